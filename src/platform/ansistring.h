@@ -1,0 +1,98 @@
+#pragma once
+// Byte string in the files' code page (Windows-1252), one byte per character.
+// One pointer wide and shared on copy, so an item with ~80 text members stays
+// small; convert to QString only at the widget boundary.
+
+#include <QByteArray>
+#include <QString>
+
+#include <atomic>
+#include <compare>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+class AnsiString {
+public:
+    AnsiString() noexcept = default;
+    AnsiString(const char* s) : AnsiString(s ? std::string_view(s) : std::string_view()) {}
+    AnsiString(const char* s, std::size_t n) : AnsiString(std::string_view(s, n)) {}
+    AnsiString(std::string_view s);
+    AnsiString(const std::string& s) : AnsiString(std::string_view(s)) {}
+    explicit AnsiString(const QByteArray& b) : AnsiString(std::string_view(b.constData(), std::size_t(b.size()))) {}
+    AnsiString(const AnsiString& o) noexcept : rep_(o.rep_) { retain(); }
+    AnsiString(AnsiString&& o) noexcept : rep_(o.rep_) { o.rep_ = nullptr; }
+    ~AnsiString() { release(); }
+    AnsiString& operator=(const AnsiString& o) noexcept;
+    AnsiString& operator=(AnsiString&& o) noexcept;
+
+    // A string of n bytes, all zero; fill it through mutableData().
+    static AnsiString uninitialized(std::size_t n);
+
+    std::size_t size() const noexcept { return rep_ ? rep_->len : 0; }
+    int length() const noexcept { return int(size()); }
+    bool empty() const noexcept { return rep_ == nullptr; }
+    const char* data() const noexcept { return rep_ ? rep_->chars() : ""; }
+    const char* c_str() const noexcept { return data(); }
+    std::string_view view() const noexcept { return {data(), size()}; }
+    operator std::string_view() const noexcept { return view(); }
+    unsigned char at(std::size_t i) const noexcept { return static_cast<unsigned char>(data()[i]); }
+    char operator[](std::size_t i) const noexcept { return data()[i]; }
+
+    // Detaches a shared string before handing out writable bytes.
+    char* mutableData();
+    void clear() noexcept { release(); rep_ = nullptr; }
+
+    AnsiString mid(std::size_t pos, std::size_t n = std::string_view::npos) const;
+    AnsiString left(std::size_t n) const { return mid(0, n); }
+    AnsiString trimmed() const;  // drops bytes <= ' ' at both ends, like the platform's Trim
+    AnsiString toLowerAscii() const;
+    AnsiString toUpperAscii() const;
+    std::size_t find(std::string_view what, std::size_t from = 0) const noexcept { return view().find(what, from); }
+    std::size_t find(char c, std::size_t from = 0) const noexcept { return view().find(c, from); }
+
+    AnsiString& operator+=(std::string_view s);
+    AnsiString& operator+=(char c) { return *this += std::string_view(&c, 1); }
+
+    QByteArray toByteArray() const { return QByteArray(data(), qsizetype(size())); }
+    std::string toStdString() const { return std::string(view()); }
+    // Windows-1252 <-> Unicode; characters the code page lacks become '?'.
+    QString toQString() const;
+    static AnsiString fromQString(const QString& s);
+
+    friend bool operator==(const AnsiString& a, std::string_view b) noexcept { return a.view() == b; }
+    friend std::strong_ordering operator<=>(const AnsiString& a, std::string_view b) noexcept {
+        // char_traits<char> compares as unsigned bytes
+        const int c = a.view().compare(b);
+        return c < 0 ? std::strong_ordering::less : c > 0 ? std::strong_ordering::greater : std::strong_ordering::equal;
+    }
+
+private:
+    struct Rep {
+        std::atomic<std::uint32_t> refs;
+        std::uint32_t len;
+        char* chars() noexcept { return reinterpret_cast<char*>(this + 1); }
+    };
+    static Rep* allocate(std::size_t n);
+    void retain() const noexcept { if (rep_) rep_->refs.fetch_add(1, std::memory_order_relaxed); }
+    void release() noexcept;
+    Rep* rep_ = nullptr;  // null for the empty string
+};
+
+AnsiString operator+(std::string_view a, std::string_view b);
+inline AnsiString operator+(const AnsiString& a, std::string_view b) { return operator+(a.view(), b); }
+inline AnsiString operator+(const AnsiString& a, const char* b) { return operator+(a.view(), std::string_view(b)); }
+inline AnsiString operator+(const char* a, const AnsiString& b) { return operator+(std::string_view(a), b.view()); }
+inline AnsiString operator+(const AnsiString& a, const AnsiString& b) { return operator+(a.view(), b.view()); }
+inline AnsiString operator+(const AnsiString& a, char c) { return operator+(a.view(), std::string_view(&c, 1)); }
+
+// Byte rules of the program: only a-z / A-Z change case.
+inline char asciiLower(char c) noexcept { return (c >= 'A' && c <= 'Z') ? char(c + 32) : c; }
+inline char asciiUpper(char c) noexcept { return (c >= 'a' && c <= 'z') ? char(c - 32) : c; }
+// Unsigned byte comparison after lower-casing ASCII letters; a prefix sorts first.
+int compareTextAsciiNoCase(std::string_view a, std::string_view b) noexcept;
+bool equalsAsciiNoCase(std::string_view a, std::string_view b) noexcept;
+
+// Conversions used for gtest output and qDebug.
+void PrintTo(const AnsiString& s, std::ostream* os);

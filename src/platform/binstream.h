@@ -1,0 +1,100 @@
+#pragma once
+// Little-endian record streams: int8/16/32, doubles, and strings framed as an
+// int32 length followed by the bytes (no terminator; NUL allowed inside).
+// The reader checks every length against the bytes left before it copies or
+// allocates, and throws EReadError on a short or hostile stream.
+
+#include "platform/ansistring.h"
+#include "platform/exceptions.h"
+
+#include <QByteArray>
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+
+class BinWriter {
+public:
+    explicit BinWriter(QByteArray& out) : out_(out) {}
+    void u8(std::uint8_t v) { out_.append(char(v)); }
+    void i16(std::int16_t v) { put(&v, 2); }
+    void u16(std::uint16_t v) { put(&v, 2); }
+    void i32(std::int32_t v) { put(&v, 4); }
+    void u32(std::uint32_t v) { put(&v, 4); }
+    void f64(double v) { put(&v, 8); }
+    void bytes(std::string_view b) { out_.append(b.data(), qsizetype(b.size())); }
+    void str(std::string_view s)
+    {
+        i32(std::int32_t(s.size()));
+        bytes(s);
+    }
+    QByteArray& buffer() { return out_; }
+
+private:
+    void put(const void* p, int n)
+    {
+        static_assert(std::endian::native == std::endian::little, "little-endian host expected");
+        out_.append(static_cast<const char*>(p), n);
+    }
+    QByteArray& out_;
+};
+
+class BinReader {
+public:
+    BinReader(const char* data, std::size_t size) : p_(data), end_(data + size), begin_(data) {}
+    explicit BinReader(const QByteArray& b) : BinReader(b.constData(), std::size_t(b.size())) {}
+    explicit BinReader(std::string_view b) : BinReader(b.data(), b.size()) {}
+
+    std::size_t remaining() const noexcept { return std::size_t(end_ - p_); }
+    std::size_t position() const noexcept { return std::size_t(p_ - begin_); }
+    std::size_t size() const noexcept { return std::size_t(end_ - begin_); }
+    bool atEnd() const noexcept { return p_ == end_; }
+
+    std::uint8_t u8() { need(1); return static_cast<std::uint8_t>(*p_++); }
+    std::int16_t i16() { std::int16_t v; get(&v, 2); return v; }
+    std::uint16_t u16() { std::uint16_t v; get(&v, 2); return v; }
+    std::int32_t i32() { std::int32_t v; get(&v, 4); return v; }
+    std::uint32_t u32() { std::uint32_t v; get(&v, 4); return v; }
+    double f64() { double v; get(&v, 8); return v; }
+    std::string_view bytes(std::size_t n)
+    {
+        need(n);
+        std::string_view v(p_, n);
+        p_ += n;
+        return v;
+    }
+    void skip(std::size_t n) { need(n); p_ += n; }
+    // int32 length + bytes; a negative length or one past the end is damage.
+    AnsiString str()
+    {
+        const std::int32_t n = i32();
+        if (n < 0)
+            throw EReadError(QStringLiteral("Invalid string length"));
+        return AnsiString(bytes(std::size_t(n)));
+    }
+    // A count of records that each take at least minBytes: refuses counts the
+    // rest of the stream cannot hold, before anything is allocated.
+    std::int32_t count(std::size_t minBytesPerRecord)
+    {
+        const std::int32_t n = i32();
+        if (n < 0 || (minBytesPerRecord > 0 && std::size_t(n) > remaining() / minBytesPerRecord))
+            throw EReadError(QStringLiteral("Invalid record count"));
+        return n;
+    }
+
+private:
+    void need(std::size_t n) const
+    {
+        if (n > remaining())
+            throw EReadError(QStringLiteral("Stream read error"));
+    }
+    void get(void* v, std::size_t n)
+    {
+        need(n);
+        std::memcpy(v, p_, n);
+        p_ += n;
+    }
+    const char* p_;
+    const char* end_;
+    const char* begin_;
+};

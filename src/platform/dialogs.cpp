@@ -1,0 +1,126 @@
+#include "platform/dialogs.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+ScriptedDialogs*& scripted()
+{
+    static ScriptedDialogs* s = nullptr;
+    return s;
+}
+
+struct ButtonMap {
+    int button;
+    QMessageBox::StandardButton qt;
+    int result;
+};
+constexpr ButtonMap kButtons[] = {
+    {mbYes, QMessageBox::Yes, mrYes},         {mbNo, QMessageBox::No, mrNo},
+    {mbOK, QMessageBox::Ok, mrOk},            {mbCancel, QMessageBox::Cancel, mrCancel},
+    {mbAbort, QMessageBox::Abort, mrAbort},   {mbRetry, QMessageBox::Retry, mrRetry},
+    {mbIgnore, QMessageBox::Ignore, mrIgnore}, {mbAll, QMessageBox::YesToAll, mrAll},
+    {mbNoToAll, QMessageBox::NoToAll, mrNoToAll}, {mbYesToAll, QMessageBox::YesToAll, mrYesToAll},
+};
+
+int firstResult(int buttons)
+{
+    for (const ButtonMap& b : kButtons)
+        if (buttons & b.button)
+            return b.result;
+    return mrOk;
+}
+}
+
+ScriptedDialogs::ScriptedDialogs() : previous_(scripted()) { scripted() = this; }
+ScriptedDialogs::~ScriptedDialogs() { scripted() = previous_; }
+
+QStringList ScriptedDialogs::texts() const
+{
+    QStringList l;
+    for (const ShownMessage& m : shown_)
+        l << m.text;
+    return l;
+}
+
+int ScriptedDialogs::takeAnswer(const ShownMessage& m)
+{
+    shown_.push_back(m);
+    if (answers_.empty())
+        return firstResult(m.buttons);
+    const int a = answers_.front();
+    answers_.pop_front();
+    return a;
+}
+
+FileDialogResult ScriptedDialogs::takeFile(const FileDialogRequest& r)
+{
+    fileRequests_.push_back(r);
+    if (files_.empty())
+        return {};
+    FileDialogResult f = files_.front();
+    files_.pop_front();
+    return f;
+}
+
+int MessageDlg(const QString& text, MsgDlgType type, int buttons, int /*helpContext*/)
+{
+    if (ScriptedDialogs* s = scripted())
+        return s->takeAnswer(ShownMessage{text, type, buttons});
+    QApplication::beep();
+    QMessageBox box;
+    box.setText(text);
+    box.setTextFormat(Qt::PlainText);
+    switch (type) {
+    case MsgDlgType::Warning: box.setIcon(QMessageBox::Warning); box.setWindowTitle(QStringLiteral("Warning")); break;
+    case MsgDlgType::Error: box.setIcon(QMessageBox::Critical); box.setWindowTitle(QStringLiteral("Error")); break;
+    case MsgDlgType::Information: box.setIcon(QMessageBox::Information); box.setWindowTitle(QStringLiteral("Information")); break;
+    case MsgDlgType::Confirmation: box.setIcon(QMessageBox::Question); box.setWindowTitle(QStringLiteral("Confirm")); break;
+    case MsgDlgType::Custom: box.setWindowTitle(QApplication::applicationName()); break;
+    }
+    QMessageBox::StandardButtons qb;
+    for (const ButtonMap& b : kButtons)
+        if (buttons & b.button)
+            qb |= b.qt;
+    if (!qb)
+        qb = QMessageBox::Ok;
+    box.setStandardButtons(qb);
+    const int clicked = box.exec();
+    for (const ButtonMap& b : kButtons)
+        if (clicked == b.qt && (buttons & b.button))
+            return b.result;
+    // Closing the box with Escape or the frame counts as Cancel where there is one.
+    return (buttons & mbCancel) ? mrCancel : (buttons & mbNo) ? mrNo : mrOk;
+}
+
+void ShowMessage(const QString& text)
+{
+    if (ScriptedDialogs* s = scripted()) {
+        s->takeAnswer(ShownMessage{text, MsgDlgType::Custom, mbOK});
+        return;
+    }
+    MessageDlg(text, MsgDlgType::Custom, mbOK);
+}
+
+FileDialogResult RunFileDialog(QWidget* parent, const FileDialogRequest& r)
+{
+    if (ScriptedDialogs* s = scripted())
+        return s->takeFile(r);
+    QFileDialog dlg(parent, r.caption, r.folder, r.filter);
+    dlg.setAcceptMode(r.kind == FileDialogRequest::Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dlg.setFileMode(r.kind == FileDialogRequest::Save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    const QStringList filters = r.filter.split(QStringLiteral(";;"));
+    if (r.filterIndex >= 0 && r.filterIndex < filters.size())
+        dlg.selectNameFilter(filters[r.filterIndex]);
+    if (!r.fileName.isEmpty())
+        dlg.selectFile(r.fileName);
+    FileDialogResult res;
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+        return res;
+    res.accepted = true;
+    res.fileName = dlg.selectedFiles().first();
+    res.filterIndex = int(filters.indexOf(dlg.selectedNameFilter()));
+    return res;
+}

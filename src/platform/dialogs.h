@@ -1,0 +1,84 @@
+#pragma once
+// Message boxes and file dialogs go through here, so tests read the text and
+// give the answer without a screen (ScriptedDialogs).
+
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <functional>
+#include <vector>
+
+class QWidget;
+
+enum class MsgDlgType { Warning, Error, Information, Confirmation, Custom };
+
+// Buttons and results of the platform's message dialog.
+enum MsgDlgButton : int {
+    mbYes = 0x1, mbNo = 0x2, mbOK = 0x4, mbCancel = 0x8, mbAbort = 0x10,
+    mbRetry = 0x20, mbIgnore = 0x40, mbAll = 0x80, mbNoToAll = 0x100, mbYesToAll = 0x200,
+};
+inline constexpr int mbYesNo = mbYes | mbNo;
+inline constexpr int mbYesNoCancel = mbYes | mbNo | mbCancel;
+inline constexpr int mbOKCancel = mbOK | mbCancel;
+inline constexpr int mbAbortRetryIgnore = mbAbort | mbRetry | mbIgnore;
+
+enum ModalResult : int {
+    mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4, mrIgnore = 5,
+    mrYes = 6, mrNo = 7, mrAll = 8, mrNoToAll = 9, mrYesToAll = 10,
+};
+
+// Beep of the kind, then a modal box with the standard buttons; returns the
+// button's result.
+int MessageDlg(const QString& text, MsgDlgType type, int buttons, int helpContext = 0);
+// Information box with OK, as the platform's ShowMessage.
+void ShowMessage(const QString& text);
+
+struct FileDialogRequest {
+    enum Kind { Open, Save } kind = Open;
+    QString caption;
+    QString folder;
+    QString fileName;
+    QString filter;        // "Data (*.swd);;All (*.*)"
+    int filterIndex = 0;   // 0-based
+};
+struct FileDialogResult {
+    bool accepted = false;
+    QString fileName;
+    int filterIndex = 0;
+};
+FileDialogResult RunFileDialog(QWidget* parent, const FileDialogRequest& request);
+
+// A recorded box; answers are taken in order.
+struct ShownMessage {
+    QString text;
+    MsgDlgType type;
+    int buttons;
+};
+
+// Replaces every box and file dialog while it lives. Answers run out -> the
+// box's first button (mrOk/mrYes...) is taken and the test sees it in shown().
+class ScriptedDialogs {
+public:
+    ScriptedDialogs();
+    ~ScriptedDialogs();
+    ScriptedDialogs(const ScriptedDialogs&) = delete;
+    ScriptedDialogs& operator=(const ScriptedDialogs&) = delete;
+
+    void answer(int modalResult) { answers_.push_back(modalResult); }
+    void file(FileDialogResult r) { files_.push_back(std::move(r)); }
+    void fileCancelled() { files_.push_back(FileDialogResult{}); }
+    const std::vector<ShownMessage>& shown() const { return shown_; }
+    const std::vector<FileDialogRequest>& fileRequests() const { return fileRequests_; }
+    QStringList texts() const;
+    bool unusedAnswers() const { return !answers_.empty() || !files_.empty(); }
+
+    int takeAnswer(const ShownMessage& m);
+    FileDialogResult takeFile(const FileDialogRequest& r);
+
+private:
+    std::deque<int> answers_;
+    std::deque<FileDialogResult> files_;
+    std::vector<ShownMessage> shown_;
+    std::vector<FileDialogRequest> fileRequests_;
+    ScriptedDialogs* previous_;
+};

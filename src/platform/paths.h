@@ -1,0 +1,17 @@
+#pragma once
+// Program folder and path conventions. Stored paths may use "\" (written on
+// Windows); here it is read as the platform separator. Paths keep their case.
+
+#include <QString>
+
+// Folder of the executable with a trailing separator; tests may point it elsewhere.
+QString ProgramFolder();
+void SetProgramFolder(const QString& folder);  // empty restores the real one
+// Per-user data folder for files the program writes when its own folder is read-only.
+QString UserDataFolder();
+// "\" becomes "/" (Qt's separator on every platform).
+QString NativePath(const QString& stored);
+// True when the name holds a folder of its own (absolute, or a drive part).
+bool HasDrivePart(const QString& path);
+// Case rule of the file system: Windows compares paths without regard to case.
+bool SamePathText(const QString& a, const QString& b);

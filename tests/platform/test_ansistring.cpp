@@ -1,0 +1,81 @@
+#include "platform/ansistring.h"
+#include "platform/codepage.h"
+
+#include <gtest/gtest.h>
+
+TEST(AnsiString, SharesOnCopyAndDetachesOnWrite)
+{
+    AnsiString a("Lokomotive");
+    AnsiString b = a;
+    EXPECT_EQ(a.data(), b.data());
+    b.mutableData()[0] = 'X';
+    EXPECT_EQ(a, "Lokomotive");
+    EXPECT_EQ(b, "Xokomotive");
+}
+
+TEST(AnsiString, KeepsEmbeddedNulAndHighBytes)
+{
+    const char raw[] = {'a', '\0', 'b', char(0xE4), char(0x80)};
+    AnsiString s(raw, sizeof raw);
+    EXPECT_EQ(s.size(), 5u);
+    EXPECT_EQ(s.at(3), 0xE4);
+    EXPECT_EQ(AnsiString(s.toByteArray()), s);
+}
+
+TEST(AnsiString, EmptyHasNoStorage)
+{
+    AnsiString e;
+    EXPECT_TRUE(e.empty());
+    EXPECT_STREQ(e.c_str(), "");
+    EXPECT_TRUE(AnsiString("").empty());
+    EXPECT_EQ(AnsiString("x").mid(5), "");
+    EXPECT_EQ(sizeof(AnsiString), sizeof(void*));
+}
+
+TEST(AnsiString, ComparesAsUnsignedBytes)
+{
+    // 0xE4 ('ä') sorts after 'z' when bytes are unsigned.
+    EXPECT_LT(AnsiString("z"), AnsiString("\xE4"));
+    EXPECT_LT(AnsiString("ab"), AnsiString("abc"));
+}
+
+TEST(AnsiString, CaseRulesTouchAsciiOnly)
+{
+    EXPECT_EQ(AnsiString("Ab\xC4z").toLowerAscii(), "ab\xC4z");
+    EXPECT_EQ(AnsiString("ab\xE4z").toUpperAscii(), "AB\xE4Z");
+    EXPECT_TRUE(equalsAsciiNoCase("KATALOGmodell", "Katalogmodell"));
+    EXPECT_FALSE(equalsAsciiNoCase("\xC4", "\xE4"));
+    struct { const char* a; const char* b; int sign; } cases[] = {
+        {"abc", "ABD", -1}, {"ab", "abc", -1}, {"B", "a", 1}, {"x", "X", 0}, {"\x7F", "\x80", -1}, {"", "", 0},
+    };
+    for (const auto& c : cases) {
+        const int r = compareTextAsciiNoCase(c.a, c.b);
+        EXPECT_EQ((r > 0) - (r < 0), c.sign) << c.a << " vs " << c.b;
+    }
+}
+
+TEST(AnsiString, TrimDropsControlAndBlank)
+{
+    EXPECT_EQ(AnsiString(" \t x y \r\n").trimmed(), "x y");
+    EXPECT_EQ(AnsiString("   ").trimmed(), "");
+}
+
+TEST(Codepage, EveryByteRoundTrips)
+{
+    std::string all;
+    for (int b = 0; b < 256; ++b)
+        all.push_back(char(b));
+    const QString u = cp1252ToQString(all);
+    EXPECT_EQ(qStringToCp1252(u), std::string_view(all));
+}
+
+TEST(Codepage, MapsTheSpecialRangeAndReplacesTheRest)
+{
+    EXPECT_EQ(cp1252ToQString("\x80"), QString(QChar(0x20AC)));
+    EXPECT_EQ(cp1252ToQString("\x9F"), QString(QChar(0x0178)));
+    EXPECT_EQ(cp1252ToQString("\xE9"), QStringLiteral("\u00E9"));
+    EXPECT_EQ(qStringToCp1252(QStringLiteral("\u20AC 5")), "\x80 5");
+    // Cyrillic, CJK and a character outside the basic plane have no byte.
+    EXPECT_EQ(qStringToCp1252(QStringLiteral("\u0416\u4E2D") + QString::fromUcs4(U"\U0001F682")), "???");
+    EXPECT_EQ(qStringToCp1252(QString(QChar(0x0081))), "\x81");
+}

@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 seconds="${1:-60}"
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DRAZU_FUZZ=ON -DRAZU_TESTS=OFF -DRAZU_BENCH=OFF >/dev/null
-cmake --build build-fuzz -j"$(nproc)"
+cmake --build build-fuzz -j"$(nproc)" --target razu_fuzzers
 shopt -s nullglob
 for f in build-fuzz/fuzz/bin/*; do
   name=$(basename "$f")

@@ -20,38 +20,52 @@ AnsiString::Rep* AnsiString::allocate(std::size_t n)
     return r;
 }
 
+char* AnsiString::reserveFresh(std::size_t n)
+{
+    if (n == 0) {
+        v_ = 0;
+        return nullptr;
+    }
+    if (n <= kInlineMax) {
+        v_ = std::uintptr_t(n * 2 + 1);
+        return reinterpret_cast<char*>(&v_) + 1;
+    }
+    Rep* r = allocate(n);
+    v_ = reinterpret_cast<std::uintptr_t>(r);
+    return r->chars();
+}
+
 AnsiString::AnsiString(std::string_view s)
 {
-    if (s.empty())
-        return;
-    rep_ = allocate(s.size());
-    std::memcpy(rep_->chars(), s.data(), s.size());
+    if (char* p = reserveFresh(s.size()))
+        std::memcpy(p, s.data(), s.size());
 }
 
 AnsiString AnsiString::uninitialized(std::size_t n)
 {
     AnsiString s;
-    if (n) {
-        s.rep_ = allocate(n);
-        std::memset(s.rep_->chars(), 0, n);
-    }
+    if (char* p = s.reserveFresh(n))
+        std::memset(p, 0, n);
     return s;
 }
 
 void AnsiString::release() noexcept
 {
-    if (rep_ && rep_->refs.fetch_sub(1, std::memory_order_acq_rel) == 1) {
-        rep_->~Rep();
-        std::free(rep_);
+    if (v_ && !isInline()) {
+        Rep* r = rep();
+        if (r->refs.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+            r->~Rep();
+            std::free(r);
+        }
     }
 }
 
 AnsiString& AnsiString::operator=(const AnsiString& o) noexcept
 {
-    if (rep_ != o.rep_) {
+    if (v_ != o.v_) {
         o.retain();
         release();
-        rep_ = o.rep_;
+        v_ = o.v_;
     }
     return *this;
 }
@@ -60,23 +74,27 @@ AnsiString& AnsiString::operator=(AnsiString&& o) noexcept
 {
     if (this != &o) {
         release();
-        rep_ = o.rep_;
-        o.rep_ = nullptr;
+        v_ = o.v_;
+        o.v_ = 0;
     }
     return *this;
 }
 
 char* AnsiString::mutableData()
 {
-    if (!rep_)
+    if (!v_)
         return nullptr;
-    if (rep_->refs.load(std::memory_order_acquire) != 1) {
-        Rep* copy = allocate(rep_->len);
-        std::memcpy(copy->chars(), rep_->chars(), rep_->len);
+    if (isInline())
+        return reinterpret_cast<char*>(&v_) + 1;
+    Rep* r = rep();
+    if (r->refs.load(std::memory_order_acquire) != 1) {
+        Rep* copy = allocate(r->len);
+        std::memcpy(copy->chars(), r->chars(), r->len);
         release();
-        rep_ = copy;
+        v_ = reinterpret_cast<std::uintptr_t>(copy);
+        r = copy;
     }
-    return rep_->chars();
+    return r->chars();
 }
 
 AnsiString AnsiString::mid(std::size_t pos, std::size_t n) const
@@ -124,12 +142,7 @@ AnsiString& AnsiString::operator+=(std::string_view s)
 {
     if (s.empty())
         return *this;
-    const std::size_t old = size();
-    Rep* r = allocate(old + s.size());
-    std::memcpy(r->chars(), data(), old);
-    std::memcpy(r->chars() + old, s.data(), s.size());
-    release();
-    rep_ = r;
+    *this = view() + s;
     return *this;
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 // Byte string in the files' code page (Windows-1252), one byte per character.
-// One pointer wide and shared on copy, so an item with ~80 text members stays
-// small; convert to QString only at the widget boundary.
+// One pointer wide, so an item with ~80 text members stays small: texts of up
+// to six bytes live inside that word, longer ones in a shared heap block.
+// Convert to QString only at the widget boundary.
 
 #include <QByteArray>
 #include <QString>
 
 #include <atomic>
+#include <bit>
 #include <compare>
 #include <cstddef>
 #include <cstdint>
@@ -21,8 +23,8 @@ public:
     AnsiString(std::string_view s);
     AnsiString(const std::string& s) : AnsiString(std::string_view(s)) {}
     explicit AnsiString(const QByteArray& b) : AnsiString(std::string_view(b.constData(), std::size_t(b.size()))) {}
-    AnsiString(const AnsiString& o) noexcept : rep_(o.rep_) { retain(); }
-    AnsiString(AnsiString&& o) noexcept : rep_(o.rep_) { o.rep_ = nullptr; }
+    AnsiString(const AnsiString& o) noexcept : v_(o.v_) { retain(); }
+    AnsiString(AnsiString&& o) noexcept : v_(o.v_) { o.v_ = 0; }
     ~AnsiString() { release(); }
     AnsiString& operator=(const AnsiString& o) noexcept;
     AnsiString& operator=(AnsiString&& o) noexcept;
@@ -30,10 +32,13 @@ public:
     // A string of n bytes, all zero; fill it through mutableData().
     static AnsiString uninitialized(std::size_t n);
 
-    std::size_t size() const noexcept { return rep_ ? rep_->len : 0; }
+    std::size_t size() const noexcept { return isInline() ? std::size_t((v_ & 0xFF) >> 1) : v_ ? rep()->len : 0; }
     int length() const noexcept { return int(size()); }
-    bool empty() const noexcept { return rep_ == nullptr; }
-    const char* data() const noexcept { return rep_ ? rep_->chars() : ""; }
+    bool empty() const noexcept { return v_ == 0; }
+    const char* data() const noexcept
+    {
+        return isInline() ? reinterpret_cast<const char*>(&v_) + 1 : v_ ? rep()->chars() : "";
+    }
     const char* c_str() const noexcept { return data(); }
     std::string_view view() const noexcept { return {data(), size()}; }
     operator std::string_view() const noexcept { return view(); }
@@ -42,7 +47,7 @@ public:
 
     // Detaches a shared string before handing out writable bytes.
     char* mutableData();
-    void clear() noexcept { release(); rep_ = nullptr; }
+    void clear() noexcept { release(); v_ = 0; }
 
     AnsiString mid(std::size_t pos, std::size_t n = std::string_view::npos) const;
     AnsiString left(std::size_t n) const { return mid(0, n); }
@@ -74,10 +79,22 @@ private:
         std::uint32_t len;
         char* chars() noexcept { return reinterpret_cast<char*>(this + 1); }
     };
+    static_assert(std::endian::native == std::endian::little, "inline texts need the low byte first");
+    static constexpr std::size_t kInlineMax = sizeof(std::uintptr_t) - 2;  // keeps a NUL
     static Rep* allocate(std::size_t n);
-    void retain() const noexcept { if (rep_) rep_->refs.fetch_add(1, std::memory_order_relaxed); }
+    // Sets up storage for n bytes (inline or heap); returns where they go.
+    char* reserveFresh(std::size_t n);
+    bool isInline() const noexcept { return (v_ & 1) != 0; }
+    Rep* rep() const noexcept { return reinterpret_cast<Rep*>(v_); }
+    void retain() const noexcept
+    {
+        if (v_ && !isInline())
+            rep()->refs.fetch_add(1, std::memory_order_relaxed);
+    }
     void release() noexcept;
-    Rep* rep_ = nullptr;  // null for the empty string
+    // 0: empty; low bit 1: inline text (low byte = length * 2 + 1, then the
+    // bytes); otherwise a pointer to a Rep.
+    std::uintptr_t v_ = 0;
 };
 
 AnsiString operator+(std::string_view a, std::string_view b);

@@ -79,3 +79,32 @@ TEST(Codepage, MapsTheSpecialRangeAndReplacesTheRest)
     EXPECT_EQ(qStringToCp1252(QStringLiteral("\u0416\u4E2D") + QString::fromUcs4(U"\U0001F682")), "???");
     EXPECT_EQ(qStringToCp1252(QString(QChar(0x0081))), "\x81");
 }
+
+TEST(AnsiString, ShortAndLongTextsBehaveAlike)
+{
+    // Lengths around the inline limit, with NUL and high bytes inside.
+    for (std::size_t n = 0; n <= 10; ++n) {
+        std::string raw;
+        for (std::size_t i = 0; i < n; ++i)
+            raw.push_back(char(i == 2 ? 0 : 0xE0 + i));
+        AnsiString s(raw);
+        ASSERT_EQ(s.size(), n);
+        EXPECT_EQ(s.view(), raw);
+        EXPECT_EQ(s.c_str()[n], '\0');
+        AnsiString copy = s;
+        AnsiString moved = std::move(copy);
+        EXPECT_EQ(moved, raw);
+        EXPECT_TRUE(copy.empty());
+        if (n) {
+            moved.mutableData()[0] = 'x';
+            EXPECT_EQ(s.view(), raw) << "write through a copy changed the original, n=" << n;
+            EXPECT_EQ(moved.at(0), 'x');
+        }
+        EXPECT_EQ((s + s).size(), 2 * n);
+        EXPECT_EQ((s + "!").view(), raw + "!");
+        AnsiString grown = s;
+        grown += "abc";
+        EXPECT_EQ(grown.view(), raw + "abc");
+        EXPECT_EQ(s.view(), raw);
+    }
+}

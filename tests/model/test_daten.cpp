@@ -1,0 +1,177 @@
+#include "model/daten.h"
+#include "model/feldcodes.h"
+#include "model/kategorie.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+TEST(Daten, NewItemHasTheConstructorValues)
+{
+    TDaten d;
+    const double heute = Heute();
+    EXPECT_EQ(d.Kategorienummer, 1);
+    EXPECT_EQ(d.Stueck, 1);
+    EXPECT_EQ(d.Originalverpackung, 1);
+    EXPECT_EQ(d.Lieferbarkeit, 1);
+    EXPECT_EQ(d.Kinematik, 0);
+    EXPECT_EQ(d.Modellzustand, 0);
+    for (double v : {d.Kaufdatum, d.Wartung, d.Anlagedatum, d.Aenderungsdatum})
+        EXPECT_EQ(v, heute);
+    // Every other number is 0 and every text empty, checked through the field table.
+    for (const FeldInfo& f : Feldcodes()) {
+        if (f.text) {
+            EXPECT_TRUE((d.*f.text).empty()) << f.name;
+        }
+        if (f.zahl && f.typ == FeldTyp::Zahl) {
+            EXPECT_EQ(d.*f.zahl, 0.0) << f.name;
+        }
+        if (f.ganzzahl && f.code != 7) {
+            EXPECT_EQ(d.*f.ganzzahl, 0) << f.name;
+        }
+    }
+    EXPECT_EQ(d.Notiz(), nullptr);
+    EXPECT_EQ(d.Nachfolger(), nullptr);
+    EXPECT_EQ(d.AnzeigeVorgaenger(), nullptr);
+}
+
+// Fills every member through the field table with a value derived from its code.
+static void fillAll(TDaten& d, int salt)
+{
+    d.Kategorienummer = 3 + salt;
+    for (const FeldInfo& f : Feldcodes()) {
+        if (f.text)
+            d.*f.text = AnsiString(std::string("v") + std::to_string(f.code * 10 + salt));
+        else if (f.ganzzahl)
+            d.*f.ganzzahl = f.code + salt;
+        else if (f.zahl)
+            d.*f.zahl = f.code + salt + 0.25;
+        else if (f.flag)
+            d.*f.flag = std::uint8_t((f.code + salt) % 2);
+    }
+}
+
+TEST(Daten, ZuweisenCopiesEveryDataMemberButNoLinks)
+{
+    TDaten quelle, ziel, a, b;
+    fillAll(quelle, 1);
+    ziel.SetzeNachfolger(&a);
+    ziel.SetzeAnzeigeVorgaenger(&b);
+    ziel.Zuweisen(quelle);
+    EXPECT_EQ(ziel.Kategorienummer, quelle.Kategorienummer);
+    for (const FeldInfo& f : Feldcodes()) {
+        if (f.text) {
+            EXPECT_EQ(ziel.*f.text, quelle.*f.text) << f.name;
+        }
+        if (f.ganzzahl) {
+            EXPECT_EQ(ziel.*f.ganzzahl, quelle.*f.ganzzahl) << f.name;
+        }
+        if (f.zahl) {
+            EXPECT_EQ(ziel.*f.zahl, quelle.*f.zahl) << f.name;
+        }
+        if (f.flag) {
+            EXPECT_EQ(ziel.*f.flag, quelle.*f.flag) << f.name;
+        }
+    }
+    EXPECT_EQ(ziel.Nachfolger(), &a);
+    EXPECT_EQ(ziel.AnzeigeVorgaenger(), &b);
+}
+
+TEST(Daten, ZuweisenCopiesNotesOnlyWhenBothHaveThem)
+{
+    TDaten quelle, ohne, mit;
+    quelle.NotizAnlegen()->Text = "Motor getauscht";
+    ohne.Zuweisen(quelle);
+    EXPECT_EQ(ohne.Notiz(), nullptr);
+    mit.NotizAnlegen()->Text = "alt";
+    mit.Zuweisen(quelle);
+    EXPECT_EQ(mit.Notiz()->Text, "Motor getauscht");
+    EXPECT_EQ(mit.Notiz()->Artikel, &mit);
+    TDaten leer;
+    mit.Zuweisen(leer);  // source without notes leaves the target's notes
+    EXPECT_EQ(mit.Notiz()->Text, "Motor getauscht");
+}
+
+TEST(Daten, VerkettenBuildsBothOrders)
+{
+    TDaten* a = new TDaten;
+    TDaten* b = new TDaten;
+    TDaten* c = new TDaten;
+    ArtikelVerketten(a, b);
+    ArtikelVerketten(b, c);
+    EXPECT_EQ(a->Nachfolger(), b);
+    EXPECT_EQ(a->AnzeigeNachfolger(), b);
+    EXPECT_EQ(c->Vorgaenger(), b);
+    EXPECT_EQ(c->AnzeigeVorgaenger(), b);
+    EXPECT_EQ(a->Vorgaenger(), nullptr);
+    // Linking behind an item that already had a successor leaves that one pointing back.
+    TDaten* d = new TDaten;
+    ArtikelVerketten(a, d);
+    EXPECT_EQ(a->Nachfolger(), d);
+    EXPECT_EQ(b->Vorgaenger(), a);
+    EXPECT_EQ(d->Nachfolger(), nullptr);
+    ArtikelVerketten(d, b);  // chain a-d-b-c again so all four are released
+    ArtikelFreigeben(a);
+    ArtikelFreigeben(nullptr);  // an empty document visits nothing
+}
+
+TEST(Daten, FlagWordByFormat)
+{
+    struct { const char* modellart; int format; std::uint16_t bits; } cases[] = {
+        {"", 170, 0},
+        {"Katalogmodell", 170, 0},
+        {"KATALOGMODELL", 170, 0},
+        {"Special model", 170, afSondermodell},
+        {"limited SPECIAL model", 170, afSondermodell | afLimitiertesModell},
+        {"Limited special model", 250, 0},
+    };
+    for (const auto& c : cases) {
+        TDaten d;
+        d.Modellart = c.modellart;
+        EXPECT_EQ(d.Artikelflags(c.format) & (afSondermodell | afLimitiertesModell), c.bits) << c.modellart;
+    }
+    TDaten d;
+    d.SetzeArtikelflags(afSondermodell | afLimitiertesModell | afKinematik, 170);
+    EXPECT_EQ(d.Modellart, "Limited special model");
+    EXPECT_EQ(d.Kinematik, 1);
+    EXPECT_EQ(d.Originalverpackung, 0);
+    TDaten e;
+    e.Modellart = "Museum";
+    e.SetzeArtikelflags(afSondermodell, 250);  // ignored in the current format
+    EXPECT_EQ(e.Modellart, "Museum");
+    EXPECT_EQ(e.Artikelflags(250), 0);
+    EXPECT_EQ(TDaten().Artikelflags(250), afLieferbarkeit | afOriginalverpackung);
+}
+
+TEST(Feldcodes, TableCoversEveryAssignedCodeOnce)
+{
+    std::set<int> codes;
+    for (const FeldInfo& f : Feldcodes())
+        EXPECT_TRUE(codes.insert(f.code).second) << f.code;
+    EXPECT_EQ(codes.size(), 91u + 11u);
+    for (int unassigned : {0, 26, 93, 100, 112, -1, 0xFFFF})
+        EXPECT_EQ(FeldInfoZu(unassigned), nullptr) << unassigned;
+    // Each switch governs at least one code; computed codes follow their base switch.
+    std::set<int> switches;
+    for (const FeldInfo& f : Feldcodes())
+        if (f.schalter >= 0)
+            switches.insert(f.schalter);
+    EXPECT_EQ(switches.size(), std::size_t(AnzahlFeldschalter));
+    struct { int code; int schalter; FeldTyp typ; } cases[] = {
+        {18, fsKatalogwert, FeldTyp::Berechnet}, {74, fsKaufpreis, FeldTyp::Berechnet},
+        {75, fsKaufpreis, FeldTyp::Berechnet},   {76, fsSchaetzwert, FeldTyp::Berechnet},
+        {81, -1, FeldTyp::Zeitstempel},          {82, -1, FeldTyp::Zeitstempel},
+        {77, fsAchsfolgeTender, FeldTyp::Text},  {91, fsAnzahlHaftreifen, FeldTyp::Ganzzahl},
+        {20, fsKaufdatum, FeldTyp::Datum},       {111, fsZusatz11, FeldTyp::Text},
+        {58, fsPlatine, FeldTyp::Text},          {73, fsReedkontakt, FeldTyp::Text},
+        {49, fsInnenbeleuchtung, FeldTyp::Text}, {55, fsHaftreifen, FeldTyp::Text},
+    };
+    for (const auto& c : cases) {
+        const FeldInfo* f = FeldInfoZu(c.code);
+        ASSERT_NE(f, nullptr) << c.code;
+        EXPECT_EQ(f->schalter, c.schalter) << c.code;
+        EXPECT_EQ(f->typ, c.typ) << c.code;
+    }
+    EXPECT_STREQ(FeldschalterName(fsZusatz11), "Zusatz11");
+    EXPECT_STREQ(FeldschalterName(fsInventarnummer), "Inventarnummer");
+}

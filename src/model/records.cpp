@@ -1,0 +1,413 @@
+#include "model/records.h"
+
+#include "model/dokument.h"
+
+#include <QString>
+#include <cmath>
+#include <cstring>
+
+std::int32_t SchluesselBilden(std::string_view passwort)
+{
+    std::int32_t summe = 0;
+    for (std::size_t i = passwort.size(); i >= 1; --i) {
+        summe += std::int32_t(static_cast<unsigned char>(passwort[i - 1])) - std::int32_t(i);
+        if (summe > 255)
+            summe -= 255;
+        else if (summe < 0)
+            summe += 255;
+    }
+    if (summe == 0 && !passwort.empty())
+        summe = StandardSchluessel;
+    Schluessel = summe;
+    return summe;
+}
+
+void SchluesselSetzen(std::int32_t schluessel) { Schluessel = schluessel; }
+
+AnsiString Verschieben(const AnsiString& text, std::int32_t schluessel, bool hoch)
+{
+    if (text.empty() || schluessel == 0)
+        return text;
+    AnsiString ergebnis = text;
+    char* p = ergebnis.mutableData();
+    for (std::size_t i = ergebnis.size(); i-- > 0;) {
+        std::int64_t v = static_cast<unsigned char>(p[i]);  // keys of old files are any int32
+        if (hoch) {
+            v += schluessel;
+            if (v > 255)
+                v -= 255;
+        } else {
+            v -= schluessel;
+            if (v < 0)
+                v += 255;
+        }
+        p[i] = char(std::uint8_t(v & 0xFF));
+        hoch = !hoch;
+    }
+    return ergebnis;
+}
+
+AnsiString Verschluesseln(const AnsiString& text) { return Verschieben(text, Schluessel, true); }
+AnsiString Entschluesseln(const AnsiString& text) { return Verschieben(text, Schluessel, false); }
+
+void SchreibeText(BinWriter& w, const AnsiString& text)
+{
+    if (Schluessel == 0) {
+        w.str(text.view());
+        return;
+    }
+    w.str(Verschluesseln(text).view());
+}
+
+AnsiString LiesKlartext(BinReader& r)
+{
+    const std::int32_t n = r.i32();
+    if (n <= 0)
+        return AnsiString();
+    return AnsiString(r.bytes(std::size_t(n)));
+}
+
+AnsiString LiesText(BinReader& r)
+{
+    AnsiString t = LiesKlartext(r);
+    return Schluessel == 0 ? t : Entschluesseln(t);
+}
+
+// ---- columns ---------------------------------------------------------------
+
+void Schreiben(const TZelle& zelle, BinWriter& w, int format)
+{
+    const int f = format < 0 ? -format : format;
+    std::int32_t code = zelle.Feldcode;
+    if (f < 250)
+        code = (code >= 77 && code <= 100) ? 0 : code - 1;
+    w.i32(code);
+    w.i32(zelle.Breite);
+    w.i32(zelle.Ausrichtung);
+}
+
+void Lesen(TZelle& zelle, BinReader& r, int format)
+{
+    std::int32_t code = r.i32();
+    if (format < 250 && code != INT32_MAX)
+        code += 1;
+    zelle.Feldcode = code;
+    zelle.Breite = r.i32();
+    zelle.Ausrichtung = r.i32();
+}
+
+// ---- categories ------------------------------------------------------------
+
+namespace {
+constexpr int F = SchalterFrei;
+// Switch words W1..W7, bit 0x0001 first.
+constexpr int kSchalterwoerter[7][16] = {
+    {fsFirma, fsNummerPraefix, fsNummer, fsNummerSuffix, fsKinematik, fsKollnummer, fsStueck, fsHaendler,
+     fsBahngesell, fsBaureihe, fsBetriebsnr, fsKurztext, fsArt, fsTendertyp, fsPantographentyp, fsFarbgebung},
+    {fsKatalogwert, fsKaufpreis, fsKaufdatum, fsWartung, fsLieferbarkeit, fsLieferbarAb, fsLieferbarBis,
+     fsModellart, F, fsAchsfolge, fsLaenge, fsGewicht, fsEpoche, fsZugnummer, fsAufbewahrungsort,
+     fsDigitalschnittstelle},
+    {fsDigitaldecoder, fsDigitaladresse, fsBild1, fsBild2, fsOriginalverpackung, fsGealtert,
+     fsIstRauchgenerator, fsIstIB, fsIstSB, fsLichtwechsel, fsModellzustand, fsSchaetzwert, fsWappen,
+     fsModellname, fsSeriennummer, fsInnenbeleuchtung},
+    {fsErsatzIB, fsSchlussbeleuchtung, fsErsatzSB, fsMittelschleifer, fsErsatzmotor, fsHaftreifen, fsKohle,
+     fsKupplung, fsPlatine, fsGehaeuse, fsFahrgestell, fsBodenplatte, fsGewichte, fsFenstereinsatz,
+     fsKardanwelle, fsGetriebe},
+    {fsSchneckensatz, fsRadsatz, fsRadsatzHaftreifen, fsDrehgestell, fsKupplungskammer, fsStromabnehmer,
+     fsRauchgenerator, fsZusatz1, fsZusatz2, fsZusatz3, fsZusatz4, fsZusatz5, fsZusatz6, fsZusatz7,
+     fsZusatz8, fsZusatz9},
+    {fsZusatz10, fsZusatz11, fsReedkontakt, fsAchsfolgeTender, fsAuflage, fsBreite, fsHoehe,
+     SchalterReserve1, SchalterReserve2, fsKupplungsart, fsVerbesserungen, fsInventarnummer, fsKatalogjahr,
+     fsKatalogseite, fsSignalbegriffe, fsAnzahlHaftreifen},
+    {fsBahngesell_Ur, fsBetriebsnr_Ur, fsVorsignalbegriffe, F, F, F, F, F, F, F, F, F, F, F, F, F},
+};
+
+std::uint8_t* SchalterZeiger(TKategorie& k, int s)
+{
+    if (s == SchalterReserve1) return &k.Reserve1;
+    if (s == SchalterReserve2) return &k.Reserve2;
+    return &k.Feldschalter[std::size_t(s)];
+}
+// Bits a record of a format below 250 carries in each word.
+std::uint16_t AlteBits(int wort) { return wort == 5 ? 0x0007 : 0xFFFF; }
+}
+
+int KategorieflagSchalter(int wort, int bit) { return kSchalterwoerter[wort][bit]; }
+
+void Schreiben(const TKategorie& kat, BinWriter& w, int format)
+{
+    const int f = format < 0 ? -format : format;
+    const std::int32_t h = std::int32_t(kat.Spalten.size()) - 1;
+    w.i32(h);
+    for (std::int32_t i = h; i >= 0; --i)
+        Schreiben(kat.Spalten[std::size_t(i)], w, f);
+    w.i32(kat.Nummer);
+    SchreibeText(w, kat.Name);
+    SchreibeText(w, kat.Kurzname);
+    SchreibeText(w, kat.Symboldatei);
+    w.u8(kat.Buttonerz ? 1 : 0);
+    w.u8(kat.Menueaufnahme ? 1 : 0);
+    w.i32(kat.Kategorieart);
+    const int woerter = f >= 250 ? 7 : 6;
+    TKategorie& k = const_cast<TKategorie&>(kat);  // read access only
+    for (int wort = 0; wort < woerter; ++wort) {
+        std::uint16_t bits = 0;
+        for (int b = 0; b < 16; ++b) {
+            const int s = kSchalterwoerter[wort][b];
+            if (s == SchalterFrei || !(f >= 250 || (AlteBits(wort) >> b & 1)))
+                continue;
+            if (*SchalterZeiger(k, s))
+                bits |= std::uint16_t(1u << b);
+        }
+        w.u16(bits);
+    }
+    for (const AnsiString& z : kat.Zusatznamen)
+        SchreibeText(w, z);
+}
+
+int Lesen(TKategorie& kat, BinReader& r, int format)
+{
+    const std::int32_t h = r.i32();
+    if (h < -1 || std::size_t(h) + 1 > r.remaining() / 12)
+        throw EReadError(QStringLiteral("Invalid column count"));
+    kat.Spalten.assign(std::size_t(h + 1), TZelle{});
+    for (std::int32_t i = h; i >= 0; --i)
+        Lesen(kat.Spalten[std::size_t(i)], r, format);
+    kat.Nummer = r.i32();
+    kat.Name = LiesText(r);
+    kat.Kurzname = LiesText(r);
+    kat.Symboldatei = LiesText(r);
+    kat.Buttonerz = r.u8() ? 1 : 0;
+    kat.Menueaufnahme = r.u8() ? 1 : 0;
+    kat.Kategorieart = r.i32();
+    const int woerter = format >= 250 ? 7 : 6;
+    for (int wort = 0; wort < woerter; ++wort) {
+        const std::uint16_t bits = r.u16();
+        for (int b = 0; b < 16; ++b) {
+            const int s = kSchalterwoerter[wort][b];
+            if (s == SchalterFrei || !(format >= 250 || (AlteBits(wort) >> b & 1)))
+                continue;
+            *SchalterZeiger(kat, s) = (bits >> b & 1) ? 1 : 0;
+        }
+    }
+    for (AnsiString& z : kat.Zusatznamen)
+        z = LiesText(r);
+    return 1;
+}
+
+// ---- items -----------------------------------------------------------------
+
+namespace {
+bool HatOrdnerteil(std::string_view name)
+{
+    return name.find_first_of("/\\:") != std::string_view::npos;
+}
+
+// Clipboard variant: a bare picture name travels with the document's picture folder.
+AnsiString Bildpfad(const AnsiString& bild, bool zwischenablage)
+{
+    if (!zwischenablage || bild.empty() || HatOrdnerteil(bild.view()))
+        return bild;
+    return AnsiString::fromQString(Bilderverzeichnis) + bild;
+}
+}
+
+void Schreiben(const TDaten& a, BinWriter& w, int format)
+{
+    const bool zwischenablage = format < 0;
+    const int f = zwischenablage ? -format : format;
+    auto s = [&](const AnsiString& t) { SchreibeText(w, t); };
+    w.i32(a.Kategorienummer);
+    s(a.Firma); s(a.NummerPraefix); s(a.Nummer); s(a.NummerSuffix); s(a.Kollnummer);
+    w.i32(a.Stueck);
+    s(a.Haendler); s(a.Bahngesell); s(a.Baureihe); s(a.Betriebsnr); s(a.Kurztext); s(a.Art);
+    s(a.Tendertyp); s(a.Pantographentyp); s(a.Farbgebung);
+    w.f64(a.Katalogwert); w.f64(a.Kaufpreis); w.f64(a.Kaufdatum); w.f64(a.Wartung);
+    s(a.LieferbarAb); s(a.LieferbarBis); s(a.Achsfolge);
+    w.f64(a.Laenge); w.f64(a.Gewicht);
+    s(a.Epoche); s(a.Zugnummer); s(a.Aufbewahrungsort); s(a.Digitalschnittstelle); s(a.Digitaldecoder);
+    s(a.Digitaladresse); s(Bildpfad(a.Bild1, zwischenablage)); s(Bildpfad(a.Bild2, zwischenablage));
+    w.u16(a.Artikelflags(f));
+    s(a.Lichtwechsel);
+    w.i32(a.Modellzustand);
+    w.f64(a.Schaetzwert);
+    for (const AnsiString* t : {&a.Wappen, &a.Modellname, &a.Seriennummer, &a.Innenbeleuchtung, &a.ErsatzIB,
+                                &a.Schlussbeleuchtung, &a.ErsatzSB, &a.Mittelschleifer, &a.Ersatzmotor,
+                                &a.Haftreifen, &a.Kohle, &a.Kupplung, &a.Platine, &a.Gehaeuse, &a.Fahrgestell,
+                                &a.Bodenplatte, &a.Gewichte, &a.Fenstereinsatz, &a.Kardanwelle, &a.Getriebe,
+                                &a.Schneckensatz, &a.Radsatz, &a.RadsatzHaftreifen, &a.Drehgestell,
+                                &a.Kupplungskammer, &a.Stromabnehmer, &a.Rauchgenerator, &a.Reedkontakt})
+        s(*t);
+    if (f >= 250) {
+        s(a.AchsfolgeTender);
+        w.i32(a.Auflage);
+        w.f64(a.Breite); w.f64(a.Hoehe); w.f64(a.Anlagedatum); w.f64(a.Aenderungsdatum);
+        s(a.Kupplungsart); s(a.Verbesserungen); s(a.Inventarnummer); s(a.Katalogjahr); s(a.Katalogseite);
+        s(a.Signalbegriffe); s(a.Vorsignalbegriffe);
+        w.i32(a.AnzahlHaftreifen);
+        s(a.Bahngesell_Ur); s(a.Betriebsnr_Ur); s(a.Modellart);
+    }
+    for (int i = 1; i <= 11; ++i)
+        s(a.Zusatz(i));
+}
+
+bool Lesen(TDaten& a, BinReader& r, int format)
+{
+    try {
+        auto s = [&](AnsiString& t) { t = LiesText(r); };
+        a.Kategorienummer = r.i32();
+        s(a.Firma); s(a.NummerPraefix); s(a.Nummer); s(a.NummerSuffix); s(a.Kollnummer);
+        a.Stueck = r.i32();
+        s(a.Haendler); s(a.Bahngesell); s(a.Baureihe); s(a.Betriebsnr); s(a.Kurztext); s(a.Art);
+        s(a.Tendertyp); s(a.Pantographentyp); s(a.Farbgebung);
+        a.Katalogwert = r.f64(); a.Kaufpreis = r.f64(); a.Kaufdatum = r.f64(); a.Wartung = r.f64();
+        s(a.LieferbarAb); s(a.LieferbarBis); s(a.Achsfolge);
+        a.Laenge = r.f64(); a.Gewicht = r.f64();
+        s(a.Epoche); s(a.Zugnummer); s(a.Aufbewahrungsort); s(a.Digitalschnittstelle); s(a.Digitaldecoder);
+        s(a.Digitaladresse); s(a.Bild1); s(a.Bild2);
+        a.SetzeArtikelflags(r.u16(), format);
+        s(a.Lichtwechsel);
+        a.Modellzustand = r.i32();
+        a.Schaetzwert = r.f64();
+        for (AnsiString* t : {&a.Wappen, &a.Modellname, &a.Seriennummer, &a.Innenbeleuchtung, &a.ErsatzIB,
+                              &a.Schlussbeleuchtung, &a.ErsatzSB, &a.Mittelschleifer, &a.Ersatzmotor,
+                              &a.Haftreifen, &a.Kohle, &a.Kupplung, &a.Platine, &a.Gehaeuse, &a.Fahrgestell,
+                              &a.Bodenplatte, &a.Gewichte, &a.Fenstereinsatz, &a.Kardanwelle, &a.Getriebe,
+                              &a.Schneckensatz, &a.Radsatz, &a.RadsatzHaftreifen, &a.Drehgestell,
+                              &a.Kupplungskammer, &a.Stromabnehmer, &a.Rauchgenerator, &a.Reedkontakt})
+            s(*t);
+        if (format >= 250) {
+            s(a.AchsfolgeTender);
+            a.Auflage = r.i32();
+            a.Breite = r.f64(); a.Hoehe = r.f64(); a.Anlagedatum = r.f64(); a.Aenderungsdatum = r.f64();
+            s(a.Kupplungsart); s(a.Verbesserungen); s(a.Inventarnummer); s(a.Katalogjahr); s(a.Katalogseite);
+            s(a.Signalbegriffe); s(a.Vorsignalbegriffe);
+            a.AnzahlHaftreifen = r.i32();
+            s(a.Bahngesell_Ur); s(a.Betriebsnr_Ur); s(a.Modellart);
+        }
+        for (int i = 1; i <= 11; ++i)
+            s(a.Zusatz(i));
+        return true;
+    } catch (const EReadError&) {
+        return false;
+    }
+}
+
+void Schreiben(const TText& text, BinWriter& w) { SchreibeText(w, text.Text); }
+
+bool Lesen(TText& text, BinReader& r)
+{
+    try {
+        text.Text = LiesText(r);
+        return true;
+    } catch (const EReadError&) {
+        return false;
+    }
+}
+
+// ---- legacy records --------------------------------------------------------
+
+double Real48ZuDouble(const unsigned char b[6])
+{
+    // byte 0: exponent (bias 129, 0 = zero); bytes 1..5: 39-bit mantissa,
+    // little-endian, sign in the top bit of byte 5.
+    if (b[0] == 0)
+        return 0.0;
+    std::uint64_t mantisse = 0;
+    for (int i = 5; i >= 1; --i)
+        mantisse = (mantisse << 8) | b[i];
+    const bool negativ = (mantisse >> 39) & 1;
+    mantisse &= (std::uint64_t(1) << 39) - 1;
+    const double wert = std::ldexp(1.0 + double(mantisse) / double(std::uint64_t(1) << 39), int(b[0]) - 129);
+    return negativ ? -wert : wert;
+}
+
+namespace {
+double LiesReal48(BinReader& r)
+{
+    const std::string_view b = r.bytes(6);
+    return Real48ZuDouble(reinterpret_cast<const unsigned char*>(b.data()));
+}
+}
+
+bool LesenAlt(TDaten& a, BinReader& r, int format)
+{
+    try {
+        auto s = [&](AnsiString& t) { t = LiesKlartext(r); };
+        a.Kategorienummer = r.i32();
+        a.Firma = AnsiString(r.bytes(2));
+        s(a.Nummer);
+        if (format == 150) {
+            s(a.NummerPraefix);
+            s(a.NummerSuffix);
+            r.skip(1);
+        }
+        r.skip(1);
+        s(a.Betriebsnr);
+        a.Kinematik = r.u8() ? 1 : 0;
+        a.Stueck = r.i32();
+        s(a.Bahngesell);
+        s(a.Kurztext);
+        a.Katalogwert = LiesReal48(r);
+        a.Kaufpreis = LiesReal48(r);
+        if (format > 121) {
+            a.Kaufdatum = r.f64();
+        } else {
+            const AnsiString text = LiesKlartext(r);
+            TDateTime d = FehlendesDatum;
+            if (!TryStrToDate(text.toQString(), d))
+                d = FehlendesDatum;
+            a.Kaufdatum = d;
+        }
+        a.Laenge = LiesReal48(r);
+        for (AnsiString* t : {&a.Innenbeleuchtung, &a.ErsatzIB, &a.Schlussbeleuchtung, &a.ErsatzSB,
+                              &a.Mittelschleifer, &a.Kupplung, &a.Kohle, &a.Haftreifen})
+            s(*t);
+        AnsiString vierzehn = LiesKlartext(r);
+        (a.Kategorienummer == 8 ? a.Reedkontakt : a.Ersatzmotor) = vierzehn;
+        s(a.Epoche);
+        if (format >= 120)
+            s(a.Bild1);
+        if (format >= 121) {
+            s(a.Digitaldecoder);
+            s(a.Digitaladresse);
+        }
+        if (format == 150) {
+            a.Lieferbarkeit = r.u8() ? 1 : 0;
+            s(a.LieferbarAb);
+            s(a.LieferbarBis);
+            a.Wartung = r.f64();
+            LiesKlartext(r);
+            s(a.Zusatz1);
+            a.Gewicht = r.f64();
+            s(a.Baureihe);
+            s(a.Tendertyp);
+            s(a.Zugnummer);
+        } else {
+            a.Wartung = FehlendesDatum;
+        }
+        return true;
+    } catch (const EReadError&) {
+        return false;
+    }
+}
+
+bool LesenAlt(TText& text, BinReader& r)
+{
+    try {
+        const std::int32_t n = r.i32();
+        if (n <= 0) {
+            text.Text = AnsiString();
+            return true;
+        }
+        if (std::size_t(n) > r.remaining()) {
+            // as far as it was read
+            text.Text = AnsiString(r.bytes(r.remaining()));
+            return false;
+        }
+        text.Text = AnsiString(r.bytes(std::size_t(n)));
+        return true;
+    } catch (const EReadError&) {
+        return false;
+    }
+}

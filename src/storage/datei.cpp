@@ -1,0 +1,552 @@
+#include "storage/datei.h"
+
+#include "model/dokument.h"
+#include "model/records.h"
+#include "model/texte.h"
+#include "platform/binstream.h"
+#include "platform/dialogs.h"
+#include "storage/altdatei.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QPasswordDigestor>
+#include <QRandomGenerator>
+#include <QTemporaryFile>
+
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+#ifdef Q_OS_WIN
+#include <io.h>
+#else
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
+namespace fs = std::filesystem;
+
+// ---- backup name and safe save ---------------------------------------------
+
+QString SicherungsName(const QString& datei)
+{
+    const qsizetype schnitt = std::max(datei.lastIndexOf(QLatin1Char('/')), datei.lastIndexOf(QLatin1Char('\\')));
+    const qsizetype punkt = datei.lastIndexOf(QLatin1Char('.'));
+    if (punkt < 0 || punkt < schnitt)
+        return datei + QStringLiteral("~2");
+    // extension "." + 3 letters at most, the first of them replaced by "~"
+    return datei.left(punkt + 1) + QLatin1Char('~') + datei.mid(punkt + 2, 2);
+}
+
+namespace {
+Schreibfunktion& schreibfunktion()
+{
+    static Schreibfunktion f;
+    return f;
+}
+
+fs::path Pfad(const QString& s) { return fs::path(s.toStdU16String()); }
+
+bool Festschreiben(QFile& f)
+{
+    if (!f.flush())
+        return false;
+#ifdef Q_OS_WIN
+    return _commit(f.handle()) == 0;
+#else
+    return ::fsync(f.handle()) == 0;
+#endif
+}
+
+void OrdnerFestschreiben(const QString& ordner)
+{
+#ifndef Q_OS_WIN
+    const int fd = ::open(QFile::encodeName(ordner).constData(), O_RDONLY | O_DIRECTORY);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+#else
+    Q_UNUSED(ordner);
+#endif
+}
+
+QString FreierName(const QString& basis)
+{
+    for (;;) {
+        const QString name = basis + QStringLiteral(".razu-alt-")
+            + QString::number(QRandomGenerator::global()->generate(), 16);
+        if (!QFileInfo::exists(name))
+            return name;
+    }
+}
+}
+
+void SetzeSchreibfunktion(Schreibfunktion f) { schreibfunktion() = std::move(f); }
+
+bool SicherSpeichern(const QString& ziel, const QByteArray& daten)
+{
+    const QFileInfo info(ziel);
+    const QString ordner = info.absolutePath();
+    QTemporaryFile temp(ordner + QLatin1Char('/') + QLatin1Char('.') + info.fileName() + QStringLiteral(".XXXXXX"));
+    temp.setAutoRemove(true);
+    if (!temp.open())
+        return false;
+    constexpr qint64 Block = 1 << 20;
+    const char* p = daten.constData();
+    qint64 rest = daten.size();
+    while (rest > 0) {
+        const qint64 n = std::min(rest, Block);
+        const qint64 w = schreibfunktion() ? schreibfunktion()(temp, p, n) : temp.write(p, n);
+        if (w <= 0)
+            return false;
+        p += w;
+        rest -= w;
+    }
+    if (!Festschreiben(temp))
+        return false;
+    const QString tempName = temp.fileName();
+    temp.close();
+    if (temp.error() != QFileDevice::NoError)
+        return false;
+
+    std::error_code ec;
+    const fs::path zielPfad = Pfad(ziel);
+    // The previous version stays reachable under a second name until the new
+    // file is in place; only then does it become the backup.
+    QString alt;
+    if (fs::exists(zielPfad, ec)) {
+        alt = FreierName(info.absoluteFilePath());
+        fs::create_hard_link(zielPfad, Pfad(alt), ec);
+        if (ec) {
+            ec.clear();
+            fs::copy_file(zielPfad, Pfad(alt), ec);
+            if (ec) {
+                fs::remove(Pfad(alt), ec);
+                return false;
+            }
+        }
+    }
+    fs::rename(Pfad(tempName), zielPfad, ec);
+    if (ec) {
+        if (!alt.isEmpty())
+            fs::remove(Pfad(alt), ec);
+        return false;
+    }
+    temp.setAutoRemove(false);
+    if (!alt.isEmpty()) {
+        fs::rename(Pfad(alt), Pfad(SicherungsName(ziel)), ec);
+        if (ec)
+            fs::remove(Pfad(alt), ec);
+    }
+    OrdnerFestschreiben(ordner);
+    return true;
+}
+
+// ---- password verifier -----------------------------------------------------
+
+QByteArray Pruefwert(std::string_view passwort, const QByteArray& salz, int iterationen)
+{
+    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256,
+                                              QByteArray(passwort.data(), qsizetype(passwort.size())), salz,
+                                              iterationen, Pruefwertlaenge);
+}
+
+bool GleichInKonstanterZeit(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    volatile unsigned char unterschied = 0;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        unterschied = unterschied | static_cast<unsigned char>(a[i] ^ b[i]);
+    return unterschied == 0;
+}
+
+// ---- writing ---------------------------------------------------------------
+
+QByteArray DateiDaten(Dokumentzustand& z, Hauptfensterdienste* d, int format, const QByteArray& salz)
+{
+    QByteArray out;
+    out.reserve(1 << 16);
+    BinWriter w(out);
+    auto schritt = [&] { if (d) FortschrittSchritt(z, *d); };
+
+    w.bytes(format >= 250 ? Kennung250 : Kennung170);
+    if (Passwortmodus == 0) {
+        w.u16(0x0000);
+        SchluesselSetzen(0);
+    } else {
+        w.u16(Pruefwertmodus);
+        w.bytes(std::string_view(salz.constData(), std::size_t(salz.size())));
+        w.i32(Pruefwertiterationen);
+        const QByteArray pw = Pruefwert(Dateipasswort.view(), salz, Pruefwertiterationen);
+        w.bytes(std::string_view(pw.constData(), std::size_t(pw.size())));
+        SchluesselBilden(Dateipasswort.view());
+    }
+    SchreibeText(w, Dateiwaehrung.wert());
+    SchreibeText(w, Spurweitenname);
+    w.i32((Mittelleiterunterstuetzung ? 0x1 : 0) | (Sammlerkatalogunterstuetzung ? 0x2 : 0));
+    w.i32(Artikelanzahl);
+    if (format >= 250)
+        w.i32(z.HoechsteArtikelnummer);
+    w.i32(std::int32_t(z.Spaltenliste.size()) - 1);
+    for (const TZelle& s : z.Spaltenliste)
+        Schreiben(s, w, format);
+
+    if (Kategorien.empty()) {
+        Schreiben(TKategorie(), w, format);  // the format always holds one category
+    } else {
+        for (std::size_t i = 0; i < Kategorien.size(); ++i) {
+            if (i > 0)
+                w.i16(Fortsetzungsmarke);
+            Schreiben(*Kategorien[i], w, format);
+        }
+    }
+    w.i16(Endmarke);
+    schritt();
+
+    w.i32(z.AktuelleKategorie);
+    w.u8(z.LayoutsGleich ? 1 : 0);
+    for (std::int32_t k : z.Sortierfelder)
+        w.i32(format >= 250 ? k : std::int32_t(std::uint32_t(k) - 1u));
+
+    if (!Artikelliste) {
+        w.i16(Endmarke);
+    } else {
+        w.i16(Fortsetzungsmarke);
+        for (ArtikelHandle a = Artikelliste; a; a = a->Nachfolger()) {
+            schritt();
+            Schreiben(*a, w, format);
+            w.i16(a->Nachfolger() ? Fortsetzungsmarke : Endmarke);
+        }
+    }
+    for (ArtikelHandle a = Artikelliste; a; a = a->Nachfolger()) {
+        schritt();
+        Schreiben(*a->NotizAnlegen(), w);
+    }
+    return out;
+}
+
+int DateiSchreiben(Dokumentzustand& z, Hauptfensterdienste& d)
+{
+    FortschrittStarten(z, d, QString::fromLatin1(TxtDatenSpeichern));
+    FortschrittGesamtSetzen(z, 2 * Artikelanzahl + 1);
+    FortschrittZeigen(z, d, 0);
+    // Asked before anything touches the disk.
+    if (Dateiversion < AktuellesFormat
+        && MessageDlg(QString::fromLatin1(TxtAltesFormatFrage), MsgDlgType::Confirmation, mbYesNo) == mrYes)
+        Dateiversion = AktuellesFormat;
+    const int format = Dateiversion >= AktuellesFormat ? AktuellesFormat : VorigesFormat;
+
+    QByteArray salz(Salzlaenge, Qt::Uninitialized);
+    QRandomGenerator::system()->generate(reinterpret_cast<quint32*>(salz.data()),
+                                         reinterpret_cast<quint32*>(salz.data() + Salzlaenge));
+    const QByteArray daten = DateiDaten(z, &d, format, salz);
+    if (!SicherSpeichern(z.AktuelleDatei, daten)) {
+        MessageDlg(QString::fromLatin1(TxtSpeicherfehler), MsgDlgType::Error, mbAbort);
+        FortschrittStarten(z, d, QString());
+        return 1;
+    }
+    SetzeGeaendert(z, d, false);
+    FortschrittStarten(z, d, QString());
+    return 0;
+}
+
+// ---- reading ---------------------------------------------------------------
+
+namespace {
+struct Beschaedigt {};
+
+const Datenkennung* KennungZu(std::string_view kopf)
+{
+    if (kopf.size() < 12)
+        return nullptr;
+    for (const Datenkennung& k : Datenkennungen)
+        if (kopf.substr(0, 12) == k.text)
+            return &k;
+    return nullptr;
+}
+
+std::int32_t GueltigeKategorie(std::int32_t k)
+{
+    if (k < 0)
+        return KategorieAlle;
+    if (k == 0 || k == KategorieAlle || KategorienummerGueltig(k))
+        return k;
+    return KategorieAlle;
+}
+
+enum class Passwortpruefung { Richtig, Falsch };
+
+Passwortpruefung PasswortLesen(BinReader& r, Hauptfensterdienste& d)
+{
+    const std::uint16_t modus = r.u16();
+    Passwortmodus = std::int16_t(modus);
+    if (modus == 0x0000) {
+        SchluesselSetzen(0);
+        return Passwortpruefung::Richtig;
+    }
+    const Passworteingabe eingabe = d.PasswortAbfragen(modus);
+    Dateipasswort = eingabe.Text;
+    const bool ok = eingabe.Ergebnis == mrOk && !eingabe.Text.empty();
+    if (modus == 0x00FF) {
+        const std::int32_t l = r.i32();
+        SchluesselSetzen(r.i32());
+        if (l < 0 || std::size_t(l) > r.remaining())
+            throw Beschaedigt{};
+        const std::string_view gespeichert = r.bytes(std::size_t(l));  // always consumed
+        if (!ok || eingabe.Text.size() != std::size_t(l))
+            return Passwortpruefung::Falsch;
+        const std::int32_t k = SchluesselBilden(eingabe.Text.view());
+        return GleichInKonstanterZeit(Verschieben(eingabe.Text, k, true).view(), gespeichert)
+            ? Passwortpruefung::Richtig : Passwortpruefung::Falsch;
+    }
+    if (modus == Pruefwertmodus) {
+        const std::string_view salz = r.bytes(Salzlaenge);
+        const std::int32_t n = r.i32();
+        const std::string_view pruefwert = r.bytes(Pruefwertlaenge);
+        if (n < 1 || n > HoechstePruefwertiterationen)
+            throw Beschaedigt{};
+        if (!ok)
+            return Passwortpruefung::Falsch;
+        const QByteArray berechnet = Pruefwert(eingabe.Text.view(), QByteArray(salz.data(), Salzlaenge), n);
+        if (!GleichInKonstanterZeit(std::string_view(berechnet.constData(), std::size_t(berechnet.size())), pruefwert))
+            return Passwortpruefung::Falsch;
+        SchluesselBilden(eingabe.Text.view());
+        return Passwortpruefung::Richtig;
+    }
+    // 0xFFFF and any other mode: the password scrambled with its own key, no length
+    if (!ok)
+        return Passwortpruefung::Falsch;
+    SchluesselBilden(eingabe.Text.view());
+    const AnsiString erwartet = Verschluesseln(eingabe.Text);
+    if (erwartet.size() > r.remaining())
+        return Passwortpruefung::Falsch;
+    return GleichInKonstanterZeit(erwartet.view(), r.bytes(erwartet.size())) ? Passwortpruefung::Richtig
+                                                                           : Passwortpruefung::Falsch;
+}
+
+void AlteFormatFrage(Hauptfensterdienste& d)
+{
+    if (MessageDlg(QString::fromLatin1(TxtAlteVersionFrage), MsgDlgType::Confirmation, mbYesNo) == mrYes)
+        d.DatenstrukturAngleichen();
+}
+
+void Unbenannt(Dokumentzustand& z, Hauptfensterdienste& d)
+{
+    SetzeDateiname(z, d, QString());
+    DateiBenannt = 0;
+}
+
+void ArtikelOhneNotizVersorgen()
+{
+    for (ArtikelHandle a = Artikelliste; a; a = a->Nachfolger())
+        a->NotizAnlegen();
+}
+
+// Items and categories read so far stay; the file keeps its name off the
+// document so the next Save cannot overwrite the intact file with them.
+void BeschaedigtMelden(Dokumentzustand& z, Hauptfensterdienste& d)
+{
+    ArtikelOhneNotizVersorgen();
+    z.Anzeigeliste = Artikelliste;
+    if (z.StartErledigt) {
+        d.KategorieMenueLeeren();
+        d.KategorieMenueAufbauen();
+        d.KatMarkenSetzen();
+        if (Artikelliste) {
+            d.AktionenFreigeben();
+            d.ZeigeKategorie(KategorieAlle);
+        }
+    }
+    Unbenannt(z, d);
+    MessageDlg(QString::fromLatin1(TxtDateiBeschaedigt), MsgDlgType::Error, mbOK);
+}
+
+const AnsiString kHaeuser("H\xE4user");
+const AnsiString kGebaeude("Geb\xE4ude");
+}
+
+int DateiLesen(Dokumentzustand& z, Hauptfensterdienste& d, const QString& dateiname)
+{
+    QFile f(dateiname);
+    if (!f.open(QIODevice::ReadOnly))
+        throw Exception(QStringLiteral("Cannot open file \"%1\". %2").arg(dateiname, f.errorString()));
+    const QByteArray daten = f.readAll();
+    if (f.error() != QFileDevice::NoError)
+        throw Exception(QStringLiteral("Cannot read file \"%1\". %2").arg(dateiname, f.errorString()));
+    f.close();
+    return DateiLesenDaten(z, d, dateiname, daten);
+}
+
+int DateiLesenDaten(Dokumentzustand& z, Hauptfensterdienste& d, const QString& dateiname, const QByteArray& daten)
+{
+    d.StatuszeileEinzeltext(true);
+    {
+        const QFileInfo info(dateiname);
+        // keeps the case of folder and name: the file system may care
+        Bilderverzeichnis = info.path() + QLatin1Char('/') + info.completeBaseName() + QLatin1Char('/');
+    }
+    z.VorigesBilderverzeichnis.clear();
+    Dateipasswort = AnsiString();
+
+    BinReader r(daten);
+    const std::string_view kopf(daten.constData(), std::size_t(std::min<qsizetype>(daten.size(), 12)));
+    const Datenkennung* kennung = KennungZu(kopf);
+    bool altesFormatGelesen = false;
+    bool beschaedigt = false;
+
+    if (!kennung) {
+        if (AltformatZu(kopf) != 0) {
+            AltdateiLesenDaten(z, d, dateiname, daten);
+            if (LetztesAltleseergebnis().beschaedigt) {
+                BeschaedigtMelden(z, d);
+                beschaedigt = true;
+            } else {
+                AltTextdateiLesen(z, d);
+                if (LetztesAltleseergebnis().beschaedigt) {
+                    BeschaedigtMelden(z, d);
+                    beschaedigt = true;
+                } else {
+                    altesFormatGelesen = true;
+                }
+            }
+        } else {
+            MessageDlg(QString::fromLatin1(TxtKeineDatei), MsgDlgType::Error, mbAbort);
+            Unbenannt(z, d);
+        }
+    } else {
+        const bool frueh = std::string_view(kennung->text) == KennungFrueh170;
+        const int format = kennung->format;
+        Dateiversion = kennung->format;
+        try {
+            r.skip(12);
+            if (PasswortLesen(r, d) == Passwortpruefung::Falsch) {
+                MessageDlg(QString::fromLatin1(TxtFalschesPasswort), MsgDlgType::Error, mbOK);
+                Unbenannt(z, d);
+                SetzePasswort(d, AnsiString());
+                d.ZeigeKategorie(KategorieBehalten);
+                d.AktionenSperren();
+                d.KategorieMenueLeeren();
+            } else {
+                SetzePasswort(d, Dateipasswort);
+                // SetzePasswort derives the key; a mode-0 file has none
+                const AnsiString waehrung = LiesText(r);
+                if (waehrung == "?")
+                    Dateiwaehrung = AnsiString::fromQString(QLocale::system().currencySymbol()).left(4);
+                else
+                    Dateiwaehrung = waehrung;
+                Spurweitenname = LiesText(r);
+                Spurweitenindex = Spurweitenname == "H0" ? 3 : SpurweitenindexZu(Spurweitenname.view());
+                if (frueh) {
+                    Mittelleiterunterstuetzung = r.u8() ? 1 : 0;
+                    Sammlerkatalogunterstuetzung = 1;
+                } else {
+                    const std::int32_t schalter = r.i32();
+                    Mittelleiterunterstuetzung = (schalter & 0x1) ? 1 : 0;
+                    Sammlerkatalogunterstuetzung = (schalter & 0x2) ? 1 : 0;
+                }
+                const std::int32_t n = r.i32();
+                // progress only: never more items than bytes left
+                const std::int64_t fortschrittN = std::clamp<std::int64_t>(n, 0, std::int64_t(r.remaining() / 4));
+                FortschrittStarten(z, d, QString::fromLatin1(TxtDatenLaden));
+                FortschrittGesamtSetzen(z, std::int32_t(std::min<std::int64_t>(2 * fortschrittN + 3, INT32_MAX)));
+                FortschrittZeigen(z, d, 1);
+                if (format >= 250)
+                    r.i32();  // highest inventory number: recomputed below
+
+                const std::int32_t h = r.i32();
+                if (h < -1 || std::size_t(h) + 1 > r.remaining() / 12)
+                    throw Beschaedigt{};
+                z.Spaltenliste.assign(std::size_t(h + 1), TZelle{});
+                for (TZelle& s : z.Spaltenliste)
+                    Lesen(s, r, format);
+
+                Kategorien.clear();
+                std::int16_t marke;
+                do {
+                    Kategorien.push_back(std::make_unique<TKategorie>());
+                    TKategorie& k = *Kategorien.back();
+                    Lesen(k, r, format);
+                    if (frueh && k.Name == kHaeuser) {
+                        k.Name = kGebaeude;
+                        k.Kurzname = "Geb";
+                    }
+                    marke = r.i16();
+                } while (marke == Fortsetzungsmarke);
+                FortschrittSchritt(z, d);
+
+                z.AktuelleKategorie = GueltigeKategorie(r.i32());
+                z.LayoutsGleich = r.u8() ? 1 : 0;
+                for (std::int32_t& k : z.Sortierfelder) {
+                    const std::int32_t gespeichert = r.i32();
+                    k = format >= 250 ? gespeichert : std::int32_t(std::uint32_t(gespeichert) + 1u);
+                }
+                z.StandardsortierungAktiv = z.Sortierfelder[0] == StandardSortierung
+                    && z.Sortierfelder[1] == StandardSortierung && z.Sortierfelder[2] == StandardSortierung;
+
+                Artikelanzahl = 0;
+                z.HoechsteArtikelnummer = 0;
+                ArtikelHandle letzter = nullptr;
+                marke = r.i16();
+                while (marke == Fortsetzungsmarke) {
+                    FortschrittSchritt(z, d);
+                    ArtikelHandle a = new TDaten();
+                    if (letzter)
+                        ArtikelVerketten(letzter, a);
+                    else
+                        Artikelliste = a;
+                    letzter = a;
+                    ++Artikelanzahl;
+                    const bool ganz = Lesen(*a, r, format);
+                    if (!KategorienummerGueltig(a->Kategorienummer))
+                        a->Kategorienummer = 1;
+                    if (!ganz)
+                        throw Beschaedigt{};
+                    if (format >= 250) {
+                        HoechsteNummerMerken(z, a->Inventarnummer);
+                    } else if (z.HoechsteArtikelnummer < INT32_MAX) {
+                        ++z.HoechsteArtikelnummer;
+                        a->Inventarnummer = AnsiString(std::to_string(z.HoechsteArtikelnummer));
+                    }
+                    marke = r.i16();
+                }
+                for (ArtikelHandle a = Artikelliste; a; a = a->Nachfolger()) {
+                    TText* t = a->NotizAnlegen();
+                    FortschrittSchritt(z, d);
+                    if (!Lesen(*t, r))
+                        throw Beschaedigt{};
+                }
+                if (z.StartErledigt) {
+                    d.KategorieMenueLeeren();
+                    d.KategorieMenueAufbauen();
+                    d.KatMarkenSetzen();
+                    d.NeueKategorienPruefen();
+                    if (Artikelliste) {
+                        d.AktionenFreigeben();
+                        d.ZeigeKategorie(z.AktuelleKategorie);
+                    }
+                }
+                z.Anzeigeliste = Artikelliste;
+                altesFormatGelesen = format < 250;
+            }
+        } catch (const Beschaedigt&) {
+            beschaedigt = true;
+        } catch (const EReadError&) {
+            beschaedigt = true;
+        }
+        if (beschaedigt) {
+            altesFormatGelesen = false;
+            BeschaedigtMelden(z, d);
+        } else if (kennung->vorlage) {
+            Unbenannt(z, d);
+        }
+    }
+    if (altesFormatGelesen && !beschaedigt && Dateiversion < AktuellesFormat)
+        AlteFormatFrage(d);
+    d.StatuszeileEinzeltext(false);
+    d.ZusatzfeldnamenPruefen();
+    return 0;
+}

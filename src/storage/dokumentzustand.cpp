@@ -1,0 +1,99 @@
+#include "storage/dokumentzustand.h"
+
+#include "model/dokument.h"
+#include "model/records.h"
+
+#include <QFileInfo>
+#include <cmath>
+
+void SetzeDateiname(Dokumentzustand& z, Hauptfensterdienste& d, const QString& name)
+{
+    z.AktuelleDatei = name;
+    const QFileInfo info(name);
+    Dateibasisname = name.isEmpty() ? QString() : info.completeBaseName();
+    Dateiverzeichnis = name.isEmpty() ? QString() : info.path();
+    d.TitelAnzeigen();
+}
+
+void SetzePasswort(Hauptfensterdienste& d, const AnsiString& text)
+{
+    Dateipasswort = text;
+    SchluesselBilden(text.view());
+    Passwortmodus = text.empty() ? 0 : -1;
+    d.PasswortAnzeigen(!text.empty());
+}
+
+void SetzeGeaendert(Dokumentzustand& z, Hauptfensterdienste& d, bool geaendert)
+{
+    if (!z.Bearbeitbar)
+        return;
+    z.Geaendert = geaendert;
+    d.GeaendertAnzeigen(geaendert);
+}
+
+void ArtikelLeeren(Dokumentzustand& z, Hauptfensterdienste& d)
+{
+    DateiBenannt = 0;
+    d.ZeigeKategorie(KategorieBehalten);
+    d.WeitersuchenLoeschen();
+    ArtikelHandle kopf = Artikelliste;
+    Artikelliste = nullptr;
+    z.Anzeigeliste = nullptr;
+    Artikelanzahl = 0;
+    ArtikelFreigeben(kopf);
+}
+
+void HoechsteNummerMerken(Dokumentzustand& z, const AnsiString& text)
+{
+    // leading blanks, an optional sign, the leading digits
+    const std::string_view t = text.view();
+    std::size_t i = 0;
+    while (i < t.size() && t[i] == ' ')
+        ++i;
+    bool negativ = false;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-'))
+        negativ = t[i++] == '-';
+    std::int64_t n = 0;
+    for (; i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i) {
+        n = n * 10 + (t[i] - '0');
+        if (n > INT32_MAX) {
+            n = INT32_MAX;
+            break;
+        }
+    }
+    if (negativ)
+        n = -n;
+    if (n > z.HoechsteArtikelnummer)
+        z.HoechsteArtikelnummer = std::int32_t(n);
+}
+
+void FortschrittStarten(Dokumentzustand& z, Hauptfensterdienste& d, const QString& text)
+{
+    if (!text.isEmpty()) {
+        z.Fortschrittstext = text;
+        d.StatuszeileEinzeltext(true);
+    } else {
+        d.StatuszeileEinzeltext(false);
+    }
+}
+
+void FortschrittGesamtSetzen(Dokumentzustand& z, std::int32_t gesamt) { z.FortschrittGesamt = gesamt; }
+
+void FortschrittZeigen(Dokumentzustand& z, Hauptfensterdienste& d, std::int32_t position)
+{
+    if (position == 0)
+        z.LetzterFortschritt = 0;
+    z.FortschrittPosition = position;
+    std::int32_t prozent = 0;
+    if (z.FortschrittGesamt > 0)
+        prozent = std::int32_t(std::nearbyint(double(position) * 100.0 / double(z.FortschrittGesamt)));
+    if (prozent < z.LetzterFortschritt + 5 && prozent != 100)
+        return;
+    z.LetzterFortschritt = prozent;
+    d.Statustext(z.Fortschrittstext + QString::number(prozent) + QLatin1Char('%'));
+}
+
+void FortschrittSchritt(Dokumentzustand& z, Hauptfensterdienste& d)
+{
+    FortschrittZeigen(z, d, z.FortschrittPosition + 1);
+}

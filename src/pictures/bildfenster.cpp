@@ -1,0 +1,163 @@
+#include "pictures/bildfenster.h"
+
+#include "pictures/bildladen.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QResizeEvent>
+
+#include <algorithm>
+
+QRect BildEinpassenRechteck(QSize bild, QSize bereich)
+{
+    // No area to draw into (a remembered size of 0): nothing, not a division by zero.
+    if (bereich.width() <= 0 || bereich.height() <= 0 || bild.isEmpty())
+        return QRect();
+    const double fx = bild.width() > bereich.width() ? double(bild.width()) / bereich.width() : 1.0;
+    const double fy = bild.height() > bereich.height() ? double(bild.height()) / bereich.height() : 1.0;
+    const double faktor = std::max(fx, fy);
+    const int w = int(bild.width() / faktor);
+    const int h = int(bild.height() / faktor);
+    return QRect((bereich.width() - w) / 2, (bereich.height() - h) / 2, w, h);
+}
+
+QPoint BildfensterPosition(const Bildfenstereinstellungen& e, bool istBild1, const QRect& ref, const QRect* other,
+                           QSize eigen)
+{
+    const int refTop = ref.y(), refLeft = ref.x(), refHeight = ref.height(), refWidth = ref.width();
+    if (e.Platzierung == Bildplatzierung::Frei)
+        return istBild1 ? QPoint(e.Graphik_Links, e.Graphik_Oben) : QPoint(e.Graphik2_Links, e.Graphik2_Oben);
+    const bool zweites = !istBild1 && other;
+    switch (e.Platzierung) {
+    case Bildplatzierung::Rechts:
+        return zweites ? QPoint(other->x(), other->y() + other->height()) : QPoint(refLeft + refWidth, refTop);
+    case Bildplatzierung::Unten:
+        return zweites ? QPoint(other->x() + other->width(), other->y()) : QPoint(refLeft, refTop + refHeight);
+    case Bildplatzierung::ObenLinks:
+        return zweites ? QPoint(1, other->height() + 1) : QPoint(1, 1);
+    case Bildplatzierung::Oben:
+        return zweites ? QPoint(other->x() + other->width(), refTop - eigen.height())
+                       : QPoint(refLeft, refTop - eigen.height());
+    case Bildplatzierung::Links:
+        return zweites ? QPoint(refLeft - eigen.width(), other->y() + other->height())
+                       : QPoint(refLeft - eigen.width(), refTop);
+    case Bildplatzierung::Frei:
+        break;
+    }
+    return QPoint(e.Graphik_Links, e.Graphik_Oben);
+}
+
+TBildfenster::TBildfenster(QWidget* owner)
+    : QWidget(owner, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                         Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint)
+{
+    // FormCreate
+    setObjectName(QStringLiteral("Bildfenster"));
+    setWindowTitle(QStringLiteral("Bildfenster"));
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, pal.color(QPalette::Button));
+    setPalette(pal);
+    setAutoFillBackground(true);
+    Bild = new QLabel(this);
+    Bild->setObjectName(QStringLiteral("Bild"));
+    Bild->setAlignment(Qt::AlignCenter);
+    Bild->setGeometry(rect());
+    move(605, 46);
+    resize(413, 396);
+    IstBild1 = true;
+}
+
+TBildfenster::~TBildfenster() = default;
+
+QMargins TBildfenster::rahmenraender() const
+{
+    const QRect f = frameGeometry(), g = geometry();
+    return QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
+}
+
+void TBildfenster::SetzeRahmengroesse(int width, int height)
+{
+    const QMargins m = rahmenraender();
+    resize(std::max(width - m.left() - m.right(), 0), std::max(height - m.top() - m.bottom(), 0));
+}
+
+bool TBildfenster::BildZeigen(const AnsiString& name, const AnsiString& caption, int refTop, int refLeft,
+                              int refHeight, int refWidth, TBildfenster* other)
+{
+    return BildZeigen(name.toQString(), caption.toQString(), refTop, refLeft, refHeight, refWidth, other);
+}
+
+bool TBildfenster::BildZeigen(const QString& name, const QString& caption, int refTop, int refLeft, int refHeight,
+                              int refWidth, TBildfenster* other)
+{
+    if (name.isEmpty()) {
+        close();
+        return false;
+    }
+    QImage bild;
+    BildLaden(bild, name);  // a failure leaves here, the window unchanged
+
+    const Bildfenstereinstellungen& e = Bildfensteroptionen;
+    Bildkopie = bild;
+    setWindowTitle(caption);
+    Bild->setGeometry(rect());
+    if (e.AutoGroesse) {
+        Bild->setPixmap(QPixmap::fromImage(bild));
+        const QMargins m = rahmenraender();
+        resize(bild.size());
+        const int w = std::max(bild.width() + m.left() + m.right(), 100);
+        const int h = std::max(bild.height() + m.top() + m.bottom(), 100);
+        SetzeRahmengroesse(w, h);
+    } else {
+        SetzeRahmengroesse(IstBild1 ? e.Graphik_Breite : e.Graphik2_Breite, IstBild1 ? e.Graphik_Hoehe : e.Graphik2_Hoehe);
+        Bild->setGeometry(rect());
+        BildEinpassen(&Bildkopie);
+    }
+
+    const QMargins m = rahmenraender();
+    const QSize eigen(width() + m.left() + m.right(), height() + m.top() + m.bottom());
+    const QRect ref(refLeft, refTop, refWidth, refHeight);
+    QRect anderer;
+    if (other)
+        anderer = other->Rahmen();
+    move(BildfensterPosition(e, IstBild1, ref, other ? &anderer : nullptr, eigen));
+    show();
+    return true;
+}
+
+void TBildfenster::BildEinpassen(const QImage* picture)
+{
+    if (!picture)
+        return;
+    const QSize bereich = size();
+    QPixmap leinwand(bereich.expandedTo(QSize(1, 1)));
+    leinwand.fill(palette().color(QPalette::Button));
+    const QRect ziel = BildEinpassenRechteck(picture->size(), bereich);
+    if (!ziel.isEmpty()) {
+        QPainter p(&leinwand);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawImage(ziel, *picture);
+    }
+    Bild->clear();
+    Bild->setPixmap(leinwand);
+}
+
+void TBildfenster::FormResize()
+{
+    if (isVisible()) {
+        const QRect r = Rahmen();
+        Bildfenstereinstellungen& e = Bildfensteroptionen;
+        (IstBild1 ? e.Graphik_Breite : e.Graphik2_Breite) = r.width();
+        (IstBild1 ? e.Graphik_Hoehe : e.Graphik2_Hoehe) = r.height();
+    }
+    if (!Bildfensteroptionen.AutoGroesse)
+        BildEinpassen(&Bildkopie);
+}
+
+void TBildfenster::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    Bild->setGeometry(rect());  // the image fills the client area
+    FormResize();
+}

@@ -1,0 +1,91 @@
+#pragma once
+// The two picture windows that show an item's pictures full size.
+
+#include "platform/ansistring.h"
+
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QWidget>
+
+class QLabel;
+
+// Where a picture window goes (the settings' placement radio buttons).
+enum class Bildplatzierung {
+    Rechts,     // GraphikAnzRechts: right of the reference window
+    Unten,      // GraphikAnzUnten: below it
+    ObenLinks,  // GraphikObenLinks: top left corner of the screen
+    Oben,       // GraphikAnzOben: above it
+    Links,      // GraphikAnzLinks: left of it
+    Frei,       // GraphikAnzFrei: where it was last time
+};
+
+// The settings values the picture windows use. The main window fills them
+// from the settings form and reads the remembered sizes back when it saves
+// the settings. Positions and sizes are those of the outer frame.
+struct Bildfenstereinstellungen {
+    bool AutoGroesse = true;  // GraphikAnzAutoGroesse: window takes the picture's size
+    Bildplatzierung Platzierung = Bildplatzierung::ObenLinks;
+    int Graphik_Oben = 22;
+    int Graphik_Links = 1;
+    int Graphik_Hoehe = 0;
+    int Graphik_Breite = 0;
+    int Graphik2_Oben = 22;
+    int Graphik2_Links = 300;
+    int Graphik2_Hoehe = 0;
+    int Graphik2_Breite = 0;
+};
+
+inline Bildfenstereinstellungen Bildfensteroptionen;
+
+// Rectangle a picture is drawn into inside an image area: shrunk (never
+// enlarged) with its aspect kept, centred. Empty for an empty area.
+QRect BildEinpassenRechteck(QSize bild, QSize bereich);
+
+// Top-left corner (x = left, y = top) of a picture window of outer size
+// eigen. ref is the reference window's frame; other the frame of picture 1's
+// window for picture 2 (nullptr when there is none: then picture 2 is placed
+// as picture 1 would be, except "as last time", which keeps its own values).
+QPoint BildfensterPosition(const Bildfenstereinstellungen& e, bool istBild1, const QRect& ref, const QRect* other,
+                           QSize eigen);
+
+class TBildfenster : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TBildfenster(QWidget* owner = nullptr);
+    ~TBildfenster() override;
+
+    bool IstBild1 = true;  // false: the window of picture 2
+    QImage Bildkopie;      // the picture last shown
+    QLabel* Bild = nullptr;
+
+    // Shows the picture in this window, sized and placed by the settings;
+    // false (window closed) for an empty name. A picture that cannot be loaded
+    // throws BildLaden's failure and leaves the window as it was.
+    bool BildZeigen(const QString& name, const QString& caption, int refTop, int refLeft, int refHeight, int refWidth,
+                    TBildfenster* other);
+    bool BildZeigen(const AnsiString& name, const AnsiString& caption, int refTop, int refLeft, int refHeight,
+                    int refWidth, TBildfenster* other);
+    // Draws picture shrunk to fit the image area on the button-face colour.
+    void BildEinpassen(const QImage* picture);
+
+    // Outer frame (title bar and border included), where the platform lets a
+    // program place windows.
+    QRect Rahmen() const { return frameGeometry(); }
+    void SetzeRahmengroesse(int width, int height);
+
+public slots:
+    void FormResize();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QMargins rahmenraender() const;
+};
+
+// The current pair; created and owned by the main window (or the item sheet).
+inline TBildfenster* Bildfenster1 = nullptr;
+inline TBildfenster* Bildfenster2 = nullptr;

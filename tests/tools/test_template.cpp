@@ -1,0 +1,55 @@
+#include "vorlage.h"
+
+#include "model/dokument.h"
+#include "platform/dialogs.h"
+#include "platform/paths.h"
+#include "storage/datei.h"
+#include "support/testutil.h"
+
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+namespace {
+struct Dienste : Hauptfensterdienste {
+    void Neu() override {}
+    Passworteingabe PasswortAbfragen(std::uint16_t) override { return {}; }
+};
+}
+
+// The shipped template must be what the table says: regenerate it with
+// tools/template/make_template when this fails after a table change.
+TEST(Template, ShippedFileMatchesItsTable)
+{
+    const QByteArray erzeugt = VorlageErzeugen(SourceDir() + QStringLiteral("/tools/template/template.ini"));
+    const QByteArray geliefert = ReadFileBytes(SourceDir() + QStringLiteral("/resources/normally.swv"));
+    ASSERT_FALSE(geliefert.isEmpty());
+    EXPECT_EQ(erzeugt, geliefert);
+}
+
+TEST(Template, ReadsAsAnUntitledDocumentWithOneCategoryPerKind)
+{
+    ScriptedDialogs boxes;
+    Dienste d;
+    Dokumentzustand z;
+    z.AktuelleDatei = QStringLiteral("/somewhere/normally.swv");
+    DateiLesen(z, d, SourceDir() + QStringLiteral("/resources/normally.swv"));
+    EXPECT_TRUE(boxes.shown().empty()) << boxes.texts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(z.AktuelleDatei.isEmpty());
+    EXPECT_EQ(DateiBenannt, 0);
+    EXPECT_EQ(Dateiversion, 250);
+    ASSERT_EQ(Kategorien.size(), 14u);
+    std::int32_t arten = 0;
+    for (const auto& k : Kategorien) {
+        arten |= k->Kategorieart;
+        EXPECT_FALSE(k->Name.empty());
+        EXPECT_GE(k->Spalten.size(), 5u) << k->Name.toStdString();
+        const QString icon = SourceDir() + QStringLiteral("/resources/") + NativePath(k->Symboldatei.toQString());
+        EXPECT_TRUE(QFileInfo::exists(icon)) << icon.toStdString();
+        EXPECT_TRUE(k->ZeigtFeld(1) && k->ZeigtFeld(3) && k->ZeigtFeld(12)) << k->Name.toStdString();
+    }
+    EXPECT_EQ(arten, 0x1FFF);  // every kind bit has a category
+    EXPECT_EQ(Kategorien[0]->Name, "Locomotives");
+    EXPECT_TRUE(Kategorien[0]->ZeigtFeld(14));   // tender type for locomotives
+    EXPECT_FALSE(Kategorien[6]->ZeigtFeld(14));  // ... not for track
+    Kategorien.clear();
+}

@@ -1,15 +1,14 @@
-#include "model/texte.h"
+#include "mainwindow/hauptfenster.h"
 #include "platform/guard.h"
-
-#include <QMainWindow>
 
 int main(int argc, char** argv)
 {
     RazuApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Razu"));
-    QMainWindow w;
-    w.setWindowTitle(QStringLiteral("%1 %2").arg(QLatin1String(Produktname), QLatin1String(Versionstext)));
-    w.resize(900, 600);
-    w.show();
+    app.setApplicationDisplayName(QString());
+    QStringList argumente = app.arguments();
+    argumente.removeFirst();
+    THauptfenster Hauptfenster(argumente);
+    Hauptfenster.show();
     return app.exec();
 }

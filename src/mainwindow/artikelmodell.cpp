@@ -1,0 +1,162 @@
+#include "mainwindow/artikelmodell.h"
+
+#include "model/feldcodes.h"
+#include "pictures/canvastext.h"
+
+#include <QPainter>
+#include <QPalette>
+
+TArtikelModell::TArtikelModell(QObject* parent) : QAbstractTableModel(parent) {}
+
+void TArtikelModell::Neufuellen(std::vector<ArtikelHandle> zeilen, const TZellen* layout, const TKatMarke* marke,
+                                const Listenoptionen* optionen)
+{
+    beginResetModel();
+    zeilen_ = std::move(zeilen);
+    layout_ = layout;
+    marke_ = marke;
+    optionen_ = optionen;
+    titel_.resize(layout_ ? layout_->size() : 0);
+    endResetModel();
+}
+
+void TArtikelModell::TitelSetzen(const TZellen* layout, const TKatMarke* marke, const Listenoptionen* optionen)
+{
+    const bool andereSpalten = !layout_ || !layout || layout_->size() != layout->size() || layout_ != layout;
+    if (andereSpalten)
+        beginResetModel();
+    layout_ = layout;
+    marke_ = marke;
+    optionen_ = optionen;
+    const std::size_t n = layout_ ? layout_->size() : 0;
+    titel_.resize(n);
+    for (std::size_t i = 0; i < n; ++i)
+        if (auto t = Spaltentitel((*layout_)[i].Feldcode, *optionen_))
+            titel_[i] = t->toQString();
+    if (andereSpalten)
+        endResetModel();
+    else if (n > 0)
+        emit headerDataChanged(Qt::Horizontal, 0, int(n) - 1);
+}
+
+ArtikelHandle TArtikelModell::Artikel(int zeile) const
+{
+    if (zeile < 0 || std::size_t(zeile) >= zeilen_.size())
+        return nullptr;
+    return zeilen_[std::size_t(zeile)];
+}
+
+int TArtikelModell::ZeileVon(ArtikelHandle a) const
+{
+    for (std::size_t i = 0; i < zeilen_.size(); ++i)
+        if (zeilen_[i] == a)
+            return int(i);
+    return -1;
+}
+
+AnsiString TArtikelModell::Text(int zeile, int spalte) const
+{
+    const ArtikelHandle a = Artikel(zeile);
+    if (!a || !layout_ || spalte < 0 || std::size_t(spalte) >= layout_->size())
+        return {};
+    return ZellText((*layout_)[std::size_t(spalte)], *a, *marke_, *optionen_);
+}
+
+int TArtikelModell::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(zeilen_.size());
+}
+
+int TArtikelModell::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() || !layout_ ? 0 : int(layout_->size());
+}
+
+QVariant TArtikelModell::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount())
+        return {};
+    switch (role) {
+    case Qt::DisplayRole:
+        return Text(index.row(), index.column()).toQString();
+    case Qt::TextAlignmentRole: {
+        switch ((*layout_)[std::size_t(index.column())].Ausrichtung) {
+        case 1: return int(Qt::AlignRight | Qt::AlignTop);
+        case 2: return int(Qt::AlignHCenter | Qt::AlignTop);
+        default: return int(Qt::AlignLeft | Qt::AlignTop);
+        }
+    }
+    default:
+        return {};
+    }
+}
+
+QVariant TArtikelModell::headerData(int section, Qt::Orientation o, int role) const
+{
+    if (o != Qt::Horizontal || section < 0 || std::size_t(section) >= titel_.size())
+        return QAbstractTableModel::headerData(section, o, role);
+    if (role == Qt::DisplayRole)
+        return titel_[std::size_t(section)];
+    return {};
+}
+
+Zellfarben ZellfarbenFuer(const QPalette& p, bool ausgewaehlt, std::int32_t feldcode, const AnsiString& text)
+{
+    Zellfarben f;
+    if (ausgewaehlt) {
+        f.hintergrund = p.color(QPalette::Active, QPalette::Highlight);
+        f.text = p.color(QPalette::Active, QPalette::HighlightedText);
+    } else {
+        f.hintergrund = p.color(QPalette::Light);
+        f.text = p.color(QPalette::ButtonText);
+    }
+    if (feldcode == FeldWertsteigerung && !text.empty() && text[0] == '-')
+        f.text = ausgewaehlt ? QColor(0xFF, 0x00, 0xFF) : QColor(Qt::red);
+    return f;
+}
+
+void TZellMaler::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    const auto* modell = qobject_cast<const TArtikelModell*>(index.model());
+    if (!modell || !modell->Layout() || std::size_t(index.column()) >= modell->Layout()->size()) {
+        QStyledItemDelegate::paint(painter, option, index);
+        return;
+    }
+    const TZelle& spalte = (*modell->Layout())[std::size_t(index.column())];
+    const AnsiString text = modell->Text(index.row(), index.column());
+    const bool ausgewaehlt = option.state & QStyle::State_Selected;
+    const Zellfarben f = ZellfarbenFuer(option.palette, ausgewaehlt, spalte.Feldcode, text);
+    const QRect r = option.rect;
+
+    painter->save();
+    painter->fillRect(r.adjusted(0, 0, 1, 0), f.hintergrund);
+    painter->setPen(f.text);
+    QFont schrift = option.font;
+    painter->setFont(schrift);
+    const QRect clip = r.adjusted(1, 1, -1, -1);
+    const int y = r.top() + 3;
+    switch (spalte.Ausrichtung) {
+    case 0:
+        painter->setClipRect(clip);
+        TextAus(r.left() + 2, y, *painter, text);
+        break;
+    case 1:
+        TextRechtsImRechteck(clip, r.right() - 2, y, *painter, text);
+        break;
+    case 2:
+        TextMitteImRechteck(clip, (r.left() + r.right()) / 2, y, *painter, text);
+        break;
+    default:
+        painter->setClipRect(clip);
+        TextAus(r.left() + 2, y, *painter, "FEHLER");
+        break;
+    }
+    painter->restore();
+}
+
+QSize TZellMaler::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    // Uniform rows: the view's default section size decides the height.
+    Q_UNUSED(index);
+    return QSize(60, option.fontMetrics.height() + 6);
+}

@@ -1,0 +1,56 @@
+#pragma once
+// The item list's table model: one row per shown item in display order, one
+// column per entry of the shown layout. Cell texts are computed when a cell is
+// painted, so a refill costs one walk of the display order.
+
+#include "mainwindow/zelltexte.h"
+
+#include <QAbstractTableModel>
+#include <QStyledItemDelegate>
+#include <vector>
+
+class TArtikelModell : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit TArtikelModell(QObject* parent = nullptr);
+
+    // One reset for the whole refill.
+    void Neufuellen(std::vector<ArtikelHandle> zeilen, const TZellen* layout, const TKatMarke* marke,
+                    const Listenoptionen* optionen);
+    // Headings per column; codes without a heading keep the previous text.
+    void TitelSetzen(const TZellen* layout, const TKatMarke* marke, const Listenoptionen* optionen);
+
+    const std::vector<ArtikelHandle>& Zeilen() const { return zeilen_; }
+    ArtikelHandle Artikel(int zeile) const;
+    int ZeileVon(ArtikelHandle a) const;
+    const TZellen* Layout() const { return layout_; }
+    AnsiString Text(int zeile, int spalte) const;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation o, int role = Qt::DisplayRole) const override;
+
+private:
+    std::vector<ArtikelHandle> zeilen_;
+    std::vector<QString> titel_;
+    const TZellen* layout_ = nullptr;
+    const TKatMarke* marke_ = nullptr;
+    const Listenoptionen* optionen_ = nullptr;
+};
+
+// Paints the list cells with the list's colours and alignments.
+class TZellMaler : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+};
+
+// Colours of a data cell: selected or not, and whether the text is a
+// negative increase in value.
+struct Zellfarben {
+    QColor hintergrund, text;
+};
+Zellfarben ZellfarbenFuer(const QPalette& p, bool ausgewaehlt, std::int32_t feldcode, const AnsiString& text);

@@ -1,0 +1,257 @@
+// The item list: layout, refill, row mapping, column changes and totals.
+
+#include "mainwindow/hauptfenster.h"
+
+#include "model/dokument.h"
+#include "model/texte.h"
+#include "platform/dialogs.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableView>
+
+namespace {
+constexpr const char* TxtAnzeigefehler = "Während der Datenanzeige ist ein Fehler aufgetreten. Code: RazuP2720";
+constexpr const char* TxtAngleichenFrage =
+    "The categories have a different appearance. Should I equalize the categories appearance to this one?";
+}
+
+const TZellen& THauptfenster::AngezeigtesLayout() const
+{
+    return const_cast<THauptfenster*>(this)->AngezeigtesLayout();
+}
+
+TZellen& THauptfenster::AngezeigtesLayout()
+{
+    if (!Kategorien.empty() && AktuelleKategorie != KategorieAlle && KategorienummerGueltig(AktuelleKategorie))
+        return Kategorien[std::size_t(AktuelleKategorie - 1)]->Spalten;
+    return Spaltenliste;
+}
+
+const TKatMarke& THauptfenster::AngezeigteMarke() const
+{
+    if (!Kategorien.empty() && AktuelleKategorie != KategorieAlle && KategorienummerGueltig(AktuelleKategorie))
+        return Kategorien[std::size_t(AktuelleKategorie - 1)]->Marke;
+    return Marken;
+}
+
+bool THauptfenster::FilterPasst(const TDaten& a) const
+{
+    // Pseudo-category: the item's category shares a kind bit with the mask.
+    if (Pseudokategorie != KeinePseudokategorie && (KategorieVon(a).Kategorieart & Pseudokategorie) == 0)
+        return false;
+    // The filter template and the maintenance filter come with the filter commands.
+    return true;
+}
+
+bool THauptfenster::IstZeile(const TDaten& a) const
+{
+    if (AktuelleKategorie == 0)
+        return false;
+    return (AktuelleKategorie == KategorieAlle || a.Kategorienummer == AktuelleKategorie) && FilterPasst(a);
+}
+
+void THauptfenster::KatMarkenSetzen()
+{
+    MarkeSetzen(Marken, Spaltenliste);
+    for (auto& k : Kategorien)
+        MarkeSetzen(k->Marke, k->Spalten);
+}
+
+void THauptfenster::SpaltentitelSetzen()
+{
+    Optionenstand = Einstellungen::Listen();
+    for (int k = 1; k <= 11; ++k)
+        Optionenstand.Zusatzfeldnamen[std::size_t(k - 1)] = ZusatzfeldName(k);
+    const TZellen& layout = AngezeigtesLayout();
+    Modell->TitelSetzen(&layout, &AngezeigteMarke(), &Optionenstand);
+    ueberKopf_ = true;
+    QHeaderView* kopf = Datenbereich->horizontalHeader();
+    for (std::size_t i = 0; i < layout.size(); ++i)
+        kopf->resizeSection(int(i), std::max(0, int(layout[i].Breite)));
+    ueberKopf_ = false;
+}
+
+void THauptfenster::DatenAnzeigen()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    Listensummen summen;
+    if (NeuSortieren) {
+        DatenSortieren();
+        NeuSortieren = false;
+    }
+
+    std::vector<ArtikelHandle> zeilen;
+    const int alteZeile = Datenbereich->currentIndex().row();
+    try {
+        for (ArtikelHandle a = Anzeigeliste; a; a = a->AnzeigeNachfolger())
+            if (IstZeile(*a)) {
+                zeilen.push_back(a);
+                summen.Hinzu(*a);
+            }
+    } catch (const std::exception&) {
+        MessageDlg(QString::fromUtf8(TxtAnzeigefehler), MsgDlgType::Error, mbOK);
+    }
+    SummePositionen = summen.Positionen;
+    SummeStueck = summen.Stueck;
+    SummeKatalogwert = summen.Katalogwert;
+    SummeKaufpreis = summen.Kaufpreis;
+    SummeSchaetzwert = summen.Schaetzwert;
+
+    const bool zeilenDa = !zeilen.empty();
+    const bool aendern = zeilenDa && Bearbeitbar;
+    for (const char* n : {"MenuBearbeitenLoeschen", "MenuBearbeitenAendern", "MenuBearbeitenKopieren",
+                          "MenuBearbeitenAusschneiden", "DatenPopUpAendern", "DatenPopUpLoeschen", "SpeedAusschneiden",
+                          "SpeedKopieren", "SpeedLoeschen", "SpeedAendern"})
+        Aktion(n)->setEnabled(aendern);
+    Aktion("DatenPopUpOeffnen")->setEnabled(zeilenDa);
+
+    const std::size_t anzahl = zeilen.size();
+    Modell->Neufuellen(std::move(zeilen), &AngezeigtesLayout(), &AngezeigteMarke(), &Optionenstand);
+    SpaltentitelSetzen();
+    if (anzahl > 0) {
+        // The current row stays where it was, as far as the rows reach.
+        const int zeile = std::clamp(alteZeile, 0, int(anzahl) - 1);
+        Datenbereich->setCurrentIndex(Modell->index(zeile, 0));
+    }
+
+    StatusPreisZeigen(Einstellungen::StatusPreisModus());
+    StatusMengeZeigen(Einstellungen::StatusMengenModus());
+    ArtikelbilderZeigen();
+    QApplication::restoreOverrideCursor();
+}
+
+void THauptfenster::StatusPreisZeigen(int modus)
+{
+    Listensummen s;
+    s.Katalogwert = SummeKatalogwert;
+    s.Kaufpreis = SummeKaufpreis;
+    s.Schaetzwert = SummeSchaetzwert;
+    s.Stueck = SummeStueck;
+    s.Positionen = SummePositionen;
+    const std::optional<QString> text = StatusPreisText(modus, s);
+    if (!text)
+        return;
+    Panels[2]->setText(*text);
+    if (const char* n = [&]() -> const char* {
+            switch (modus) {
+            case 1: return "MenuStatusKatalogpreis";
+            case 2: return "MenuStatusKaufpreis";
+            case 3: return "MenuStatusSchaetzpreis";
+            case 4: return "MenuStatusWertsteigerung3";
+            case 5: return "MenuStatusWertsteigerung4";
+            case 6: return "MenuStatusWertsteigerung1";
+            case 7: return "MenuStatusWertsteigerung2";
+            default: return nullptr;
+            }
+        }())
+        Aktion(n)->setChecked(true);
+    Einstellungen::SetzeStatusPreisModus(modus);
+    StatusBreitenSetzen();
+}
+
+void THauptfenster::StatusMengeZeigen(int modus)
+{
+    Listensummen s;
+    s.Stueck = SummeStueck;
+    s.Positionen = SummePositionen;
+    const std::optional<QString> text = StatusMengenText(modus, s);
+    if (!text)
+        return;
+    Panels[1]->setText(*text);
+    Aktion(modus == 1 ? "MenuStatusStueckzahl" : "MenuStatusPositionen")->setChecked(true);
+    Einstellungen::SetzeStatusMengenModus(modus);
+    StatusBreitenSetzen();
+}
+
+ArtikelHandle THauptfenster::AktuellerArtikel()
+{
+    ZeilenArtikel = Modell->Artikel(Datenbereich->currentIndex().row());
+    return ZeilenArtikel;
+}
+
+void THauptfenster::ZeigeArtikel(ArtikelHandle a)
+{
+    if (!a)
+        return;
+    const int zeile = Modell->ZeileVon(a);
+    if (zeile < 0)
+        return;
+    const QModelIndex i = Modell->index(zeile, 0);
+    Datenbereich->setCurrentIndex(i);
+    Datenbereich->scrollTo(i);
+}
+
+bool THauptfenster::AngleichenErlaubt()
+{
+    if (!Einstellungen::KategorienGleich())
+        return false;
+    if (Einstellungen::KategorienGleichFrage() && !LayoutsGleich)
+        return MessageDlg(QString::fromLatin1(TxtAngleichenFrage), MsgDlgType::Confirmation, mbYesNo) == mrYes;
+    return true;
+}
+
+void THauptfenster::SpaltenAngleichen(std::int32_t ansicht)
+{
+    TZellen quelle = (ansicht != KategorieAlle && KategorienummerGueltig(ansicht))
+                         ? Kategorien[std::size_t(ansicht - 1)]->Spalten
+                         : Spaltenliste;
+    Spaltenliste = quelle;
+    for (auto& k : Kategorien)
+        k->Spalten = quelle;
+    KatMarkenSetzen();
+    LayoutsGleich = 1;
+    SetzeGeaendert(true);
+}
+
+void THauptfenster::DatenbereichMouseUp()
+{
+    if (!SpaltenbreitenGezogen)
+        return;
+    TZellen& layout = AngezeigtesLayout();
+    QHeaderView* kopf = Datenbereich->horizontalHeader();
+    for (int i = int(layout.size()) - 1; i >= 0; --i)
+        layout[std::size_t(i)].Breite = kopf->sectionSize(i);
+    SpaltenbreitenGezogen = false;
+    if (AngleichenErlaubt())
+        SpaltenAngleichen(AktuelleKategorie);
+    else
+        LayoutsGleich = 0;
+}
+
+void THauptfenster::DatenbereichColumnMoved(int von, int nach)
+{
+    // The heading keeps its logical order: the layout itself moves.
+    QHeaderView* kopf = Datenbereich->horizontalHeader();
+    ueberKopf_ = true;
+    kopf->moveSection(nach, von);
+    ueberKopf_ = false;
+    TZellen& layout = AngezeigtesLayout();
+    if (von < 0 || nach < 0 || std::size_t(von) >= layout.size() || std::size_t(nach) >= layout.size() || von == nach)
+        return;
+    const TZelle z = layout[std::size_t(von)];
+    layout.erase(layout.begin() + von);
+    layout.insert(layout.begin() + nach, z);
+    SpaltentitelSetzen();
+    Modell->Neufuellen(Modell->Zeilen(), &layout, &AngezeigteMarke(), &Optionenstand);
+    SpaltentitelSetzen();
+    SetzeGeaendert(true);
+}
+
+void THauptfenster::ArtikelbilderZeigen()
+{
+    // The picture windows follow the current row once they exist.
+    AktuellerArtikel();
+}
+
+void THauptfenster::DatenSortieren()
+{
+    // Sorting comes with the sort commands.
+}
+
+void THauptfenster::DatenPopUpOeffnenClick()
+{
+    // The item sheet comes with the item commands.
+}

@@ -1,0 +1,365 @@
+// Start-up and shutdown of the main window.
+
+#include "mainwindow/hauptfenster.h"
+
+#include "model/dokument.h"
+#include "model/texte.h"
+#include "platform/datetime.h"
+#include "platform/dialogs.h"
+#include "platform/format.h"
+#include "platform/paths.h"
+#include "pictures/bildfenster.h"
+#include "pictures/bildladen.h"
+#include "subsidiary/hilfsdbdatei.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
+#include <QMenu>
+#include <QStatusBar>
+#include <QTableView>
+#include <QThread>
+#include <QTimer>
+#include <QToolBar>
+
+namespace {
+constexpr const char* TxtHilfsDBSpeichern = "Speichere Hilfsdatenbanken, bitte warten...";
+}
+
+void THauptfenster::FormCreate()
+{
+    // One lock per user session; a second copy starts all the same.
+    Mutex = std::make_unique<QLockFile>(QDir::tempPath() + QStringLiteral("/QX-Zugbuch.lock"));
+    Mutex->setStaleLockTime(0);
+    Mutex->tryLock(0);
+
+    Programmverzeichnis = ProgramFolder();
+    ProgrammverzeichnisGross = Programmverzeichnis;
+
+    for (const char* n : {"MenuHilfeHandbuch", "MenuHilfeSupportforum", "MenuOnlineSupportforum"})
+        if (QAction* a = Aktion(n))
+            a->setVisible(false);
+
+    Listen.Adresslisten.Leeren();
+    Listen.HilfsDBListen.Leeren();
+    Pseudotitel.clear();
+    PseudokategorieAus();
+    Filtervorlage.reset();
+    FilterUnd = true;
+    FilterNurFahrzeuge = FilterGross = FilterGleich = FilterWartungsdatum = false;
+
+    setWindowTitle(QStringLiteral("%1 %2").arg(QLatin1String(Produktname), QLatin1String(Versionstext)));
+    Zwischenablageformat = QStringLiteral("application/x-qx-trenvora");
+    Gestartet = false;
+
+    const int zeilenhoehe = std::max(20, Datenbereich->fontMetrics().height() + 8);
+    Datenbereich->verticalHeader()->setDefaultSectionSize(zeilenhoehe);
+    Datenbereich->verticalHeader()->setMinimumSectionSize(zeilenhoehe);
+
+    StandardSpalten(Spaltenliste);
+    Lokalisieren();
+
+    QMenu* ansicht = findChild<QMenu*>(QStringLiteral("MenuAnsicht"));
+    StatuszeilenPopUp->setTitle(QString::fromLatin1(TxtStatuszeile));
+    ansicht->addMenu(StatuszeilenPopUp);
+}
+
+void THauptfenster::Lokalisieren()
+{
+    SprachdateiAnwenden(this);
+}
+
+void THauptfenster::FormActivate()
+{
+    if (Gestartet)
+        return;
+    Gestartet = true;
+    Ausschneiden = false;
+
+    switch (formatLocale().waehrungsposition) {
+    case 0: Waehrungsformat = "%s%.2n"; break;
+    case 1: Waehrungsformat = "%.2n%s"; break;
+    case 2: Waehrungsformat = "%s %.2n"; break;
+    case 3: Waehrungsformat = "%.2n %s"; break;
+    default: break;
+    }
+    Marken = TKatMarke{};
+    Mittelleiterunterstuetzung = 1;
+    Sammlerkatalogunterstuetzung = 1;
+    Suchvorlage = std::make_unique<TDaten>();
+    Sortierfelder = {1, 3, 4};
+    StandardsortierungAktiv = false;
+    SpaltenbreitenGezogen = false;
+    LayoutsGleich = 1;
+    Passwortmodus = 0;
+    Dateipasswort.clear();
+    Schluessel = 0;
+    Einstellungen::FensterpositionenLesen();
+    Bildfenster1 = new TBildfenster(this);
+    Bildfenster1->IstBild1 = true;
+    Bildfenster2 = new TBildfenster(this);
+    Bildfenster2->IstBild1 = false;
+    Dateiversion = 100;
+    Dateiwaehrung = AnsiString::fromQString(formatLocale().waehrungssymbol);
+    BeimBeenden = false;
+    FensterpositionLesen();
+    ProgrammverzeichnisGross = Programmverzeichnis;
+    Einstellungen::Lesen();
+    HilfsDBLaden();
+    SymbolleistenLesen();
+
+    Artikelliste = nullptr;
+    Anzeigeliste = nullptr;
+    AktuelleKategorie = 0;
+    SetzeDateiname(QString());
+    SetzeGeaendert(false);
+    DateiBenannt = 0;
+
+    StatusBreitenSetzen();
+    SpaltentitelSetzen();
+    NViewLibBinden();
+
+    // Step 21 happens through the toolbars' visibility signals.
+
+    bool zahlOk = false;
+    const int minuten = Einstellungen::AutoSaveTime().trimmed().toInt(&zahlOk);
+    if (!zahlOk) {
+        SpeicherIntervall->setInterval(600000);
+    } else {
+        SpeicherIntervall->setInterval(std::max(0, minuten) * 60000);
+        // An interval of 0 never fires.
+        if (Einstellungen::AutoSave() && minuten > 0)
+            SpeicherIntervall->start();
+        else
+            SpeicherIntervall->stop();
+    }
+
+    // Template read without display, only to keep its categories.
+    repaint();
+    gemerkterTitel_ = windowTitle();
+    StartErledigt = false;
+    MenuDateiNeuClick();
+    VorlagekategorienMerken();
+    StartErledigt = true;
+
+    ArtikelLeeren();
+    KategorienLeeren();
+    KategorieMenueLeeren();
+    AktionenSperren();
+    setWindowTitle(gemerkterTitel_);
+    Aktion("MenuExtrasHilfsDB")->setEnabled(false);
+
+    DatumsformatSetzen();
+    Datenbereich->setFocus();
+
+    Kommandozeile();
+    if (!DateiBenannt)
+        DatenAnzeigen();
+}
+
+void THauptfenster::Kommandozeile()
+{
+    if (!argumente_.isEmpty()) {
+        const QString name = KommandozeilenDatei(argumente_, ProgrammverzeichnisGross);
+        SetzeDateiname(name);
+        DateiLesen(name);
+        Einrichten(name, !name.isEmpty());
+    }
+    if (!DateiBenannt && Einstellungen::DateiAutoLaden() && !Einstellungen::Dateiname().isEmpty()) {
+        const QString name = Einstellungen::Dateiname();
+        SetzeDateiname(name);
+        DateiLesen(name);
+        Einrichten(name, true);
+    }
+}
+
+// What every file loaded at start gets after reading.
+void THauptfenster::Einrichten(const QString&, bool benannt)
+{
+    SpaltentitelSetzen();
+    Bearbeitbar = true;
+    ZeigeKategorie(AktuelleKategorie);
+    MenuKategorie->setEnabled(true);
+    for (const char* n : {"MenuDateiSpeichernunter", "MenuDateiDrucken", "SpeedDruck"})
+        Aktion(n)->setEnabled(true);
+    DateiBenannt = benannt ? 1 : 0;
+    Datenbereich->setEnabled(true);
+    AktionenFreigeben();
+    if (AktuelleKategorie != KategorieAlle)
+        Aktion("SpeedNeu")->setEnabled(true);
+    for (const char* n : {"SpeedLoeschen", "SpeedAendern", "SpeedAusschneiden", "SpeedKopieren", "MenuBearbeitenKopieren"})
+        Aktion(n)->setEnabled(true);
+}
+
+void THauptfenster::HilfsDBLaden()
+{
+    HilfsDBBeimStartLesen(this, HilfsDBLesedatei(Einstellungen::Hilfsdatenbanken()), Listen.Adresslisten,
+                          Listen.HilfsDBListen, HilfsDBWartezeit);
+}
+
+void THauptfenster::HilfsDBSpeichern()
+{
+    // Shows its own message; a failure keeps the previous file.
+    ::HilfsDBSpeichern(HilfsDBDateiname(Einstellungen::Hilfsdatenbanken()), Listen.Adresslisten, Listen.HilfsDBListen);
+}
+
+bool THauptfenster::FormCloseQuery()
+{
+    // The save and quit questions come with the document commands.
+    return true;
+}
+
+void THauptfenster::FormClose()
+{
+    StatuszeileEinzeltext(true);
+    Statustext(QString::fromLatin1(TxtHilfsDBSpeichern));
+    HilfsDBSpeichern();
+    FensterpositionSchreiben();
+    Einstellungen::Schreiben();
+    SymbolleistenSchreiben();
+    try {
+        Modell->Neufuellen({}, &AngezeigtesLayout(), &AngezeigteMarke(), &Optionenstand);
+        ArtikelFreigeben(Artikelliste);
+    } catch (...) {
+    }
+    Artikelliste = nullptr;
+    Anzeigeliste = nullptr;
+    Artikelanzahl = 0;
+    try {
+        NViewLibFreigeben();
+    } catch (...) {
+    }
+    Suchvorlage.reset();
+    StatuszeileEinzeltext(false);
+}
+
+void THauptfenster::FormDestroy()
+{
+    if (Mutex) {
+        Mutex->unlock();
+        Mutex.reset();
+    }
+}
+
+void THauptfenster::MenuDateiBeendenClick()
+{
+    close();
+}
+
+// ---------------------------------------------------------------- window position
+
+void THauptfenster::FensterpositionStandard()
+{
+    setWindowState(Qt::WindowNoState);
+    setGeometry(1, 1, 640, 491);
+}
+
+void THauptfenster::FensterpositionLesen()
+{
+    const std::optional<Fensterposition> p = FensterpositionAusSpeicher();
+    if (!p) {
+        FensterpositionStandard();
+        return;
+    }
+    setGeometry(p->links, p->oben, p->breite, p->hoehe);
+    if (p->status == QLatin1String("001"))
+        setWindowState(Qt::WindowNoState);
+    else if (p->status == QLatin1String("002"))
+        setWindowState(Qt::WindowMaximized);
+    else if (p->status == QLatin1String("003"))
+        setWindowState(Qt::WindowMinimized);
+}
+
+void THauptfenster::FensterpositionSchreiben()
+{
+    Einstellungen::FensterpositionenSchreiben();
+    Fensterposition p;
+    const QRect r = normalGeometry().isValid() ? normalGeometry() : geometry();
+    p.links = r.x();
+    p.oben = r.y();
+    p.breite = r.width();
+    p.hoehe = r.height();
+    p.status = isMinimized() ? QStringLiteral("003") : isMaximized() ? QStringLiteral("002") : QStringLiteral("001");
+    FensterpositionInSpeicher(p);
+}
+
+void THauptfenster::SymbolleistenLesen()
+{
+    const QByteArray zustand = SymbolleistenAusSpeicher();
+    if (!zustand.isEmpty())
+        restoreState(zustand);
+}
+
+void THauptfenster::SymbolleistenSchreiben()
+{
+    SymbolleistenInSpeicher(saveState());
+}
+
+// ---------------------------------------------------------------- date pattern
+
+void THauptfenster::DatumsformatSetzen()
+{
+    QString muster;
+    if (!Einstellungen::DatumAusSystemsteuerung() && !Einstellungen::DatumFormatBox().isEmpty())
+        muster = Einstellungen::DatumFormatBox().trimmed();
+    else
+        muster = DatumsformatAusSystem(QLocale::system().dateFormat(QLocale::ShortFormat));
+    DatumsEinstellung& e = Datumseinstellung();
+    e.kurzesDatumsformat = muster;
+    e.datumstrenner = DatumstrennerVon(muster);
+}
+
+// ---------------------------------------------------------------- status bar
+
+void THauptfenster::StatusBreitenSetzen()
+{
+    if (!Panels[0])
+        return;
+    const QFontMetrics fm = statusBar()->fontMetrics();
+    const int p2 = RundenGerade(width() * 10 / 63.0);
+    std::array<int, 4> b{0, RundenGerade(p2 * 3 / 4.0), p2, p2};
+    for (int i : {2, 3, 1}) {
+        const int noetig = fm.horizontalAdvance(Panels[std::size_t(i)]->text()) + 7;
+        if (b[std::size_t(i)] < noetig)
+            b[std::size_t(i)] = noetig;
+    }
+    b[0] = statusBar()->width() - b[1] - b[2] - b[3] -
+           RundenGerade(1.5 * fm.horizontalAdvance(QLatin1String(TxtGeaendert)));
+    for (int i = 0; i < 4; ++i)
+        Panels[std::size_t(i)]->setFixedWidth(std::max(0, b[std::size_t(i)]));
+}
+
+void THauptfenster::HinweisAnzeigen(const QString& hinweis)
+{
+    // Hints carry "short|long"; the status bar shows the long part.
+    const int strich = int(hinweis.indexOf(QLatin1Char('|')));
+    Panels[0]->setText(strich >= 0 ? hinweis.mid(strich + 1) : hinweis);
+}
+
+void THauptfenster::StatuszeileEinzeltext(bool ein)
+{
+    if (ein)
+        statusBar()->showMessage(QString());
+    else
+        statusBar()->clearMessage();
+}
+
+void THauptfenster::Statustext(const QString& text)
+{
+    statusBar()->showMessage(text);
+    statusBar()->repaint();
+}
+
+void THauptfenster::GeaendertAnzeigen(bool geaendert)
+{
+    Panels[4]->setText(geaendert ? QString::fromLatin1(TxtGeaendert) : QString());
+}
+
+void THauptfenster::PasswortAnzeigen(bool geschuetzt)
+{
+    Panels[3]->setText(geschuetzt ? QStringLiteral("protected by password") : QString());
+}

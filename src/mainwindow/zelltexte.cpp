@@ -1,0 +1,300 @@
+#include "mainwindow/zelltexte.h"
+
+#include "model/dokument.h"
+#include "model/feldcodes.h"
+#include "model/texte.h"
+#include "platform/datetime.h"
+#include "platform/format.h"
+#include "platform/paths.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <cmath>
+
+namespace {
+
+struct Titel {
+    std::int32_t code;
+    const char* text;
+};
+
+// Headings of the list columns; 6 and 101..111 are built from the settings.
+constexpr Titel Titeltabelle[] = {
+    {1, "Mf."}, {2, "Pre-No."}, {3, "Art-Number"}, {4, "Suffix"}, {5, "K"}, {7, "Quantity"},
+    {8, "Dealer"}, {9, "Railroad"}, {10, "Type"}, {11, "Operat. no."}, {12, "Description"},
+    {13, "Kind"}, {14, "Tender type"}, {15, "Collector type"}, {16, "Color"}, {17, "Price"},
+    {18, "Total price"}, {19, "Purch. price"}, {20, "Purch. date"}, {21, "Last maintenance"},
+    {22, "Available"}, {23, "Available since"}, {24, "Available til"}, {25, "Kind of model"},
+    {27, "Axis order"}, {28, "Length"}, {29, "Weight"}, {30, "Epoch"}, {31, "Train number"},
+    {32, "Storage place"}, {33, "Interface"}, {34, "Decoder"}, {35, "Address"},
+    {36, "Image (model)"}, {37, "Image (original)"}, {38, "Original packing"}, {39, "Grown old"},
+    {40, "Steam generator?"}, {41, "Internal lighting?"}, {42, "Rear lighting?"},
+    {43, "Headlight change"}, {44, "Condition"}, {45, "Estimate price"}, {46, "Coat of arms"},
+    {47, "Name"}, {48, "S/N"}, {49, "Interiour light"}, {50, "Substitute bulb"}, {51, "Taillight"},
+    {52, "Subst. bulb for tl"}, {53, "Middle wiper"}, {54, "Motor"}, {55, "Outer cover"},
+    {56, "Carbon brush"}, {57, "Coupling"}, {58, "Board"}, {59, "Cabinet"}, {60, "Chassis"},
+    {61, "Base-plate"}, {62, "Weights"}, {63, "Window-inset"}, {64, "Cardan shaft"},
+    {65, "Gearing"}, {66, "Screws"}, {67, "Wheel set"}, {68, "Covered wheel set"}, {69, "Bogie"},
+    {70, "Coupling chamber"}, {71, "Collector"}, {72, "Steam generator"}, {73, "Reed contact"},
+    {74, "Increase in value"}, {75, "Total purch. price"}, {76, "Total est. price"},
+    {77, "Axis Order Engine Tender"}, {78, "Circulation"}, {79, "Width"}, {80, "Height"},
+    {81, "Created"}, {82, "Changed"}, {83, "Revised"}, {84, "Item No."}, {85, "Catalogue"},
+    {86, "Page"}, {87, "Signal Concepts"}, {88, "Distant Signal Concepts"},
+    {89, "First railroad"}, {90, "First Operat. No."}, {91, "Cnt. Outer Cover"},
+    {92, "Type Of Coupling"},
+};
+
+// Flag words of the flag columns.
+const char* Flagtext(std::int32_t code)
+{
+    switch (code) {
+    case 5: return "K";
+    case 22: return "Lieferbar";
+    case 38: return "OVP";
+    case 39: return "Gealtert";
+    case 40: return "Rauchgenerator";
+    case 41: return "Beleuchtet";
+    case 42: return "Schlussbeleuchtet";
+    default: return "";
+    }
+}
+
+AnsiString Laengentext(double v, const Listenoptionen& o)
+{
+    if (o.metrisch)
+        return FormatAnsi("%.2n %s", {v, Laengeneinheit});
+    return FormatAnsi("%.2n lines", {v});
+}
+
+bool Schalter(const TKategorie& k, Feldschalter s) { return k.Feldschalter[std::size_t(s)] != 0; }
+
+AnsiString Artikelnummer(const TDaten& a, const TKatMarke& m)
+{
+    const bool praefixSpalte = m.Hat(2), suffixSpalte = m.Hat(4);
+    if (praefixSpalte && suffixSpalte)
+        return a.Nummer;
+    AnsiString t;
+    if (!praefixSpalte && !a.NummerPraefix.empty())
+        t = a.NummerPraefix + " ";
+    t += a.Nummer.view();
+    if (!suffixSpalte && !a.NummerSuffix.empty()) {
+        t += ' ';
+        t += a.NummerSuffix.view();
+    }
+    return t;
+}
+
+AnsiString Beschreibung(const TDaten& a, const TKategorie& k, const TKatMarke& m, const Listenoptionen& o)
+{
+    auto teil = [&](std::int32_t code, bool option, const AnsiString& wert, Feldschalter s) {
+        return !m.Hat(code) && option && !wert.empty() && Schalter(k, s);
+    };
+    AnsiString t;
+    if (teil(9, o.RazuInText, a.Bahngesell, fsBahngesell))
+        t += (a.Bahngesell + " ").view();
+    if (teil(10, o.BRInText, a.Baureihe, fsBaureihe))
+        t += (a.Baureihe + " ").view();
+    if (teil(13, o.TypeInText, a.Art, fsArt))
+        t += (a.Art + " ").view();
+    t += a.Kurztext.view();
+    if (teil(16, o.FarbeInText, a.Farbgebung, fsFarbgebung))
+        t += (" (" + a.Farbgebung + ")").view();
+    if (teil(46, o.WappenInText, a.Wappen, fsWappen))
+        t += (" " + a.Wappen).view();
+    if (teil(47, o.NameInText, a.Modellname, fsModellname))
+        t += (" \"" + a.Modellname + "\"").view();
+    return t;
+}
+
+}  // namespace
+
+std::optional<AnsiString> Spaltentitel(std::int32_t code, const Listenoptionen& o)
+{
+    if (code == 6) {
+        if (o.Sammlerkatalog.empty())
+            return AnsiString(TxtKatalogNr);
+        return o.Sammlerkatalog + TxtNummer;
+    }
+    if (code >= 101 && code <= 111)
+        return o.Zusatzfeldnamen[std::size_t(code - 101)];
+    for (const Titel& t : Titeltabelle)
+        if (t.code == code)
+            return AnsiString(t.text);
+    return std::nullopt;
+}
+
+AnsiString Geldtext(double betrag)
+{
+    const AnsiString& muster = Waehrungsformat;
+    // The pattern holds the symbol either before or after the amount.
+    if (muster.view().starts_with("%s"))
+        return FormatAnsi(muster.view(), {Dateiwaehrung.wert(), betrag});
+    return FormatAnsi(muster.view(), {betrag, Dateiwaehrung.wert()});
+}
+
+AnsiString ZellText(const TZelle& spalte, const TDaten& a, const TKatMarke& marke, const Listenoptionen& o)
+{
+    const std::int32_t code = spalte.Feldcode;
+    const FeldInfo* info = FeldInfoZu(code);
+    if (!info)
+        return {};
+    // An item whose category number lies outside the array reads as a
+    // category with every switch off.
+    const TKategorie& kat = KategorieVon(a);
+    if (!kat.ZeigtFeld(code))
+        return {};
+
+    switch (code) {
+    case 3:
+        return Artikelnummer(a, marke);
+    case 12:
+        return Beschreibung(a, kat, marke, o);
+    case 17: case 19: case 45:
+        return Geldtext(a.*(info->zahl));
+    case 18:
+        return Geldtext(static_cast<double>(static_cast<long double>(a.Stueck) * a.Katalogwert));
+    case 75:
+        return Geldtext(static_cast<double>(static_cast<long double>(a.Stueck) * a.Kaufpreis));
+    case 76:
+        return Geldtext(static_cast<double>(static_cast<long double>(a.Stueck) * a.Schaetzwert));
+    case 74:
+        if (a.Kaufpreis > 0)
+            return FormatAnsi("%.2n %%", {double((a.Katalogwert - a.Kaufpreis) * 100 / a.Kaufpreis)});
+        return {};
+    case 28: case 79: case 80:
+        return Laengentext(a.*(info->zahl), o);
+    case 29:
+        return FormatAnsi("%.2n %s", {a.Gewicht, Gewichtseinheit});
+    case 20: case 21: {
+        const TDateTime d = a.*(info->zahl);
+        if (IstFehlendesDatum(d))
+            return {};
+        return AnsiString::fromQString(FormatDateTime(Datumseinstellung().kurzesDatumsformat.toStdString(), d));
+    }
+    case 81: case 82:
+        return AnsiString::fromQString(FormatDateTime(TxtZeitstempelformat, a.*(info->zahl)));
+    case 44:
+        return Zustandstext(a.Modellzustand);
+    case 78:
+        return FormatAnsi("%.0n", {double(a.Auflage)});
+    case 7: case 91:
+        return FormatAnsi("%d", {a.*(info->ganzzahl)});
+    case 5: case 22: case 38: case 39: case 40: case 41: case 42:
+        return a.*(info->flag) ? AnsiString(Flagtext(code)) : AnsiString();
+    default:
+        break;
+    }
+    if (info->text)
+        return a.*(info->text);
+    return {};
+}
+
+bool SpalteVorhanden(const TZellen& spalten, std::int32_t code)
+{
+    for (const TZelle& z : spalten)
+        if (z.Feldcode == code)
+            return true;
+    return false;
+}
+
+void MarkeSetzen(TKatMarke& marke, const TZellen& spalten)
+{
+    marke.Zuruecksetzen();
+    for (std::int32_t code : TKatMarke::Feldcodes)
+        marke.Setze(code, SpalteVorhanden(spalten, code));
+}
+
+void Listensummen::Hinzu(const TDaten& a)
+{
+    ++Positionen;
+    Stueck += a.Stueck;
+    Katalogwert += double(static_cast<long double>(a.Stueck) * a.Katalogwert);
+    Kaufpreis += double(static_cast<long double>(a.Stueck) * a.Kaufpreis);
+    Schaetzwert += double(static_cast<long double>(a.Stueck) * a.Schaetzwert);
+}
+
+namespace {
+// Totals are cut rather than rounded up at half a cent.
+QString Summentext(double betrag) { return Format(TxtGeldsumme, {Dateiwaehrung.wert(), betrag - 0.00001}); }
+}
+
+std::optional<QString> StatusPreisText(int modus, const Listensummen& s)
+{
+    switch (modus) {
+    case 1: return Summentext(s.Katalogwert);
+    case 2: return QStringLiteral("PP: ") + Summentext(s.Kaufpreis);
+    case 3: return QStringLiteral("EV: ") + Summentext(s.Schaetzwert);
+    case 4: return QStringLiteral("D(PP): ") + Summentext(s.Katalogwert - s.Kaufpreis);
+    case 5: return QStringLiteral("D(EV): ") + Summentext(s.Schaetzwert - s.Kaufpreis);
+    case 6:
+        if (s.Kaufpreis > 0)
+            return Format("W(K): %.2n %%", {(s.Katalogwert - s.Kaufpreis) * 100 / s.Kaufpreis});
+        return QStringLiteral("---");
+    case 7:
+        if (s.Kaufpreis > 0)
+            return Format("W(S): %.2n %%", {(s.Schaetzwert - s.Kaufpreis) * 100 / s.Kaufpreis});
+        return QStringLiteral("---");
+    default:
+        return std::nullopt;
+    }
+}
+
+std::optional<QString> StatusMengenText(int modus, const Listensummen& s)
+{
+    switch (modus) {
+    case 1: return Format("%1.0n ", {double(s.Stueck)}) + QLatin1String(TxtStueck);
+    case 2: return Format("%1.0n ", {double(s.Positionen)}) + QLatin1String(TxtPositionen);
+    default: return std::nullopt;
+    }
+}
+
+int RundenGerade(double v)
+{
+    return int(std::nearbyint(v));  // the default rounding mode rounds halves to even
+}
+
+QString DatumsformatAusSystem(const QString& kurzformat)
+{
+    QString p = kurzformat;
+    for (int i = 0; i + 1 < p.size(); ++i) {
+        if (p.mid(i, 2) == QLatin1String("yy")) {
+            if (p.mid(i, 4) != QLatin1String("yyyy"))
+                p.insert(i, QLatin1String("yy"));
+            break;
+        }
+    }
+    return p.trimmed();
+}
+
+QString KommandozeilenDatei(const QStringList& argumente, const QString& programmverzeichnis)
+{
+    QString name = NativePath(argumente.join(QLatin1Char(' ')));
+    // Extension: from the last dot of the file-name part.
+    const int schnitt = int(name.lastIndexOf(QLatin1Char('/')));
+    const int punkt = int(name.lastIndexOf(QLatin1Char('.')));
+    const QString endung = punkt > schnitt ? name.mid(punkt).toLower() : QString();
+    if (endung != QLatin1String(".swd") && endung != QLatin1String(".swv"))
+        name = (punkt > schnitt ? name.left(punkt) : name) + QStringLiteral(".swd");
+    if (name.size() > 2 && !name.contains(QLatin1Char('/')) && !HasDrivePart(name))
+        name.prepend(programmverzeichnis);
+    return name;
+}
+
+QChar DatumstrennerVon(const QString& muster)
+{
+    QChar trenner = Datumseinstellung().datumstrenner;
+    for (QChar c : muster) {
+        const QChar k = c.toLower();
+        if (k != QLatin1Char('d') && k != QLatin1Char('m') && k != QLatin1Char('y'))
+            trenner = c;
+    }
+    // "/" in a pattern writes the current separator: use the one just found.
+    const QChar vorher = Datumseinstellung().datumstrenner;
+    Datumseinstellung().datumstrenner = trenner;
+    const QString text = FormatDateTime(muster.toStdString(), 1.0);
+    Datumseinstellung().datumstrenner = vorher;
+    for (QChar c : text)
+        if (!c.isDigit())
+            trenner = c;
+    return trenner;
+}

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QResizeEvent>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -72,8 +73,16 @@ TBildfenster::~TBildfenster() = default;
 
 QMargins TBildfenster::rahmenraender() const
 {
-    const QRect f = frameGeometry(), g = geometry();
-    return QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
+    // Asked of the platform window itself: QWidget's cached frame lags behind
+    // during a resize. Unknown (0) until the window has been shown.
+    const QWindow* w = windowHandle();
+    return w ? w->frameMargins() : QMargins();
+}
+
+QRect TBildfenster::Rahmen() const
+{
+    const QMargins m = rahmenraender();
+    return QRect(pos(), QSize(width() + m.left() + m.right(), height() + m.top() + m.bottom()));
 }
 
 void TBildfenster::SetzeRahmengroesse(int width, int height)
@@ -98,32 +107,37 @@ bool TBildfenster::BildZeigen(const QString& name, const QString& caption, int r
     QImage bild;
     BildLaden(bild, name);  // a failure leaves here, the window unchanged
 
-    const Bildfenstereinstellungen& e = Bildfensteroptionen;
     Bildkopie = bild;
     setWindowTitle(caption);
-    Bild->setGeometry(rect());
-    if (e.AutoGroesse) {
+    if (Bildfensteroptionen.AutoGroesse)
         Bild->setPixmap(QPixmap::fromImage(bild));
+    const QRect ref(refLeft, refTop, refWidth, refHeight);
+    GroesseUndOrt(ref, other);
+    const QMargins vorher = rahmenraender();
+    show();
+    // The frame is known only once the window is shown: size and place again.
+    if (rahmenraender() != vorher)
+        GroesseUndOrt(ref, other);
+    return true;
+}
+
+void TBildfenster::GroesseUndOrt(const QRect& ref, TBildfenster* other)
+{
+    const Bildfenstereinstellungen& e = Bildfensteroptionen;
+    if (e.AutoGroesse) {
         const QMargins m = rahmenraender();
-        resize(bild.size());
-        const int w = std::max(bild.width() + m.left() + m.right(), 100);
-        const int h = std::max(bild.height() + m.top() + m.bottom(), 100);
+        resize(Bildkopie.size());
+        const int w = std::max(Bildkopie.width() + m.left() + m.right(), 100);
+        const int h = std::max(Bildkopie.height() + m.top() + m.bottom(), 100);
         SetzeRahmengroesse(w, h);
     } else {
         SetzeRahmengroesse(IstBild1 ? e.Graphik_Breite : e.Graphik2_Breite, IstBild1 ? e.Graphik_Hoehe : e.Graphik2_Hoehe);
-        Bild->setGeometry(rect());
         BildEinpassen(&Bildkopie);
     }
-
-    const QMargins m = rahmenraender();
-    const QSize eigen(width() + m.left() + m.right(), height() + m.top() + m.bottom());
-    const QRect ref(refLeft, refTop, refWidth, refHeight);
     QRect anderer;
     if (other)
         anderer = other->Rahmen();
-    move(BildfensterPosition(e, IstBild1, ref, other ? &anderer : nullptr, eigen));
-    show();
-    return true;
+    move(BildfensterPosition(e, IstBild1, ref, other ? &anderer : nullptr, Rahmen().size()));
 }
 
 void TBildfenster::BildEinpassen(const QImage* picture)

@@ -73,7 +73,7 @@ public:
 
     // Outer frame (title bar and border included), where the platform lets a
     // program place windows.
-    QRect Rahmen() const { return frameGeometry(); }
+    QRect Rahmen() const;
     void SetzeRahmengroesse(int width, int height);
 
 public slots:
@@ -84,6 +84,7 @@ protected:
 
 private:
     QMargins rahmenraender() const;
+    void GroesseUndOrt(const QRect& ref, TBildfenster* other);
 };
 
 // The current pair; created and owned by the main window (or the item sheet).

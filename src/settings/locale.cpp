@@ -1,0 +1,148 @@
+#include "settings/locale.h"
+
+#include "model/dokument.h"
+#include "platform/paths.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QWidget>
+
+namespace {
+const char* const TxtKeineSprachdatei =
+    "No language file stated.\r\nKeine Sprachdatei angegeben.\r\nN'est pas donner un ensemble de langue.";
+const char* const TxtSprachdateiFehlt =
+    "Language file not found.\r\nSprachdatei nicht gefunden.\r\nN'est pas trouver l'ensemble de langue.";
+const char* const TxtErstLaden = "Error: Please load language file first";
+const char* const TxtNichtLokalisiert = "Error: Formular not localized";
+
+// The tab widget whose page this widget is, or nullptr.
+QTabWidget* tabsVon(QWidget* w)
+{
+    auto* stack = qobject_cast<QStackedWidget*>(w->parentWidget());
+    if (!stack)
+        return nullptr;
+    auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget());
+    return (tabs && tabs->indexOf(w) >= 0) ? tabs : nullptr;
+}
+
+// Line edits that belong to a combo box or spin box are parts of those
+// controls, not edits of the form.
+bool teilEinesAnderen(QWidget* w)
+{
+    QWidget* p = w->parentWidget();
+    return p && (p->inherits("QComboBox") || p->inherits("QAbstractSpinBox"));
+}
+}
+
+void TLocale::SprachdateiLaden()
+{
+    if (LocaleFile.trimmed().isEmpty())
+        throw ELocaleException(QString::fromLatin1(TxtKeineSprachdatei));
+    if (!QFileInfo(LocaleFile).isFile())
+        throw ELocaleException(QString::fromLatin1(TxtSprachdateiFehlt));
+    std::optional<IniFile> ini = IniFile::load(LocaleFile);
+    if (!ini)
+        throw EReadError(QStringLiteral("Cannot read file %1").arg(LocaleFile));
+    ini_ = std::move(ini);
+    aktuell_ = nullptr;
+}
+
+QStringList TLocale::LocaleSections() const
+{
+    QStringList names;
+    if (ini_)
+        for (const IniFile::Section& s : ini_->sections())
+            names << s.name.toQString();
+    return names;
+}
+
+QString TLocale::Wert(const QString& key, const QString& standard) const
+{
+    if (!aktuell_)
+        return standard;
+    const AnsiString k = AnsiString::fromQString(key);
+    for (const IniFile::Entry& e : aktuell_->entries)
+        if (equalsAsciiNoCase(e.key, k))
+            return e.value.empty() ? standard : e.value.toQString();
+    return standard;
+}
+
+void TLocale::FormularUebersetzen(QWidget* form)
+{
+    if (!ini_)
+        throw ELocaleException(QString::fromLatin1(TxtErstLaden));
+    const IniFile::Section* s = ini_->section(AnsiString::fromQString(form->objectName()));
+    if (!s)
+        throw ELocaleException(QString::fromLatin1(TxtNichtLokalisiert));
+    aktuell_ = s;
+
+    form->setWindowTitle(Wert(form->objectName(), form->windowTitle()));
+
+    const QList<QObject*> teile = form->findChildren<QObject*>();
+    for (auto it = teile.crbegin(); it != teile.crend(); ++it) {
+        QObject* o = *it;
+        const QString name = o->objectName();
+        if (name.isEmpty() || name.startsWith(QLatin1String("qt_")))
+            continue;
+        const QString hinweisName = name + QStringLiteral("_HINTENTRY");
+        if (auto* a = qobject_cast<QAction*>(o)) {
+            a->setText(Wert(name, a->text()));
+            a->setToolTip(Wert(hinweisName, a->toolTip()));
+            continue;
+        }
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w)
+            continue;
+        bool unterstuetzt = true;
+        if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+            b->setText(Wert(name, b->text()));
+        } else if (auto* l = qobject_cast<QLabel*>(w)) {
+            // A language file must not bring rich text or links into a form.
+            l->setTextFormat(Qt::PlainText);
+            l->setText(Wert(name, l->text()));
+        } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
+            if (teilEinesAnderen(e))
+                continue;
+            e->setText(Wert(name, e->text()));
+        } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
+            g->setTitle(Wert(name, g->title()));
+        } else if (auto* m = qobject_cast<QMenu*>(w)) {
+            m->setTitle(Wert(name, m->title()));
+        } else if (QTabWidget* tabs = tabsVon(w)) {
+            const int i = tabs->indexOf(w);
+            tabs->setTabText(i, Wert(name, tabs->tabText(i)));
+            tabs->setTabToolTip(i, Wert(hinweisName, tabs->tabToolTip(i)));
+            continue;
+        } else {
+            unterstuetzt = false;
+        }
+        if (unterstuetzt)
+            w->setToolTip(Wert(hinweisName, w->toolTip()));
+    }
+}
+
+QString Programmordner()
+{
+    return Programmverzeichnis.isEmpty() ? ProgramFolder() : Programmverzeichnis;
+}
+
+bool FormularLokalisieren(QWidget* form)
+{
+    try {
+        TLocale locale;
+        locale.LocaleFile = Programmordner() + QStringLiteral("english.lng");
+        locale.SprachdateiLaden();
+        locale.FormularUebersetzen(form);
+        return true;
+    } catch (...) {
+        // A missing or faulty language file leaves the design texts.
+        return false;
+    }
+}

@@ -1,0 +1,45 @@
+#pragma once
+// Translation of forms from the language file: one section per form (named
+// like the form's objectName), one key per component name, "<name>_HINTENTRY"
+// for its tool tip. Missing keys and empty values keep the design texts.
+
+#include "platform/exceptions.h"
+#include "platform/inifile.h"
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+class QWidget;
+
+class ELocaleException : public Exception { using Exception::Exception; };
+
+class TLocale {
+public:
+    QString LocaleFile = QStringLiteral("english.lng");
+
+    // Reads LocaleFile; throws ELocaleException when it is not stated or missing.
+    void SprachdateiLaden();
+    // Selects the form's section and translates the form and its children.
+    void FormularUebersetzen(QWidget* form);
+    // Value of the key in the current section, or the default when the key is
+    // missing or its value empty.
+    QString Wert(const QString& key, const QString& standard) const;
+
+    // Section names in file order; empty until the first load.
+    QStringList LocaleSections() const;
+    bool geladen() const { return ini_.has_value(); }
+
+private:
+    std::optional<IniFile> ini_;
+    const IniFile::Section* aktuell_ = nullptr;
+};
+
+// Folder of the shipped files (language file, currency list): the program
+// folder global when it is set, otherwise the executable's folder.
+QString Programmordner();
+
+// The translation step every form takes: load "english.lng" from the program
+// folder and translate the form; any failure leaves the design texts.
+// Returns true when the form was translated.
+bool FormularLokalisieren(QWidget* form);

@@ -1,0 +1,216 @@
+#pragma once
+// The settings form, which is also the program's store of settings while it
+// runs: other windows read its controls through the accessors below. Its
+// single instance is `Optionen`.
+
+#include "platform/ansistring.h"
+
+#include <QDialog>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <cstdint>
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QToolButton;
+class QWidget;
+class TUpDown;
+class Einstellungsspeicher;
+
+// Remembered window positions and sizes, one field per stored value.
+struct TFensterpositionen {
+    std::int32_t Graphik_Oben = 0, Graphik_Links = 0, Graphik_Hoehe = 0, Graphik_Breite = 0;
+    std::int32_t Graphik2_Oben = 0, Graphik2_Links = 0, Graphik2_Hoehe = 0, Graphik2_Breite = 0;
+    std::int32_t WdObenAnzeige = 0, WdLinksAnzeige = 0;
+    std::int32_t WdObenEingabe = 0, WdLinksEingabe = 0;
+    std::int32_t WdObenUeber = 0, WdLinksUeber = 0;
+    std::int32_t WdObenOptionen = 0, WdLinksOptionen = 0;
+    std::int32_t WdGesamtOben = 0, WdGesamtLinks = 0, WdGesamtHoehe = 0;
+};
+
+// Moves a window to a remembered place; sizes of 0 or less leave its size.
+void FensterpositionAnwenden(QWidget* fenster, std::int32_t oben, std::int32_t links,
+                             std::int32_t hoehe = 0, std::int32_t breite = 0);
+// Takes a window's place (and size) into remembered fields.
+void FensterpositionMerken(const QWidget* fenster, std::int32_t& oben, std::int32_t& links);
+void FenstergroesseMerken(const QWidget* fenster, std::int32_t& hoehe, std::int32_t& breite);
+
+struct TProxyEinstellung {
+    QString Server, Port, Benutzer, Passwort;
+    bool verwendet() const { return !Server.isEmpty(); }
+};
+
+class TOptionen : public QDialog {
+    Q_OBJECT
+public:
+    explicit TOptionen(QWidget* parent = nullptr);
+    ~TOptionen() override;
+
+    // Settings store operations (the key is opened and closed in each).
+    void EinstellungenLesen();
+    void EinstellungenSchreiben();
+    void FensterpositionenLesen();
+    void FensterpositionenSchreiben();
+
+    // Fields other windows read or write.
+    bool WaehrungWechsel = false;
+    double KursNeu = 0.0;
+    double KursAlt = 0.0;
+    TFensterpositionen Fensterpositionen;
+    std::int32_t MaxBildhoehe = 700;  // 0.1 mm
+    // Opt_Stueck, Opt_Preis, Opt_Schaetzwert, Opt_Kaufpreis, Opt_Wertsteig,
+    // Opt_Laenge, Opt_Zustand, Opt_AUK.
+    std::array<bool, 8> Statistikoptionen{true, true, false, true, true, true, false, false};
+    QStringList Werkzeugliste;  // "name=command", sorted
+    QString Wartungsintervall = QStringLiteral("180");
+    bool WartungNurFahrzeuge = false;
+    std::int32_t StatusPreisModus = 1;
+    std::int32_t StatusMengenModus = 1;
+    QStringList Waehrungsliste;  // lines of "waehrung.umr" while the form is open
+
+    // Typed views of the controls for the rest of the program.
+    bool AutoSpeichernBeiEnde() const;
+    bool AutoSpeichernEin() const;
+    int AutoSpeichernMinuten() const;
+    bool RueckfrageBeiEnde() const;
+    bool KategorienGleichEin() const;
+    bool KategorienGleichRueckfrage() const;
+    AnsiString StandardherstellerText() const;
+    AnsiString StandardbahngesellschaftText() const;
+    AnsiString StandardEpocheText() const;
+    AnsiString SammlerkatalogName() const;  // empty = none
+    bool BahnenAmerikanisch() const;
+    bool LaengenAmerikanisch() const;  // lines of 1/12 inch instead of mm
+    enum class Bildanzeige { Manuell, Automatisch, Immer };
+    Bildanzeige BildanzeigeModus() const;
+    // 1 top-left corner, 2 as last time, 4 right, 8 left, 16 above, 32 below.
+    int BildortCode() const;
+    bool BildFenstergroesseAnpassen() const;
+    enum class Bildkopieren { Immer, Nachfragen, Nie };
+    Bildkopieren BildkopierenModus() const;
+    bool Slideshow() const;
+    bool StartdateiLaden() const;
+    QString Startdatei() const;
+    // Subsidiary-database file: relative names lie in the program folder.
+    QString HilfsdatenbankenPfad() const;
+    bool DatumAusSystem() const;
+    QString Datumsmuster() const;  // empty when the system's format is wanted
+    bool BildschriftFuerDruck() const;
+    bool TippDesTagesZeigen() const;
+    // Parts of the composed short description: company, class, type, colour,
+    // coat of arms, name.
+    std::array<bool, 6> Kurzbeschreibung() const;
+    bool BildsucheBeiNeu() const;
+    bool BildsucheBeiAendern() const;
+    bool VerbindungNichtPruefen() const;
+    TProxyEinstellung Proxy() const;
+    AnsiString NeueWaehrung() const;
+
+    // The help viewer; the main window sets it.
+    static inline std::function<void(int)> Hilfeaufruf;
+
+public slots:
+    void OKBtnClick();
+    void CancelBtnClick();
+    void HelpBtnClick();
+    void WaehrungBoxChange();
+    void DateiAutoLadenClick();
+    void DateinameWahlClick();
+    void DatumAusSystemsteuerungClick();
+    void DatumFormatBoxChange();
+    void DruckerSchriftExit();
+    void HilfsdatenbankenWahlClick();
+    void SetzeBahnen() {}
+
+    void FormShow();
+    void FormActivate();
+    void FormClose();
+
+public:
+    // Controls, named as their objectName.
+    QTabWidget* Seitenregister;
+    QWidget *Allgemein, *Datensatz, *Grafik, *Extras, *Kombinationen, *WaehrungRegister, *OnlineRegister;
+    QPushButton *OkBtn, *CancelBtn, *HelpBtn;
+    // Allgemein
+    QGroupBox *GruppeSpeichern, *GruppeArtikelEingabe, *GruppeSonstiges;
+    QCheckBox *AutoSaveEnd, *AutoSave, *Sicherungsdatei, *StueckAlsKannFeld, *PreisAlsKannFeld;
+    QLineEdit* AutoSaveTime;
+    TUpDown* AutoSaveTimeUpdown;
+    QLabel* AutoSaveTextMinute;
+    QCheckBox *AnfrageProgrammEnde, *KategorienGleich, *KategorienGleichFrage;
+    // Datensatz
+    QLabel *StandardherstellerT, *StandardbahngesellschaftT, *StandardEpocheT, *SammlerkatalogT, *LaengenT;
+    QComboBox *Standardhersteller, *Standardbahngesellschaft, *StandardEpoche, *Sammlerkatalog;
+    QRadioButton *Bahnen_Europa, *Bahnen_Amerika, *Laengen_Metrisch, *Laengen_Amerika;
+    // Grafik
+    QGroupBox *GraphikAllgemein, *GraphikOrt, *GraphikKopieren, *GraphikBild, *GruppeMaxHoehe;
+    QRadioButton *GraphikZeigeManuell, *GraphikZeigeAutomatisch, *GraphikZeigeImmer;
+    QRadioButton *GraphikAnzOben, *GraphikAnzUnten, *GraphikAnzLinks, *GraphikAnzRechts, *GraphikObenLinks, *GraphikAnzFrei;
+    QCheckBox *GraphikAnzAutoGroesse, *GraphikFocusInAnzeige, *GraphikSlideshow;
+    QRadioButton *GraphikKopierenImmer, *GraphikKopierenAufforderung, *GraphikKopierenNie;
+    QLineEdit* GrafikMaxHoehe;
+    QLabel* GrafikMaxHoeheMm;
+    // Extras
+    QGroupBox *GruppeStart, *GruppeHilfsdatenbank, *GruppeDatum, *GruppeAusdruck;
+    QCheckBox* DateiAutoLaden;
+    QLineEdit* Dateiname;
+    QToolButton* DateiNameWahl;
+    QLineEdit* Hilfsdatenbanken;
+    QToolButton* HilfsdatenbankenWahl;
+    QCheckBox* DatumAusSystemsteuerung;
+    QComboBox* DatumFormatBox;
+    QLabel* Datum_ErstbeiNeustart;
+    QLabel* DruckerSchriftT;
+    QLineEdit* DruckerSchrift;
+    TUpDown* DruckerSchriftUD;
+    QCheckBox *Bildschrift, *DruckGraphikOben, *TippdesTages;
+    // Kombinationen
+    QLabel* Label1;
+    QGroupBox* GruppeKurzbeschreibung;
+    QCheckBox *RazuInText, *BRInText, *TypeInText, *FarbeInText, *WappenInText, *NameInText;
+    // WaehrungRegister
+    QLabel *AlteWaehrungT, *WaehrungText;
+    QComboBox *AlteWaehrungBox, *WaehrungBox;
+    QGroupBox* UmrechnungsGroup;
+    QLabel *Kurs, *UmrAltWaehrung, *entsprechen, *UmrNeuWaehrung;
+    QLineEdit *UmrAltBox, *UmrNeuBox;
+    // OnlineRegister
+    QGroupBox *GruppeBildersuche, *OnlineProxy;
+    QCheckBox *OnlineBildsucheNeu, *OnlineBildsucheAendern, *OnlineVerbindungNichtPruefen;
+    QLabel *OnlineBildsucheHinweis, *Label3;
+    QLabel *OnlineProxyServerT, *OnlineProxyPortT, *OnlineProxyUserT, *OnlineProxyPasswortT;
+    QLineEdit *OnlineProxyServer, *OnlineProxyPort, *OnlineProxyUser, *OnlineProxyPasswort;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void done(int r) override;
+
+private:
+    void UmrechnungAnzeigen();
+    void Lokalisieren();
+    bool BildhoeheUebernehmen();
+    QString WaehrungswertZu(const QString& name) const;
+    void ProxyPasswortLesen(const Einstellungsspeicher& s, bool& ok);
+    bool ProxyPasswortSchreiben(Einstellungsspeicher& s);
+    void aufbauen();
+
+    bool passwortHinweisGezeigt_ = false;
+    friend struct EinstellungsTabelle;
+};
+
+// The single settings form of the run (created after the main window).
+extern TOptionen* Optionen;
+
+// Message when the proxy password cannot be stored protected.
+inline constexpr const char* TxtProxyPasswortUngeschuetzt =
+    "The proxy password could not be stored protected on this computer, so it was not stored. Please type it in again at the next start.";
+// Message for a picture height that is not a whole number of 0 or more.
+inline constexpr const char* TxtKeineGanzzahl = "'%1' is not a valid integer value";

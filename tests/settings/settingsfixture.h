@@ -1,0 +1,45 @@
+#pragma once
+// A settings form over a temporary store and key file, never the user's.
+#include "model/dokument.h"
+#include "platform/dialogs.h"
+#include "platform/paths.h"
+#include "settings/optionen.h"
+#include "settings/passwortschutz.h"
+#include "settings/settingsstore.h"
+#include "support/testutil.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+class SettingsFixture : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    ScriptedDialogs dialogs;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        Einstellungsspeicher::SetzeDatei(dir.filePath("settings.ini"));
+        SetzeSchluesseldatei(dir.filePath("keys/proxy.key"));
+        SetProgramFolder(dir.filePath("prog"));
+        Programmverzeichnis.clear();
+        LetzterTipp = 0;
+        Druckschriftgroesse = 8;
+        Webadresse.clear();
+        Dateiwaehrung = "\x80";
+    }
+    void TearDown() override
+    {
+        Einstellungsspeicher::SetzeDatei({});
+        SetzeSchluesseldatei({});
+        SetProgramFolder({});
+    }
+    QByteArray storeBytes() const
+    {
+        QFile f(dir.filePath("settings.ini"));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+};

@@ -39,8 +39,17 @@ public:
 
     bool read(QImage* image) override
     {
-        // Never more than a bitmap may take: a larger file is no picture of ours.
-        const QByteArray daten = device()->read(PCXMaxBitmapBytes);
+        // Read in pieces (read(n) would reserve n bytes at once); never more
+        // than a bitmap may take: a larger file is no picture of ours.
+        QByteArray daten;
+        for (;;) {
+            const QByteArray stueck = device()->read(64 * 1024);
+            if (stueck.isEmpty())
+                break;
+            daten += stueck;
+            if (daten.size() > PCXMaxBitmapBytes)
+                return false;
+        }
         QBuffer puffer;
         puffer.setData(daten);
         puffer.open(QIODevice::ReadOnly);

@@ -64,12 +64,34 @@ TBildfenster::TBildfenster(QWidget* owner)
     Bild->setObjectName(QStringLiteral("Bild"));
     Bild->setAlignment(Qt::AlignCenter);
     Bild->setGeometry(rect());
+    setAttribute(Qt::WA_QuitOnClose, false);  // a picture window never ends the program
     move(605, 46);
     resize(413, 396);
     IstBild1 = true;
 }
 
-TBildfenster::~TBildfenster() = default;
+TBildfenster::~TBildfenster()
+{
+    if (Bildfenster1 == this)
+        Bildfenster1 = nullptr;
+    if (Bildfenster2 == this)
+        Bildfenster2 = nullptr;
+}
+
+void BildfensterpaarFreigeben()
+{
+    delete Bildfenster1;
+    delete Bildfenster2;
+}
+
+void BildfensterpaarErzeugen(QWidget* owner)
+{
+    BildfensterpaarFreigeben();
+    Bildfenster1 = new TBildfenster(owner);
+    auto* zweites = new TBildfenster(owner);
+    zweites->IstBild1 = false;
+    Bildfenster2 = zweites;
+}
 
 QMargins TBildfenster::rahmenraender() const
 {

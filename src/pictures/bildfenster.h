@@ -88,5 +88,12 @@ private:
 };
 
 // The current pair; created and owned by the main window (or the item sheet).
+// A window that is destroyed clears its global.
 inline TBildfenster* Bildfenster1 = nullptr;
 inline TBildfenster* Bildfenster2 = nullptr;
+
+// Replaces the current pair by a new one owned by owner: Bildfenster1 for
+// picture 1, Bildfenster2 for picture 2.
+void BildfensterpaarErzeugen(QWidget* owner);
+// Destroys the current pair.
+void BildfensterpaarFreigeben();

@@ -218,3 +218,29 @@ TEST_F(BildfensterTest, Screenshot)
     QApplication::processEvents();
     EXPECT_TRUE(f.grab().save(QString::fromLocal8Bit(ziel)));
 }
+
+TEST(Bildfensterpaar, CreatedReplacedAndClearedWithTheirOwner)
+{
+    auto* besitzer = new QWidget;
+    BildfensterpaarErzeugen(besitzer);
+    ASSERT_NE(Bildfenster1, nullptr);
+    ASSERT_NE(Bildfenster2, nullptr);
+    EXPECT_TRUE(Bildfenster1->IstBild1);
+    EXPECT_FALSE(Bildfenster2->IstBild1);
+    EXPECT_FALSE(Bildfenster1->isVisible());
+    QWidget andererBesitzer;
+    BildfensterpaarErzeugen(&andererBesitzer);
+    EXPECT_EQ(Bildfenster1->parentWidget(), &andererBesitzer);
+    EXPECT_TRUE(besitzer->findChildren<TBildfenster*>().isEmpty());  // the old pair is gone
+    delete besitzer;
+    BildfensterpaarFreigeben();
+    EXPECT_EQ(Bildfenster1, nullptr);
+    EXPECT_EQ(Bildfenster2, nullptr);
+    // A pair destroyed with its owner leaves no dangling globals.
+    {
+        QWidget kurz;
+        BildfensterpaarErzeugen(&kurz);
+    }
+    EXPECT_EQ(Bildfenster1, nullptr);
+    EXPECT_EQ(Bildfenster2, nullptr);
+}

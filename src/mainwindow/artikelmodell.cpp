@@ -97,6 +97,14 @@ QVariant TArtikelModell::headerData(int section, Qt::Orientation o, int role) co
         return QAbstractTableModel::headerData(section, o, role);
     if (role == Qt::DisplayRole)
         return titel_[std::size_t(section)];
+    if (role == Qt::TextAlignmentRole && layout_) {
+        // Headings follow their column's alignment.
+        switch ((*layout_)[std::size_t(section)].Ausrichtung) {
+        case 1: return int(Qt::AlignRight | Qt::AlignVCenter);
+        case 2: return int(Qt::AlignHCenter | Qt::AlignVCenter);
+        default: return int(Qt::AlignLeft | Qt::AlignVCenter);
+        }
+    }
     return {};
 }
 
@@ -130,6 +138,9 @@ void TZellMaler::paint(QPainter* painter, const QStyleOptionViewItem& option, co
 
     painter->save();
     painter->fillRect(r.adjusted(0, 0, 1, 0), f.hintergrund);
+    // Horizontal lines between the rows only.
+    painter->setPen(option.palette.color(QPalette::Midlight));
+    painter->drawLine(r.left(), r.bottom(), r.right() + 1, r.bottom());
     painter->setPen(f.text);
     QFont schrift = option.font;
     painter->setFont(schrift);

@@ -198,6 +198,7 @@ void THauptfenster::KomponentenAnlegen()
     Datenbereich->setSelectionMode(QAbstractItemView::SingleSelection);
     Datenbereich->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Datenbereich->setWordWrap(false);
+    Datenbereich->setShowGrid(false);
     Datenbereich->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     Datenbereich->setContextMenuPolicy(Qt::CustomContextMenu);
     Datenbereich->verticalHeader()->hide();
@@ -267,6 +268,8 @@ void THauptfenster::MenuesAnlegen()
 
     for (const char* n : {"N4", "MenuDateiPasswort", "MenuExtrasKategorienUebernahme"})
         Aktion(n)->setVisible(false);
+    for (QAction* a : MenuKategorie->actions())
+        a->setCheckable(!a->isSeparator());
 
     // Item popup of the list.
     DatenPopUpMenu = menue(this, "DatenPopUpMenu", "",

@@ -153,7 +153,6 @@ void THauptfenster::ZeigeKategorie(std::int32_t c)
     if (AktuelleKategorie == KategorieAlle) {
         Aktion("MenuBearbeitenEinfuegen")->setEnabled(false);
         QAction* alle = Aktion("MenuKategorieAlleartikel");
-        alle->setCheckable(true);
         alle->setChecked(true);
         if (Pseudokategorie == KeinePseudokategorie) {
             Aktion("SpeedAlles")->setChecked(true);
@@ -161,9 +160,7 @@ void THauptfenster::ZeigeKategorie(std::int32_t c)
             alle->setChecked(false);
             for (const Pseudoansicht& p : Pseudokategorien) {
                 const bool gewaehlt = p.maske == Pseudokategorie;
-                QAction* m = Aktion(p.menuName);
-                m->setCheckable(gewaehlt || m->isCheckable());
-                m->setChecked(gewaehlt);
+                Aktion(p.menuName)->setChecked(gewaehlt);
                 Aktion(p.buttonName)->setChecked(gewaehlt);
             }
         }
@@ -231,7 +228,7 @@ AnsiString THauptfenster::TitelKategorieteil()
 
 AnsiString THauptfenster::TitelDateiteil() const
 {
-    if (!DateiBenannt || AktuelleDatei.isEmpty())
+    if (AktuelleDatei.isEmpty())
         return {};
     return AnsiString(" - ") + AnsiString::fromQString(Dateibasisname);
 }

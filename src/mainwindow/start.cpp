@@ -151,6 +151,8 @@ void THauptfenster::FormActivate()
     KategorieMenueLeeren();
     AktionenSperren();
     setWindowTitle(gemerkterTitel_);
+    // The template's stored view must not outlive its categories.
+    AktuelleKategorie = 0;
     Aktion("MenuExtrasHilfsDB")->setEnabled(false);
 
     DatumsformatSetzen();
@@ -239,6 +241,9 @@ void THauptfenster::FormClose()
 
 void THauptfenster::FormDestroy()
 {
+    // The picture windows go with this window.
+    Bildfenster1 = nullptr;
+    Bildfenster2 = nullptr;
     if (Mutex) {
         Mutex->unlock();
         Mutex.reset();

@@ -13,6 +13,9 @@
 
 namespace {
 
+// The time-stamp pattern "mm/dd/yyyy hh:MM" with its separators as literals.
+constexpr const char* Zeitstempelmuster = "mm'/'dd'/'yyyy hh':'nn";
+
 struct Titel {
     std::int32_t code;
     const char* text;
@@ -172,7 +175,8 @@ AnsiString ZellText(const TZelle& spalte, const TDaten& a, const TKatMarke& mark
         return AnsiString::fromQString(FormatDateTime(Datumseinstellung().kurzesDatumsformat.toStdString(), d));
     }
     case 81: case 82:
-        return AnsiString::fromQString(FormatDateTime(TxtZeitstempelformat, a.*(info->zahl)));
+        // Always month/day/year with slashes, whatever the date separator.
+        return AnsiString::fromQString(FormatDateTime(Zeitstempelmuster, a.*(info->zahl)));
     case 44:
         return Zustandstext(a.Modellzustand);
     case 78:
@@ -215,7 +219,14 @@ void Listensummen::Hinzu(const TDaten& a)
 
 namespace {
 // Totals are cut rather than rounded up at half a cent.
-QString Summentext(double betrag) { return Format(TxtGeldsumme, {Dateiwaehrung.wert(), betrag - 0.00001}); }
+QString Summentext(double betrag)
+{
+    double v = betrag - 0.00001;
+    // An amount that shows as zero shows without a sign.
+    if (std::fabs(v) < 0.005)
+        v = 0;
+    return Format(TxtGeldsumme, {Dateiwaehrung.wert(), v});
+}
 }
 
 std::optional<QString> StatusPreisText(int modus, const Listensummen& s)

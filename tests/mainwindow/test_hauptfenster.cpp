@@ -1,0 +1,406 @@
+// The main window driven as a user would: start-up with a data file on the
+// command line, category switches, cells, headings and status totals.
+
+#include "mainwindow/hauptfenster.h"
+
+#include "model/dokument.h"
+#include "platform/dialogs.h"
+#include "platform/paths.h"
+#include "storage/datei.h"
+#include "subsidiary/hilfsdbdatei.h"
+#include "support/testutil.h"
+
+#include <QAbstractItemModelTester>
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QMenu>
+#include <QTableView>
+#include <QTest>
+#include <QToolBar>
+#include <gtest/gtest.h>
+
+namespace {
+
+std::unique_ptr<TKategorie> Kategorie(const char* name, const char* kurz, std::int32_t art, TZellen spalten)
+{
+    auto k = std::make_unique<TKategorie>();
+    k->Name = name;
+    k->Kurzname = kurz;
+    k->Kategorieart = art;
+    k->Feldschalter.fill(1);
+    k->Spalten = std::move(spalten);
+    return k;
+}
+
+TDaten* Artikel(std::int32_t kategorie, const char* firma, const char* nummer, const char* text, int stueck,
+                double katalog, double kauf, double schaetz)
+{
+    auto* a = new TDaten;
+    a->Kategorienummer = kategorie;
+    a->Firma = firma;
+    a->Nummer = nummer;
+    a->Kurztext = text;
+    a->Stueck = stueck;
+    a->Katalogwert = katalog;
+    a->Kaufpreis = kauf;
+    a->Schaetzwert = schaetz;
+    return a;
+}
+
+void DokumentLeeren()
+{
+    ArtikelFreigeben(Artikelliste);
+    Artikelliste = nullptr;
+    Artikelanzahl = 0;
+    Kategorien.clear();
+    Vorlagekategorien.clear();
+    FehlendeVorlagekategorien.clear();
+}
+
+class Hauptfenster : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir_.isValid());
+        ordner_ = dir_.path() + QLatin1Char('/');
+        SetProgramFolder(ordner_);
+        QDir(ordner_).mkpath(QStringLiteral("shared"));
+        // A good subsidiary file, so start-up reads it at the first attempt.
+        TAddressLists adressen;
+        THilfsDBLists werte;
+        StandardAdresslisten(adressen);
+        StandardWertelisten(werte);
+        HilfsDBDateiSchreiben(HilfsDBStandarddatei(), adressen, werte);
+        DokumentLeeren();
+    }
+    void TearDown() override
+    {
+        fenster_.reset();
+        DokumentLeeren();
+        SetProgramFolder(QString());
+    }
+
+    // A collection of three categories and six items, written by the data-file writer.
+    QString SammlungSchreiben(const QString& name)
+    {
+        const TZellen lokSpalten = {{1, 40, 2}, {3, 70, 1}, {12, 200, 0}, {7, 40, 1}, {17, 80, 1}, {74, 80, 1}};
+        Kategorien.push_back(Kategorie("Locomotives", "Loco", KatArtLok, lokSpalten));
+        Kategorien.push_back(Kategorie("Freight wagons", "Frgt", KatArtGueterwagen, {{1, 40, 2}, {3, 70, 1}, {12, 200, 0}}));
+        auto gleis = Kategorie("Track", "Trck", KatArtGleis, {{1, 40, 2}, {3, 70, 1}, {19, 80, 1}});
+        gleis->Feldschalter[fsKaufpreis] = 0;
+        Kategorien.push_back(std::move(gleis));
+        TDaten* liste[] = {
+            Artikel(1, "Roco", "43001", "Steam loco BR 01", 1, 300, 250, 320),
+            Artikel(1, "Fleis", "4120", "Diesel loco V 100", 2, 120, 150, 100),
+            Artikel(2, "Roco", "46001", "Box car Gbs", 4, 25.5, 20, 30),
+            Artikel(2, "Piko", "54321", "Tank wagon", 1, 19.99, 15, 18),
+            Artikel(3, "Roco", "42510", "Straight track", 10, 2.5, 2, 2),
+            Artikel(1, "Brawa", "40001", "Electric loco E 10", 1, 280, 260, 300),
+        };
+        Artikelliste = liste[0];
+        for (std::size_t i = 1; i < std::size(liste); ++i)
+            ArtikelVerketten(liste[i - 1], liste[i]);
+        Artikelanzahl = int(std::size(liste));
+        Dateiwaehrung = "EUR";
+        Dokumentzustand z;
+        StandardSpalten(z.Spaltenliste);
+        z.AktuelleKategorie = 1;
+        z.LayoutsGleich = 0;
+        const QByteArray bytes = DateiDaten(z, nullptr, 250, {});
+        DokumentLeeren();
+        const QString pfad = ordner_ + name;
+        EXPECT_TRUE(WriteFileBytes(pfad, bytes));
+        return pfad;
+    }
+
+    THauptfenster& Starten(const QStringList& argumente)
+    {
+        fenster_ = std::make_unique<THauptfenster>(argumente);
+        fenster_->HilfsDBWartezeit = [](int) {};
+        fenster_->FormActivate();
+        return *fenster_;
+    }
+
+    QStringList Spalte(THauptfenster& w, int spalte)
+    {
+        QStringList texte;
+        for (int r = 0; r < w.Modell->rowCount(); ++r)
+            texte << w.Modell->index(r, spalte).data().toString();
+        return texte;
+    }
+    QStringList Titel(THauptfenster& w)
+    {
+        QStringList texte;
+        for (int c = 0; c < w.Modell->columnCount(); ++c)
+            texte << w.Modell->headerData(c, Qt::Horizontal).toString();
+        return texte;
+    }
+
+    ScopedFormatLocale locale_{TestLocale()};
+    QTemporaryDir dir_;
+    QString ordner_;
+    std::unique_ptr<THauptfenster> fenster_;
+};
+
+TEST_F(Hauptfenster, StartsWithTheFileFromTheCommandLineAndShowsItsCategory)
+{
+    SammlungSchreiben(QStringLiteral("meine sammlung.swd"));
+    ScriptedDialogs dialoge;
+    THauptfenster& w = Starten({QStringLiteral("meine"), QStringLiteral("sammlung")});
+    EXPECT_TRUE(dialoge.shown().empty()) << dialoge.texts().join('\n').toStdString();
+
+    EXPECT_EQ(w.AktuelleDatei, ordner_ + QStringLiteral("meine sammlung.swd"));
+    EXPECT_TRUE(DateiBenannt);
+    ASSERT_EQ(Kategorien.size(), 3u);
+    EXPECT_EQ(w.AktuelleKategorie, 1);
+    EXPECT_EQ(w.windowTitle().toStdString(), "QX Trenvora - Overall view: Locomotives - meine sammlung");
+
+    EXPECT_EQ(Titel(w), (QStringList{"Mf.", "Art-Number", "Description", "Quantity", "Price", "Increase in value"}));
+    EXPECT_EQ(Spalte(w, 0), (QStringList{"Roco", "Fleis", "Brawa"}));
+    EXPECT_EQ(Spalte(w, 4), (QStringList{"EUR300.00", "EUR120.00", "EUR280.00"}));
+    EXPECT_EQ(Spalte(w, 5), (QStringList{"20.00 %", "-20.00 %", "7.69 %"}));
+    EXPECT_EQ(w.Datenbereich->horizontalHeader()->sectionSize(2), 200);
+
+    // Totals: quantity x value over the three locomotives.
+    EXPECT_EQ(w.Panel(1), QStringLiteral("4 pcs."));
+    EXPECT_EQ(w.Panel(2), QStringLiteral("EUR 820.00"));
+
+    // Menu: five views, a separator, three categories with digit shortcuts.
+    const QList<QAction*> menue = w.MenuKategorie->actions();
+    ASSERT_EQ(menue.size(), 9);
+    EXPECT_EQ(menue[6]->text(), QStringLiteral("Locomotives"));
+    EXPECT_EQ(menue[8]->shortcut(), QKeySequence(Qt::Key_3));
+    EXPECT_TRUE(menue[6]->isChecked());
+    EXPECT_TRUE(w.MenuKategorie->isEnabled());
+    EXPECT_TRUE(w.Aktion("SpeedNeu")->isEnabled());
+}
+
+TEST_F(Hauptfenster, SwitchesCategoriesAndPseudoCategories)
+{
+    SammlungSchreiben(QStringLiteral("sammlung.swd"));
+    THauptfenster& w = Starten({ordner_ + QStringLiteral("sammlung.swd")});
+    QAbstractItemModelTester pruefer(w.Modell, QAbstractItemModelTester::FailureReportingMode::Warning);
+
+    struct Ansicht {
+        const char* aktion;      // menu item or button to trigger
+        std::int32_t kategorie;  // AktuelleKategorie afterwards
+        QStringList firmen;      // column 0, the manufacturers
+        const char* menge;       // quantity panel
+        const char* titelteil;   // end of the caption
+    };
+    const Ansicht ansichten[] = {
+        {"SpeedKategorie2", 2, {"Roco", "Piko"}, "5 pcs.", "Overall view: Freight wagons - sammlung"},
+        {"SpeedKategorie3", 3, {"Roco"}, "10 pcs.", "Overall view: Track - sammlung"},
+        {"MenuKategorieAlleartikel", KategorieAlle, {"Roco", "Fleis", "Roco", "Piko", "Roco", "Brawa"}, "19 pcs.",
+         "Overall view: all articles - sammlung"},
+        {"SpeedLoks", KategorieAlle, {"Roco", "Fleis", "Brawa"}, "4 pcs.", "Overall view: Locomotions and railcars - sammlung"},
+        {"MenuKategorieAlleWagen", KategorieAlle, {"Roco", "Piko"}, "5 pcs.", "Overall view: Coaches and freight cars - sammlung"},
+        {"SpeedFahrzeuge", KategorieAlle, {"Roco", "Fleis", "Roco", "Piko", "Brawa"}, "9 pcs.", "Overall view: Rolling stock - sammlung"},
+        {"SpeedZubehoer", KategorieAlle, {"Roco"}, "10 pcs.", "Overall view: All accessory material - sammlung"},
+        {"SpeedKategorie1", 1, {"Roco", "Fleis", "Brawa"}, "4 pcs.", "Overall view: Locomotives - sammlung"},
+    };
+    for (const Ansicht& a : ansichten) {
+        QAction* aktion = w.Aktion(a.aktion);
+        ASSERT_NE(aktion, nullptr) << a.aktion;
+        aktion->trigger();
+        EXPECT_EQ(w.AktuelleKategorie, a.kategorie) << a.aktion;
+        EXPECT_EQ(Spalte(w, 0), a.firmen) << a.aktion;
+        EXPECT_EQ(w.Panel(1), QLatin1String(a.menge)) << a.aktion;
+        EXPECT_TRUE(w.windowTitle().endsWith(QLatin1String(a.titelteil))) << w.windowTitle().toStdString();
+        EXPECT_TRUE(aktion->isChecked()) << a.aktion;
+    }
+    // A real category ends the pseudo-category: its button goes up.
+    EXPECT_FALSE(w.Aktion("SpeedZubehoer")->isChecked());
+    EXPECT_EQ(w.Pseudokategorie, KeinePseudokategorie);
+
+    // The all-items layout in the all-items and pseudo views.
+    w.Aktion("SpeedLoks")->trigger();
+    EXPECT_EQ(Titel(w), (QStringList{"Mf.", "Art-Number", "K", "Quantity", "Description", "Price", "Total price"}));
+    EXPECT_EQ(Spalte(w, 6), (QStringList{"EUR300.00", "EUR240.00", "EUR280.00"}));
+    EXPECT_FALSE(w.Aktion("MenuBearbeitenNeu")->isEnabled());
+    EXPECT_FALSE(w.Aktion("MenuBearbeitenEinfuegen")->isEnabled());
+}
+
+TEST_F(Hauptfenster, DigitKeysShowExistingCategoriesOnly)
+{
+    SammlungSchreiben(QStringLiteral("s.swd"));
+    THauptfenster& w = Starten({ordner_ + QStringLiteral("s.swd")});
+    QTest::keyClick(w.Datenbereich, Qt::Key_2);
+    EXPECT_EQ(w.AktuelleKategorie, 2);
+    QTest::keyClick(w.Datenbereich, Qt::Key_5);
+    EXPECT_EQ(w.AktuelleKategorie, 2);
+    // A category kept out of the menu is still reached by its digit.
+    w.MenuKategorie->actions()[8]->setVisible(false);
+    QTest::keyClick(w.Datenbereich, Qt::Key_3);
+    EXPECT_EQ(w.AktuelleKategorie, 3);
+}
+
+TEST_F(Hauptfenster, StatusModesFromThePopupMenu)
+{
+    SammlungSchreiben(QStringLiteral("s.swd"));
+    THauptfenster& w = Starten({ordner_ + QStringLiteral("s.swd")});
+    w.Aktion("MenuKategorieAlleartikel")->trigger();
+    const struct {
+        const char* aktion;
+        int panel;
+        const char* text;
+    } faelle[] = {
+        {"MenuStatusPositionen", 1, "6 items"},
+        {"MenuStatusStueckzahl", 1, "19 pcs."},
+        {"MenuStatusKatalogpreis", 2, "EUR 966.99"},
+        {"MenuStatusKaufpreis", 2, "PP: EUR 925.00"},
+        {"MenuStatusSchaetzpreis", 2, "EV: EUR 978.00"},
+        {"MenuStatusWertsteigerung3", 2, "D(PP): EUR 41.99"},
+        {"MenuStatusWertsteigerung4", 2, "D(EV): EUR 53.00"},
+        {"MenuStatusWertsteigerung1", 2, "W(K): 4.54 %"},
+        {"MenuStatusWertsteigerung2", 2, "W(S): 5.73 %"},
+    };
+    for (const auto& f : faelle) {
+        w.Aktion(f.aktion)->trigger();
+        EXPECT_EQ(w.Panel(f.panel), QLatin1String(f.text)) << f.aktion;
+        EXPECT_TRUE(w.Aktion(f.aktion)->isChecked()) << f.aktion;
+    }
+    // The mode stays for the next refill.
+    w.Aktion("SpeedKategorie3")->trigger();
+    EXPECT_EQ(w.Panel(2), QStringLiteral("W(S): 0.00 %"));
+    EXPECT_EQ(w.Panel(1), QStringLiteral("10 pcs."));
+}
+
+TEST_F(Hauptfenster, ItemWithACategoryOutsideTheArrayIsNoIndex)
+{
+    SammlungSchreiben(QStringLiteral("s.swd"));
+    THauptfenster& w = Starten({ordner_ + QStringLiteral("s.swd")});
+    // An item whose category number points past the array.
+    TDaten* fremd = Artikel(42, "Lima", "999", "Stray item", 2, 10, 5, 7);
+    TDaten* letzter = Artikelliste;
+    while (letzter->Nachfolger())
+        letzter = letzter->Nachfolger();
+    ArtikelVerketten(letzter, fremd);
+    for (const char* aktion : {"MenuKategorieAlleartikel", "SpeedLoks", "SpeedZubehoer"}) {
+        w.Aktion(aktion)->trigger();
+        for (int r = 0; r < w.Modell->rowCount(); ++r)
+            for (int c = 0; c < w.Modell->columnCount(); ++c)
+                w.Modell->index(r, c).data();
+    }
+    w.Aktion("MenuKategorieAlleartikel")->trigger();
+    ASSERT_EQ(w.Modell->rowCount(), 7);
+    EXPECT_EQ(w.Modell->index(6, 0).data().toString(), QString());  // no manufacturer shown
+    EXPECT_EQ(w.Panel(1), QStringLiteral("21 pcs."));               // but counted
+    w.Aktion("SpeedFahrzeuge")->trigger();                            // no kind bits
+    EXPECT_EQ(w.Modell->rowCount(), 5);
+}
+
+TEST_F(Hauptfenster, ColumnMovesAndDraggedWidthsReachTheLayout)
+{
+    SammlungSchreiben(QStringLiteral("s.swd"));
+    THauptfenster& w = Starten({ordner_ + QStringLiteral("s.swd")});
+    ASSERT_FALSE(w.Geaendert);
+    QHeaderView* kopf = w.Datenbereich->horizontalHeader();
+    kopf->moveSection(0, 2);
+    const TZellen& l = Kategorien[0]->Spalten;
+    EXPECT_EQ(l[0].Feldcode, 3);
+    EXPECT_EQ(l[1].Feldcode, 12);
+    EXPECT_EQ(l[2].Feldcode, 1);
+    EXPECT_EQ(Titel(w).mid(0, 3), (QStringList{"Art-Number", "Description", "Mf."}));
+    EXPECT_EQ(kopf->visualIndex(0), 0);
+    EXPECT_TRUE(w.Geaendert);
+
+    // A dragged width alone does not mark the document; the equalise
+    // question comes because the layouts differ.
+    w.SetzeGeaendert(false);
+    kopf->resizeSection(1, 123);
+    EXPECT_EQ(l[1].Breite, 123);
+    EXPECT_FALSE(w.Geaendert);
+    {
+        ScriptedDialogs dialoge;
+        dialoge.answer(mrNo);
+        w.SpaltenbreitenGezogen = true;
+        w.DatenbereichMouseUp();
+        ASSERT_EQ(dialoge.shown().size(), 1u);
+        EXPECT_TRUE(dialoge.shown()[0].text.startsWith(QLatin1String("The categories have a different appearance.")));
+        EXPECT_EQ(w.LayoutsGleich, 0);
+        EXPECT_FALSE(w.Geaendert);
+    }
+    {
+        ScriptedDialogs dialoge;
+        dialoge.answer(mrYes);
+        w.SpaltenbreitenGezogen = true;
+        w.DatenbereichMouseUp();
+        EXPECT_EQ(dialoge.shown().size(), 1u);
+        EXPECT_EQ(w.LayoutsGleich, 1);
+        EXPECT_TRUE(w.Geaendert);
+        for (const auto& k : Kategorien)
+            EXPECT_EQ(k->Spalten, l);
+        EXPECT_EQ(w.Spaltenliste, l);
+    }
+}
+
+TEST_F(Hauptfenster, StartsEmptyWithoutAFileAndKeepsTheTemplateCategories)
+{
+    ASSERT_TRUE(QFile::copy(SourceDir() + QStringLiteral("/resources/normally.swv"), ordner_ + QStringLiteral("normally.swv")));
+    ScriptedDialogs dialoge;
+    THauptfenster& w = Starten({});
+    EXPECT_TRUE(dialoge.shown().empty()) << dialoge.texts().join('\n').toStdString();
+    EXPECT_GE(Vorlagekategorien.size(), 14u);
+    EXPECT_TRUE(Kategorien.empty());
+    EXPECT_EQ(Artikelliste, nullptr);
+    EXPECT_EQ(w.AktuelleKategorie, 0);
+    EXPECT_FALSE(DateiBenannt);
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("QX Trenvora 3.8.6"));
+    EXPECT_FALSE(w.MenuKategorie->isEnabled());
+    EXPECT_EQ(w.MenuKategorie->actions().size(), 6);
+    EXPECT_FALSE(w.Aktion("SpeedAlles")->isEnabled());
+    EXPECT_FALSE(w.Aktion("MenuExtrasHilfsDB")->isEnabled());
+    EXPECT_EQ(w.Modell->rowCount(), 0);
+    EXPECT_EQ(w.Panel(1), QStringLiteral("0 pcs."));
+    w.Aktion("MenuStatusKatalogpreis")->trigger();
+    EXPECT_TRUE(w.Panel(2).endsWith(QLatin1String(" 0.00"))) << w.Panel(2).toStdString();
+}
+
+TEST_F(Hauptfenster, MissingTemplateGivesAnEmptyDocument)
+{
+    ScriptedDialogs dialoge;
+    THauptfenster& w = Starten({});
+    EXPECT_TRUE(dialoge.shown().empty());
+    EXPECT_TRUE(Vorlagekategorien.empty());
+    EXPECT_EQ(w.AktuelleKategorie, 0);
+}
+
+TEST_F(Hauptfenster, UnreadableSubsidiaryFileAsksAndFallsBackToStandardLists)
+{
+    WriteFileBytes(HilfsDBStandarddatei(), QByteArray("HDB broken"));
+    ScriptedDialogs dialoge;
+    dialoge.fileCancelled();
+    THauptfenster& w = Starten({});
+    ASSERT_EQ(dialoge.shown().size(), 1u);
+    EXPECT_TRUE(dialoge.shown()[0].text.startsWith(QLatin1String("Error while reading subsidiary database. Creating an empty one.")));
+    EXPECT_TRUE(dialoge.shown()[0].text.endsWith(QLatin1String(" 3.8.6")));
+    EXPECT_EQ(dialoge.fileRequests().size(), 1u);
+    EXPECT_EQ(w.Listen.Adresslisten.Anzahl(), 2);
+    EXPECT_GT(w.Listen.HilfsDBListen.Anzahl(), 0);
+
+    // Closing writes the lists; the unreadable file is kept aside, not lost.
+    w.close();
+    EXPECT_TRUE(QFile::exists(HilfsDBStandarddatei() + QStringLiteral(".bak")));
+    TAddressLists a;
+    THilfsDBLists b;
+    EXPECT_NO_THROW(HilfsDBDateiLesen(HilfsDBStandarddatei(), a, b));
+}
+
+TEST_F(Hauptfenster, ScreenshotOfAFilledDocument)
+{
+    SammlungSchreiben(QStringLiteral("Collection.swd"));
+    THauptfenster& w = Starten({ordner_ + QStringLiteral("Collection.swd")});
+    w.resize(900, 420);
+    w.show();
+    QTest::qWait(50);
+    w.Aktion("MenuKategorieAlleartikel")->trigger();
+    w.Datenbereich->setCurrentIndex(w.Modell->index(1, 0));
+    QTest::qWait(50);
+    const QString ziel = qEnvironmentVariable("RAZU_SCREENSHOT", QDir::tempPath() + QStringLiteral("/razu-mainwindow.png"));
+    EXPECT_TRUE(w.grab().save(ziel));
+}
+
+}  // namespace

@@ -146,3 +146,35 @@ bool FormularLokalisieren(QWidget* form)
         return false;
     }
 }
+
+QStringList FehlendeUebersetzungen(QWidget* form, const IniFile& ini, const QStringList& ausgenommen)
+{
+    QStringList fehlend;
+    const AnsiString abschnitt = AnsiString::fromQString(form->objectName());
+    auto pruefe = [&](const QString& name) {
+        if (!ausgenommen.contains(name) && !ini.find(abschnitt, AnsiString::fromQString(name)))
+            fehlend << name;
+    };
+    pruefe(form->objectName());
+    for (QObject* o : form->findChildren<QObject*>()) {
+        const QString n = o->objectName();
+        if (n.isEmpty() || n.startsWith(QLatin1String("qt_")))
+            continue;
+        bool hatText = false;
+        if (auto* a = qobject_cast<QAction*>(o))
+            hatText = !a->text().isEmpty() && !a->isSeparator();
+        else if (auto* b = qobject_cast<QAbstractButton*>(o))
+            hatText = !b->text().isEmpty();
+        else if (auto* l = qobject_cast<QLabel*>(o))
+            hatText = !l->text().isEmpty();
+        else if (auto* g = qobject_cast<QGroupBox*>(o))
+            hatText = !g->title().isEmpty();
+        else if (auto* m = qobject_cast<QMenu*>(o))
+            hatText = !m->title().isEmpty();
+        else if (auto* w = qobject_cast<QWidget*>(o))
+            hatText = tabsVon(w) != nullptr;
+        if (hatText)
+            pruefe(n);
+    }
+    return fehlend;
+}

@@ -43,3 +43,9 @@ QString Programmordner();
 // folder and translate the form; any failure leaves the design texts.
 // Returns true when the form was translated.
 bool FormularLokalisieren(QWidget* form);
+
+// Names of the form's components that show a text of their own (buttons,
+// check and radio boxes, labels, group boxes, tab pages, the form's caption)
+// but have no key in the form's section. Tests use it so that a new control
+// without an English text is caught.
+QStringList FehlendeUebersetzungen(QWidget* form, const IniFile& ini, const QStringList& ausgenommen = {});

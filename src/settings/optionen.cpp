@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QHelpEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -534,6 +535,53 @@ void TOptionen::aufbauen()
     // Only typing changes the pattern box's text; a pick from the list stays.
     connect(DatumFormatBox->lineEdit(), &QLineEdit::textEdited, this, &TOptionen::DatumFormatBoxChange);
     connect(DruckerSchrift, &QLineEdit::editingFinished, this, &TOptionen::DruckerSchriftExit);
+}
+
+namespace {
+struct Hilfekontext {
+    const char* name;
+    int kontext;
+};
+constexpr Hilfekontext Hilfekontexte[] = {
+    {"AutoSaveEnd", 30101}, {"AutoSave", 30102}, {"AutoSaveTime", 30102}, {"AutoSaveTimeUpdown", 30102},
+    {"Sicherungsdatei", 30103}, {"StueckAlsKannFeld", 30121}, {"PreisAlsKannFeld", 30122},
+    {"AnfrageProgrammEnde", 30111}, {"KategorienGleich", 30112}, {"KategorienGleichFrage", 30113},
+    {"Standardhersteller", 30201}, {"Standardbahngesellschaft", 30201}, {"StandardEpoche", 30202},
+    {"Sammlerkatalog", 30202}, {"GraphikZeigeManuell", 30311}, {"GraphikZeigeAutomatisch", 30312},
+    {"GraphikZeigeImmer", 30313}, {"GraphikAnzOben", 30331}, {"GraphikAnzUnten", 30332}, {"GraphikAnzLinks", 30333},
+    {"GraphikAnzRechts", 30334}, {"GraphikObenLinks", 30335}, {"GraphikAnzFrei", 30336},
+    {"GraphikAnzAutoGroesse", 30337}, {"GraphikFocusInAnzeige", 30338}, {"GraphikKopierenImmer", 30321},
+    {"GraphikKopierenAufforderung", 30322}, {"GraphikKopierenNie", 30323}, {"DateiAutoLaden", 30411},
+    {"Dateiname", 30412}, {"Hilfsdatenbanken", 30412}, {"DatumAusSystemsteuerung", 30421}, {"DatumFormatBox", 30422},
+    {"DruckerSchrift", 30431}, {"TippdesTages", 30402}, {"RazuInText", 30511}, {"BRInText", 30512},
+    {"TypeInText", 30513}, {"FarbeInText", 30514}, {"WappenInText", 30515}, {"NameInText", 30516},
+    {"AlteWaehrungBox", 30601}, {"WaehrungBox", 30602}, {"UmrAltBox", 30611}, {"UmrNeuBox", 30612},
+};
+}
+
+int TOptionen::HilfekontextZu(const QWidget* w) const
+{
+    for (; w && w != this; w = w->parentWidget())
+        for (const Hilfekontext& h : Hilfekontexte)
+            if (w->objectName() == QLatin1String(h.name))
+                return h.kontext;
+    return 30000;
+}
+
+bool TOptionen::event(QEvent* e)
+{
+    if (e->type() == QEvent::QueryWhatsThis) {
+        e->accept();
+        return true;
+    }
+    if (e->type() == QEvent::WhatsThis) {
+        const auto* he = static_cast<QHelpEvent*>(e);
+        if (Hilfeaufruf)
+            Hilfeaufruf(HilfekontextZu(childAt(he->pos())));
+        e->accept();
+        return true;
+    }
+    return QDialog::event(e);
 }
 
 // ---------------------------------------------------------------- handlers

@@ -114,6 +114,10 @@ public:
     TProxyEinstellung Proxy() const;
     AnsiString NeueWaehrung() const;
 
+    // Help context of a control (or of the nearest parent that has one; the
+    // form's own is 30000).
+    int HilfekontextZu(const QWidget* w) const;
+
     // The help viewer; the main window sets it.
     static inline std::function<void(int)> Hilfeaufruf;
 
@@ -191,6 +195,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    // The caption's help button: a click on a control opens its help context.
+    bool event(QEvent* e) override;
     void done(int r) override;
 
 private:

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QHelpEvent>
 #include <QTest>
 #include <QToolButton>
 
@@ -312,6 +313,41 @@ TEST_F(FormTest, HelpOpensContext30000)
     o.show();
     klick(o, "HelpBtn");
     EXPECT_EQ(kontext, 30000);
+
+    // The caption's help button, then a click on a control: its own context.
+    struct Fall {
+        const char* name;
+        int kontext;
+    };
+    for (const Fall& c : {Fall{"AutoSave", 30102}, Fall{"WaehrungBox", 30602}, Fall{"GraphikAnzFrei", 30336},
+                          Fall{"DruckerSchrift", 30431}, Fall{"Label1", 30000}}) {
+        SCOPED_TRACE(c.name);
+        QWidget* w = teil<QWidget>(o, c.name);
+        for (QWidget* p = w; p; p = p->parentWidget())
+            if (o.Seitenregister->indexOf(p) >= 0)
+                o.Seitenregister->setCurrentWidget(p);
+        kontext = 0;
+        QHelpEvent e(QEvent::WhatsThis, QPoint(2, 2), w->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(w, &e);
+        EXPECT_EQ(kontext, c.kontext);
+    }
     TOptionen::Hilfeaufruf = nullptr;
+    o.close();
+}
+
+// Each tab drawn; RAZU_SCREENSHOT_DIR keeps the pictures for a look.
+TEST_F(FormTest, EveryTabDraws)
+{
+    TOptionen o;
+    o.show();
+    const QString ziel = qEnvironmentVariable("RAZU_SCREENSHOT_DIR");
+    for (int i = 0; i < o.Seitenregister->count(); ++i) {
+        o.Seitenregister->setCurrentIndex(i);
+        const QImage bild = o.grab().toImage();
+        ASSERT_FALSE(bild.isNull());
+        EXPECT_GE(bild.width(), 300);
+        if (!ziel.isEmpty())
+            bild.save(QStringLiteral("%1/optionen-%2.png").arg(ziel).arg(i));
+    }
     o.close();
 }

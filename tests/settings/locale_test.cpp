@@ -153,6 +153,16 @@ TEST_F(LocaleTest, FailuresRaiseTheirMessages)
     EXPECT_EQ(f.knopf->text(), "Knopf");
 }
 
+TEST(FehlendeUebersetzungen, NamesEveryTextComponentWithoutAKey)
+{
+    Formular f;
+    const IniFile ini = IniFile::parse("[DefKat]\nKatAuf=x\nKasten=\nGruppe=y\n");
+    // An empty value still counts as present; edits and combo boxes hold data.
+    QStringList fehlend = FehlendeUebersetzungen(&f.form, ini, {"Werkzeug"});
+    fehlend.sort();
+    EXPECT_EQ(fehlend.join(","), "Beschriftung,DefKat,Radio,Seite1");
+}
+
 TEST_F(LocaleTest, TranslationStepIgnoresAMissingFileAndTranslatesFromTheProgramFolder)
 {
     SetProgramFolder(dir.path());
@@ -179,22 +189,7 @@ TEST(EnglishLng, CoversTheSettingsForm)
     ASSERT_NE(s, nullptr);
     TOptionen form;
     // Set by the program while the form is open, never translated.
-    const QStringList laufzeit = {"UmrAltWaehrung", "UmrNeuWaehrung"};
-    QStringList fehlend;
-    auto pruefe = [&](const QString& name) {
-        if (!ini->find("Optionen", AnsiString::fromQString(name)))
-            fehlend << name;
-    };
-    pruefe(form.objectName());
-    for (QWidget* w : form.findChildren<QWidget*>()) {
-        const QString n = w->objectName();
-        if (n.isEmpty() || n.startsWith("qt_") || laufzeit.contains(n))
-            continue;
-        const bool hatText = (qobject_cast<QAbstractButton*>(w) && !qobject_cast<QAbstractButton*>(w)->text().isEmpty())
-            || qobject_cast<QLabel*>(w) || qobject_cast<QGroupBox*>(w) || form.Seitenregister->indexOf(w) >= 0;
-        if (hatText)
-            pruefe(n);
-    }
+    const QStringList fehlend = FehlendeUebersetzungen(&form, *ini, {"UmrAltWaehrung", "UmrNeuWaehrung"});
     EXPECT_TRUE(fehlend.isEmpty()) << fehlend.join(", ").toStdString();
     // And every key names a component of the form (catches typos).
     QStringList unbekannt;

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <cstring>
@@ -454,4 +455,23 @@ TEST_F(StoreTest, WithoutProtectionNothingIsStoredAndTheUserIsTold)
     // The rest of the settings was written.
     EXPECT_EQ(Einstellungsspeicher().text("Online_Proxy"), "");
     EXPECT_TRUE(Einstellungsspeicher().zahl("Measure").has_value());
+}
+
+// A store that cannot be opened: the settings in memory stay as they are.
+TEST_F(StoreTest, UnopenableStoreChangesNothing)
+{
+    ASSERT_TRUE(QDir().mkpath(dir.filePath("settings.ini")));  // a folder where the file should be
+    TOptionen o;
+    o.MaxBildhoehe = 123;
+    o.AutoSave->setChecked(true);
+    o.Fensterpositionen.WdGesamtHoehe = 9;
+    o.EinstellungenLesen();
+    o.FensterpositionenLesen();
+    EXPECT_EQ(o.MaxBildhoehe, 123);
+    EXPECT_TRUE(o.AutoSave->isChecked());
+    EXPECT_EQ(o.Fensterpositionen.WdGesamtHoehe, 9);
+    EXPECT_EQ(LetzterTipp, 0);
+    o.EinstellungenSchreiben();
+    o.FensterpositionenSchreiben();
+    EXPECT_TRUE(QFileInfo(dir.filePath("settings.ini")).isDir());
 }

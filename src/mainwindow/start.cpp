@@ -99,10 +99,7 @@ void THauptfenster::FormActivate()
     Dateipasswort.clear();
     Schluessel = 0;
     Einstellungen::FensterpositionenLesen();
-    Bildfenster1 = new TBildfenster(this);
-    Bildfenster1->IstBild1 = true;
-    Bildfenster2 = new TBildfenster(this);
-    Bildfenster2->IstBild1 = false;
+    BildfensterpaarErzeugen(this);
     Dateiversion = 100;
     Dateiwaehrung = AnsiString::fromQString(formatLocale().waehrungssymbol);
     BeimBeenden = false;
@@ -241,9 +238,7 @@ void THauptfenster::FormClose()
 
 void THauptfenster::FormDestroy()
 {
-    // The picture windows go with this window.
-    Bildfenster1 = nullptr;
-    Bildfenster2 = nullptr;
+    BildfensterpaarFreigeben();
     if (Mutex) {
         Mutex->unlock();
         Mutex.reset();

@@ -6,12 +6,12 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <sodium.h>
-
 #ifdef Q_OS_WIN
 #include <windows.h>
 #include <dpapi.h>
 #else
+#include <sodium.h>
+
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -5,6 +5,10 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 namespace {
 QString& dateiOverride()
 {
@@ -16,6 +20,27 @@ QString& dateiOverride()
 const QString PrefixText = QStringLiteral("sz:");
 const QString PrefixZahl = QStringLiteral("dword:");
 const QString PrefixBytes = QStringLiteral("hex:");
+
+#ifdef Q_OS_WIN
+// The registry's own kinds; Qt reads raw bytes values as text, so the kind
+// and the bytes come straight from the registry.
+DWORD registryArt(const QString& pfad, const QString& name, QByteArray* daten)
+{
+    DWORD typ = REG_NONE;
+    DWORD groesse = 0;
+    const auto p = reinterpret_cast<LPCWSTR>(pfad.utf16());
+    const auto n = reinterpret_cast<LPCWSTR>(name.utf16());
+    if (RegGetValueW(HKEY_CURRENT_USER, p, n, RRF_RT_ANY | RRF_NOEXPAND, &typ, nullptr, &groesse) != ERROR_SUCCESS)
+        return REG_NONE;
+    if (daten) {
+        daten->resize(qsizetype(groesse));
+        if (RegGetValueW(HKEY_CURRENT_USER, p, n, RRF_RT_ANY | RRF_NOEXPAND, &typ, daten->data(), &groesse) != ERROR_SUCCESS)
+            return REG_NONE;
+        daten->resize(qsizetype(groesse));
+    }
+    return typ;
+}
+#endif
 
 bool gueltigeZahl(const QString& s, std::int32_t& out)
 {
@@ -48,6 +73,7 @@ Einstellungsspeicher::Einstellungsspeicher(const QString& unterschluessel, bool 
 #ifdef Q_OS_WIN
     if (dateiOverride().isEmpty()) {
         nativ_ = true;
+        pfad_ = gruppe;
         if (!anlegen) {
             QSettings eltern(QStringLiteral("HKEY_CURRENT_USER\\") + QString::fromLatin1(Einstellungsschluessel),
                              QSettings::NativeFormat);
@@ -65,10 +91,13 @@ Einstellungsspeicher::Einstellungsspeicher(const QString& unterschluessel, bool 
     s_ = std::make_unique<QSettings>(datei, QSettings::IniFormat);
     if (s_->status() != QSettings::NoError)
         return;
-    gruppe.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    s_->beginGroup(gruppe);
-    if (!anlegen && s_->childKeys().isEmpty() && s_->childGroups().isEmpty())
-        return;
+    // The file is the program's key: its values under [General], each
+    // sub-key ("Tools", "Bars") a section of its own.
+    if (!unterschluessel.isEmpty()) {
+        s_->beginGroup(unterschluessel);
+        if (!anlegen && s_->childKeys().isEmpty() && s_->childGroups().isEmpty())
+            return;
+    }
     offen_ = true;
 }
 
@@ -78,15 +107,18 @@ Einstellungsspeicher::Art Einstellungsspeicher::art(const QString& name) const
 {
     if (!offen_ || !s_->contains(name))
         return Art::Fehlt;
-    const QVariant v = s_->value(name);
+#ifdef Q_OS_WIN
     if (nativ_) {
-        switch (v.metaType().id()) {
-        case QMetaType::QString: return Art::Text;
-        case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong: return Art::Zahl;
-        case QMetaType::QByteArray: return Art::Bytes;
-        default: return Art::Fehlt;
+        switch (registryArt(pfad_, name, nullptr)) {
+        case REG_SZ: case REG_EXPAND_SZ: return Art::Text;
+        case REG_DWORD: return Art::Zahl;
+        case REG_BINARY: return Art::Bytes;
+        case REG_NONE: return Art::Fehlt;
+        default: return Art::Text;  // another kind: not a number
         }
     }
+#endif
+    const QVariant v = s_->value(name);
     if (v.metaType().id() != QMetaType::QString)
         return Art::Text;  // a hand-edited list or such: not a number
     const QString s = v.toString();
@@ -105,7 +137,9 @@ std::optional<QString> Einstellungsspeicher::text(const QString& name) const
     case Art::Text: break;
     default: return std::nullopt;
     }
-    const QString s = s_->value(name).toString();
+    const QVariant v = s_->value(name);
+    // A hand-written ini line "a, b" comes back as a list: keep its text.
+    const QString s = v.metaType().id() == QMetaType::QStringList ? v.toStringList().join(QStringLiteral(", ")) : v.toString();
     if (!nativ_ && s.startsWith(PrefixText))
         return s.mid(PrefixText.size());
     return s;
@@ -135,9 +169,14 @@ std::optional<QByteArray> Einstellungsspeicher::bytes(const QString& name) const
 {
     if (art(name) != Art::Bytes)
         return std::nullopt;
+#ifdef Q_OS_WIN
+    if (nativ_) {
+        QByteArray daten;
+        registryArt(pfad_, name, &daten);
+        return daten;
+    }
+#endif
     const QVariant v = s_->value(name);
-    if (nativ_)
-        return v.toByteArray();
     return QByteArray::fromHex(v.toString().mid(PrefixBytes.size()).toLatin1());
 }
 
@@ -169,10 +208,15 @@ bool Einstellungsspeicher::schreibeBytes(const QString& name, const QByteArray& 
 {
     if (!offen_ || !s_->isWritable())
         return false;
-    if (nativ_)
-        s_->setValue(name, wert);
-    else
-        s_->setValue(name, PrefixBytes + QString::fromLatin1(wert.toHex()));
+#ifdef Q_OS_WIN
+    if (nativ_) {
+        s_->sync();
+        return RegSetKeyValueW(HKEY_CURRENT_USER, reinterpret_cast<LPCWSTR>(pfad_.utf16()),
+                               reinterpret_cast<LPCWSTR>(name.utf16()), REG_BINARY, wert.constData(),
+                               DWORD(wert.size())) == ERROR_SUCCESS;
+    }
+#endif
+    s_->setValue(name, PrefixBytes + QString::fromLatin1(wert.toHex()));
     return true;
 }
 

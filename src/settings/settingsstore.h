@@ -1,7 +1,9 @@
 #pragma once
 // The program's settings key: the registry of the current user under
 // "Software\Velmar\Trenvora\3.5" on Windows, an ini-format settings file
-// elsewhere. Values have a kind (text, 32-bit number, raw bytes); reading a
+// elsewhere (~/.config/Razu/settings.ini: the key's values under [General],
+// each sub-key a section; values carry their kind as "sz:", "dword:", "hex:",
+// a line without one is text). Values have a kind (text, 32-bit number, raw bytes); reading a
 // number of the wrong kind fails, a missing text reads as empty.
 
 #include <QByteArray>
@@ -54,6 +56,7 @@ private:
     std::unique_ptr<QSettings> s_;
     bool offen_ = false;
     bool nativ_ = false;
+    QString pfad_;  // registry path of the key (Windows)
 };
 
 // Key path below the user's root, as the registry names it.

@@ -358,6 +358,17 @@ TEST_F(StoreTest, ToolsAreReadSortedAndNeverWritten)
     (void)vorher;
 }
 
+// Tools are entered by hand into the settings file's [Tools] section.
+TEST_F(StoreTest, HandWrittenToolsSection)
+{
+    ASSERT_TRUE(WriteFileBytes(dir.filePath("settings.ini"),
+                               "[General]\nMeasure=dword:1\n[Tools]\nRechner=calc, x\nEditor=/usr/bin/kate\n"));
+    TOptionen o;
+    o.EinstellungenLesen();
+    EXPECT_EQ(o.Werkzeugliste, QStringList({"Editor=/usr/bin/kate", "Rechner=calc, x"}));
+    EXPECT_TRUE(o.LaengenAmerikanisch());
+}
+
 TEST_F(StoreTest, WindowPositions)
 {
     TOptionen a;

@@ -1,14 +1,19 @@
 #include "mainwindow/hauptfenster.h"
 #include "platform/guard.h"
+#include "settings/optionen.h"
 
 int main(int argc, char** argv)
 {
     RazuApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Razu"));
-    app.setApplicationDisplayName(QString());
     QStringList argumente = app.arguments();
     argumente.removeFirst();
     THauptfenster Hauptfenster(argumente);
+    // The settings form lives for the whole run; start-up reads into it.
+    TOptionen optionen;
+    Optionen = &optionen;
     Hauptfenster.show();
-    return app.exec();
+    const int ergebnis = app.exec();
+    Optionen = nullptr;
+    return ergebnis;
 }

@@ -148,8 +148,10 @@ void THauptfenster::FormActivate()
     KategorieMenueLeeren();
     AktionenSperren();
     setWindowTitle(gemerkterTitel_);
-    // The template's stored view must not outlive its categories.
+    // The template's stored view must not outlive its categories, and without
+    // a template the New command's "[unknown]" must not stay as the name.
     AktuelleKategorie = 0;
+    SetzeDateiname(QString());
     Aktion("MenuExtrasHilfsDB")->setEnabled(false);
 
     DatumsformatSetzen();

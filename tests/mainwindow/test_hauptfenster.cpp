@@ -6,12 +6,18 @@
 #include "model/dokument.h"
 #include "platform/dialogs.h"
 #include "platform/paths.h"
+#include "settings/optionen.h"
+#include "settings/settingsstore.h"
 #include "storage/datei.h"
 #include "subsidiary/hilfsdbdatei.h"
 #include "support/testutil.h"
 
 #include <QAbstractItemModelTester>
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTimer>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
@@ -74,12 +80,31 @@ protected:
         StandardWertelisten(werte);
         HilfsDBDateiSchreiben(HilfsDBStandarddatei(), adressen, werte);
         DokumentLeeren();
+        // A settings store of this test only, and the settings form over it.
+        Einstellungsspeicher::SetzeDatei(ordner_ + QStringLiteral("settings.ini"));
+        optionen_ = std::make_unique<TOptionen>();
+        Optionen = optionen_.get();
+        // Every value in the store, so single ones can be changed below.
+        Optionen->EinstellungenSchreiben();
     }
     void TearDown() override
     {
         fenster_.reset();
+        Optionen = nullptr;
+        optionen_.reset();
+        Einstellungsspeicher::SetzeDatei(QString());
         DokumentLeeren();
         SetProgramFolder(QString());
+    }
+    // Puts values into the settings store before start-up reads it.
+    void Einstellung(const QString& name, const QVariant& wert)
+    {
+        Einstellungsspeicher s;
+        if (wert.typeId() == QMetaType::Int || wert.typeId() == QMetaType::Bool)
+            s.schreibeZahl(name, wert.toInt());
+        else
+            s.schreibeText(name, wert.toString());
+        s.sichern();
     }
 
     // A collection of three categories and six items, written by the data-file writer.
@@ -142,6 +167,7 @@ protected:
     QTemporaryDir dir_;
     QString ordner_;
     std::unique_ptr<THauptfenster> fenster_;
+    std::unique_ptr<TOptionen> optionen_;
 };
 
 TEST_F(Hauptfenster, StartsWithTheFileFromTheCommandLineAndShowsItsCategory)
@@ -387,6 +413,104 @@ TEST_F(Hauptfenster, UnreadableSubsidiaryFileAsksAndFallsBackToStandardLists)
     TAddressLists a;
     THilfsDBLists b;
     EXPECT_NO_THROW(HilfsDBDateiLesen(HilfsDBStandarddatei(), a, b));
+}
+
+TEST_F(Hauptfenster, WindowPositionDefaultsAndComesBack)
+{
+    {
+        THauptfenster& w = Starten({});
+        EXPECT_EQ(w.geometry().size(), QSize(640, 491));
+        w.setGeometry(40, 50, 800, 600);
+        w.FensterpositionSchreiben();
+    }
+    Einstellungsspeicher s;
+    EXPECT_EQ(s.zahl(QStringLiteral("WdLinks")).value_or(-1), 40);
+    EXPECT_EQ(s.zahl(QStringLiteral("WdOben")).value_or(-1), 50);
+    EXPECT_EQ(s.zahl(QStringLiteral("WdBreite")).value_or(-1), 800);
+    EXPECT_EQ(s.zahl(QStringLiteral("WdHoehe")).value_or(-1), 600);
+    EXPECT_EQ(s.text(QStringLiteral("WdStatus")).value_or(QString()), QStringLiteral("001"));
+    THauptfenster& w = Starten({});
+    EXPECT_EQ(w.geometry(), QRect(40, 50, 800, 600));
+}
+
+TEST_F(Hauptfenster, AutoSaveTimerFollowsTheSettings)
+{
+    const struct {
+        const char* minuten;
+        bool autoSave;
+        int intervall;
+        bool aktiv;
+    } faelle[] = {{"5", true, 300000, true}, {"5", false, 300000, false}, {"abc", true, 600000, false}, {"0", true, 0, false}};
+    for (const auto& f : faelle) {
+        Einstellung(QStringLiteral("AutoSaveTime"), QString::fromLatin1(f.minuten));
+        Einstellung(QStringLiteral("AutoSave"), f.autoSave);
+        THauptfenster& w = Starten({});
+        EXPECT_EQ(Optionen->AutoSaveTime->text(), QLatin1String(f.minuten));
+        EXPECT_EQ(w.SpeicherIntervall->interval(), f.intervall) << f.minuten;
+        EXPECT_EQ(w.SpeicherIntervall->isActive(), f.aktiv) << f.minuten << " " << f.autoSave;
+        fenster_.reset();
+    }
+}
+
+TEST_F(Hauptfenster, LoadsTheStartFileOnlyWithoutACommandLineFile)
+{
+    const QString start = SammlungSchreiben(QStringLiteral("start.swd"));
+    Einstellung(QStringLiteral("AutoDatei"), true);
+    Einstellung(QStringLiteral("AutoDatei_Name"), start);
+    {
+        THauptfenster& w = Starten({});
+        EXPECT_EQ(w.AktuelleDatei, start);
+        EXPECT_TRUE(DateiBenannt);
+        EXPECT_EQ(w.Modell->rowCount(), 3);
+    }
+    fenster_.reset();
+    DokumentLeeren();
+    const QString andere = SammlungSchreiben(QStringLiteral("andere.swd"));
+    {
+        THauptfenster& w = Starten({andere});
+        EXPECT_EQ(w.AktuelleDatei, andere);
+    }
+    fenster_.reset();
+    DokumentLeeren();
+    Einstellung(QStringLiteral("AutoDatei_Name"), QString());
+    THauptfenster& w = Starten({});
+    EXPECT_FALSE(DateiBenannt);
+    EXPECT_TRUE(w.AktuelleDatei.isEmpty());
+}
+
+TEST_F(Hauptfenster, DescriptionAndHeadingsFollowTheSettings)
+{
+    SammlungSchreiben(QStringLiteral("s.swd"));
+    THauptfenster& w = Starten({ordner_ + QStringLiteral("s.swd")});
+    Artikelliste->Bahngesell = "DB";
+    Artikelliste->Farbgebung = "black";
+    Optionen->RazuInText->setChecked(true);
+    Optionen->FarbeInText->setChecked(true);
+    w.SpaltentitelSetzen();
+    w.DatenAnzeigen();
+    EXPECT_EQ(Spalte(w, 2).value(0), QStringLiteral("DB Steam loco BR 01 (black)"));
+    Kategorien[0]->Spalten.push_back({6, 60, 1});
+    Optionen->Sammlerkatalog->setEditText(QStringLiteral("MIBA"));
+    w.ZeigeKategorie(1);
+    EXPECT_EQ(Titel(w).last(), QStringLiteral("MIBAnumber"));
+}
+
+TEST_F(Hauptfenster, StatusModeIsKeptInTheSettings)
+{
+    SammlungSchreiben(QStringLiteral("s.swd"));
+    {
+        THauptfenster& w = Starten({ordner_ + QStringLiteral("s.swd")});
+        w.Aktion("MenuStatusWertsteigerung4")->trigger();
+        w.Aktion("MenuStatusPositionen")->trigger();
+        w.close();
+    }
+    fenster_.reset();
+    DokumentLeeren();
+    optionen_ = std::make_unique<TOptionen>();
+    Optionen = optionen_.get();
+    THauptfenster& w = Starten({ordner_ + QStringLiteral("s.swd")});
+    EXPECT_TRUE(w.Panel(2).startsWith(QLatin1String("D(EV): "))) << w.Panel(2).toStdString();
+    EXPECT_EQ(w.Panel(1), QStringLiteral("3 items"));
 }
 
 TEST_F(Hauptfenster, ScreenshotOfAFilledDocument)

@@ -630,16 +630,7 @@ void TOptionen::FormActivate()
         UmrechnungAnzeigen();
         return;
     }
-    QStringList zeilen;
-    for (const QByteArray& z : f.readAll().split('\n')) {
-        const QString s = AnsiString(z).trimmed().toQString();
-        if (!s.isEmpty())
-            zeilen << s;
-    }
-    std::stable_sort(zeilen.begin(), zeilen.end(), [](const QString& a, const QString& b) {
-        return compareTextAsciiNoCase(AnsiString::fromQString(a), AnsiString::fromQString(b)) < 0;
-    });
-    Waehrungsliste = zeilen;
+    Waehrungsliste = WaehrungslisteAus(f.readAll());
     const QString alt = AlteWaehrungBox->currentText();
     const QString neu = WaehrungBox->currentText();
     {
@@ -664,15 +655,34 @@ void TOptionen::FormClose()
     FensterpositionMerken(this, Fensterpositionen.WdObenOptionen, Fensterpositionen.WdLinksOptionen);
 }
 
-QString TOptionen::WaehrungswertZu(const QString& name) const
+QStringList WaehrungslisteAus(const QByteArray& inhalt)
+{
+    QStringList zeilen;
+    for (const QByteArray& z : inhalt.split('\n')) {
+        const QString s = AnsiString(z).trimmed().toQString();
+        if (!s.isEmpty())
+            zeilen << s;
+    }
+    std::stable_sort(zeilen.begin(), zeilen.end(), [](const QString& a, const QString& b) {
+        return compareTextAsciiNoCase(AnsiString::fromQString(a), AnsiString::fromQString(b)) < 0;
+    });
+    return zeilen;
+}
+
+QString WaehrungswertIn(const QStringList& liste, const QString& name)
 {
     const AnsiString n = AnsiString::fromQString(name);
-    for (const QString& z : Waehrungsliste) {
+    for (const QString& z : liste) {
         const int eq = z.indexOf(QLatin1Char('='));
         if (eq >= 0 && equalsAsciiNoCase(AnsiString::fromQString(z.left(eq)), n))
             return z.mid(eq + 1);
     }
     return QString();
+}
+
+QString TOptionen::WaehrungswertZu(const QString& name) const
+{
+    return WaehrungswertIn(Waehrungsliste, name);
 }
 
 void TOptionen::UmrechnungAnzeigen()

@@ -212,6 +212,12 @@ private:
     friend struct EinstellungsTabelle;
 };
 
+// Lines of the currency list "waehrung.umr" (name=value), trimmed, blank lines
+// left out, sorted without regard to case.
+QStringList WaehrungslisteAus(const QByteArray& inhalt);
+// Value of a currency in such a list (name without regard to case), or empty.
+QString WaehrungswertIn(const QStringList& liste, const QString& name);
+
 // The single settings form of the run (created after the main window).
 extern TOptionen* Optionen;
 

@@ -87,6 +87,22 @@ TEST_F(FormTest, CurrencyListAndConversionValues)
     p.close();
 }
 
+TEST(Waehrungsliste, ParsesSortsAndLooksUp)
+{
+    const QStringList l = WaehrungslisteAus("usd=1.08\r\n\r\n  \x80 = 1 \nCHF=0.95\nkaputt\n$=1.1\nUSD=9\n=5");
+    EXPECT_EQ(l.join("|"), QString::fromUtf8("$=1.1|=5|CHF=0.95|kaputt|usd=1.08|USD=9|€ = 1"));
+    struct Fall {
+        const char* name;
+        const char* wert;
+    };
+    for (const Fall& c : {Fall{"USD", "1.08"}, Fall{"chf", "0.95"}, Fall{"kaputt", ""}, Fall{"", "5"},
+                          Fall{"XYZ", ""}, Fall{"\xe2\x82\xac ", " 1"}}) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(WaehrungswertIn(l, QString::fromUtf8(c.name)), QString::fromUtf8(c.wert));
+    }
+    EXPECT_TRUE(WaehrungslisteAus(QByteArray()).isEmpty());
+}
+
 TEST_F(FormTest, ConfirmedCurrencyChange)
 {
     struct Fall {

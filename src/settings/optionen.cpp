@@ -161,6 +161,8 @@ void TOptionen::aufbauen()
 {
     auto* haupt = new QVBoxLayout(this);
     Seitenregister = benannt(new QTabWidget(this), "Seitenregister");
+    // All seven tabs stay in sight; the form widens to hold them.
+    Seitenregister->setUsesScrollButtons(false);
     haupt->addWidget(Seitenregister);
     auto seite = [&](QWidget*& page, const char* name, const char* text) {
         page = benannt(new QWidget, name);

@@ -1,0 +1,126 @@
+#include "storagetest.h"
+
+#include <QStringList>
+
+void FakeDienste::Neu()
+{
+    ++neuAufrufe;
+    aufrufe << "Neu";
+    ArtikelFreigeben(Artikelliste);
+    Artikelliste = nullptr;
+    Artikelanzahl = 0;
+    Kategorien.clear();
+    for (int i = 1; i <= 10; ++i) {
+        Kategorien.push_back(std::make_unique<TKategorie>());
+        Kategorien.back()->Nummer = i;
+        Kategorien.back()->Name = AnsiString(("Vorlage " + std::to_string(i)).c_str());
+    }
+    Dateiversion = 250;
+    Dateiwaehrung = "TPL";
+    Passwortmodus = 0;
+    Dateipasswort = AnsiString();
+    Schluessel = 0;
+}
+
+void DokumentZuruecksetzen()
+{
+    ArtikelFreigeben(Artikelliste);
+    Artikelliste = nullptr;
+    Artikelanzahl = 0;
+    Kategorien.clear();
+    Dateiversion = 250;
+    Dateiwaehrung = "";
+    Spurweitenname = AnsiString();
+    Spurweitenindex = 0;
+    Mittelleiterunterstuetzung = 1;
+    Sammlerkatalogunterstuetzung = 1;
+    Passwortmodus = 0;
+    Dateipasswort = AnsiString();
+    Schluessel = 0;
+    DateiBenannt = 0;
+    Bilderverzeichnis.clear();
+    Dateibasisname.clear();
+    Dateiverzeichnis.clear();
+}
+
+void ArtikelFuellen(TDaten& a, int n)
+{
+    const std::string p = "v" + std::to_string(n) + "-";
+    for (const FeldInfo& f : Feldcodes()) {
+        const std::string wert = p + f.name + " \xE4\x01";
+        if (f.text) a.*(f.text) = AnsiString(wert);
+        if (f.ganzzahl) a.*(f.ganzzahl) = 1000 * n + f.code;
+        if (f.zahl) a.*(f.zahl) = n * 1.25 + f.code / 8.0;
+        if (f.flag) a.*(f.flag) = std::uint8_t((n + f.code) & 1);
+    }
+    a.Kategorienummer = 1 + n % 2;
+    a.Inventarnummer = AnsiString(std::to_string(100 + n));
+    a.Modellart = "Limited special model";
+    a.Kaufdatum = 36000.0 + n;
+    a.Wartung = 36100.5 + n;
+    a.Anlagedatum = 40000.25 + n;
+    a.Aenderungsdatum = 40001.75 + n;
+    a.Kinematik = std::uint8_t(n & 1);
+    a.Lieferbarkeit = std::uint8_t((n + 1) & 1);
+    for (int i = 1; i <= 11; ++i)
+        a.Zusatz(i) = AnsiString(p + "Zusatz" + std::to_string(i));
+    a.NotizAnlegen()->Text = AnsiString(p + "Notiz\r\nzweite Zeile \xFE\x02x");
+}
+
+void ErwarteGleicheArtikel(const TDaten& a, const TDaten& b, int format)
+{
+    static const char* const nur250[] = {"AchsfolgeTender", "Auflage", "Breite", "Hoehe", "Kupplungsart",
+        "Verbesserungen", "Katalogjahr", "Katalogseite", "Signalbegriffe", "Vorsignalbegriffe",
+        "AnzahlHaftreifen", "Bahngesell_Ur", "Betriebsnr_Ur", "Inventarnummer", "Anlagedatum",
+        "Aenderungsdatum", "Modellart"};
+    for (const FeldInfo& f : Feldcodes()) {
+        bool uebersprungen = false;
+        if (format < 250)
+            for (const char* n : nur250)
+                uebersprungen |= std::string_view(n) == f.name;
+        if (uebersprungen)
+            continue;
+        SCOPED_TRACE(f.name);
+        if (f.text) EXPECT_EQ(a.*(f.text), b.*(f.text));
+        if (f.ganzzahl) EXPECT_EQ(a.*(f.ganzzahl), b.*(f.ganzzahl));
+        if (f.zahl) EXPECT_EQ(a.*(f.zahl), b.*(f.zahl));
+        if (f.flag) EXPECT_EQ(a.*(f.flag), b.*(f.flag));
+    }
+    EXPECT_EQ(a.Kategorienummer, b.Kategorienummer);
+    EXPECT_EQ(a.Kaufdatum, b.Kaufdatum);
+    EXPECT_EQ(a.Wartung, b.Wartung);
+    if (format >= 250) {
+        EXPECT_EQ(a.Inventarnummer, b.Inventarnummer);
+        EXPECT_EQ(a.Anlagedatum, b.Anlagedatum);
+        EXPECT_EQ(a.Aenderungsdatum, b.Aenderungsdatum);
+        EXPECT_EQ(a.Modellart, b.Modellart);
+    }
+    for (int i = 1; i <= 11; ++i)
+        EXPECT_EQ(a.Zusatz(i), b.Zusatz(i)) << i;
+    ASSERT_EQ(a.Notiz() != nullptr, b.Notiz() != nullptr);
+    if (a.Notiz())
+        EXPECT_EQ(a.Notiz()->Text, b.Notiz()->Text);
+}
+
+std::vector<const TDaten*> ArtikelDesDokuments()
+{
+    std::vector<const TDaten*> v;
+    for (ArtikelHandle a = Artikelliste; a; a = a->Nachfolger())
+        v.push_back(a);
+    return v;
+}
+
+TDaten* ArtikelAnhaengen()
+{
+    auto* neu = new TDaten();
+    if (!Artikelliste) {
+        Artikelliste = neu;
+    } else {
+        ArtikelHandle a = Artikelliste;
+        while (a->Nachfolger())
+            a = a->Nachfolger();
+        ArtikelVerketten(a, neu);
+    }
+    ++Artikelanzahl;
+    return neu;
+}

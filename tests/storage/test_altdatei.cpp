@@ -1,0 +1,258 @@
+// Legacy data and notes files: one hand-made fixture per signature.
+
+#include "storagetest.h"
+
+#include "model/texte.h"
+#include "storage/altdatei.h"
+#include "storage/datei.h"
+#include "support/testutil.h"
+
+#include <QLocale>
+#include <QTemporaryDir>
+
+namespace {
+
+Bytes& Real(Bytes& b, std::initializer_list<unsigned> sechs)
+{
+    for (unsigned v : sechs) b.u8(v);
+    return b;
+}
+
+// One legacy item record, spelled out from the format description.
+void AltArtikel(Bytes& b, int format, std::int32_t kat, const char* kaufdatumText, double kaufdatum)
+{
+    b.i32(kat).raw("Mk").s("4711");
+    if (format == 150)
+        b.s("A").s("b").u8(0x55);
+    b.u8(0x66).s("E 94").u8(1).i32(3).s("DB").s("Krokodil");
+    Real(b, {0x84, 0, 0, 0, 0, 0x48});  // 12.5
+    Real(b, {0x81, 0, 0, 0, 0, 0x00});  // 1.0
+    if (format > 121)
+        b.f64(kaufdatum);
+    else
+        b.s(kaufdatumText);
+    Real(b, {0x88, 0, 0, 0, 0, 0x39});  // 185.0
+    b.s("IB").s("ErsIB").s("SB").s("ErsSB").s("Schleifer").s("Kupplung").s("Kohle").s("Haft");
+    b.s("Vierzehn").s("III");
+    if (format >= 120)
+        b.s("bild.bmp");
+    if (format >= 121)
+        b.s("Decoder").s("03");
+    if (format == 150)
+        b.u8(0).s("1990").s("1995").f64(36000.0).s("weg").s("Z1").f64(750.0).s("E 94").s("T").s("Zug 1");
+}
+
+struct Signatur { const char* kennung; int format; };
+const Signatur kSignaturen[] = {
+    {"SWZB-V1.50", 150}, {"SW98-V1.21", 121}, {"SW98-V1.20", 120}, {"SW98-V1.10", 110}, {"SWPRO-V100", 110},
+};
+
+QByteArray AltDatei(const Signatur& s, int anzahlImKopf = 2)
+{
+    Bytes b;
+    b.raw(s.kennung);
+    if (std::string_view(s.kennung) != "SWPRO-V100")
+        b.u8(2).raw("DMx");
+    b.i32(anzahlImKopf);
+    AltArtikel(b, s.format, 8, "12/24/1999", 36518.0);
+    AltArtikel(b, s.format, 3, "??", 36519.0);
+    return b.b;
+}
+
+QByteArray AltNotizen(const char* kennung, std::int32_t anzahl)
+{
+    Bytes b;
+    b.raw(kennung).i32(anzahl).s("Notiz 1\r\nmehr");
+    for (int i = 1; i < anzahl; ++i)
+        b.s("");
+    return b.b;
+}
+
+class Legacy : public DokumentTest {
+protected:
+    QTemporaryDir dir;
+    QString Datei(const QString& n = QStringLiteral("alt.swd")) const { return dir.filePath(n); }
+    void Oeffnen(const QString& name)
+    {
+        SetzeDateiname(z, d, name);
+        DateiBenannt = 1;
+        DateiLesen(z, d, name);
+    }
+};
+
+TEST_F(Legacy, EverySignature)
+{
+    for (const Signatur& s : kSignaturen) {
+        SCOPED_TRACE(s.kennung);
+        DokumentZuruecksetzen();
+        z = Dokumentzustand{};
+        d = FakeDienste{};
+        WriteFileBytes(Datei(), AltDatei(s));
+        WriteFileBytes(Datei("alt.swt"), AltNotizen(s.kennung, 2));
+        ScriptedDialogs dialoge;
+        dialoge.answer(mrNo);
+        Oeffnen(Datei());
+        EXPECT_EQ(dialoge.texts(), QStringList{TxtAlteVersionFrage});
+        EXPECT_EQ(d.neuAufrufe, 1);
+        EXPECT_EQ(Dateiversion, s.format);
+        EXPECT_EQ(z.AktuelleDatei, Datei());
+        EXPECT_EQ(Kategorien.size(), 10u) << "the template's categories";
+        if (std::string_view(s.kennung) == "SWPRO-V100")
+            EXPECT_EQ(Dateiwaehrung.wert(), AnsiString::fromQString(QLocale::system().currencySymbol()).left(4));
+        else
+            EXPECT_EQ(Dateiwaehrung, "DM");
+        ASSERT_EQ(Artikelanzahl, 2);
+        const auto artikel = ArtikelDesDokuments();
+        ASSERT_EQ(artikel.size(), 2u);
+        const TDaten& a = *artikel[0];
+        const TDaten& b = *artikel[1];
+        EXPECT_EQ(a.Kategorienummer, 8);
+        EXPECT_EQ(a.Firma, AnsiString("Mk"));
+        EXPECT_EQ(a.Nummer, AnsiString("4711"));
+        EXPECT_EQ(a.Betriebsnr, AnsiString("E 94"));
+        EXPECT_EQ(a.Kinematik, 1);
+        EXPECT_EQ(a.Stueck, 3);
+        EXPECT_EQ(a.Kurztext, AnsiString("Krokodil"));
+        EXPECT_DOUBLE_EQ(a.Katalogwert, 12.5);
+        EXPECT_DOUBLE_EQ(a.Kaufpreis, 1.0);
+        EXPECT_DOUBLE_EQ(a.Laenge, 185.0);
+        EXPECT_EQ(a.Haftreifen, AnsiString("Haft"));
+        // the fourteenth string: reed contact in category 8, else spare motor
+        EXPECT_EQ(a.Reedkontakt, AnsiString("Vierzehn"));
+        EXPECT_EQ(a.Ersatzmotor, AnsiString());
+        EXPECT_EQ(b.Ersatzmotor, AnsiString("Vierzehn"));
+        EXPECT_EQ(b.Reedkontakt, AnsiString());
+        EXPECT_EQ(a.Epoche, AnsiString("III"));
+        EXPECT_EQ(a.Bild1, AnsiString(s.format >= 120 ? "bild.bmp" : ""));
+        EXPECT_EQ(a.Digitaldecoder, AnsiString(s.format >= 121 ? "Decoder" : ""));
+        if (s.format > 121) {
+            EXPECT_EQ(a.Kaufdatum, 36518.0);
+            EXPECT_EQ(b.Kaufdatum, 36519.0);
+        } else {
+            EXPECT_EQ(a.Kaufdatum, DateToDays(QDate(1999, 12, 24)));
+            EXPECT_EQ(b.Kaufdatum, FehlendesDatum);
+        }
+        if (s.format == 150) {
+            EXPECT_EQ(a.NummerPraefix, AnsiString("A"));
+            EXPECT_EQ(a.NummerSuffix, AnsiString("b"));
+            EXPECT_EQ(a.Wartung, 36000.0);
+            EXPECT_EQ(a.Lieferbarkeit, 0);
+            EXPECT_EQ(a.Zusatz1, AnsiString("Z1"));
+            EXPECT_EQ(a.Zugnummer, AnsiString("Zug 1"));
+            EXPECT_DOUBLE_EQ(a.Gewicht, 750.0);
+        } else {
+            EXPECT_EQ(a.Wartung, FehlendesDatum);
+            EXPECT_EQ(a.Lieferbarkeit, 1);
+        }
+        ASSERT_NE(a.Notiz(), nullptr);
+        EXPECT_EQ(a.Notiz()->Text, AnsiString("Notiz 1\r\nmehr"));
+        EXPECT_EQ(b.Notiz()->Text, AnsiString());
+        EXPECT_EQ(d.gezeigteKategorie, KategorieAlle);
+        EXPECT_EQ(z.Anzeigeliste, Artikelliste);
+        EXPECT_EQ(Bilderverzeichnis, dir.path() + QStringLiteral("/alt/"));
+    }
+}
+
+TEST_F(Legacy, SavingALegacyDocumentAsksForTheFormat)
+{
+    WriteFileBytes(Datei(), AltDatei(kSignaturen[0]));
+    WriteFileBytes(Datei("alt.swt"), AltNotizen("SWZB-V1.50", 2));
+    ScriptedDialogs dialoge;
+    dialoge.answer(mrNo);
+    Oeffnen(Datei());
+    const QByteArray alt = ReadFileBytes(Datei());
+    dialoge.answer(mrNo);  // keep the old format: 170 is written
+    ASSERT_EQ(DateiSchreiben(z, d), 0);
+    EXPECT_EQ(ReadFileBytes(Datei()).left(12), QByteArray("QXRazu98D170"));
+    EXPECT_EQ(ReadFileBytes(Datei("alt.~wd")), alt);
+}
+
+TEST_F(Legacy, NotesCountMismatch)
+{
+    WriteFileBytes(Datei(), AltDatei(kSignaturen[1]));
+    WriteFileBytes(Datei("alt.swt"), AltNotizen("SW98-V1.21", 3));
+    ScriptedDialogs dialoge;
+    try {
+        Oeffnen(Datei());
+        FAIL() << "EFileFormatError expected";
+    } catch (const EFileFormatError& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("3-2 The text file is incompatible to the data file"));
+    }
+    EXPECT_EQ(Artikelanzahl, 2);
+    for (const TDaten* a : ArtikelDesDokuments())
+        EXPECT_EQ(a->Notiz(), nullptr);
+    EXPECT_TRUE(z.AktuelleDatei.isEmpty()) << "Save must not replace the old files unasked";
+}
+
+TEST_F(Legacy, NotesWithWrongSignatureEmptyTheDocument)
+{
+    WriteFileBytes(Datei(), AltDatei(kSignaturen[2]));
+    WriteFileBytes(Datei("alt.swt"), QByteArray("NOTANOTESFILE\0\0\0\0", 17));
+    ScriptedDialogs dialoge;
+    Oeffnen(Datei());
+    EXPECT_EQ(dialoge.texts(), QStringList{TxtKeineDatei});
+    EXPECT_EQ(d.neuAufrufe, 2);
+    EXPECT_EQ(Artikelliste, nullptr);
+    EXPECT_TRUE(z.AktuelleDatei.isEmpty());
+}
+
+TEST_F(Legacy, NotesFileNameAndLetterCase)
+{
+    struct Fall { const char* daten; const char* notizen; };
+    const Fall faelle[] = {{"a.swd", "a.swt"}, {"B.SWD", "B.SWT"}, {"c.swd", "c.SWT"}, {"D.SWD", "D.swt"}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.daten);
+        DokumentZuruecksetzen();
+        z = Dokumentzustand{};
+        WriteFileBytes(Datei(f.daten), AltDatei(kSignaturen[3]));
+        WriteFileBytes(Datei(f.notizen), AltNotizen("SW98-V1.10", 2));
+        EXPECT_EQ(AltTextdateiName(Datei(f.daten)), Datei(f.notizen));
+        ScriptedDialogs dialoge;
+        dialoge.answer(mrNo);
+        Oeffnen(Datei(f.daten));
+        ASSERT_NE(Artikelliste, nullptr);
+        EXPECT_EQ(Artikelliste->Notiz()->Text, AnsiString("Notiz 1\r\nmehr"));
+    }
+    // no notes file: the failure reaches the command
+    WriteFileBytes(Datei("ohne.swd"), AltDatei(kSignaturen[3]));
+    ScriptedDialogs dialoge;
+    EXPECT_THROW(Oeffnen(Datei("ohne.swd")), Exception);
+}
+
+TEST_F(Legacy, EveryTruncationIsReportedAsDamaged)
+{
+    for (const Signatur& s : kSignaturen) {
+        const QByteArray ganz = AltDatei(s);
+        WriteFileBytes(Datei("alt.swt"), AltNotizen(s.kennung, 2));
+        for (qsizetype n = 10; n < ganz.size(); ++n) {
+            SCOPED_TRACE(testing::Message() << s.kennung << " " << n);
+            WriteFileBytes(Datei(), ganz.left(n));
+            DokumentZuruecksetzen();
+            z = Dokumentzustand{};
+            ScriptedDialogs dialoge;
+            Oeffnen(Datei());
+            ASSERT_EQ(dialoge.texts(), QStringList{TxtDateiBeschaedigt});
+            EXPECT_TRUE(z.AktuelleDatei.isEmpty());
+        }
+        // a cut notes file too
+        WriteFileBytes(Datei(), ganz);
+        const QByteArray notizen = AltNotizen(s.kennung, 2);
+        for (qsizetype n = 10; n < notizen.size(); ++n) {
+            WriteFileBytes(Datei("alt.swt"), notizen.left(n));
+            DokumentZuruecksetzen();
+            z = Dokumentzustand{};
+            ScriptedDialogs dialoge;
+            Oeffnen(Datei());
+            ASSERT_EQ(dialoge.texts(), QStringList{TxtDateiBeschaedigt}) << n;
+        }
+    }
+    // a count no file can hold: ends at the end of the file, damaged
+    WriteFileBytes(Datei(), AltDatei(kSignaturen[0], 0x7FFFFFFF));
+    WriteFileBytes(Datei("alt.swt"), AltNotizen("SWZB-V1.50", 2));
+    ScriptedDialogs dialoge;
+    Oeffnen(Datei());
+    EXPECT_EQ(dialoge.texts(), QStringList{TxtDateiBeschaedigt});
+    EXPECT_EQ(Artikelanzahl, 2);
+}
+
+}  // namespace

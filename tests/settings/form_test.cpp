@@ -139,8 +139,9 @@ TEST_F(FormTest, ConfirmedCurrencyChange)
         EXPECT_EQ(d.shown()[0].text, TxtWaehrungWarnung);
         const bool fehler = c.antwort == mrYes && !c.wechsel;
         ASSERT_EQ(d.shown().size(), fehler ? 2u : 1u);
-        if (fehler)
+        if (fehler) {
             EXPECT_EQ(d.shown()[1].text, TxtWaehrungNichtNumerisch);
+        }
         if (c.wechsel) {
             EXPECT_DOUBLE_EQ(o.KursAlt, c.kursAlt);
             EXPECT_DOUBLE_EQ(o.KursNeu, c.kursNeu);

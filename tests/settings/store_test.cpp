@@ -126,8 +126,9 @@ TEST_F(StoreTest, EverySettingSurvivesAWriteAndARead)
             if (!design[i].startsWith("Statistik") && !design[i].startsWith("Bahnen_") && !design[i].startsWith("Laengen_")
                 && !design[i].startsWith("Graphik") && !design[i].startsWith("Standardhersteller")
                 && !design[i].startsWith("Sammlerkatalog") && !design[i].startsWith("Druckschriftgroesse")
-                && !design[i].startsWith("LetzterTipp"))
+                && !design[i].startsWith("LetzterTipp")) {
                 EXPECT_NE(design[i], vorher[i]);
+            }
     }
     a.EinstellungenSchreiben();
     EXPECT_EQ(LetzterTipp, 7);

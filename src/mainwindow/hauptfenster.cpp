@@ -199,6 +199,10 @@ void THauptfenster::KomponentenAnlegen()
     Datenbereich->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Datenbereich->setWordWrap(false);
     Datenbereich->setShowGrid(false);
+    // A compact list font, as the column widths of stored layouts expect.
+    QFont listenschrift = Datenbereich->font();
+    listenschrift.setPointSize(8);
+    Datenbereich->setFont(listenschrift);
     Datenbereich->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     Datenbereich->setContextMenuPolicy(Qt::CustomContextMenu);
     Datenbereich->verticalHeader()->hide();
@@ -210,6 +214,7 @@ void THauptfenster::KomponentenAnlegen()
     kopf->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     kopf->setMinimumSectionSize(4);
     QFont fett = kopf->font();
+    fett.setPointSize(8);
     fett.setBold(true);
     kopf->setFont(fett);
     setCentralWidget(Datenbereich);

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include "platform/guard.h"
 #include "platform/format.h"
+#include <QBitmap>
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
@@ -34,6 +35,15 @@ QKeySequence Kategorietaste(int i)
     if (i < 20)
         return QKeySequence(Qt::CTRL | taste);
     return QKeySequence(Qt::ALT | taste);
+}
+
+// Toolbar bitmaps mark their background by the colour of the bottom-left pixel.
+QPixmap Symbol(const QImage& bild)
+{
+    QPixmap p = QPixmap::fromImage(bild);
+    if (!bild.hasAlphaChannel() && bild.height() > 0)
+        p.setMask(QBitmap::fromImage(bild.createMaskFromColor(bild.pixel(0, bild.height() - 1), Qt::MaskInColor)));
+    return p;
 }
 
 QString Symbolpfad(const TKategorie& k)
@@ -79,7 +89,7 @@ void THauptfenster::KategorieMenueAufbauen()
         m->setProperty("Tag", int(i) + 1);
         if (!bild.isNull()) {
             const QImage quadrat = bild.width() > bild.height() ? bild.copy(0, 0, bild.height(), bild.height()) : bild;
-            m->setIcon(QPixmap::fromImage(quadrat));
+            m->setIcon(Symbol(quadrat));
         }
         m->setVisible(k.Menueaufnahme != 0);
         connect(m, &QAction::triggered, this, &THauptfenster::KategorieKlick);
@@ -94,7 +104,7 @@ void THauptfenster::KategorieMenueAufbauen()
             // A strip of glyphs: the first one is the button's normal face.
             const int glyphen = bild.height() > 0 ? bild.width() / bild.height() : 0;
             const QImage glyph = glyphen >= 1 && glyphen <= 5 ? bild.copy(0, 0, bild.width() / glyphen, bild.height()) : bild;
-            b->setIcon(QPixmap::fromImage(glyph));
+            b->setIcon(Symbol(glyph));
             b->setProperty("Glyphen", glyphen >= 1 && glyphen <= 5 ? glyphen : 1);
         } else {
             b->setText(k.Kurzname.toQString());

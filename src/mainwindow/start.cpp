@@ -71,6 +71,16 @@ void THauptfenster::FormCreate()
 void THauptfenster::Lokalisieren()
 {
     SprachdateiAnwenden(this);
+    // Hints read "short|long": the tool tip shows the short part, the status
+    // bar the long one.
+    for (QAction* a : findChildren<QAction*>()) {
+        const QString hinweis = a->toolTip();
+        const qsizetype strich = hinweis.indexOf(QLatin1Char('|'));
+        if (strich < 0)
+            continue;
+        a->setToolTip(hinweis.left(strich));
+        a->setStatusTip(hinweis.mid(strich + 1));
+    }
 }
 
 void THauptfenster::FormActivate()

@@ -513,15 +513,88 @@ TEST_F(Hauptfenster, StatusModeIsKeptInTheSettings)
     EXPECT_EQ(w.Panel(1), QStringLiteral("3 items"));
 }
 
+TEST_F(Hauptfenster, TranslatesItselfFromTheLanguageFile)
+{
+    ASSERT_TRUE(QFile::copy(SourceDir() + QStringLiteral("/resources/english.lng"), ordner_ + QStringLiteral("english.lng")));
+    THauptfenster& w = Starten({});
+    EXPECT_EQ(w.findChild<QMenu*>(QStringLiteral("MenuDatei"))->title(), QStringLiteral("&File"));
+    EXPECT_EQ(w.Aktion("MenuKategorieAlleLoks")->text(), QStringLiteral("All &locomotives and railcars"));
+    EXPECT_EQ(w.StatuszeilenPopUp->title(), QStringLiteral("S&tatus line"));
+    EXPECT_EQ(w.Aktion("MenuStatusKaufpreis")->text(), QStringLiteral("Total of purchase prices"));
+    // Hints: the short part as tool tip, the long one in status panel 0.
+    QAction* neu = w.Aktion("SpeedNeu");
+    EXPECT_EQ(neu->toolTip(), QStringLiteral("New article"));
+    EXPECT_EQ(neu->statusTip(), QStringLiteral("Enters a new article in the shown category"));
+    neu->showStatusText(&w);
+    EXPECT_EQ(w.Panel(0), QStringLiteral("Enters a new article in the shown category"));
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("QX Trenvora 3.8.6"));
+}
+
+// A document over the shipped template, with its icons and language file;
+// the picture lands in RAZU_SCREENSHOT (or the temporary folder).
 TEST_F(Hauptfenster, ScreenshotOfAFilledDocument)
 {
-    SammlungSchreiben(QStringLiteral("Collection.swd"));
+    const QString quelle = SourceDir() + QStringLiteral("/resources/");
+    QDir(ordner_).mkpath(QStringLiteral("ICO"));
+    for (const QString& datei : QDir(quelle + QStringLiteral("ICO")).entryList(QDir::Files))
+        QFile::copy(quelle + QStringLiteral("ICO/") + datei, ordner_ + QStringLiteral("ICO/") + datei);
+    QFile::copy(quelle + QStringLiteral("english.lng"), ordner_ + QStringLiteral("english.lng"));
+    QFile::copy(quelle + QStringLiteral("normally.swv"), ordner_ + QStringLiteral("normally.swv"));
+    {
+        THauptfenster& vorlage = Starten({ordner_ + QStringLiteral("normally.swv")});
+        ASSERT_GE(Kategorien.size(), 14u);
+        struct Zeile {
+            int kategorie;
+            const char* firma;
+            const char* nummer;
+            const char* text;
+            int stueck;
+            double preis, kauf, schaetz;
+        };
+        const Zeile zeilen[] = {
+            {1, "Roco", "43001", "Steam locomotive BR 01", 1, 329.00, 279.00, 350.00},
+            {1, "Fleischmann", "4120", "Diesel locomotive V 100", 1, 189.90, 150.00, 170.00},
+            {1, "Brawa", "40001", "Electric locomotive E 10", 1, 279.00, 299.00, 260.00},
+            {2, "Piko", "59210", "Diesel railcar VT 98", 1, 149.99, 120.00, 160.00},
+            {3, "Roco", "45001", "Express coach 1st class", 3, 54.90, 45.00, 60.00},
+            {3, "Roco", "45002", "Express coach 2nd class", 4, 54.90, 45.00, 60.00},
+            {4, "Fleischmann", "5204", "Box car Gbs 254", 6, 29.90, 22.50, 30.00},
+            {4, "Piko", "54321", "Tank wagon", 2, 24.99, 19.99, 25.00},
+            {7, "Roco", "42510", "Straight track 230 mm", 24, 3.20, 2.80, 3.00},
+            {7, "Roco", "42532", "Turnout left 15 degrees", 4, 24.50, 21.00, 24.00},
+            {9, "Faller", "180381", "Level crossing", 1, 39.99, 35.00, 38.00},
+            {12, "Viessmann", "4011", "Home signal with two lights", 2, 44.90, 40.00, 44.00},
+            {14, "Kibri", "39360", "Station building", 1, 89.00, 70.00, 95.00},
+        };
+        TDaten* vorher = nullptr;
+        for (const Zeile& z : zeilen) {
+            TDaten* a = Artikel(z.kategorie, z.firma, z.nummer, z.text, z.stueck, z.preis, z.kauf, z.schaetz);
+            a->Bahngesell = "DB";
+            a->Kaufdatum = DateToDays(QDate(2021, 3, 1 + z.stueck));
+            if (vorher)
+                ArtikelVerketten(vorher, a);
+            else
+                Artikelliste = a;
+            vorher = a;
+            ++Artikelanzahl;
+        }
+        vorlage.Anzeigeliste = Artikelliste;
+        vorlage.AktuelleKategorie = KategorieAlle;
+        Dateiwaehrung = "EUR";
+        ASSERT_TRUE(WriteFileBytes(ordner_ + QStringLiteral("Collection.swd"), DateiDaten(vorlage, nullptr, 250, {})));
+        fenster_.reset();
+        DokumentLeeren();
+    }
     THauptfenster& w = Starten({ordner_ + QStringLiteral("Collection.swd")});
-    w.resize(900, 420);
+    EXPECT_EQ(w.Modell->rowCount(), 13);
+    // Template icons on the category buttons and menu items.
+    EXPECT_FALSE(w.Aktion("SpeedKategorie1")->icon().isNull());
+    EXPECT_FALSE(w.MenuKategorie->actions()[6]->icon().isNull());
+    w.resize(1000, 460);
     w.show();
     QTest::qWait(50);
-    w.Aktion("MenuKategorieAlleartikel")->trigger();
-    w.Datenbereich->setCurrentIndex(w.Modell->index(1, 0));
+    w.Datenbereich->setCurrentIndex(w.Modell->index(2, 0));
+    w.Aktion("MenuStatusKaufpreis")->trigger();
     QTest::qWait(50);
     const QString ziel = qEnvironmentVariable("RAZU_SCREENSHOT", QDir::tempPath() + QStringLiteral("/razu-mainwindow.png"));
     EXPECT_TRUE(w.grab().save(ziel));

@@ -17,6 +17,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QStyle>
@@ -228,6 +230,7 @@ void THauptfenster::KomponentenAnlegen()
     SymbolleistenAnlegen();
     StatuszeileAnlegen();
     DatenbereichVerbinden();
+    AnfangszustandSetzen();
 }
 
 void THauptfenster::MenuesAnlegen()
@@ -407,6 +410,21 @@ void THauptfenster::SymbolleistenAnlegen()
     for (int i = 0; i < int(Pseudokategorien.size()); ++i)
         connect(Aktion(Pseudokategorien[std::size_t(i)].buttonName), &QAction::triggered, this,
                 [this, i] { Guarded([&] { PseudokategorieKlick(i); }); });
+}
+
+// Commands of a shown document start disabled; a document enables them.
+void THauptfenster::AnfangszustandSetzen()
+{
+    for (const char* n : {"SpeedAlles", "SpeedLoks", "SpeedWagen", "SpeedFahrzeuge", "SpeedZubehoer", "SpeedSuchen",
+                          "SpeedInformation", "SpeedGesamt", "SpeedEinfuegen", "SpeedFilter", "SpeedWartung",
+                          "SpeedSortieren", "SpeedDruck", "SpeedNeu", "SpeedAendern", "SpeedLoeschen",
+                          "MenuAnsichtGesamt", "MenuAnsichtInformationen", "MenuExtrasSuchen", "MenuDateiImportieren",
+                          "MenuDateiExportieren", "MenuExtrasKategorien", "MenuAnsichtFelder", "MenuAnsichtSortierung",
+                          "MenuExtrasHilfsDB", "MenuExtrasFilter", "MenuExtrasWartung", "MenuExtrasDatenstruktur",
+                          "MenuDateiSpeichern", "MenuDateiSpeichernunter", "MenuDateiDrucken"})
+        Aktion(n)->setEnabled(false);
+    MenuKategorie->setEnabled(false);
+    findChild<QMenu*>(QStringLiteral("MenuBearbeiten"))->setEnabled(false);
 }
 
 void THauptfenster::StatuszeileAnlegen()

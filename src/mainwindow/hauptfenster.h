@@ -20,6 +20,8 @@ class QTableView;
 class QTimer;
 class QToolBar;
 class QAction;
+class QPrintDialog;
+class QPrinter;
 class QActionGroup;
 
 class THauptfenster : public QMainWindow, public Dokumentzustand, public Hauptfensterdienste {
@@ -91,6 +93,9 @@ public:
     AnsiString TitelDateiteil() const;
     AnsiString ZusatzfeldName(int k) const;
     void VorlagekategorienMerken();
+    void ToolsMenueAufbauen();
+    void ToolsMenueKlick(const QString& werkzeug);
+    void MenuExtrasTippClick();
 
     // ---- the list
     const TZellen& AngezeigtesLayout() const;
@@ -138,6 +143,8 @@ public:
     QMenu* StatuszeilenPopUp = nullptr;
     QMenu* DockMenu = nullptr;
     QToolBar* KategorieLeiste = nullptr;  // objectName "Kategorie"
+    std::unique_ptr<QPrinter> Drucker;
+    QPrintDialog* Druckdialog = nullptr;  // none when it could not be made
     std::array<QLabel*, 5> Panels{};
     QAction* Aktion(const char* name) const;
     QString Panel(int i) const;
@@ -172,6 +179,8 @@ private:
     void DatenbereichVerbinden();
     bool FormKeyPress(QKeyEvent* k);
     void SymbolleistenLesen();
+    void SymbolleistenHaken();
+    void AnfangszustandSetzen();
     void SymbolleistenSchreiben();
     void Einrichten(const QString& datei, bool benannt);
 

@@ -8,6 +8,8 @@
 #include "platform/dialogs.h"
 #include "platform/format.h"
 #include "platform/paths.h"
+#include "platform/shell.h"
+#include "platform/guard.h"
 #include "pictures/bildfenster.h"
 #include "pictures/bildladen.h"
 #include "subsidiary/hilfsdbdatei.h"
@@ -20,6 +22,9 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
+#include <QMenuBar>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QStatusBar>
 #include <QTableView>
 #include <QThread>
@@ -108,6 +113,13 @@ void THauptfenster::FormActivate()
     Passwortmodus = 0;
     Dateipasswort.clear();
     Schluessel = 0;
+    try {
+        Drucker = std::make_unique<QPrinter>();
+        Druckdialog = new QPrintDialog(Drucker.get(), this);
+        Druckdialog->setObjectName(QStringLiteral("Druckdialog"));
+    } catch (...) {
+        Druckdialog = nullptr;
+    }
     Einstellungen::FensterpositionenLesen();
     BildfensterpaarErzeugen(this);
     Dateiversion = 100;
@@ -130,7 +142,7 @@ void THauptfenster::FormActivate()
     SpaltentitelSetzen();
     NViewLibBinden();
 
-    // Step 21 happens through the toolbars' visibility signals.
+    SymbolleistenHaken();
 
     bool zahlOk = false;
     const int minuten = Einstellungen::AutoSaveTime().trimmed().toInt(&zahlOk);
@@ -164,8 +176,11 @@ void THauptfenster::FormActivate()
     SetzeDateiname(QString());
     Aktion("MenuExtrasHilfsDB")->setEnabled(false);
 
+    ToolsMenueAufbauen();
     DatumsformatSetzen();
     Datenbereich->setFocus();
+    if (Einstellungen::TippdesTages())
+        MenuExtrasTippClick();
 
     Kommandozeile();
     if (!DateiBenannt)
@@ -304,6 +319,53 @@ void THauptfenster::SymbolleistenLesen()
     const QByteArray zustand = SymbolleistenAusSpeicher();
     if (!zustand.isEmpty())
         restoreState(zustand);
+}
+
+// The check items of the toolbars follow the loaded layout.
+void THauptfenster::SymbolleistenHaken()
+{
+    for (QToolBar* t : findChildren<QToolBar*>()) {
+        const QString name = t->objectName();
+        for (const QString& haken : {QStringLiteral("MenuDock") + name, QStringLiteral("DockMenu") + name})
+            if (QAction* a = findChild<QAction*>(haken))
+                a->setChecked(!t->isHidden());
+    }
+}
+
+void THauptfenster::ToolsMenueAufbauen()
+{
+    QMenu* tools = findChild<QMenu*>(QStringLiteral("MenuTools"));
+    const QStringList werkzeuge = Einstellungen::Werkzeuge();
+    for (const QString& zeile : werkzeuge) {
+        const QString name = zeile.section(QLatin1Char('='), 0, 0);
+        // The caption is taken as it is: no "&" becomes a mnemonic.
+        QString text = name;
+        text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        QAction* a = tools->addAction(text);
+        connect(a, &QAction::triggered, this, [this, name] { Guarded([&] { ToolsMenueKlick(name); }); });
+    }
+    tools->menuAction()->setVisible(!werkzeuge.isEmpty());
+}
+
+void THauptfenster::ToolsMenueKlick(const QString& werkzeug)
+{
+    QString befehl;
+    for (const QString& zeile : Einstellungen::Werkzeuge())
+        if (zeile.section(QLatin1Char('='), 0, 0) == werkzeug)
+            befehl = zeile.section(QLatin1Char('='), 1);
+    if (befehl.isEmpty())
+        return;
+    // A program is started with no arguments; anything else goes to the desktop.
+    const QFileInfo f(NativePath(befehl));
+    if (f.isFile() && f.isExecutable())
+        StartProgram(f.absoluteFilePath(), {});
+    else
+        ShellOpen(befehl);
+}
+
+void THauptfenster::MenuExtrasTippClick()
+{
+    // The tip of the day comes with the main-window commands.
 }
 
 void THauptfenster::SymbolleistenSchreiben()

@@ -6,6 +6,7 @@
 #include "model/dokument.h"
 #include "platform/dialogs.h"
 #include "platform/paths.h"
+#include "platform/shell.h"
 #include "settings/optionen.h"
 #include "settings/settingsstore.h"
 #include "storage/datei.h"
@@ -21,6 +22,8 @@
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
+#include <QLockFile>
+#include <QMenuBar>
 #include <QMenu>
 #include <QTableView>
 #include <QTest>
@@ -207,7 +210,7 @@ TEST_F(Hauptfenster, SwitchesCategoriesAndPseudoCategories)
 {
     SammlungSchreiben(QStringLiteral("sammlung.swd"));
     THauptfenster& w = Starten({ordner_ + QStringLiteral("sammlung.swd")});
-    QAbstractItemModelTester pruefer(w.Modell, QAbstractItemModelTester::FailureReportingMode::Warning);
+    QAbstractItemModelTester pruefer(w.Modell, QAbstractItemModelTester::FailureReportingMode::Fatal);
 
     struct Ansicht {
         const char* aktion;      // menu item or button to trigger
@@ -511,6 +514,61 @@ TEST_F(Hauptfenster, StatusModeIsKeptInTheSettings)
     THauptfenster& w = Starten({ordner_ + QStringLiteral("s.swd")});
     EXPECT_TRUE(w.Panel(2).startsWith(QLatin1String("D(EV): "))) << w.Panel(2).toStdString();
     EXPECT_EQ(w.Panel(1), QStringLiteral("3 items"));
+}
+
+TEST_F(Hauptfenster, HoldsItsLockWhileItExists)
+{
+    QLockFile andere(QDir::tempPath() + QStringLiteral("/QX-Zugbuch.lock"));
+    Starten({});
+    EXPECT_FALSE(andere.tryLock(0));
+    // A second window starts all the same.
+    THauptfenster zweites;
+    fenster_.reset();
+    EXPECT_TRUE(andere.tryLock(0));
+}
+
+TEST_F(Hauptfenster, EmptyDocumentDisablesTheDocumentCommands)
+{
+    THauptfenster& w = Starten({});
+    for (const char* n : {"SpeedAlles", "SpeedSuchen", "SpeedGesamt", "SpeedEinfuegen", "SpeedDruck", "SpeedNeu",
+                          "SpeedAendern", "SpeedLoeschen", "MenuAnsichtGesamt", "MenuExtrasSuchen",
+                          "MenuDateiImportieren", "MenuDateiExportieren", "MenuDateiSpeichern", "MenuDateiDrucken",
+                          "MenuBearbeitenLoeschen", "DatenPopUpOeffnen", "MenuExtrasHilfsDB"})
+        EXPECT_FALSE(w.Aktion(n)->isEnabled()) << n;
+    EXPECT_FALSE(w.MenuKategorie->isEnabled());
+    EXPECT_TRUE(w.Aktion("MenuDateiNeu")->isEnabled());
+    EXPECT_TRUE(w.Aktion("MenuDateiOeffnen")->isEnabled());
+    EXPECT_NE(w.Druckdialog, nullptr);
+    // Toolbar check items follow the toolbars.
+    EXPECT_TRUE(w.Aktion("MenuDockExtras")->isChecked());
+    w.Aktion("DockMenuExtras")->trigger();
+    EXPECT_TRUE(w.findChild<QToolBar*>(QStringLiteral("Extras"))->isHidden());
+}
+
+TEST_F(Hauptfenster, ToolsMenuFromTheSettings)
+{
+    {
+        Einstellungsspeicher tools(QStringLiteral("Tools"));
+        tools.schreibeText(QStringLiteral("Web & Co"), QStringLiteral("https://example.org/shop"));
+        tools.schreibeText(QStringLiteral("Calculator"), QStringLiteral("/no/such/calc"));
+        tools.sichern();
+    }
+    THauptfenster& w = Starten({});
+    QMenu* menue = w.findChild<QMenu*>(QStringLiteral("MenuTools"));
+    ASSERT_TRUE(menue->menuAction()->isVisible());
+    ASSERT_EQ(menue->actions().size(), 2);
+    EXPECT_EQ(menue->actions()[0]->text(), QStringLiteral("Calculator"));
+    EXPECT_EQ(menue->actions()[1]->text(), QStringLiteral("Web && Co"));
+    QStringList geoeffnet;
+    ScopedShellOpener opener([&](const QString& ziel) { geoeffnet << ziel; return true; });
+    menue->actions()[1]->trigger();
+    EXPECT_EQ(geoeffnet, QStringList{QStringLiteral("https://example.org/shop")});
+}
+
+TEST_F(Hauptfenster, NoToolsNoToolsMenu)
+{
+    THauptfenster& w = Starten({});
+    EXPECT_FALSE(w.findChild<QMenu*>(QStringLiteral("MenuTools"))->menuAction()->isVisible());
 }
 
 TEST_F(Hauptfenster, TranslatesItselfFromTheLanguageFile)

@@ -135,8 +135,27 @@ void TAddress::Lesen(BinReader& in)
         *Member(i) = in.str();
 }
 
+namespace {
+// "scheme://" at the start (RFC 3986 scheme characters).
+bool hatFremdesSchema(std::string_view text)
+{
+    const std::size_t p = text.find("://");
+    if (p == std::string_view::npos || p == 0)
+        return false;
+    for (std::size_t i = 0; i < p; ++i) {
+        const char c = text[i];
+        const bool buchstabe = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        if (!(buchstabe || (i > 0 && ((c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.'))))
+            return false;
+    }
+    return !hatWebschema(text);
+}
+}
+
 QString SichereWebadresse(const AnsiString& webseite)
 {
+    if (hatFremdesSchema(webseite.trimmed()))
+        return {};
     const AnsiString t = mitWebschema(webseite.trimmed());
     if (t.empty())
         return {};

@@ -130,7 +130,14 @@ void HilfsDBDateiSchreiben(const QString& datei, const TAddressLists& adressen, 
     QSaveFile f(datei);
     if (!f.open(QIODevice::WriteOnly))
         throw EWriteError(QStringLiteral("Cannot create file \"%1\". %2").arg(QDir::toNativeSeparators(datei), f.errorString()));
-    if (f.write(bytes) != bytes.size() || !f.commit())
+    // commit() alone has been seen to report success on a file cut short by
+    // a full disk; flush first and check what reached the file.
+    if (f.write(bytes) != bytes.size() || !f.flush() || f.size() != bytes.size()) {
+        const QString grund = f.errorString();
+        f.cancelWriting();
+        throw EWriteError(QStringLiteral("Error while writing \"%1\". %2").arg(QDir::toNativeSeparators(datei), grund));
+    }
+    if (!f.commit())
         throw EWriteError(QStringLiteral("Error while writing \"%1\". %2").arg(QDir::toNativeSeparators(datei), f.errorString()));
 }
 

@@ -571,6 +571,126 @@ TEST_F(Hauptfenster, NoToolsNoToolsMenu)
     EXPECT_FALSE(w.findChild<QMenu*>(QStringLiteral("MenuTools"))->menuAction()->isVisible());
 }
 
+TEST_F(Hauptfenster, CategoryMenuAndButtonsForManyCategories)
+{
+    THauptfenster& w = Starten({});
+    // A strip of three 16 x 16 glyphs, and a missing icon file.
+    QImage streifen(48, 16, QImage::Format_RGB32);
+    streifen.fill(Qt::darkGreen);
+    ASSERT_TRUE(streifen.save(ordner_ + QStringLiteral("streifen.bmp"), "BMP"));
+    for (int i = 0; i < 31; ++i) {
+        auto k = Kategorie(("Cat " + std::to_string(i + 1)).c_str(), ("C" + std::to_string(i + 1)).c_str(), KatArtLok, {{1, 40, 0}});
+        k->Symboldatei = i == 0 ? "streifen.bmp" : "missing.bmp";
+        Kategorien.push_back(std::move(k));
+    }
+    Kategorien[1]->Menueaufnahme = 0;
+    Kategorien[2]->Buttonerz = 0;
+    w.KategorieMenueLeeren();
+    w.KategorieMenueAufbauen();
+    w.AktionenFreigeben();
+    w.MenuKategorie->setEnabled(true);
+
+    const QList<QAction*> menue = w.MenuKategorie->actions();
+    ASSERT_EQ(menue.size(), 6 + 31);
+    const struct {
+        int kategorie;  // 1-based
+        QKeySequence taste;
+    } tasten[] = {{1, QKeySequence(Qt::Key_1)}, {9, QKeySequence(Qt::Key_9)}, {10, QKeySequence(Qt::Key_0)},
+                  {11, QKeySequence(Qt::CTRL | Qt::Key_1)}, {20, QKeySequence(Qt::CTRL | Qt::Key_0)},
+                  {21, QKeySequence(Qt::ALT | Qt::Key_1)}, {30, QKeySequence(Qt::ALT | Qt::Key_0)}, {31, QKeySequence()}};
+    for (const auto& t : tasten)
+        EXPECT_EQ(menue[5 + t.kategorie]->shortcut(), t.taste) << t.kategorie;
+
+    // Menu bitmap cut to a square, the button shows the first of three glyphs.
+    EXPECT_EQ(menue[6]->icon().availableSizes().value(0), QSize(16, 16));
+    QAction* b1 = w.Aktion("SpeedKategorie1");
+    EXPECT_EQ(b1->property("Glyphen").toInt(), 3);
+    EXPECT_EQ(b1->icon().availableSizes().value(0), QSize(16, 16));
+    // Without an icon the button shows the short name.
+    EXPECT_TRUE(w.Aktion("SpeedKategorie2")->icon().isNull());
+    EXPECT_EQ(w.Aktion("SpeedKategorie2")->text(), QStringLiteral("C2"));
+    // Menu switch off: no menu item, but its button and digit work.
+    EXPECT_FALSE(menue[7]->isVisible());
+    EXPECT_TRUE(w.Aktion("SpeedKategorie2")->isVisible());
+    QTest::keyClick(w.Datenbereich, Qt::Key_2);
+    EXPECT_EQ(w.AktuelleKategorie, 2);
+    EXPECT_TRUE(w.Aktion("SpeedKategorie2")->isChecked());
+    EXPECT_FALSE(w.Aktion("SpeedKategorie3")->isVisible());
+    EXPECT_TRUE(menue[8]->isVisible());
+    // A run-time menu item shows its category.
+    menue[6 + 24]->trigger();
+    EXPECT_EQ(w.AktuelleKategorie, 25);
+    EXPECT_TRUE(menue[6 + 24]->isChecked());
+    EXPECT_FALSE(menue[7]->isChecked());
+
+    // Rebuilding leaves the six fixed entries and no stale buttons.
+    Kategorien.resize(2);
+    w.KategorieMenueLeeren();
+    w.KategorieMenueAufbauen();
+    EXPECT_EQ(w.MenuKategorie->actions().size(), 8);
+    EXPECT_EQ(w.Aktion("SpeedKategorie3"), nullptr);
+}
+
+TEST_F(Hauptfenster, CaptionWithFilterAndWriteProtection)
+{
+    SammlungSchreiben(QStringLiteral("s.swd"));
+    THauptfenster& w = Starten({ordner_ + QStringLiteral("s.swd")});
+    w.Filtervorlage = std::make_unique<TDaten>();
+    w.Filtertext = "Filter: Roco";
+    w.Aktion("MenuKategorieAlleartikel")->trigger();
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("QX Trenvora - Overall view: all articles - s - Filter: Roco"));
+    w.Filtervorlage.reset();
+
+    w.Bearbeitbar = false;
+    w.ZeigeKategorie(2);
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("QX Trenvora - Overall view: Freight wagons - s [write protected]"));
+    for (const char* n : {"MenuBearbeitenNeu", "SpeedNeu", "DatenPopUpNeu", "MenuBearbeitenAendern", "MenuBearbeitenLoeschen",
+                          "MenuBearbeitenKopieren", "MenuBearbeitenAusschneiden", "SpeedLoeschen", "SpeedAendern"})
+        EXPECT_FALSE(w.Aktion(n)->isEnabled()) << n;
+    EXPECT_TRUE(w.Aktion("DatenPopUpOeffnen")->isEnabled());
+
+    // The entry window's caption for another category leaves the view alone.
+    w.Bearbeitbar = true;
+    w.ZeigeKategorie(KategorieAlle);
+    EXPECT_EQ(w.KategorieTitelVon(3).toQString(), QStringLiteral("Track"));
+    EXPECT_EQ(w.AktuelleKategorie, KategorieAlle);
+    EXPECT_FALSE(w.Aktion("MenuBearbeitenNeu")->isEnabled());
+}
+
+TEST_F(Hauptfenster, ExtraFieldNamesInHeadings)
+{
+    SammlungSchreiben(QStringLiteral("s.swd"));
+    THauptfenster& w = Starten({ordner_ + QStringLiteral("s.swd")});
+    for (auto& k : Kategorien) {
+        k->Zusatznamen[0] = "  Box  ";
+        k->Spalten.push_back({101, 50, 0});
+        k->Spalten.push_back({102, 50, 0});
+    }
+    w.Spaltenliste.push_back({101, 50, 0});
+    w.Spaltenliste.push_back({102, 50, 0});
+    Kategorien[1]->Zusatznamen[1] = "Era";
+    w.ZusatzfeldnamenPruefen();
+    w.ZeigeKategorie(1);
+    EXPECT_EQ(Titel(w).mid(Titel(w).size() - 2), (QStringList{"Box", "Extra 2"}));
+    w.ZeigeKategorie(2);
+    EXPECT_EQ(Titel(w).mid(Titel(w).size() - 2), (QStringList{"Box", "Era"}));
+    w.ZeigeKategorie(KategorieAlle);
+    EXPECT_EQ(Titel(w).mid(Titel(w).size() - 2), (QStringList{"Box", "Extra 2"}));
+    EXPECT_FALSE(w.ZusatzfeldUnterschiedlich[1]);
+    EXPECT_TRUE(w.ZusatzfeldUnterschiedlich[2]);
+}
+
+TEST_F(Hauptfenster, DatePatternFromTheSettingsOnce)
+{
+    const DatumsEinstellung vorher = Datumseinstellung();
+    Einstellung(QStringLiteral("DatumAuto"), false);
+    Einstellung(QStringLiteral("DatumFormat"), QStringLiteral(" dd.mm.yyyy "));
+    Starten({});
+    EXPECT_EQ(Datumseinstellung().kurzesDatumsformat, QStringLiteral("dd.mm.yyyy"));
+    EXPECT_EQ(Datumseinstellung().datumstrenner, QLatin1Char('.'));
+    Datumseinstellung() = vorher;
+}
+
 TEST_F(Hauptfenster, TranslatesItselfFromTheLanguageFile)
 {
     ASSERT_TRUE(QFile::copy(SourceDir() + QStringLiteral("/resources/english.lng"), ordner_ + QStringLiteral("english.lng")));

@@ -1,6 +1,7 @@
 // Cell texts, headings and status totals of the item list, without a window.
 
 #include "mainwindow/zelltexte.h"
+#include "mainwindow/artikelmodell.h"
 
 #include "model/dokument.h"
 #include "platform/datetime.h"
@@ -289,4 +290,32 @@ TEST(Startregeln, RoundingHalvesToEven)
     EXPECT_EQ(RundenGerade(-0.5), 0);
 }
 
+}  // namespace
+
+namespace {
+TEST(Zellfarben, NegativeIncreaseIsRedOrMagentaWhenSelected)
+{
+    QPalette p;
+    p.setColor(QPalette::Highlight, Qt::blue);
+    p.setColor(QPalette::HighlightedText, Qt::white);
+    p.setColor(QPalette::Light, Qt::white);
+    p.setColor(QPalette::ButtonText, Qt::black);
+    const struct {
+        bool ausgewaehlt;
+        std::int32_t code;
+        const char* text;
+        QColor grund, schrift;
+    } faelle[] = {
+        {false, 74, "-20.00 %", Qt::white, Qt::red},
+        {true, 74, "-20.00 %", Qt::blue, QColor(0xFF, 0x00, 0xFF)},
+        {false, 74, "20.00 %", Qt::white, Qt::black},
+        {true, 74, "", Qt::blue, Qt::white},
+        {false, 17, "-5.00", Qt::white, Qt::black},
+    };
+    for (const auto& f : faelle) {
+        const Zellfarben z = ZellfarbenFuer(p, f.ausgewaehlt, f.code, f.text);
+        EXPECT_EQ(z.hintergrund, f.grund) << f.text;
+        EXPECT_EQ(z.text, f.schrift) << f.text << " " << f.ausgewaehlt;
+    }
+}
 }  // namespace

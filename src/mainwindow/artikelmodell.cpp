@@ -3,8 +3,15 @@
 #include "model/feldcodes.h"
 #include "pictures/canvastext.h"
 
+#include "platform/dialogs.h"
+
 #include <QPainter>
+#include <QTimer>
 #include <QPalette>
+
+namespace {
+constexpr const char* TxtZeichenfehler = "Fehler beim Zeichnen. Modul RazuP2851";
+}
 
 TArtikelModell::TArtikelModell(QObject* parent) : QAbstractTableModel(parent) {}
 
@@ -78,7 +85,11 @@ QVariant TArtikelModell::data(const QModelIndex& index, int role) const
         return {};
     switch (role) {
     case Qt::DisplayRole:
-        return Text(index.row(), index.column()).toQString();
+        try {
+            return Text(index.row(), index.column()).toQString();
+        } catch (const std::exception&) {
+            return QString();
+        }
     case Qt::TextAlignmentRole: {
         switch ((*layout_)[std::size_t(index.column())].Ausrichtung) {
         case 1: return int(Qt::AlignRight | Qt::AlignTop);
@@ -131,7 +142,20 @@ void TZellMaler::paint(QPainter* painter, const QStyleOptionViewItem& option, co
         return;
     }
     const TZelle& spalte = (*modell->Layout())[std::size_t(index.column())];
-    const AnsiString text = modell->Text(index.row(), index.column());
+    AnsiString text;
+    try {
+        text = modell->Text(index.row(), index.column());
+    } catch (const std::exception&) {
+        // No box from inside a paint: it is shown once the painting is over.
+        static bool angekuendigt = false;
+        if (!angekuendigt) {
+            angekuendigt = true;
+            QTimer::singleShot(0, [] {
+                MessageDlg(QString::fromLatin1(TxtZeichenfehler), MsgDlgType::Error, mbOK);
+                angekuendigt = false;
+            });
+        }
+    }
     const bool ausgewaehlt = option.state & QStyle::State_Selected;
     const Zellfarben f = ZellfarbenFuer(option.palette, ausgewaehlt, spalte.Feldcode, text);
     const QRect r = option.rect;

@@ -22,6 +22,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLockFile>
 #include <QMenuBar>
 #include <QMenu>
@@ -689,6 +690,41 @@ TEST_F(Hauptfenster, DatePatternFromTheSettingsOnce)
     EXPECT_EQ(Datumseinstellung().kurzesDatumsformat, QStringLiteral("dd.mm.yyyy"));
     EXPECT_EQ(Datumseinstellung().datumstrenner, QLatin1Char('.'));
     Datumseinstellung() = vorher;
+}
+
+TEST_F(Hauptfenster, ShortcutsOfTheViewCommands)
+{
+    SammlungSchreiben(QStringLiteral("s.swd"));
+    THauptfenster& w = Starten({ordner_ + QStringLiteral("s.swd")});
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    w.Datenbereich->setFocus();
+    QTest::keyClick(w.Datenbereich, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(w.AktuelleKategorie, KategorieAlle);
+    EXPECT_EQ(w.Modell->rowCount(), 6);
+    QTest::keyClick(w.Datenbereich, Qt::Key_L, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(w.Pseudokategorie, 3);
+    QTest::keyClick(w.Datenbereich, Qt::Key_3);
+    EXPECT_EQ(w.AktuelleKategorie, 3);
+    EXPECT_EQ(w.Pseudokategorie, KeinePseudokategorie);
+}
+
+TEST_F(Hauptfenster, StatusPanelWidthsFollowTheWindow)
+{
+    THauptfenster& w = Starten({});
+    w.resize(630, 300);
+    w.show();
+    QTest::qWait(20);
+    w.StatusBreitenSetzen();
+    // 630 x 10 / 63 = 100 for the money and password panels, three quarters for the quantity.
+    EXPECT_EQ(w.Panels[2]->width(), 100);
+    EXPECT_EQ(w.Panels[3]->width(), 100);
+    EXPECT_EQ(w.Panels[1]->width(), 75);
+    // A text that needs more room widens its panel.
+    w.Panels[1]->setText(QStringLiteral("123,456,789 pcs. and a long tail"));
+    w.StatusBreitenSetzen();
+    EXPECT_GT(w.Panels[1]->width(), 75);
 }
 
 TEST_F(Hauptfenster, TranslatesItselfFromTheLanguageFile)

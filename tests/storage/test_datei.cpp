@@ -432,7 +432,9 @@ TEST_F(DataFile, EveryTruncationIsReportedAsDamaged)
         ASSERT_EQ(Speichern(Datei()), 0);
         const QByteArray ganz = ReadFileBytes(Datei());
         d.passwort = {mrOk, passwort};
-        for (qsizetype n = 12; n < ganz.size(); ++n) {
+        // with a password every cut past the block costs a PBKDF2 run: sample those
+        const qsizetype dicht = passwort[0] ? 12 + 2 + 52 + 40 : ganz.size();
+        for (qsizetype n = 12; n < ganz.size(); n += n < dicht ? 1 : 61) {
             SCOPED_TRACE(n);
             WriteFileBytes(Datei(), ganz.left(n));
             ScriptedDialogs dialoge;

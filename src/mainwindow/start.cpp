@@ -431,6 +431,8 @@ void THauptfenster::Statustext(const QString& text)
 void THauptfenster::GeaendertAnzeigen(bool geaendert)
 {
     Panels[4]->setText(geaendert ? QString::fromLatin1(TxtGeaendert) : QString());
+    Aktion("MenuDateiSpeichern")->setEnabled(geaendert);
+    Aktion("SpeedSpeichern")->setEnabled(geaendert);
 }
 
 void THauptfenster::PasswortAnzeigen(bool geschuetzt)

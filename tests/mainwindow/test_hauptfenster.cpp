@@ -539,6 +539,14 @@ TEST_F(Hauptfenster, EmptyDocumentDisablesTheDocumentCommands)
     EXPECT_FALSE(w.MenuKategorie->isEnabled());
     EXPECT_TRUE(w.Aktion("MenuDateiNeu")->isEnabled());
     EXPECT_TRUE(w.Aktion("MenuDateiOeffnen")->isEnabled());
+    EXPECT_FALSE(w.Aktion("SpeedSpeichern")->isEnabled());
+    w.SetzeGeaendert(true);
+    EXPECT_TRUE(w.Aktion("SpeedSpeichern")->isEnabled());
+    EXPECT_TRUE(w.Aktion("MenuDateiSpeichern")->isEnabled());
+    EXPECT_EQ(w.Panel(4), QStringLiteral("Changed"));
+    w.SetzeGeaendert(false);
+    EXPECT_FALSE(w.Aktion("SpeedSpeichern")->isEnabled());
+    EXPECT_EQ(w.Panel(4), QString());
     EXPECT_NE(w.Druckdialog, nullptr);
     // Toolbar check items follow the toolbars.
     EXPECT_TRUE(w.Aktion("MenuDockExtras")->isChecked());
@@ -795,7 +803,14 @@ TEST_F(Hauptfenster, ScreenshotOfAFilledDocument)
         vorlage.Anzeigeliste = Artikelliste;
         vorlage.AktuelleKategorie = KategorieAlle;
         Dateiwaehrung = "EUR";
-        ASSERT_TRUE(WriteFileBytes(ordner_ + QStringLiteral("Collection.swd"), DateiDaten(vorlage, nullptr, 250, {})));
+        const QByteArray sammlung = DateiDaten(vorlage, nullptr, 250, {});
+        ASSERT_TRUE(WriteFileBytes(ordner_ + QStringLiteral("Collection.swd"), sammlung));
+        // Kept for a look at the real program when asked for.
+        if (qEnvironmentVariableIsSet("RAZU_SAMPLE_DIR"))
+        {
+            WriteFileBytes(qEnvironmentVariable("RAZU_SAMPLE_DIR") + QStringLiteral("/Collection.swd"), sammlung);
+            QFile::copy(HilfsDBStandarddatei(), qEnvironmentVariable("RAZU_SAMPLE_DIR") + QStringLiteral("/subsidiarydata.mbh"));
+        }
         fenster_.reset();
         DokumentLeeren();
     }

@@ -8,11 +8,11 @@ int main(int argc, char** argv)
     app.setApplicationName(QStringLiteral("Razu"));
     QStringList argumente = app.arguments();
     argumente.removeFirst();
-    THauptfenster Hauptfenster(argumente);
+    THauptfenster fenster(argumente);
     // The settings form lives for the whole run; start-up reads into it.
     TOptionen optionen;
     Optionen = &optionen;
-    Hauptfenster.show();
+    fenster.show();
     const int ergebnis = app.exec();
     Optionen = nullptr;
     return ergebnis;

@@ -12,11 +12,6 @@
 #include <QStringList>
 #include <optional>
 
-// The address and value lists the window keeps for the whole run.
-struct Hilfslisten {
-    TAddressLists Adresslisten;
-    THilfsDBLists HilfsDBListen;
-};
 
 // The settings form's values the main window reads and writes.
 namespace Einstellungen {

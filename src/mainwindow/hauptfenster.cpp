@@ -148,10 +148,13 @@ constexpr Statuseintrag Statuseintraege[] = {
 
 // ---------------------------------------------------------------- components
 
+THauptfenster* Hauptfenster = nullptr;
+
 THauptfenster::THauptfenster(const QStringList& argumente, QWidget* parent)
     : QMainWindow(parent), argumente_(argumente)
 {
     setObjectName(QStringLiteral("Hauptfenster"));
+    Hauptfenster = this;
     KomponentenAnlegen();
     FormCreate();
 }
@@ -159,6 +162,8 @@ THauptfenster::THauptfenster(const QStringList& argumente, QWidget* parent)
 THauptfenster::~THauptfenster()
 {
     FormDestroy();
+    if (Hauptfenster == this)
+        Hauptfenster = nullptr;
 }
 
 QAction* THauptfenster::NeueAktion(QObject* besitzer, const char* name, const QString& text, const QKeySequence& taste)

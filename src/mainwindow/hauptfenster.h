@@ -33,7 +33,8 @@ public:
 
     // ---- own fields (the document fields come from Dokumentzustand)
     std::unique_ptr<QLockFile> Mutex;
-    Hilfslisten Listen;  // Adresslisten and HilfsDBListen
+    TAddressLists Adresslisten;   // manufacturers (0) and dealers (1), for the whole run
+    THilfsDBLists HilfsDBListen;  // the value lists, for the whole run
     double SummeSchaetzwert = 0, SummeKatalogwert = 0, SummeKaufpreis = 0;
     std::int32_t SummeStueck = 0, SummePositionen = 0;
     bool SpaltenbreitenGezogen = false;
@@ -41,6 +42,9 @@ public:
     bool WeitersuchenAktiv = false;
     ArtikelHandle WeitersuchenStart = nullptr;
     bool SucheAlleKategorien = false;
+    bool SucheUnd = true, SucheGross = false, SucheGleich = false;
+    std::array<std::uint8_t, 7> SucheIgnoriert{};
+    AnsiString SucheBegleittext;
     bool BeimBeenden = false;
     int MausX = 0, MausY = 0;
     ArtikelHandle ZeilenArtikel = nullptr;
@@ -51,6 +55,8 @@ public:
     AnsiString Filtertext;
     bool FilterNurFahrzeuge = false, FilterUnd = true, FilterGross = false, FilterGleich = false,
          FilterWartungsdatum = false;
+    std::array<std::uint8_t, 7> FilterIgnoriert{};
+    AnsiString FilterBegleittext;
     std::unique_ptr<TDaten> Filtervorlage;
     bool Ausschneiden = false;
     std::int32_t Pseudokategorie = KeinePseudokategorie;
@@ -190,3 +196,6 @@ private:
     bool ueberKopf_ = false;
     std::vector<QAction*> kategorieButtons_;
 };
+
+// The main window of the run.
+extern THauptfenster* Hauptfenster;

@@ -49,8 +49,8 @@ void THauptfenster::FormCreate()
         if (QAction* a = Aktion(n))
             a->setVisible(false);
 
-    Listen.Adresslisten.Leeren();
-    Listen.HilfsDBListen.Leeren();
+    Adresslisten.Leeren();
+    HilfsDBListen.Leeren();
     Pseudotitel.clear();
     PseudokategorieAus();
     Filtervorlage.reset();
@@ -223,14 +223,14 @@ void THauptfenster::Einrichten(const QString&, bool benannt)
 
 void THauptfenster::HilfsDBLaden()
 {
-    HilfsDBBeimStartLesen(this, HilfsDBLesedatei(Einstellungen::Hilfsdatenbanken()), Listen.Adresslisten,
-                          Listen.HilfsDBListen, HilfsDBWartezeit);
+    HilfsDBBeimStartLesen(this, HilfsDBLesedatei(Einstellungen::Hilfsdatenbanken()), Adresslisten, HilfsDBListen,
+                          HilfsDBWartezeit);
 }
 
 void THauptfenster::HilfsDBSpeichern()
 {
     // Shows its own message; a failure keeps the previous file.
-    ::HilfsDBSpeichern(HilfsDBDateiname(Einstellungen::Hilfsdatenbanken()), Listen.Adresslisten, Listen.HilfsDBListen);
+    ::HilfsDBSpeichern(HilfsDBDateiname(Einstellungen::Hilfsdatenbanken()), Adresslisten, HilfsDBListen);
 }
 
 bool THauptfenster::FormCloseQuery()

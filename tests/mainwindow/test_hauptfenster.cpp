@@ -408,8 +408,8 @@ TEST_F(Hauptfenster, UnreadableSubsidiaryFileAsksAndFallsBackToStandardLists)
     EXPECT_TRUE(dialoge.shown()[0].text.startsWith(QLatin1String("Error while reading subsidiary database. Creating an empty one.")));
     EXPECT_TRUE(dialoge.shown()[0].text.endsWith(QLatin1String(" 3.8.6")));
     EXPECT_EQ(dialoge.fileRequests().size(), 1u);
-    EXPECT_EQ(w.Listen.Adresslisten.Anzahl(), 2);
-    EXPECT_GT(w.Listen.HilfsDBListen.Anzahl(), 0);
+    EXPECT_EQ(w.Adresslisten.Anzahl(), 2);
+    EXPECT_GT(w.HilfsDBListen.Anzahl(), 0);
 
     // Closing writes the lists; the unreadable file is kept aside, not lost.
     w.close();

@@ -735,6 +735,23 @@ TEST_F(Hauptfenster, StatusPanelWidthsFollowTheWindow)
     EXPECT_GT(w.Panels[1]->width(), 75);
 }
 
+TEST_F(Hauptfenster, ToolbarLayoutIsKeptInTheStore)
+{
+    {
+        THauptfenster& w = Starten({});
+        w.Aktion("MenuDockPseudokategorien")->trigger();
+        EXPECT_TRUE(w.findChild<QToolBar*>(QStringLiteral("Pseudokategorien"))->isHidden());
+        w.close();
+    }
+    fenster_.reset();
+    EXPECT_TRUE(Einstellungsspeicher(QStringLiteral("Bars"), false).bytes(QStringLiteral("Layout")).has_value());
+    THauptfenster& w = Starten({});
+    EXPECT_TRUE(w.findChild<QToolBar*>(QStringLiteral("Pseudokategorien"))->isHidden());
+    EXPECT_FALSE(w.Aktion("MenuDockPseudokategorien")->isChecked());
+    EXPECT_FALSE(w.Aktion("DockMenuPseudokategorien")->isChecked());
+    EXPECT_TRUE(w.Aktion("MenuDockKategorie")->isChecked());
+}
+
 TEST_F(Hauptfenster, TranslatesItselfFromTheLanguageFile)
 {
     ASSERT_TRUE(QFile::copy(SourceDir() + QStringLiteral("/resources/english.lng"), ordner_ + QStringLiteral("english.lng")));

@@ -80,7 +80,9 @@ int main(int argc, char** argv)
     const int zeilenKategorie = w.Modell->rowCount();
     w.ZeigeKategorie(KategorieAlle);
     const double refill = Millisekunden([&] { w.DatenAnzeigen(); });
-    const double pseudo = Millisekunden([&] { w.Aktion("SpeedFahrzeuge")->trigger(); });
+    const double pseudo = Millisekunden([&] { w.PseudokategorieKlick(2); });  // rolling stock
+    const int zeilenPseudo = w.Modell->rowCount();
+    w.MenuKategorieAlleartikelClick();
     w.ZeigeKategorie(KategorieAlle);
 
     // Repaints of the visible rows at ten places of the list.
@@ -96,7 +98,7 @@ int main(int argc, char** argv)
     std::printf("show all items (%d rows):        %8.2f ms\n", zeilenAlle, alle);
     std::printf("show one category (%d rows):      %8.2f ms\n", zeilenKategorie, kategorie);
     std::printf("refill the all-items list:          %8.2f ms\n", refill);
-    std::printf("show a pseudo-category:             %8.2f ms\n", pseudo);
+    std::printf("show a pseudo-category (%d rows): %8.2f ms\n", zeilenPseudo, pseudo);
     std::printf("repaint the visible rows (mean):    %8.2f ms\n", malen / Schritte);
 
     w.Modell->Neufuellen({}, &w.AngezeigtesLayout(), &w.AngezeigteMarke(), &w.Optionenstand);

@@ -49,7 +49,7 @@ QByteArray HilfsDBDateiinhalt(const TAddressLists& adressen, const THilfsDBLists
 void HilfsDBDateiinhaltLesen(const QByteArray& bytes, TAddressLists& adressen, THilfsDBLists& werte);
 void HilfsDBDateiLesen(const QString& datei, TAddressLists& adressen, THilfsDBLists& werte);
 // Writes through a temporary file renamed into place; a failure (EWriteError)
-// leaves the previous file as it was. With keepUnreadable, a previous file
+// leaves the previous file as it was. With unlesbareBehalten, a previous file
 // that cannot be read completely is first copied to "<datei>.bak".
 void HilfsDBDateiSchreiben(const QString& datei, const TAddressLists& adressen, const THilfsDBLists& werte,
                            bool unlesbareBehalten = false);

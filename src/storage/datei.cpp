@@ -11,9 +11,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QPasswordDigestor>
 #include <QRandomGenerator>
 #include <QTemporaryFile>
+
+#include <openssl/evp.h>
 
 #include <cstring>
 #include <filesystem>
@@ -149,9 +150,13 @@ bool SicherSpeichern(const QString& ziel, const QByteArray& daten)
 
 QByteArray Pruefwert(std::string_view passwort, const QByteArray& salz, int iterationen)
 {
-    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256,
-                                              QByteArray(passwort.data(), qsizetype(passwort.size())), salz,
-                                              iterationen, Pruefwertlaenge);
+    QByteArray aus(Pruefwertlaenge, '\0');
+    if (iterationen < 1
+        || PKCS5_PBKDF2_HMAC(passwort.data(), int(passwort.size()),
+                             reinterpret_cast<const unsigned char*>(salz.constData()), int(salz.size()), iterationen,
+                             EVP_sha256(), Pruefwertlaenge, reinterpret_cast<unsigned char*>(aus.data())) != 1)
+        return QByteArray();  // never equal to a stored verifier
+    return aus;
 }
 
 bool GleichInKonstanterZeit(std::string_view a, std::string_view b)
@@ -470,7 +475,7 @@ int DateiLesenDaten(Dokumentzustand& z, Hauptfensterdienste& d, const QString& d
                     Kategorien.push_back(std::make_unique<TKategorie>());
                     TKategorie& k = *Kategorien.back();
                     Lesen(k, r, format);
-                    if (frueh && k.Name == kHaeuser) {
+                    if (frueh && k.Name.view() == kHaeuser.view()) {
                         k.Name = kGebaeude;
                         k.Kurzname = "Geb";
                     }

@@ -81,10 +81,18 @@ void ErwarteGleicheArtikel(const TDaten& a, const TDaten& b, int format)
         if (uebersprungen)
             continue;
         SCOPED_TRACE(f.name);
-        if (f.text) EXPECT_EQ(a.*(f.text), b.*(f.text));
-        if (f.ganzzahl) EXPECT_EQ(a.*(f.ganzzahl), b.*(f.ganzzahl));
-        if (f.zahl) EXPECT_EQ(a.*(f.zahl), b.*(f.zahl));
-        if (f.flag) EXPECT_EQ(a.*(f.flag), b.*(f.flag));
+        if (f.text) {
+            EXPECT_EQ(a.*(f.text), b.*(f.text));
+        }
+        if (f.ganzzahl) {
+            EXPECT_EQ(a.*(f.ganzzahl), b.*(f.ganzzahl));
+        }
+        if (f.zahl) {
+            EXPECT_EQ(a.*(f.zahl), b.*(f.zahl));
+        }
+        if (f.flag) {
+            EXPECT_EQ(a.*(f.flag), b.*(f.flag));
+        }
     }
     EXPECT_EQ(a.Kategorienummer, b.Kategorienummer);
     EXPECT_EQ(a.Kaufdatum, b.Kaufdatum);

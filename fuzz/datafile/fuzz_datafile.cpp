@@ -1,0 +1,24 @@
+// Reads arbitrary bytes as a data file; a legacy signature goes on to the
+// legacy reader (its notes file does not exist, which must fail cleanly).
+
+#include "fuzzdienste.h"
+#include "platform/exceptions.h"
+#include "storage/datei.h"
+
+#include <QByteArray>
+#include <cstdint>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    FuzzDokumentLeeren();
+    ScriptedDialogs dialoge;
+    Dokumentzustand z;
+    FuzzDienste d;
+    const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    try {
+        DateiLesenDaten(z, d, QStringLiteral("/nonexistent-razu-fuzz/x.swd"), bytes);
+    } catch (const Exception&) {
+    }
+    FuzzDokumentLeeren();
+    return 0;
+}

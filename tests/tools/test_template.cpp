@@ -53,3 +53,10 @@ TEST(Template, ReadsAsAnUntitledDocumentWithOneCategoryPerKind)
     EXPECT_FALSE(Kategorien[6]->ZeigtFeld(14));  // ... not for track
     Kategorien.clear();
 }
+
+TEST(Template, ShippedLookupFileHoldsTheEmptyStandardLists)
+{
+    const QByteArray geliefert = ReadFileBytes(SourceDir() + QStringLiteral("/resources/shared/subsidiarydata.mbh"));
+    EXPECT_EQ(geliefert.size(), 1970);
+    EXPECT_EQ(geliefert, LeereHilfsdatenbank());
+}

@@ -6,6 +6,9 @@
 #include "platform/exceptions.h"
 #include "platform/inifile.h"
 #include "storage/datei.h"
+#include "subsidiary/adressen.h"
+#include "subsidiary/hilfsdb.h"
+#include "subsidiary/hilfsdbdatei.h"
 
 #include <map>
 #include <string>
@@ -164,4 +167,13 @@ QByteArray VorlageErzeugen(const QString& tabelle)
     std::tie(Mittelleiterunterstuetzung, Sammlerkatalogunterstuetzung, Passwortmodus, Artikelanzahl, Artikelliste) =
         alteModi;
     return daten;
+}
+
+QByteArray LeereHilfsdatenbank()
+{
+    TAddressLists adressen;
+    THilfsDBLists werte;
+    StandardAdresslisten(adressen);
+    StandardWertelisten(werte);
+    return HilfsDBDateiinhalt(adressen, werte);
 }

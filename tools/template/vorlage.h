@@ -7,3 +7,6 @@
 // The template's bytes ("QX-Razu_300V" signature, no items); throws
 // Exception with the reason when the table is faulty.
 QByteArray VorlageErzeugen(const QString& tabelle);
+
+// The lookup-list file shipped beside the program: the standard lists, empty.
+QByteArray LeereHilfsdatenbank();

@@ -80,7 +80,7 @@ void Schreiben(const TZelle& zelle, BinWriter& w, int format)
     const int f = format < 0 ? -format : format;
     std::int32_t code = zelle.Feldcode;
     if (f < 250)
-        code = (code >= 77 && code <= 100) ? 0 : code - 1;
+        code = (code >= 77 && code <= 100) ? 0 : std::int32_t(std::uint32_t(code) - 1u);
     w.i32(code);
     w.i32(zelle.Breite);
     w.i32(zelle.Ausrichtung);
@@ -89,8 +89,8 @@ void Schreiben(const TZelle& zelle, BinWriter& w, int format)
 void Lesen(TZelle& zelle, BinReader& r, int format)
 {
     std::int32_t code = r.i32();
-    if (format < 250 && code != INT32_MAX)
-        code += 1;
+    if (format < 250)
+        code = std::int32_t(std::uint32_t(code) + 1u);
     zelle.Feldcode = code;
     zelle.Breite = r.i32();
     zelle.Ausrichtung = r.i32();

@@ -106,8 +106,9 @@ void ErwarteGleicheArtikel(const TDaten& a, const TDaten& b, int format)
     for (int i = 1; i <= 11; ++i)
         EXPECT_EQ(a.Zusatz(i), b.Zusatz(i)) << i;
     ASSERT_EQ(a.Notiz() != nullptr, b.Notiz() != nullptr);
-    if (a.Notiz())
+    if (a.Notiz()) {
         EXPECT_EQ(a.Notiz()->Text, b.Notiz()->Text);
+    }
 }
 
 std::vector<const TDaten*> ArtikelDesDokuments()

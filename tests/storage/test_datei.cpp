@@ -536,6 +536,7 @@ TEST_F(DataFile, OlderPasswordModes)
         {0xFFFF, mrOk, "abd", false},
         {0xFFFF, mrOk, "ABC", false},
         {0xFFFF, mrCancel, "abc", false},
+        {0xFFFF, mrOk, "", false},       // an empty text would "match" zero stored bytes
         {0x00FF, mrOk, "abc", true},
         {0x00FF, mrOk, "ab", false},     // must have the stored length
         {0x00FF, mrOk, "abcd", false},

@@ -486,12 +486,14 @@ void THauptfenster::DatenbereichVerbinden()
 
 bool THauptfenster::eventFilter(QObject* o, QEvent* e)
 {
-    if (o == Datenbereich->horizontalHeader()->viewport()) {
-        auto* m = static_cast<QMouseEvent*>(e);
-        if (e->type() == QEvent::MouseButtonPress && m->button() == Qt::LeftButton)
-            SpaltenbreitenGezogen = true;
-        else if (e->type() == QEvent::MouseButtonRelease && m->button() == Qt::LeftButton)
-            QTimer::singleShot(0, this, [this] { Guarded([&] { DatenbereichMouseUp(); }); });
+    if (o == Datenbereich->horizontalHeader()->viewport() &&
+        (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonRelease)) {
+        if (static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
+            if (e->type() == QEvent::MouseButtonPress)
+                SpaltenbreitenGezogen = true;
+            else
+                QTimer::singleShot(0, this, [this] { Guarded([&] { DatenbereichMouseUp(); }); });
+        }
     } else if (o == Datenbereich->viewport() && e->type() == QEvent::MouseMove) {
         const QPoint p = static_cast<QMouseEvent*>(e)->position().toPoint();
         MausX = p.x();

@@ -752,6 +752,40 @@ TEST_F(Hauptfenster, ToolbarLayoutIsKeptInTheStore)
     EXPECT_TRUE(w.Aktion("MenuDockKategorie")->isChecked());
 }
 
+TEST_F(Hauptfenster, ClickInTheHeadingAsksToEqualiseDifferentLayouts)
+{
+    SammlungSchreiben(QStringLiteral("s.swd"));
+    THauptfenster& w = Starten({ordner_ + QStringLiteral("s.swd")});
+    ASSERT_EQ(w.LayoutsGleich, 0);
+    QWidget* kopf = w.Datenbereich->horizontalHeader()->viewport();
+    {
+        ScriptedDialogs dialoge;
+        dialoge.answer(mrNo);
+        QTest::mousePress(kopf, Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseRelease(kopf, Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::qWait(10);
+        EXPECT_EQ(dialoge.shown().size(), 1u);
+        EXPECT_FALSE(w.SpaltenbreitenGezogen);
+    }
+    // Without the question the layouts are equalised at once.
+    Optionen->KategorienGleichFrage->setChecked(false);
+    ScriptedDialogs dialoge;
+    QTest::mousePress(kopf, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseRelease(kopf, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::qWait(10);
+    EXPECT_TRUE(dialoge.shown().empty());
+    EXPECT_EQ(w.LayoutsGleich, 1);
+    EXPECT_EQ(Kategorien[1]->Spalten, Kategorien[0]->Spalten);
+    // With equal layouts switched off nothing is copied.
+    Optionen->KategorienGleich->setChecked(false);
+    Kategorien[0]->Spalten.pop_back();
+    QTest::mousePress(kopf, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseRelease(kopf, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::qWait(10);
+    EXPECT_EQ(w.LayoutsGleich, 0);
+    EXPECT_NE(Kategorien[1]->Spalten, Kategorien[0]->Spalten);
+}
+
 TEST_F(Hauptfenster, TranslatesItselfFromTheLanguageFile)
 {
     ASSERT_TRUE(QFile::copy(SourceDir() + QStringLiteral("/resources/english.lng"), ordner_ + QStringLiteral("english.lng")));

@@ -101,7 +101,7 @@ int main(int argc, char** argv)
     std::printf("show a pseudo-category (%d rows): %8.2f ms\n", zeilenPseudo, pseudo);
     std::printf("repaint the visible rows (mean):    %8.2f ms\n", malen / Schritte);
 
-    w.Modell->Neufuellen({}, &w.AngezeigtesLayout(), &w.AngezeigteMarke(), &w.Optionenstand);
+    w.Modell->Neufuellen({});
     ArtikelFreigeben(Artikelliste);
     Artikelliste = nullptr;
     Kategorien.clear();

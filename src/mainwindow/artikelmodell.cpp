@@ -13,37 +13,40 @@ namespace {
 constexpr const char* TxtZeichenfehler = "Fehler beim Zeichnen. Modul RazuP2851";
 }
 
-TArtikelModell::TArtikelModell(QObject* parent) : QAbstractTableModel(parent) {}
+TArtikelModell::TArtikelModell(const Listenquelle& quelle, QObject* parent) : QAbstractTableModel(parent), quelle_(quelle) {}
 
-void TArtikelModell::Neufuellen(std::vector<ArtikelHandle> zeilen, const TZellen* layout, const TKatMarke* marke,
-                                const Listenoptionen* optionen)
+void TArtikelModell::Neufuellen(std::vector<ArtikelHandle> zeilen)
 {
     beginResetModel();
     zeilen_ = std::move(zeilen);
-    layout_ = layout;
-    marke_ = marke;
-    optionen_ = optionen;
-    titel_.resize(layout_ ? layout_->size() : 0);
+    spalten_ = int(quelle_.ListenLayout().size());
+    titel_.resize(std::size_t(spalten_));
     endResetModel();
 }
 
-void TArtikelModell::TitelSetzen(const TZellen* layout, const TKatMarke* marke, const Listenoptionen* optionen)
+void TArtikelModell::TitelSetzen()
 {
-    const bool andereSpalten = !layout_ || !layout || layout_->size() != layout->size() || layout_ != layout;
+    const TZellen& layout = quelle_.ListenLayout();
+    const bool andereSpalten = int(layout.size()) != spalten_;
     if (andereSpalten)
         beginResetModel();
-    layout_ = layout;
-    marke_ = marke;
-    optionen_ = optionen;
-    const std::size_t n = layout_ ? layout_->size() : 0;
-    titel_.resize(n);
-    for (std::size_t i = 0; i < n; ++i)
-        if (auto t = Spaltentitel((*layout_)[i].Feldcode, *optionen_))
+    spalten_ = int(layout.size());
+    titel_.resize(layout.size());
+    for (std::size_t i = 0; i < layout.size(); ++i)
+        if (auto t = Spaltentitel(layout[i].Feldcode, quelle_.ListenOptionen()))
             titel_[i] = t->toQString();
     if (andereSpalten)
         endResetModel();
-    else if (n > 0)
-        emit headerDataChanged(Qt::Horizontal, 0, int(n) - 1);
+    else if (spalten_ > 0)
+        emit headerDataChanged(Qt::Horizontal, 0, spalten_ - 1);
+}
+
+const TZelle* TArtikelModell::Spalte(int spalte) const
+{
+    const TZellen& layout = quelle_.ListenLayout();
+    if (spalte < 0 || spalte >= spalten_ || std::size_t(spalte) >= layout.size())
+        return nullptr;
+    return &layout[std::size_t(spalte)];
 }
 
 ArtikelHandle TArtikelModell::Artikel(int zeile) const
@@ -64,9 +67,10 @@ int TArtikelModell::ZeileVon(ArtikelHandle a) const
 AnsiString TArtikelModell::Text(int zeile, int spalte) const
 {
     const ArtikelHandle a = Artikel(zeile);
-    if (!a || !layout_ || spalte < 0 || std::size_t(spalte) >= layout_->size())
+    const TZelle* z = Spalte(spalte);
+    if (!a || !z)
         return {};
-    return ZellText((*layout_)[std::size_t(spalte)], *a, *marke_, *optionen_);
+    return ZellText(*z, *a, quelle_.ListenMarke(), quelle_.ListenOptionen());
 }
 
 int TArtikelModell::rowCount(const QModelIndex& parent) const
@@ -76,12 +80,13 @@ int TArtikelModell::rowCount(const QModelIndex& parent) const
 
 int TArtikelModell::columnCount(const QModelIndex& parent) const
 {
-    return parent.isValid() || !layout_ ? 0 : int(layout_->size());
+    return parent.isValid() ? 0 : spalten_;
 }
 
 QVariant TArtikelModell::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount())
+    const TZelle* spalte = Spalte(index.column());
+    if (!index.isValid() || index.row() >= rowCount() || !spalte)
         return {};
     switch (role) {
     case Qt::DisplayRole:
@@ -91,7 +96,7 @@ QVariant TArtikelModell::data(const QModelIndex& index, int role) const
             return QString();
         }
     case Qt::TextAlignmentRole: {
-        switch ((*layout_)[std::size_t(index.column())].Ausrichtung) {
+        switch (spalte->Ausrichtung) {
         case 1: return int(Qt::AlignRight | Qt::AlignTop);
         case 2: return int(Qt::AlignHCenter | Qt::AlignTop);
         default: return int(Qt::AlignLeft | Qt::AlignTop);
@@ -108,9 +113,10 @@ QVariant TArtikelModell::headerData(int section, Qt::Orientation o, int role) co
         return QAbstractTableModel::headerData(section, o, role);
     if (role == Qt::DisplayRole)
         return titel_[std::size_t(section)];
-    if (role == Qt::TextAlignmentRole && layout_) {
+    const TZelle* spalte = Spalte(section);
+    if (role == Qt::TextAlignmentRole && spalte) {
         // Headings follow their column's alignment.
-        switch ((*layout_)[std::size_t(section)].Ausrichtung) {
+        switch (spalte->Ausrichtung) {
         case 1: return int(Qt::AlignRight | Qt::AlignVCenter);
         case 2: return int(Qt::AlignHCenter | Qt::AlignVCenter);
         default: return int(Qt::AlignLeft | Qt::AlignVCenter);
@@ -137,11 +143,12 @@ Zellfarben ZellfarbenFuer(const QPalette& p, bool ausgewaehlt, std::int32_t feld
 void TZellMaler::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     const auto* modell = qobject_cast<const TArtikelModell*>(index.model());
-    if (!modell || !modell->Layout() || std::size_t(index.column()) >= modell->Layout()->size()) {
+    const TZelle* z = modell ? modell->Spalte(index.column()) : nullptr;
+    if (!z) {
         QStyledItemDelegate::paint(painter, option, index);
         return;
     }
-    const TZelle& spalte = (*modell->Layout())[std::size_t(index.column())];
+    const TZelle spalte = *z;
     AnsiString text;
     try {
         text = modell->Text(index.row(), index.column());

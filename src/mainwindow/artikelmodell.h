@@ -9,21 +9,32 @@
 #include <QStyledItemDelegate>
 #include <vector>
 
+// Where the list takes the shown layout, its marks and the cell-text
+// settings from. They are asked at every use, so the list never keeps a
+// layout that a file read or the category editor has replaced.
+class Listenquelle {
+public:
+    virtual ~Listenquelle() = default;
+    virtual const TZellen& ListenLayout() const = 0;
+    virtual const TKatMarke& ListenMarke() const = 0;
+    virtual const Listenoptionen& ListenOptionen() const = 0;
+};
+
 class TArtikelModell : public QAbstractTableModel {
     Q_OBJECT
 public:
-    explicit TArtikelModell(QObject* parent = nullptr);
+    explicit TArtikelModell(const Listenquelle& quelle, QObject* parent = nullptr);
 
-    // One reset for the whole refill.
-    void Neufuellen(std::vector<ArtikelHandle> zeilen, const TZellen* layout, const TKatMarke* marke,
-                    const Listenoptionen* optionen);
+    // One reset for the whole refill (rows and columns).
+    void Neufuellen(std::vector<ArtikelHandle> zeilen);
     // Headings per column; codes without a heading keep the previous text.
-    void TitelSetzen(const TZellen* layout, const TKatMarke* marke, const Listenoptionen* optionen);
+    void TitelSetzen();
 
     const std::vector<ArtikelHandle>& Zeilen() const { return zeilen_; }
     ArtikelHandle Artikel(int zeile) const;
     int ZeileVon(ArtikelHandle a) const;
-    const TZellen* Layout() const { return layout_; }
+    // Column entry of the shown layout, or nullptr outside it.
+    const TZelle* Spalte(int spalte) const;
     AnsiString Text(int zeile, int spalte) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -32,11 +43,10 @@ public:
     QVariant headerData(int section, Qt::Orientation o, int role = Qt::DisplayRole) const override;
 
 private:
+    const Listenquelle& quelle_;
     std::vector<ArtikelHandle> zeilen_;
     std::vector<QString> titel_;
-    const TZellen* layout_ = nullptr;
-    const TKatMarke* marke_ = nullptr;
-    const Listenoptionen* optionen_ = nullptr;
+    int spalten_ = 0;  // column count the view was last told
 };
 
 // Paints the list cells with the list's colours and alignments.

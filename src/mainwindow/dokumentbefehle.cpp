@@ -36,7 +36,7 @@ void THauptfenster::ArtikelLeeren()
 {
     ::ArtikelLeeren(*this, *this);
     // The list must not point at items that are gone.
-    Modell->Neufuellen({}, &AngezeigtesLayout(), &AngezeigteMarke(), &Optionenstand);
+    Modell->Neufuellen({});
     ZeilenArtikel = nullptr;
 }
 
@@ -47,7 +47,7 @@ void THauptfenster::KategorienLeeren()
 
 bool THauptfenster::DateiLesen(const QString& name)
 {
-    Modell->Neufuellen({}, &AngezeigtesLayout(), &AngezeigteMarke(), &Optionenstand);
+    Modell->Neufuellen({});
     return ::DateiLesen(*this, *this, name) == 0;
 }
 

@@ -196,7 +196,7 @@ void THauptfenster::KomponentenAnlegen()
     setMinimumSize(630, 150);
     resize(640, 491);
 
-    Modell = new TArtikelModell(this);
+    Modell = new TArtikelModell(*this, this);
     Datenbereich = new QTableView(this);
     Datenbereich->setObjectName(QStringLiteral("Datenbereich"));
     Datenbereich->setModel(Modell);

@@ -24,7 +24,7 @@ class QPrintDialog;
 class QPrinter;
 class QActionGroup;
 
-class THauptfenster : public QMainWindow, public Dokumentzustand, public Hauptfensterdienste {
+class THauptfenster : public QMainWindow, public Dokumentzustand, public Hauptfensterdienste, public Listenquelle {
     Q_OBJECT
 public:
     // argumente: the command line without the program name.
@@ -107,6 +107,9 @@ public:
     const TZellen& AngezeigtesLayout() const;
     TZellen& AngezeigtesLayout();
     const TKatMarke& AngezeigteMarke() const;
+    const TZellen& ListenLayout() const override { return AngezeigtesLayout(); }
+    const TKatMarke& ListenMarke() const override { return AngezeigteMarke(); }
+    const Listenoptionen& ListenOptionen() const override { return Optionenstand; }
     bool IstZeile(const TDaten& a) const;
     bool FilterPasst(const TDaten& a) const;
     void SpaltentitelSetzen();

@@ -66,7 +66,7 @@ void THauptfenster::SpaltentitelSetzen()
     for (int k = 1; k <= 11; ++k)
         Optionenstand.Zusatzfeldnamen[std::size_t(k - 1)] = ZusatzfeldName(k);
     const TZellen& layout = AngezeigtesLayout();
-    Modell->TitelSetzen(&layout, &AngezeigteMarke(), &Optionenstand);
+    Modell->TitelSetzen();
     ueberKopf_ = true;
     QHeaderView* kopf = Datenbereich->horizontalHeader();
     for (std::size_t i = 0; i < layout.size(); ++i)
@@ -109,7 +109,7 @@ void THauptfenster::DatenAnzeigen()
     Aktion("DatenPopUpOeffnen")->setEnabled(zeilenDa);
 
     const std::size_t anzahl = zeilen.size();
-    Modell->Neufuellen(std::move(zeilen), &AngezeigtesLayout(), &AngezeigteMarke(), &Optionenstand);
+    Modell->Neufuellen(std::move(zeilen));
     SpaltentitelSetzen();
     if (anzahl > 0) {
         // The current row stays where it was, as far as the rows reach.
@@ -235,7 +235,7 @@ void THauptfenster::DatenbereichColumnMoved(int von, int nach)
     layout.erase(layout.begin() + von);
     layout.insert(layout.begin() + nach, z);
     SpaltentitelSetzen();
-    Modell->Neufuellen(Modell->Zeilen(), &layout, &AngezeigteMarke(), &Optionenstand);
+    Modell->Neufuellen(Modell->Zeilen());
     SpaltentitelSetzen();
     SetzeGeaendert(true);
 }

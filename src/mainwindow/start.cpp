@@ -248,7 +248,7 @@ void THauptfenster::FormClose()
     Einstellungen::Schreiben();
     SymbolleistenSchreiben();
     try {
-        Modell->Neufuellen({}, &AngezeigtesLayout(), &AngezeigteMarke(), &Optionenstand);
+        Modell->Neufuellen({});
         ArtikelFreigeben(Artikelliste);
     } catch (...) {
     }

@@ -786,6 +786,25 @@ TEST_F(Hauptfenster, ClickInTheHeadingAsksToEqualiseDifferentLayouts)
     EXPECT_NE(Kategorien[1]->Spalten, Kategorien[0]->Spalten);
 }
 
+TEST_F(Hauptfenster, ListNeverKeepsAReplacedLayout)
+{
+    SammlungSchreiben(QStringLiteral("s.swd"));
+    THauptfenster& w = Starten({ordner_ + QStringLiteral("s.swd")});
+    w.resize(700, 300);
+    w.show();
+    w.ZeigeKategorie(2);
+    ASSERT_EQ(w.Modell->columnCount(), 3);
+    // A reader or the category editor replaces the categories while a box
+    // is up: the list then paints with the layout that is there now.
+    Kategorien.clear();
+    w.Datenbereich->viewport()->grab();
+    w.Datenbereich->horizontalHeader()->grab();
+    for (int c = 0; c < w.Modell->columnCount(); ++c)
+        w.Modell->headerData(c, Qt::Horizontal, Qt::TextAlignmentRole);
+    w.DatenAnzeigen();
+    EXPECT_EQ(w.Modell->columnCount(), int(w.Spaltenliste.size()));
+}
+
 TEST_F(Hauptfenster, TranslatesItselfFromTheLanguageFile)
 {
     ASSERT_TRUE(QFile::copy(SourceDir() + QStringLiteral("/resources/english.lng"), ordner_ + QStringLiteral("english.lng")));

@@ -200,5 +200,8 @@ private:
     std::vector<QAction*> kategorieButtons_;
 };
 
+// The lock the window holds while it exists.
+QString Sperrdatei();
+
 // The main window of the run.
 extern THauptfenster* Hauptfenster;

@@ -27,6 +27,7 @@
 #include <QPrinter>
 #include <QStatusBar>
 #include <QTableView>
+#include <QStandardPaths>
 #include <QThread>
 #include <QTimer>
 #include <QToolBar>
@@ -35,10 +36,19 @@ namespace {
 constexpr const char* TxtHilfsDBSpeichern = "Speichere Hilfsdatenbanken, bitte warten...";
 }
 
+QString Sperrdatei()
+{
+    // The user's own runtime folder, not a folder every user can write to.
+    QString ordner = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (ordner.isEmpty())
+        ordner = QDir::tempPath();
+    return ordner + QStringLiteral("/QX-Zugbuch.lock");
+}
+
 void THauptfenster::FormCreate()
 {
     // One lock per user session; a second copy starts all the same.
-    Mutex = std::make_unique<QLockFile>(QDir::tempPath() + QStringLiteral("/QX-Zugbuch.lock"));
+    Mutex = std::make_unique<QLockFile>(Sperrdatei());
     Mutex->setStaleLockTime(0);
     Mutex->tryLock(0);
 

@@ -519,7 +519,7 @@ TEST_F(Hauptfenster, StatusModeIsKeptInTheSettings)
 
 TEST_F(Hauptfenster, HoldsItsLockWhileItExists)
 {
-    QLockFile andere(QDir::tempPath() + QStringLiteral("/QX-Zugbuch.lock"));
+    QLockFile andere(Sperrdatei());
     Starten({});
     EXPECT_FALSE(andere.tryLock(0));
     // A second window starts all the same.

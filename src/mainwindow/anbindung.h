@@ -1,17 +1,18 @@
 #pragma once
-// What the main window takes from the neighbouring areas (document state,
-// settings form, lookup lists, picture windows) in one place.
+// The settings form and store as the main window uses them, in one place.
+// Without a settings form (tools, the start of a test) the defaults apply.
 
 #include "mainwindow/zelltexte.h"
 #include "storage/dokumentzustand.h"
 #include "subsidiary/adressen.h"
 #include "subsidiary/hilfsdb.h"
 
-#include <QString>
 #include <QByteArray>
+#include <QString>
 #include <QStringList>
 #include <optional>
 
+class QWidget;
 
 // The settings form's values the main window reads and writes.
 namespace Einstellungen {
@@ -37,12 +38,8 @@ QString Dateiname();
 QStringList Werkzeuge();           // "name=command" lines
 }
 
-
-
-class QWidget;
 // Translates a form from the language file; failures keep the design texts.
 void SprachdateiAnwenden(QWidget* form);
-
 
 // The main window's own position and the toolbar layout in the settings store.
 struct Fensterposition {

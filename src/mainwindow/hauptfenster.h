@@ -8,7 +8,6 @@
 
 #include <QLockFile>
 #include <QMainWindow>
-#include <QPointer>
 #include <QStringList>
 #include <array>
 #include <functional>
@@ -22,7 +21,6 @@ class QToolBar;
 class QAction;
 class QPrintDialog;
 class QPrinter;
-class QActionGroup;
 
 class THauptfenster : public QMainWindow, public Dokumentzustand, public Hauptfensterdienste, public Listenquelle {
     Q_OBJECT
@@ -191,7 +189,7 @@ private:
     void SymbolleistenHaken();
     void AnfangszustandSetzen();
     void SymbolleistenSchreiben();
-    void Einrichten(const QString& datei, bool benannt);
+    void Einrichten(bool benannt);
 
     QStringList argumente_;
     QString gemerkterTitel_;

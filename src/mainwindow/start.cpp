@@ -203,18 +203,18 @@ void THauptfenster::Kommandozeile()
         const QString name = KommandozeilenDatei(argumente_, ProgrammverzeichnisGross);
         SetzeDateiname(name);
         DateiLesen(name);
-        Einrichten(name, !name.isEmpty());
+        Einrichten(!name.isEmpty());
     }
     if (!DateiBenannt && Einstellungen::DateiAutoLaden() && !Einstellungen::Dateiname().isEmpty()) {
         const QString name = Einstellungen::Dateiname();
         SetzeDateiname(name);
         DateiLesen(name);
-        Einrichten(name, true);
+        Einrichten(true);
     }
 }
 
 // What every file loaded at start gets after reading.
-void THauptfenster::Einrichten(const QString&, bool benannt)
+void THauptfenster::Einrichten(bool benannt)
 {
     SpaltentitelSetzen();
     Bearbeitbar = true;

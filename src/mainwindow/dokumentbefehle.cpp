@@ -97,6 +97,9 @@ void THauptfenster::MenuDateiOeffnenClick()
     const FileDialogResult f = RunFileDialog(this, r);
     if (!f.accepted)
         return;
+    // A text file goes to the text import, which comes with the document commands.
+    if (QFileInfo(f.fileName).suffix().compare(QLatin1String("txt"), Qt::CaseInsensitive) == 0)
+        return;
     PseudokategorieAus();
     ArtikelLeeren();
     SetzeGeaendert(false);

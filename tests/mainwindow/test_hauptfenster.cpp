@@ -805,6 +805,23 @@ TEST_F(Hauptfenster, ListNeverKeepsAReplacedLayout)
     EXPECT_EQ(w.Modell->columnCount(), int(w.Spaltenliste.size()));
 }
 
+TEST_F(Hauptfenster, OpenReadsTheChosenFile)
+{
+    const QString datei = SammlungSchreiben(QStringLiteral("offen.swd"));
+    THauptfenster& w = Starten({});
+    ScriptedDialogs dialoge;
+    dialoge.file({true, datei, 0});
+    w.Aktion("SpeedLaden")->trigger();
+    ASSERT_EQ(dialoge.fileRequests().size(), 1u);
+    EXPECT_TRUE(dialoge.shown().empty()) << dialoge.texts().join('\n').toStdString();
+    EXPECT_EQ(w.AktuelleDatei, datei);
+    EXPECT_EQ(w.AktuelleKategorie, 1);
+    EXPECT_EQ(Spalte(w, 0), (QStringList{"Roco", "Fleis", "Brawa"}));
+    EXPECT_TRUE(w.MenuKategorie->isEnabled());
+    EXPECT_TRUE(w.Aktion("SpeedAlles")->isEnabled());
+    EXPECT_TRUE(w.windowTitle().endsWith(QLatin1String("Locomotives - offen")));
+}
+
 TEST_F(Hauptfenster, TranslatesItselfFromTheLanguageFile)
 {
     ASSERT_TRUE(QFile::copy(SourceDir() + QStringLiteral("/resources/english.lng"), ordner_ + QStringLiteral("english.lng")));

@@ -252,7 +252,8 @@ TEST_F(ItemRecord, CutRecordStopsKeepingWhatWasRead)
     EXPECT_FALSE(Lesen(g, r2, 250));
     TText t;
     t.Text = "bleibt";
-    BinReader r3(boese.mid(4));
+    const QByteArray nurLaenge = boese.mid(4);
+    BinReader r3(nurLaenge);
     EXPECT_FALSE(Lesen(t, r3));
     EXPECT_EQ(t.Text, AnsiString("bleibt"));
 }

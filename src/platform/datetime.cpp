@@ -2,6 +2,7 @@
 
 #include <QTime>
 #include <cmath>
+#include <ctime>
 
 namespace {
 const QDate kEpoch(1899, 12, 30);
@@ -39,7 +40,23 @@ QDateTime DaysToDateTime(TDateTime v)
     return QDateTime(d, QTime::fromMSecsSinceStartOfDay(ms));
 }
 
-TDateTime Heute() { return DateToDays(QDate::currentDate()); }
+TDateTime Heute()
+{
+    // Every new item asks for today's date; asking the time zone each time
+    // costs more than building the item. Cache the day until the clock leaves it.
+    thread_local std::time_t gueltigAb = 0, gueltigBis = 0;
+    thread_local TDateTime heute = 0;
+    const std::time_t jetzt = std::time(nullptr);
+    if (jetzt < gueltigAb || jetzt >= gueltigBis) {
+        const QDate d = QDate::currentDate();
+        heute = DateToDays(d);
+        gueltigAb = std::time_t(d.startOfDay().toSecsSinceEpoch());
+        gueltigBis = std::time_t(d.addDays(1).startOfDay().toSecsSinceEpoch());
+        if (jetzt < gueltigAb || jetzt >= gueltigBis)  // clock and zone disagree: don't cache
+            gueltigBis = gueltigAb;
+    }
+    return heute;
+}
 TDateTime Jetzt() { return DateTimeToDays(QDateTime::currentDateTime()); }
 
 DatumsEinstellung& Datumseinstellung()

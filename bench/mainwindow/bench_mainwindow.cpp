@@ -31,7 +31,7 @@ void DokumentAufbauen()
     for (int i = 0; i < Artikelzahl; ++i) {
         auto* a = new TDaten;
         a->Kategorienummer = i % Kategorienzahl + 1;
-        a->Firma = i % 3 ? "Roco" : "Piko";
+        a->Firma = i % 3 ? "Alba" : "Pela";
         a->Nummer = AnsiString(std::to_string(10000 + i).c_str());
         a->NummerSuffix = "A";
         a->Kurztext = "Item with a description of usual length";

@@ -35,7 +35,7 @@ void Fuellen(TDaten& d, int i)
     const std::string n = std::to_string(i);
     d.Kategorienummer = 1 + i % 12;
     d.Inventarnummer = AnsiString(n);
-    d.Firma = "Maerklin";
+    d.Firma = "Maehler";
     d.Nummer = AnsiString(std::to_string(30000 + i % 9000));
     d.Kurztext = AnsiString("Dampflok BR " + std::to_string(i % 100));
     d.Haendler = "Modellbahn Schmidt";

@@ -30,7 +30,7 @@ int main(int argc, char** argv)
 
     TAddress& m = a.Liste(0).NeueAdresse();
     m.Name = "Modellbahn GmbH";
-    m.Anzeigename = "M\xE4rklin";
+    m.Anzeigename = "M\xE4hler";
     m.Kuerzel = "MA";
     m.SetzeEmail("info@example.de");
     m.SetzeWebseite("www.example.org");

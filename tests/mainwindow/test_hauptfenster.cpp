@@ -121,12 +121,12 @@ protected:
         gleis->Feldschalter[fsKaufpreis] = 0;
         Kategorien.push_back(std::move(gleis));
         TDaten* liste[] = {
-            Artikel(1, "Roco", "43001", "Steam loco BR 01", 1, 300, 250, 320),
-            Artikel(1, "Fleis", "4120", "Diesel loco V 100", 2, 120, 150, 100),
-            Artikel(2, "Roco", "46001", "Box car Gbs", 4, 25.5, 20, 30),
-            Artikel(2, "Piko", "54321", "Tank wagon", 1, 19.99, 15, 18),
-            Artikel(3, "Roco", "42510", "Straight track", 10, 2.5, 2, 2),
-            Artikel(1, "Brawa", "40001", "Electric loco E 10", 1, 280, 260, 300),
+            Artikel(1, "Alba", "43001", "Steam loco BR 01", 1, 300, 250, 320),
+            Artikel(1, "Falke", "4120", "Diesel loco V 100", 2, 120, 150, 100),
+            Artikel(2, "Alba", "46001", "Box car Gbs", 4, 25.5, 20, 30),
+            Artikel(2, "Pela", "54321", "Tank wagon", 1, 19.99, 15, 18),
+            Artikel(3, "Alba", "42510", "Straight track", 10, 2.5, 2, 2),
+            Artikel(1, "Bremo", "40001", "Electric loco E 10", 1, 280, 260, 300),
         };
         Artikelliste = liste[0];
         for (std::size_t i = 1; i < std::size(liste); ++i)
@@ -188,7 +188,7 @@ TEST_F(Hauptfenster, StartsWithTheFileFromTheCommandLineAndShowsItsCategory)
     EXPECT_EQ(w.windowTitle().toStdString(), "QX Trenvora - Overall view: Locomotives - meine sammlung");
 
     EXPECT_EQ(Titel(w), (QStringList{"Mf.", "Art-Number", "Description", "Quantity", "Price", "Increase in value"}));
-    EXPECT_EQ(Spalte(w, 0), (QStringList{"Roco", "Fleis", "Brawa"}));
+    EXPECT_EQ(Spalte(w, 0), (QStringList{"Alba", "Falke", "Bremo"}));
     EXPECT_EQ(Spalte(w, 4), (QStringList{"EUR300.00", "EUR120.00", "EUR280.00"}));
     EXPECT_EQ(Spalte(w, 5), (QStringList{"20.00 %", "-20.00 %", "7.69 %"}));
     EXPECT_EQ(w.Datenbereich->horizontalHeader()->sectionSize(2), 200);
@@ -221,15 +221,15 @@ TEST_F(Hauptfenster, SwitchesCategoriesAndPseudoCategories)
         const char* titelteil;   // end of the caption
     };
     const Ansicht ansichten[] = {
-        {"SpeedKategorie2", 2, {"Roco", "Piko"}, "5 pcs.", "Overall view: Freight wagons - sammlung"},
-        {"SpeedKategorie3", 3, {"Roco"}, "10 pcs.", "Overall view: Track - sammlung"},
-        {"MenuKategorieAlleartikel", KategorieAlle, {"Roco", "Fleis", "Roco", "Piko", "Roco", "Brawa"}, "19 pcs.",
+        {"SpeedKategorie2", 2, {"Alba", "Pela"}, "5 pcs.", "Overall view: Freight wagons - sammlung"},
+        {"SpeedKategorie3", 3, {"Alba"}, "10 pcs.", "Overall view: Track - sammlung"},
+        {"MenuKategorieAlleartikel", KategorieAlle, {"Alba", "Falke", "Alba", "Pela", "Alba", "Bremo"}, "19 pcs.",
          "Overall view: all articles - sammlung"},
-        {"SpeedLoks", KategorieAlle, {"Roco", "Fleis", "Brawa"}, "4 pcs.", "Overall view: Locomotions and railcars - sammlung"},
-        {"MenuKategorieAlleWagen", KategorieAlle, {"Roco", "Piko"}, "5 pcs.", "Overall view: Coaches and freight cars - sammlung"},
-        {"SpeedFahrzeuge", KategorieAlle, {"Roco", "Fleis", "Roco", "Piko", "Brawa"}, "9 pcs.", "Overall view: Rolling stock - sammlung"},
-        {"SpeedZubehoer", KategorieAlle, {"Roco"}, "10 pcs.", "Overall view: All accessory material - sammlung"},
-        {"SpeedKategorie1", 1, {"Roco", "Fleis", "Brawa"}, "4 pcs.", "Overall view: Locomotives - sammlung"},
+        {"SpeedLoks", KategorieAlle, {"Alba", "Falke", "Bremo"}, "4 pcs.", "Overall view: Locomotions and railcars - sammlung"},
+        {"MenuKategorieAlleWagen", KategorieAlle, {"Alba", "Pela"}, "5 pcs.", "Overall view: Coaches and freight cars - sammlung"},
+        {"SpeedFahrzeuge", KategorieAlle, {"Alba", "Falke", "Alba", "Pela", "Bremo"}, "9 pcs.", "Overall view: Rolling stock - sammlung"},
+        {"SpeedZubehoer", KategorieAlle, {"Alba"}, "10 pcs.", "Overall view: All accessory material - sammlung"},
+        {"SpeedKategorie1", 1, {"Alba", "Falke", "Bremo"}, "4 pcs.", "Overall view: Locomotives - sammlung"},
     };
     for (const Ansicht& a : ansichten) {
         QAction* aktion = w.Aktion(a.aktion);
@@ -645,9 +645,9 @@ TEST_F(Hauptfenster, CaptionWithFilterAndWriteProtection)
     SammlungSchreiben(QStringLiteral("s.swd"));
     THauptfenster& w = Starten({ordner_ + QStringLiteral("s.swd")});
     w.Filtervorlage = std::make_unique<TDaten>();
-    w.Filtertext = "Filter: Roco";
+    w.Filtertext = "Filter: Alba";
     w.Aktion("MenuKategorieAlleartikel")->trigger();
-    EXPECT_EQ(w.windowTitle(), QStringLiteral("QX Trenvora - Overall view: all articles - s - Filter: Roco"));
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("QX Trenvora - Overall view: all articles - s - Filter: Alba"));
     w.Filtervorlage.reset();
 
     w.Bearbeitbar = false;
@@ -816,7 +816,7 @@ TEST_F(Hauptfenster, OpenReadsTheChosenFile)
     EXPECT_TRUE(dialoge.shown().empty()) << dialoge.texts().join('\n').toStdString();
     EXPECT_EQ(w.AktuelleDatei, datei);
     EXPECT_EQ(w.AktuelleKategorie, 1);
-    EXPECT_EQ(Spalte(w, 0), (QStringList{"Roco", "Fleis", "Brawa"}));
+    EXPECT_EQ(Spalte(w, 0), (QStringList{"Alba", "Falke", "Bremo"}));
     EXPECT_TRUE(w.MenuKategorie->isEnabled());
     EXPECT_TRUE(w.Aktion("SpeedAlles")->isEnabled());
     EXPECT_TRUE(w.windowTitle().endsWith(QLatin1String("Locomotives - offen")));
@@ -861,19 +861,19 @@ TEST_F(Hauptfenster, ScreenshotOfAFilledDocument)
             double preis, kauf, schaetz;
         };
         const Zeile zeilen[] = {
-            {1, "Roco", "43001", "Steam locomotive BR 01", 1, 329.00, 279.00, 350.00},
-            {1, "Fleischmann", "4120", "Diesel locomotive V 100", 1, 189.90, 150.00, 170.00},
-            {1, "Brawa", "40001", "Electric locomotive E 10", 1, 279.00, 299.00, 260.00},
-            {2, "Piko", "59210", "Diesel railcar VT 98", 1, 149.99, 120.00, 160.00},
-            {3, "Roco", "45001", "Express coach 1st class", 3, 54.90, 45.00, 60.00},
-            {3, "Roco", "45002", "Express coach 2nd class", 4, 54.90, 45.00, 60.00},
-            {4, "Fleischmann", "5204", "Box car Gbs 254", 6, 29.90, 22.50, 30.00},
-            {4, "Piko", "54321", "Tank wagon", 2, 24.99, 19.99, 25.00},
-            {7, "Roco", "42510", "Straight track 230 mm", 24, 3.20, 2.80, 3.00},
-            {7, "Roco", "42532", "Turnout left 15 degrees", 4, 24.50, 21.00, 24.00},
-            {9, "Faller", "180381", "Level crossing", 1, 39.99, 35.00, 38.00},
-            {12, "Viessmann", "4011", "Home signal with two lights", 2, 44.90, 40.00, 44.00},
-            {14, "Kibri", "39360", "Station building", 1, 89.00, 70.00, 95.00},
+            {1, "Alba", "43001", "Steam locomotive BR 01", 1, 329.00, 279.00, 350.00},
+            {1, "Falkenstein", "4120", "Diesel locomotive V 100", 1, 189.90, 150.00, 170.00},
+            {1, "Bremo", "40001", "Electric locomotive E 10", 1, 279.00, 299.00, 260.00},
+            {2, "Pela", "59210", "Diesel railcar VT 98", 1, 149.99, 120.00, 160.00},
+            {3, "Alba", "45001", "Express coach 1st class", 3, 54.90, 45.00, 60.00},
+            {3, "Alba", "45002", "Express coach 2nd class", 4, 54.90, 45.00, 60.00},
+            {4, "Falkenstein", "5204", "Box car Gbs 254", 6, 29.90, 22.50, 30.00},
+            {4, "Pela", "54321", "Tank wagon", 2, 24.99, 19.99, 25.00},
+            {7, "Alba", "42510", "Straight track 230 mm", 24, 3.20, 2.80, 3.00},
+            {7, "Alba", "42532", "Turnout left 15 degrees", 4, 24.50, 21.00, 24.00},
+            {9, "Hafner", "180381", "Level crossing", 1, 39.99, 35.00, 38.00},
+            {12, "Sigtec", "4011", "Home signal with two lights", 2, 44.90, 40.00, 44.00},
+            {14, "Baulux", "39360", "Station building", 1, 89.00, 70.00, 95.00},
         };
         TDaten* vorher = nullptr;
         for (const Zeile& z : zeilen) {

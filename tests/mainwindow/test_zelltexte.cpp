@@ -54,7 +54,7 @@ TEST_F(Zelltexte, EveryKindOfCellInItsOwnFormat)
     Datumseinstellung().datumstrenner = QLatin1Char('.');
     const TDateTime weihnachten = DateToDays(QDate(2020, 12, 24));
     const Fall faelle[] = {
-        {"text", 1, [](TDaten& a) { a.Firma = "Roco"; }, "Roco"},
+        {"text", 1, [](TDaten& a) { a.Firma = "Alba"; }, "Alba"},
         {"flag set", 5, [](TDaten& a) { a.Kinematik = 1; }, "K"},
         {"flag clear", 5, [](TDaten& a) { a.Kinematik = 0; }, ""},
         {"available", 22, [](TDaten& a) { a.Lieferbarkeit = 1; }, "Lieferbar"},
@@ -173,7 +173,7 @@ TEST_F(Zelltexte, TheItemsOwnCategoryDecidesWhetherACellIsFilled)
     a.Kaufpreis = 100;
     a.Katalogwert = 120;
     a.Schaetzwert = 130;
-    a.Firma = "Roco";
+    a.Firma = "Alba";
     a.Anlagedatum = DateToDays(QDate(2021, 1, 2));
     const Listenoptionen o;
     for (std::int32_t code : {19, 74, 75}) {

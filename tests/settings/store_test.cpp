@@ -51,7 +51,7 @@ void AllesAendern(TOptionen& o)
                     o.GraphikKopierenNie})
         r->setChecked(true);
     o.AutoSaveTime->setText("25");
-    o.Standardhersteller->setEditText("M\xc3\xa4rklin");
+    o.Standardhersteller->setEditText("M\xc3\xa4hler");
     o.Standardbahngesellschaft->setEditText("SBB");
     o.StandardEpoche->setEditText("IV");
     o.Sammlerkatalog->setEditText("Koll");

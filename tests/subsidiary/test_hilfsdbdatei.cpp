@@ -388,11 +388,11 @@ TEST(HilfsDBDatei, OldIniImport)
     const QByteArray ini =
         "; old lookup lists\r\n"
         "[Hersteller]\r\n"
-        "ma=M\xE4rklin\r\n"
-        "FL=Fleischmann\r\n"
+        "ma=M\xE4hler\r\n"
+        "FL=Falkenstein\r\n"
         "ma=Other value\r\n"       // second line of a key: the first value counts
-        "RO=Roco\r\n"
-        "RX=roco\r\n"              // same text regardless of case: only the later line
+        "RO=Rota\r\n"
+        "RX=rota\r\n"              // same text regardless of case: only the later line
         "[HAENDLER]\r\n"
         "1=Shop B\r\n"
         "2=Shop A\r\n"
@@ -420,11 +420,11 @@ TEST(HilfsDBDatei, OldIniImport)
 
     const TAddressList& hersteller = a.Liste(0);
     ASSERT_EQ(hersteller.Anzahl(), 3);
-    EXPECT_EQ(hersteller.Eintrag(0).Anzeigename, "Fleischmann");
+    EXPECT_EQ(hersteller.Eintrag(0).Anzeigename, "Falkenstein");
     EXPECT_EQ(hersteller.Eintrag(0).Kuerzel, "FL");
-    EXPECT_EQ(hersteller.Eintrag(1).Anzeigename, "M\xE4rklin");
+    EXPECT_EQ(hersteller.Eintrag(1).Anzeigename, "M\xE4hler");
     EXPECT_EQ(hersteller.Eintrag(1).Kuerzel, "ma");
-    EXPECT_EQ(hersteller.Eintrag(2).Anzeigename, "roco");
+    EXPECT_EQ(hersteller.Eintrag(2).Anzeigename, "rota");
     EXPECT_EQ(hersteller.Eintrag(2).Kuerzel, "RX");
     EXPECT_EQ(hersteller.Eintrag(1).Name, "");
     ASSERT_EQ(a.Liste(1).Anzahl(), 2);

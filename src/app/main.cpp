@@ -1,4 +1,5 @@
 #include "mainwindow/hauptfenster.h"
+#include "pictures/pcx.h"
 #include "platform/guard.h"
 #include "settings/optionen.h"
 
@@ -6,6 +7,7 @@ int main(int argc, char** argv)
 {
     RazuApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Razu"));
+    PCXAnmelden();  // picture dialogs and icons read PCX through Qt from here on
     QStringList argumente = app.arguments();
     argumente.removeFirst();
     THauptfenster fenster(argumente);

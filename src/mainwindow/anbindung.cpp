@@ -3,6 +3,7 @@
 // defaults apply.
 
 #include "mainwindow/anbindung.h"
+#include "pictures/bildfenster.h"
 
 #include "model/dokument.h"
 #include "settings/locale.h"
@@ -20,10 +21,53 @@ QString text(const QLineEdit* e, const QString& standard) { return Optionen && e
 }  // namespace
 
 namespace Einstellungen {
+namespace {
+// The picture windows read their placement and remembered frames from a
+// struct of their own; the settings form is where those values live.
+void BildfensterVonOptionen()
+{
+    Bildfenstereinstellungen& b = Bildfensteroptionen;
+    b.AutoGroesse = Optionen->BildFenstergroesseAnpassen();
+    switch (Optionen->BildortCode()) {
+    case 2: b.Platzierung = Bildplatzierung::Frei; break;
+    case 4: b.Platzierung = Bildplatzierung::Rechts; break;
+    case 8: b.Platzierung = Bildplatzierung::Links; break;
+    case 16: b.Platzierung = Bildplatzierung::Oben; break;
+    case 32: b.Platzierung = Bildplatzierung::Unten; break;
+    default: b.Platzierung = Bildplatzierung::ObenLinks; break;
+    }
+    const TFensterpositionen& f = Optionen->Fensterpositionen;
+    b.Graphik_Oben = f.Graphik_Oben;
+    b.Graphik_Links = f.Graphik_Links;
+    b.Graphik_Hoehe = f.Graphik_Hoehe;
+    b.Graphik_Breite = f.Graphik_Breite;
+    b.Graphik2_Oben = f.Graphik2_Oben;
+    b.Graphik2_Links = f.Graphik2_Links;
+    b.Graphik2_Hoehe = f.Graphik2_Hoehe;
+    b.Graphik2_Breite = f.Graphik2_Breite;
+}
+
+void BildfensterInOptionen()
+{
+    const Bildfenstereinstellungen& b = Bildfensteroptionen;
+    TFensterpositionen& f = Optionen->Fensterpositionen;
+    f.Graphik_Oben = b.Graphik_Oben;
+    f.Graphik_Links = b.Graphik_Links;
+    f.Graphik_Hoehe = b.Graphik_Hoehe;
+    f.Graphik_Breite = b.Graphik_Breite;
+    f.Graphik2_Oben = b.Graphik2_Oben;
+    f.Graphik2_Links = b.Graphik2_Links;
+    f.Graphik2_Hoehe = b.Graphik2_Hoehe;
+    f.Graphik2_Breite = b.Graphik2_Breite;
+}
+}
+
 void Lesen()
 {
-    if (Optionen)
+    if (Optionen) {
         Optionen->EinstellungenLesen();
+        BildfensterVonOptionen();
+    }
 }
 void Schreiben()
 {
@@ -32,13 +76,17 @@ void Schreiben()
 }
 void FensterpositionenLesen()
 {
-    if (Optionen)
+    if (Optionen) {
         Optionen->FensterpositionenLesen();
+        BildfensterVonOptionen();
+    }
 }
 void FensterpositionenSchreiben()
 {
-    if (Optionen)
+    if (Optionen) {
+        BildfensterInOptionen();
         Optionen->FensterpositionenSchreiben();
+    }
 }
 Listenoptionen Listen()
 {

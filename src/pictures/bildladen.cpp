@@ -199,6 +199,9 @@ void BildLaden(QImage& picture, const QString& name)
     const QString pfad = NativePath(name);
     const QString voll = HasDrivePart(pfad) ? pfad : NativePath(Bilderverzeichnis) + pfad;
     const QString ext = endung(name);
+    // A stored name must not lead out of the picture folder.
+    if (name.size() > 2 && !HasDrivePart(pfad) && !StaysInsideFolder(pfad))
+        throw EReadError(QStringLiteral("Picture name leads outside the picture folder: %1").arg(name));
 
     try {
         if (name.size() <= 2) {

@@ -1,7 +1,9 @@
 #include "platform/dialogs.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -116,11 +118,24 @@ FileDialogResult RunFileDialog(QWidget* parent, const FileDialogRequest& r)
         dlg.selectNameFilter(filters[r.filterIndex]);
     if (!r.fileName.isEmpty())
         dlg.selectFile(r.fileName);
+    if (!r.defaultSuffix.isEmpty())
+        dlg.setDefaultSuffix(r.defaultSuffix);
+    QCheckBox* nurLesen = nullptr;
+    if (r.readOnlyOption) {
+        // The native dialogs have no room for a box of our own.
+        dlg.setOption(QFileDialog::DontUseNativeDialog);
+        if (auto* raster = qobject_cast<QGridLayout*>(dlg.layout())) {
+            nurLesen = new QCheckBox(QStringLiteral("Open read-only"), &dlg);
+            nurLesen->setObjectName(QStringLiteral("NurLesen"));
+            raster->addWidget(nurLesen, raster->rowCount(), 0, 1, -1);
+        }
+    }
     FileDialogResult res;
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
         return res;
     res.accepted = true;
     res.fileName = dlg.selectedFiles().first();
     res.filterIndex = int(filters.indexOf(dlg.selectedNameFilter()));
+    res.readOnly = nurLesen && nurLesen->isChecked();
     return res;
 }

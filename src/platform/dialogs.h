@@ -40,11 +40,14 @@ struct FileDialogRequest {
     QString fileName;
     QString filter;        // "Data (*.swd);;All (*.*)"
     int filterIndex = 0;   // 0-based
+    QString defaultSuffix; // "swd", added to a name typed without one
+    bool readOnlyOption = false;  // Open: offer an "Open read-only" check box
 };
 struct FileDialogResult {
     bool accepted = false;
     QString fileName;
     int filterIndex = 0;
+    bool readOnly = false;  // the read-only box was ticked
 };
 FileDialogResult RunFileDialog(QWidget* parent, const FileDialogRequest& request);
 

@@ -58,3 +58,21 @@ bool SamePathText(const QString& a, const QString& b)
     return NativePath(a) == NativePath(b);
 #endif
 }
+
+QString BareFileName(const QString& stored)
+{
+    const QString p = NativePath(stored);
+    return p.mid(p.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+bool StaysInsideFolder(const QString& relative)
+{
+    const QString p = NativePath(relative);
+    if (p.isEmpty() || HasDrivePart(p))
+        return false;
+    const QStringList teile = p.split(QLatin1Char('/'));
+    for (const QString& t : teile)
+        if (t == QLatin1String(".."))
+            return false;
+    return true;
+}

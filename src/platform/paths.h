@@ -15,3 +15,8 @@ QString NativePath(const QString& stored);
 bool HasDrivePart(const QString& path);
 // Case rule of the file system: Windows compares paths without regard to case.
 bool SamePathText(const QString& a, const QString& b);
+// The file-name part of a stored name: what follows the last "/" or "\".
+QString BareFileName(const QString& stored);
+// True when a relative stored name stays inside the folder it is joined to:
+// no ".." part (separators of either platform), not absolute, not empty.
+bool StaysInsideFolder(const QString& relative);

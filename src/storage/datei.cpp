@@ -87,6 +87,11 @@ QString FreierName(const QString& basis)
 
 void SetzeSchreibfunktion(Schreibfunktion f) { schreibfunktion() = std::move(f); }
 
+qint64 BlockSchreiben(QFile& datei, const char* daten, qint64 laenge)
+{
+    return schreibfunktion() ? schreibfunktion()(datei, daten, laenge) : datei.write(daten, laenge);
+}
+
 bool SicherSpeichern(const QString& ziel, const QByteArray& daten)
 {
     const QFileInfo info(ziel);

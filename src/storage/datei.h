@@ -77,3 +77,5 @@ bool SicherSpeichern(const QString& ziel, const QByteArray& daten);
 // Test seam: the call that writes a chunk of the temporary file.
 using Schreibfunktion = std::function<qint64(QFile& datei, const char* daten, qint64 laenge)>;
 void SetzeSchreibfunktion(Schreibfunktion f);  // empty restores QFile::write
+// Writes one chunk through the seam (the picture copy uses it too).
+qint64 BlockSchreiben(QFile& datei, const char* daten, qint64 laenge);

@@ -2,6 +2,7 @@
 
 #include "model/dokument.h"
 #include "model/records.h"
+#include "platform/dialogs.h"
 
 #include <QFileInfo>
 #include <cmath>
@@ -41,6 +42,7 @@ void ArtikelLeeren(Dokumentzustand& z, Hauptfensterdienste& d)
     z.Anzeigeliste = nullptr;
     Artikelanzahl = 0;
     ArtikelFreigeben(kopf);
+    d.ArtikelVerworfen();
 }
 
 void HoechsteNummerMerken(Dokumentzustand& z, const AnsiString& text)
@@ -96,4 +98,17 @@ void FortschrittZeigen(Dokumentzustand& z, Hauptfensterdienste& d, std::int32_t 
 void FortschrittSchritt(Dokumentzustand& z, Hauptfensterdienste& d)
 {
     FortschrittZeigen(z, d, z.FortschrittPosition + 1);
+}
+
+// Until the text import and export exist, say so and change nothing.
+bool Hauptfensterdienste::TextImportieren(const QString&)
+{
+    MessageDlg(QString::fromLatin1(TxtTextNichtVerfuegbar), MsgDlgType::Information, mbOK);
+    return false;
+}
+
+bool Hauptfensterdienste::TextExportieren(const QString&, char)
+{
+    MessageDlg(QString::fromLatin1(TxtTextNichtVerfuegbar), MsgDlgType::Information, mbOK);
+    return false;
 }

@@ -38,6 +38,10 @@ struct Dokumentzustand {
     std::int32_t LetzterFortschritt = 0;
 };
 
+// Our own: shown while the text import or export is not part of the program.
+inline constexpr const char* TxtTextNichtVerfuegbar =
+    "Text files cannot be imported or exported in this version. Nothing has been read or written.";
+
 // What the password prompt returns: the dialog's result and the typed text.
 struct Passworteingabe {
     int Ergebnis = 2;  // mrOk, mrCancel, or PasswortSchreibschutz
@@ -67,6 +71,25 @@ public:
     virtual void DatenstrukturAngleichen() {}
     virtual void ZusatzfeldnamenPruefen() {}
     virtual void WeitersuchenLoeschen() {}
+
+    // Items were released: views must drop their pointers.
+    virtual void ArtikelVerworfen() {}
+
+    // Used by the document commands (dokumentbefehle.h).
+    virtual void PseudokategorieAus() {}
+    virtual void BildfensterSchliessen() {}
+    // Enables Save As, printing, the category menu and the item list.
+    virtual void DokumentFreigeben() {}
+    virtual void Neuzeichnen() {}
+    // The auto-save timer: handler detached/attached (Save), stopped (close
+    // question), and the settings applied again (start it when switched on).
+    virtual void AutoSpeichernAbhaengen() {}
+    virtual void AutoSpeichernAnhaengen() {}
+    virtual void AutoSpeichernStoppen() {}
+    virtual void AutoSpeichernAnwenden() {}
+    // Text import and export; false: not done (the default says why).
+    virtual bool TextImportieren(const QString& dateiname);
+    virtual bool TextExportieren(const QString& dateiname, char trenner);
 
     // New document from the template (the New command).
     virtual void Neu() = 0;

@@ -1,0 +1,505 @@
+#include "storage/dokumentbefehle.h"
+
+#include "model/dokument.h"
+#include "model/texte.h"
+#include "platform/dialogs.h"
+#include "platform/format.h"
+#include "platform/paths.h"
+#include "settings/optionen.h"
+#include "storage/datei.h"
+#include "storage/modaldialog.h"
+#include "storage/passwortdialog.h"
+#include "storage/spurwahl.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSet>
+#include <QTemporaryFile>
+
+#include <filesystem>
+#include <map>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+std::optional<Dokumenteinstellungen>& festeEinstellungen()
+{
+    static std::optional<Dokumenteinstellungen> e;
+    return e;
+}
+
+fs::path Pfad(const QString& s) { return fs::path(s.toStdU16String()); }
+
+// Save reattaches the timer handler however it ends.
+struct AutoSpeichernPause {
+    Hauptfensterdienste& d;
+    explicit AutoSpeichernPause(Hauptfensterdienste& dienste) : d(dienste) { d.AutoSpeichernAbhaengen(); }
+    ~AutoSpeichernPause() { d.AutoSpeichernAnhaengen(); }
+};
+
+QString OhneSchraegstrich(QString p)
+{
+    p = NativePath(p);
+    while (p.size() > 1 && p.endsWith(QLatin1Char('/')))
+        p.chop(1);
+    return p;
+}
+
+bool GleicherOrdner(const QString& a, const QString& b)
+{
+    const QString x = OhneSchraegstrich(a), y = OhneSchraegstrich(b);
+    if (SamePathText(x, y))
+        return true;
+    const QFileInfo fx(x), fy(y);
+    return fx.exists() && fy.exists() && fx.canonicalFilePath() == fy.canonicalFilePath();
+}
+
+QString Kanonisch(const QString& datei)
+{
+    const QFileInfo i(datei);
+    return i.exists() ? i.canonicalFilePath() : i.absoluteFilePath();
+}
+
+// A name in the target folder that no other picture of this walk took and
+// that overwrites no file but the source itself.
+QString FreierBildname(const QString& name, const QSet<QString>& vergeben, const QString& ordner,
+                       const QString& kanonQuelle)
+{
+    const QFileInfo info(name);
+    const QString basis = info.completeBaseName();
+    const QString endung = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
+    QString kandidat = name;
+    for (int n = 2;; ++n) {
+        const QString ziel = ordner + kandidat;
+        const bool belegt = vergeben.contains(kandidat.toLower()) ||
+                            (QFileInfo::exists(ziel) && Kanonisch(ziel) != kanonQuelle);
+        if (!belegt)
+            return kandidat;
+        kandidat = basis + QLatin1Char('_') + QString::number(n) + endung;
+    }
+}
+}  // namespace
+
+Dokumenteinstellungen DokumenteinstellungenLesen()
+{
+    if (festeEinstellungen())
+        return *festeEinstellungen();
+    Dokumenteinstellungen e;
+    if (!Optionen)
+        return e;
+    e.AutoSpeichernBeiEnde = Optionen->AutoSpeichernBeiEnde();
+    e.RueckfrageBeiEnde = Optionen->RueckfrageBeiEnde();
+    switch (Optionen->BildkopierenModus()) {
+    case TOptionen::Bildkopieren::Immer: e.Bilder = Dokumenteinstellungen::Bildkopieren::Immer; break;
+    case TOptionen::Bildkopieren::Nie: e.Bilder = Dokumenteinstellungen::Bildkopieren::Nie; break;
+    default: e.Bilder = Dokumenteinstellungen::Bildkopieren::Nachfragen; break;
+    }
+    e.Sammlerkatalog = Optionen->SammlerkatalogName();
+    return e;
+}
+
+void SetzeDokumenteinstellungen(std::optional<Dokumenteinstellungen> e) { festeEinstellungen() = std::move(e); }
+
+QString OeffnenFilter()
+{
+    return QStringLiteral("%1 %2 (*.swd);;Text File (*.txt)").arg(QLatin1String(Produktname), QLatin1String(Versionstext));
+}
+
+QString SpeichernFilter()
+{
+    return QStringLiteral("%1 %2 (*.swd);;QX-Zugbuch/Zugbuch 99 (*.swd);;Text File (tab separated) (*.txt);;"
+                          "Text File (comma separated) (*.txt);;Text File (semicolon separated) (*.txt)")
+        .arg(QLatin1String(Produktname), QLatin1String(Versionstext));
+}
+
+void KategorienLeeren() { Kategorien.clear(); }
+
+// ---------------------------------------------------------------- New
+
+void DateiNeu(Dokumentzustand& z, Hauptfensterdienste& d, QWidget* fenster)
+{
+    if (DarfSchliessen(z, d, fenster, false)) {
+        d.PseudokategorieAus();
+        Dateiversion = AktuellesFormat;
+        SetzeDateiname(z, d, QString::fromLatin1(TxtUnbekannt));
+        SetzeGeaendert(z, d, false);
+        SetzePasswort(d, AnsiString());
+        z.AktuelleKategorie = 0;
+        d.BildfensterSchliessen();
+        try {
+            ArtikelLeeren(z, d);
+        } catch (...) {
+        }
+        try {
+            KategorienLeeren();
+        } catch (...) {
+        }
+        if (z.StartErledigt) {
+            Dateiwaehrung = AnsiString::fromQString(formatLocale().waehrungssymbol);
+            z.Bearbeitbar = true;
+            d.DokumentFreigeben();
+            Artikelanzahl = 0;
+        }
+        // Without a template the document starts empty.
+        const QString vorlage = Programmverzeichnis + QLatin1String(Vorlagedateiname);
+        if (QFileInfo::exists(vorlage))
+            DateiLesen(z, d, vorlage);
+        if (z.StartErledigt) {
+            d.ZeigeKategorie(KategorieAlle);
+            d.AktionenFreigeben();
+            SpurweiteWaehlen(d, fenster);
+        }
+    }
+    d.ZusatzfeldnamenPruefen();
+}
+
+void SpurweiteWaehlen(Hauptfensterdienste& d, QWidget* fenster)
+{
+    SpurweiteWaehlenDialog(fenster, DokumenteinstellungenLesen().Sammlerkatalog);
+    d.ZeigeKategorie(1);
+}
+
+// ---------------------------------------------------------------- Open
+
+bool DateiOeffnen(Dokumentzustand& z, Hauptfensterdienste& d, QWidget* fenster)
+{
+    if (!DarfSchliessen(z, d, fenster, false))
+        return false;
+    d.PseudokategorieAus();
+    FileDialogRequest r;
+    r.kind = FileDialogRequest::Open;
+    r.folder = ProgrammverzeichnisGross;
+    r.filter = OeffnenFilter();
+    r.defaultSuffix = QStringLiteral("swd");
+    r.readOnlyOption = true;
+    const FileDialogResult f = RunFileDialog(fenster, r);
+    if (!f.accepted)
+        return false;
+    if (QFileInfo(f.fileName).suffix().toUpper() == QLatin1String("TXT")) {
+        d.TextImportieren(f.fileName);
+        return false;
+    }
+    ArtikelLeeren(z, d);
+    d.ZeigeKategorie(z.AktuelleKategorie);
+    SetzeGeaendert(z, d, false);
+    d.Neuzeichnen();
+    DateiBenannt = 1;
+    d.DokumentFreigeben();
+    SetzeDateiname(z, d, f.fileName);
+    DateiLesen(z, d, f.fileName);
+    z.Bearbeitbar = !f.readOnly;
+    d.TitelAnzeigen();
+    try {
+        d.ZeigeKategorie(KategorieBehalten);
+    } catch (...) {
+        // the commands are enabled all the same
+    }
+    d.AktionenFreigeben();
+    return true;
+}
+
+// ---------------------------------------------------------------- Save
+
+void DateiSpeichern(Dokumentzustand& z, Hauptfensterdienste& d, QWidget* fenster)
+{
+    AutoSpeichernPause pause(d);
+    if (!z.Geaendert)
+        return;
+    if (DateiBenannt)
+        SetzeGeaendert(z, d, DateiSchreiben(z, d) == 1);
+    else
+        DateiSpeichernUnter(z, d, fenster);
+}
+
+void AutoSpeichern(Dokumentzustand& z, Hauptfensterdienste& d, QWidget* fenster)
+{
+    if (z.Geaendert)
+        DateiSpeichern(z, d, fenster);
+}
+
+bool AltesFormatBestaetigen()
+{
+    return MessageDlg(QString::fromLatin1(TxtAltesFormatWarnung), MsgDlgType::Warning, mbYesNo) == mrYes;
+}
+
+bool BilderKopierenFragen()
+{
+    return MessageDlg(QString::fromLatin1(TxtBilderKopierenFrage), MsgDlgType::Confirmation, mbYesNo) == mrYes;
+}
+
+void DateiSpeichernUnter(Dokumentzustand& z, Hauptfensterdienste& d, QWidget* fenster)
+{
+    z.VorigesBilderverzeichnis = Bilderverzeichnis;
+    FileDialogRequest r;
+    r.kind = FileDialogRequest::Save;
+    r.folder = ProgrammverzeichnisGross;
+    r.filter = SpeichernFilter();
+    const FileDialogResult f = RunFileDialog(fenster, r);
+    if (!f.accepted)
+        return;
+
+    const std::uint16_t alteVersion = Dateiversion;
+    switch (f.filterIndex) {
+    case 1:
+        if (!AltesFormatBestaetigen())
+            return;
+        Dateiversion = VorigesFormat;
+        break;
+    case 2:
+    case 3:
+    case 4: {
+        static constexpr char Trenner[] = {'\t', ',', ';'};
+        d.TextExportieren(f.fileName, Trenner[f.filterIndex - 2]);
+        return;
+    }
+    default:
+        Dateiversion = AktuellesFormat;
+        break;
+    }
+
+    bool kopieren = false;
+    switch (DokumenteinstellungenLesen().Bilder) {
+    case Dokumenteinstellungen::Bildkopieren::Immer: kopieren = true; break;
+    case Dokumenteinstellungen::Bildkopieren::Nie: kopieren = false; break;
+    default: kopieren = BilderKopierenFragen(); break;
+    }
+
+    const QFileInfo info(f.fileName);
+    const QString neuesBilderverzeichnis = info.path() + QLatin1Char('/') + info.completeBaseName() + QLatin1Char('/');
+    if (!kopieren) {
+        BildpfadeAbsolut(d, z.VorigesBilderverzeichnis);
+    } else if (!BilderKopieren(z, d, z.VorigesBilderverzeichnis, neuesBilderverzeichnis)) {
+        // Aborted: the pictures keep their names and the document its name.
+        Dateiversion = alteVersion;
+        return;
+    }
+
+    // Only now, with the pictures in place, does the document take the new name.
+    SetzeGeaendert(z, d, false);
+    DateiBenannt = 1;
+    SetzeDateiname(z, d, f.fileName);
+    d.ZeigeKategorie(KategorieBehalten);
+    Bilderverzeichnis = neuesBilderverzeichnis;
+    if (DateiSchreiben(z, d) != 0)
+        SetzeGeaendert(z, d, true);
+}
+
+// ---------------------------------------------------------------- pictures
+
+void BildpfadeAbsolut(Hauptfensterdienste& d, const QString& vorher)
+{
+    // An untitled document has no picture folder to name.
+    if (vorher.isEmpty())
+        return;
+    d.StatuszeileEinzeltext(true);
+    for (ArtikelHandle h = Artikelliste; h; h = h->Nachfolger()) {
+        for (AnsiString TDaten::*feld : {&TDaten::Bild1, &TDaten::Bild2}) {
+            AnsiString& bild = h->*feld;
+            if (bild.empty() || bild.view().find_first_of("/\\:") != std::string_view::npos)
+                continue;
+            bild = AnsiString::fromQString(QDir::toNativeSeparators(NativePath(vorher) + bild.toQString()));
+        }
+    }
+    d.StatuszeileEinzeltext(false);
+}
+
+bool BilderKopieren(Dokumentzustand&, Hauptfensterdienste& d, const QString& vorher, const QString& neu)
+{
+    if (GleicherOrdner(vorher, neu))
+        return true;
+    const QString ziel = OhneSchraegstrich(neu) + QLatin1Char('/');
+    const QString quellordner = vorher.isEmpty() ? QString() : OhneSchraegstrich(vorher) + QLatin1Char('/');
+
+    struct Aenderung {
+        TDaten* artikel;
+        AnsiString TDaten::*feld;
+        AnsiString alt;
+    };
+    std::vector<Aenderung> aenderungen;
+    std::map<QString, QString> kopiert;  // canonical source -> name in the new folder
+    QSet<QString> vergeben;              // lower-cased: the file system may ignore case
+    QStringList fehlend;
+    bool abgebrochen = false;
+
+    d.StatuszeileEinzeltext(true);
+    int zaehler = 1;
+    for (ArtikelHandle h = Artikelliste; h && !abgebrochen; h = h->Nachfolger(), ++zaehler) {
+        d.Statustext(Format(TxtBilderSuchen, {zaehler, Artikelanzahl}));
+        for (AnsiString TDaten::*feld : {&TDaten::Bild1, &TDaten::Bild2}) {
+            AnsiString& bild = h->*feld;
+            if (bild.empty())
+                continue;
+            const QString gespeichert = bild.toQString();
+            const QString pfad = NativePath(gespeichert);
+            const QString name = BareFileName(pfad);
+            QString quelle;
+            if (HasDrivePart(pfad))
+                quelle = pfad;
+            else if (StaysInsideFolder(pfad))
+                quelle = quellordner + pfad;
+            if (quelle.isEmpty() || name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..") ||
+                !QFileInfo(quelle).isFile()) {
+                fehlend << gespeichert;
+                continue;
+            }
+            d.Statustext(Format(TxtBildKopieren, {zaehler, h->Kurztext, h->Nummer, h->Kurztext}));
+            const QString kanon = Kanonisch(quelle);
+            QString zielname;
+            if (const auto it = kopiert.find(kanon); it != kopiert.end()) {
+                zielname = it->second;
+            } else {
+                zielname = FreierBildname(name, vergeben, ziel, kanon);
+                vergeben.insert(zielname.toLower());
+                if (DateiKopieren(quelle, ziel + zielname))
+                    kopiert[kanon] = zielname;
+                else
+                    abgebrochen = true;
+            }
+            d.Statustext(Format(TxtVerweisAktualisieren, {zaehler, h->Kurztext, h->Nummer}));
+            aenderungen.push_back({h, feld, bild});
+            bild = AnsiString::fromQString(zielname);
+            if (abgebrochen)
+                break;
+        }
+    }
+    d.StatuszeileEinzeltext(false);
+
+    if (abgebrochen) {
+        for (auto it = aenderungen.rbegin(); it != aenderungen.rend(); ++it)
+            it->artikel->*(it->feld) = it->alt;
+        return false;
+    }
+    if (!fehlend.isEmpty())
+        ShowMessage(QString::fromLatin1(TxtBilderFehlen) + QLatin1Char('\n') + fehlend.join(QLatin1Char('\n')));
+    return true;
+}
+
+bool GleicheDatei(const QString& a, const QString& b)
+{
+    const QFileInfo x(NativePath(a)), y(NativePath(b));
+    return x.exists() && y.exists() && x.canonicalFilePath() == y.canonicalFilePath();
+}
+
+bool DateiKopieren(const QString& quelleName, const QString& zielName)
+{
+    const QString s = NativePath(quelleName), t = NativePath(zielName);
+    if (SamePathText(s, t) || GleicheDatei(s, t))
+        return true;
+    for (;;) {
+        const QFileInfo zielInfo(t);
+        QDir().mkpath(zielInfo.absolutePath());
+        QFile quelle(s);
+        if (!quelle.open(QIODevice::ReadOnly)) {
+            MessageDlg(QString::fromLatin1(TxtQuelleNichtGeoeffnet), MsgDlgType::Error, mbAbort);
+            return false;
+        }
+        // The target is replaced only by a complete copy, so a source reached
+        // under a second name is never cut short.
+        QTemporaryFile temp(zielInfo.absolutePath() + QStringLiteral("/.") + zielInfo.fileName() +
+                            QStringLiteral(".XXXXXX"));
+        temp.setAutoRemove(true);
+        QString fehler;
+        bool schreibfehler = false;
+        if (!temp.open()) {
+            fehler = temp.errorString();
+        } else {
+            QByteArray puffer(64 * 1024, Qt::Uninitialized);
+            for (;;) {
+                const qint64 n = quelle.read(puffer.data(), puffer.size());
+                if (n < 0) {
+                    fehler = quelle.errorString();
+                    break;
+                }
+                if (n == 0)
+                    break;
+                qint64 geschrieben = 0;
+                while (geschrieben < n) {
+                    const qint64 w = BlockSchreiben(temp, puffer.constData() + geschrieben, n - geschrieben);
+                    if (w <= 0)
+                        break;
+                    geschrieben += w;
+                }
+                if (geschrieben < n) {
+                    schreibfehler = true;
+                    fehler = temp.errorString();
+                    break;
+                }
+            }
+            if (fehler.isEmpty() && !schreibfehler && !temp.flush()) {
+                schreibfehler = true;
+                fehler = temp.errorString();
+            }
+            if (fehler.isEmpty() && !schreibfehler) {
+                const QString tempName = temp.fileName();
+                temp.close();
+                std::error_code ec;
+                fs::rename(Pfad(tempName), Pfad(t), ec);
+                if (!ec) {
+                    temp.setAutoRemove(false);
+                    return true;
+                }
+                fehler = QString::fromStdString(ec.message());
+            }
+        }
+        const QString text =
+            QString::fromLatin1(schreibfehler ? TxtDiskVoll : TxtAllgemeinerKopierfehler) + QStringLiteral("\n\r") + fehler;
+        switch (MessageDlg(text, MsgDlgType::Error, mbAbortRetryIgnore)) {
+        case mrRetry:
+            continue;
+        case mrIgnore:
+            return true;
+        default:
+            return false;
+        }
+    }
+}
+
+// ---------------------------------------------------------------- close question
+
+bool DarfSchliessen(Dokumentzustand& z, Hauptfensterdienste& d, QWidget* fenster, bool beimBeenden)
+{
+    const Dokumenteinstellungen e = DokumenteinstellungenLesen();
+    const bool beendenFragen = e.RueckfrageBeiEnde && beimBeenden;
+    if (!z.Geaendert) {
+        if (beendenFragen)
+            return MessageDlg(QString::fromLatin1(TxtBeendenFrage), MsgDlgType::Confirmation, mbYesNo) != mrNo;
+        return true;
+    }
+    if (e.AutoSpeichernBeiEnde) {
+        if (beendenFragen &&
+            MessageDlg(QString::fromLatin1(TxtBeendenFrage), MsgDlgType::Confirmation, mbYesNo) != mrYes)
+            return false;
+    } else {
+        switch (MessageDlg(QString::fromLatin1(TxtSpeichernFrage), MsgDlgType::Confirmation, mbYesNoCancel)) {
+        case mrYes: break;
+        case mrNo: return true;
+        default: return false;
+        }
+    }
+    d.AutoSpeichernStoppen();
+    DateiSpeichern(z, d, fenster);
+    // The timer was stopped only for this save: with auto-save on it runs again.
+    d.AutoSpeichernAnwenden();
+    return !z.Geaendert;
+}
+
+// ---------------------------------------------------------------- password
+
+void PasswortBefehl(Dokumentzustand& z, Hauptfensterdienste& d, QWidget* fenster)
+{
+    TPasswort dlg(fenster);
+    dlg.Befehlsform();
+    const int ergebnis = DialogAusfuehren(dlg);
+    if (ergebnis == mrOk) {
+        SetzePasswort(d, AnsiString::fromQString(dlg.Passwort->text()));
+        SetzeGeaendert(z, d, true);
+    } else if (ergebnis == PasswortLoeschen) {
+        SetzePasswort(d, AnsiString());
+        SetzeGeaendert(z, d, true);
+    }
+}

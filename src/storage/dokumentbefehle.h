@@ -1,0 +1,67 @@
+#pragma once
+// The File commands over the document: New, Open, Save, Save As, auto-save,
+// the close question, the password command, and the picture copying of
+// Save As. The main window's handlers call these with itself as the document
+// state, the services and the owner of the dialogs.
+
+#include "storage/dokumentzustand.h"
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+class QWidget;
+
+inline constexpr const char* TxtAllgemeinerKopierfehler = "Allgemeiner Fehler beim Kopieren einer Datei.";
+// Our own: pictures that Save As could not find are named once at the end.
+inline constexpr const char* TxtBilderFehlen =
+    "These pictures could not be found and were not copied; the items keep their previous picture names:";
+inline constexpr const char* Vorlagedateiname = "normally.swv";
+
+// The settings the commands follow.
+struct Dokumenteinstellungen {
+    bool AutoSpeichernBeiEnde = false;  // AutoSaveEnd
+    bool RueckfrageBeiEnde = false;     // AnfrageProgrammEnde
+    enum class Bildkopieren { Immer, Nachfragen, Nie } Bilder = Bildkopieren::Nachfragen;
+    AnsiString Sammlerkatalog;          // empty: none
+};
+// From the settings form, or its defaults when there is none.
+Dokumenteinstellungen DokumenteinstellungenLesen();
+// Tests: fixed settings instead of the form's (nullopt restores the form).
+void SetzeDokumenteinstellungen(std::optional<Dokumenteinstellungen> e);
+
+// The filters of the two file dialogs (";;"-separated, in the dialog's order).
+QString OeffnenFilter();
+QString SpeichernFilter();
+
+void DateiNeu(Dokumentzustand& z, Hauptfensterdienste& d, QWidget* fenster);
+void SpurweiteWaehlen(Hauptfensterdienste& d, QWidget* fenster);
+// False when nothing was opened (close refused, dialog cancelled, text file).
+bool DateiOeffnen(Dokumentzustand& z, Hauptfensterdienste& d, QWidget* fenster);
+void DateiSpeichern(Dokumentzustand& z, Hauptfensterdienste& d, QWidget* fenster);
+void DateiSpeichernUnter(Dokumentzustand& z, Hauptfensterdienste& d, QWidget* fenster);
+// The timer's handler: saves a modified document.
+void AutoSpeichern(Dokumentzustand& z, Hauptfensterdienste& d, QWidget* fenster);
+// The close question; beimBeenden: the program is closing.
+bool DarfSchliessen(Dokumentzustand& z, Hauptfensterdienste& d, QWidget* fenster, bool beimBeenden);
+void PasswortBefehl(Dokumentzustand& z, Hauptfensterdienste& d, QWidget* fenster);
+
+bool AltesFormatBestaetigen();
+bool BilderKopierenFragen();
+void KategorienLeeren();
+
+// Copies the pictures of every item from the previous picture folder into
+// the new one and stores each copy's name in its item. False when the user
+// aborted: then every item keeps the name it had. Missing pictures are
+// skipped and named in one note at the end; two different pictures of the
+// same file name get distinct names.
+bool BilderKopieren(Dokumentzustand& z, Hauptfensterdienste& d, const QString& vorher, const QString& neu);
+// Bare picture names become full names in the previous picture folder.
+void BildpfadeAbsolut(Hauptfensterdienste& d, const QString& vorher);
+
+// Copies source to target through a temporary file beside the target.
+// True when copied, when both name the same file, or when the user chose
+// Ignore; false when the source cannot be opened or the user aborted.
+bool DateiKopieren(const QString& quelle, const QString& ziel);
+// True when both names lead to the same existing file.
+bool GleicheDatei(const QString& a, const QString& b);

@@ -1,0 +1,166 @@
+#include "storage/passwortdialog.h"
+
+#include "storage/modaldialog.h"
+#include "platform/dialogs.h"
+#include "settings/locale.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TPasswort::TPasswort(QWidget* owner) : QDialog(owner)
+{
+    setObjectName(QStringLiteral("Passwort"));
+    setWindowTitle(QStringLiteral("Passwort"));
+    setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setModal(true);
+
+    auto* haupt = new QVBoxLayout(this);
+    Label2 = new QLabel(QStringLiteral("Bitte beachten Sie: Wenn Sie die Datei mit einem Passwort schützen, dürfen Sie "
+                                       "dieses nicht ver- gessen, da Sie die Datei sonst nicht mehr öffnen können!"),
+                        this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setWordWrap(true);
+    haupt->addWidget(Label2);
+
+    Panel1 = new QWidget(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    auto* feld = new QVBoxLayout(Panel1);
+    feld->setContentsMargins(0, 0, 0, 0);
+    Label1 = new QLabel(QStringLiteral("Bitte geben Sie das &Paßwort ein:"), Panel1);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Passwort = new QLineEdit(Panel1);
+    Passwort->setObjectName(QStringLiteral("Passwort"));
+    Passwort->setEchoMode(QLineEdit::Password);
+    Label1->setBuddy(Passwort);
+    BestaetigungT = new QLabel(QStringLiteral("Bitte nochmal bestätigen:"), Panel1);
+    BestaetigungT->setObjectName(QStringLiteral("BestaetigungT"));
+    Bestaetigung = new QLineEdit(Panel1);
+    Bestaetigung->setObjectName(QStringLiteral("Bestaetigung"));
+    Bestaetigung->setEchoMode(QLineEdit::Password);
+    BestaetigungT->setBuddy(Bestaetigung);
+    NurSchreibschutz = new QCheckBox(QStringLiteral("Nur &Schreibschutz"), Panel1);
+    NurSchreibschutz->setObjectName(QStringLiteral("NurSchreibschutz"));
+    NurSchreibschutz->hide();
+    for (QWidget* w : {static_cast<QWidget*>(Label1), static_cast<QWidget*>(Passwort),
+                       static_cast<QWidget*>(BestaetigungT), static_cast<QWidget*>(Bestaetigung),
+                       static_cast<QWidget*>(NurSchreibschutz)})
+        feld->addWidget(w);
+
+    auto* knoepfe = new QHBoxLayout;
+    OK = new QPushButton(QStringLiteral("OK"), Panel1);
+    OK->setObjectName(QStringLiteral("OK"));
+    OK->setDefault(true);
+    OK->setEnabled(false);
+    Abbruch = new QPushButton(QStringLiteral("Abbruch"), Panel1);
+    Abbruch->setObjectName(QStringLiteral("Abbruch"));
+    Loeschen = new QPushButton(QStringLiteral("&Löschen"), Panel1);
+    Loeschen->setObjectName(QStringLiteral("Loeschen"));
+    Loeschen->hide();
+    Schreibschutz = new QPushButton(QStringLiteral("Schreib&geschützt"), Panel1);
+    Schreibschutz->setObjectName(QStringLiteral("Schreibschutz"));
+    for (QPushButton* b : {OK, Abbruch, Loeschen, Schreibschutz}) {
+        b->setAutoDefault(false);
+        knoepfe->addWidget(b);
+    }
+    OK->setDefault(true);
+    feld->addLayout(knoepfe);
+    haupt->addWidget(Panel1);
+
+    connect(OK, &QPushButton::clicked, this, &TPasswort::OKClick);
+    connect(Abbruch, &QPushButton::clicked, this, &TPasswort::AbbruchClick);
+    connect(Loeschen, &QPushButton::clicked, this, &TPasswort::LoeschenClick);
+    connect(Schreibschutz, &QPushButton::clicked, this, &TPasswort::SchreibschutzClick);
+    connect(Passwort, &QLineEdit::textChanged, this, &TPasswort::PasswortChange);
+    connect(Bestaetigung, &QLineEdit::textChanged, this, &TPasswort::PasswortChange);
+    FormCreate();
+}
+
+void TPasswort::FormCreate()
+{
+    // A missing language file keeps the German texts.
+    FormularLokalisieren(this);
+}
+
+void TPasswort::Leseform(bool schreibschutzAnbieten)
+{
+    Label2->hide();
+    BestaetigungT->hide();
+    Bestaetigung->hide();
+    NurSchreibschutz->hide();
+    Loeschen->hide();
+    Schreibschutz->setVisible(schreibschutzAnbieten);
+    adjustSize();
+    PasswortChange();
+}
+
+void TPasswort::Befehlsform()
+{
+    Schreibschutz->hide();
+    Loeschen->show();
+    PasswortChange();
+}
+
+void TPasswort::OKClick()
+{
+    SchliessenErlaubt = true;
+    if (!Bestaetigung->isHidden() && Bestaetigung->text() != Passwort->text()) {
+        MessageDlg(QString::fromLatin1(TxtPasswoerterUngleich), MsgDlgType::Error, mbRetry);
+        SchliessenErlaubt = false;
+        return;
+    }
+    done(mrOk);
+}
+
+void TPasswort::AbbruchClick()
+{
+    SchliessenErlaubt = true;
+    done(mrCancel);
+}
+
+void TPasswort::LoeschenClick()
+{
+    SchliessenErlaubt = true;
+    done(PasswortLoeschen);
+}
+
+void TPasswort::SchreibschutzClick()
+{
+    SchliessenErlaubt = true;
+    done(PasswortSchreibschutz);
+}
+
+void TPasswort::PasswortChange()
+{
+    const bool mitBestaetigung = !Bestaetigung->isHidden();
+    OK->setEnabled(mitBestaetigung ? !Passwort->text().isEmpty() && !Bestaetigung->text().isEmpty()
+                                   : !Passwort->text().isEmpty());
+}
+
+void TPasswort::closeEvent(QCloseEvent* e)
+{
+    if (SchliessenErlaubt)
+        e->accept();
+    else
+        e->ignore();
+}
+
+void TPasswort::reject()
+{
+    // Escape is the cancel button.
+    AbbruchClick();
+}
+
+Passworteingabe PasswortLesen(QWidget* owner, std::uint16_t modus)
+{
+    TPasswort dlg(owner);
+    dlg.Leseform(modus == 0x00FF);
+    Passworteingabe e;
+    e.Ergebnis = DialogAusfuehren(dlg);
+    e.Text = AnsiString::fromQString(dlg.Passwort->text());
+    return e;
+}

@@ -1,0 +1,44 @@
+#pragma once
+// The gauge and currency dialog of a new document.
+
+#include "platform/ansistring.h"
+
+#include <QDialog>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+inline constexpr const char* TxtSammlerkatalogAktivieren = "Activating support of the collector's catalogue %s";
+inline constexpr const char* TxtAndereSpurweiten = "Other gauges";
+
+class TSpurwahl : public QDialog {
+    Q_OBJECT
+public:
+    // sammlerkatalog: the settings' catalogue choice (empty: none).
+    explicit TSpurwahl(QWidget* owner = nullptr, const AnsiString& sammlerkatalog = {});
+
+    QLabel *BitteWaehlen = nullptr, *Hinweis = nullptr, *Label2 = nullptr;
+    QLabel* SpurweiteT = nullptr;
+    QComboBox* Spurweite = nullptr;
+    QCheckBox *Puko = nullptr, *Kollnummer = nullptr;
+    QLabel* Label1 = nullptr;
+    QRadioButton *Wae_Windows = nullptr, *Wae_Euro_Sym = nullptr, *Wae_Euro_ISO = nullptr;
+    QPushButton* Ok = nullptr;
+
+public slots:
+    void SpurweiteChange();
+    void OkClick();
+
+private:
+    void FormCreate(const AnsiString& sammlerkatalog);
+};
+
+// Shown while the gauge dialog is open.
+extern TSpurwahl* Spurwahl;
+
+// Shows the dialog and takes its choices into the document globals:
+// Spurweitenindex, Spurweitenname, the two switches and the currency.
+void SpurweiteWaehlenDialog(QWidget* owner, const AnsiString& sammlerkatalog);

@@ -9,6 +9,8 @@
 #include "platform/paths.h"
 #include "pictures/bildfenster.h"
 #include "storage/datei.h"
+#include "storage/dokumentbefehle.h"
+#include "storage/passwortdialog.h"
 
 #include <QAction>
 #include <QApplication>
@@ -17,10 +19,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QTableView>
-
-namespace {
-constexpr const char* Vorlagename = "normally.swv";
-}
+#include <QTimer>
 
 void THauptfenster::SetzeGeaendert(bool flag)
 {
@@ -35,6 +34,10 @@ void THauptfenster::SetzeDateiname(const QString& name)
 void THauptfenster::ArtikelLeeren()
 {
     ::ArtikelLeeren(*this, *this);
+}
+
+void THauptfenster::ArtikelVerworfen()
+{
     // The list must not point at items that are gone.
     Modell->Neufuellen({});
     ZeilenArtikel = nullptr;
@@ -53,85 +56,76 @@ bool THauptfenster::DateiLesen(const QString& name)
 
 void THauptfenster::MenuDateiNeuClick()
 {
-    PseudokategorieAus();
-    Dateiversion = AktuellesFormat;
-    SetzeDateiname(QString::fromLatin1(TxtUnbekannt));
-    SetzeGeaendert(false);
-    ::SetzePasswort(*this, AnsiString());
-    AktuelleKategorie = 0;
-    for (TBildfenster* b : {Bildfenster1, Bildfenster2})
-        if (b)
-            b->close();
-    try {
-        ArtikelLeeren();
-        KategorienLeeren();
-    } catch (...) {
-    }
-    if (StartErledigt) {
-        Dateiwaehrung = AnsiString::fromQString(formatLocale().waehrungssymbol);
-        Bearbeitbar = true;
-        for (const char* n : {"MenuDateiSpeichernunter", "MenuDateiDrucken", "SpeedDruck"})
-            Aktion(n)->setEnabled(true);
-        MenuKategorie->setEnabled(true);
-        Datenbereich->setEnabled(true);
-        Datenbereich->setFocus();
-        Artikelanzahl = 0;
-    }
-    // A missing template gives an empty document.
-    const QString vorlage = Programmverzeichnis + QLatin1String(Vorlagename);
-    if (QFileInfo::exists(vorlage))
-        DateiLesen(vorlage);
-    if (StartErledigt) {
-        ZeigeKategorie(KategorieAlle);
-        AktionenFreigeben();
-    }
-    ZusatzfeldnamenPruefen();
+    ::DateiNeu(*this, *this, this);
 }
 
 void THauptfenster::MenuDateiOeffnenClick()
 {
-    FileDialogRequest r;
-    r.kind = FileDialogRequest::Open;
-    r.folder = ProgrammverzeichnisGross;
-    r.filter = QStringLiteral("%1 %2 (*.swd);;Text File (*.txt)").arg(QLatin1String(Produktname), QLatin1String(Versionstext));
-    const FileDialogResult f = RunFileDialog(this, r);
-    if (!f.accepted)
-        return;
-    // A text file goes to the text import, which comes with the document commands.
-    if (QFileInfo(f.fileName).suffix().compare(QLatin1String("txt"), Qt::CaseInsensitive) == 0)
-        return;
-    PseudokategorieAus();
-    ArtikelLeeren();
-    SetzeGeaendert(false);
-    DateiBenannt = 1;
-    MenuKategorie->setEnabled(true);
-    for (const char* n : {"MenuDateiSpeichernunter", "MenuDateiDrucken", "SpeedDruck"})
-        Aktion(n)->setEnabled(true);
-    Datenbereich->setEnabled(true);
-    SetzeDateiname(f.fileName);
-    DateiLesen(f.fileName);
-    Bearbeitbar = true;
-    Guarded([&] { ZeigeKategorie(KategorieBehalten); });
-    AktionenFreigeben();
+    ::DateiOeffnen(*this, *this, this);
 }
 
 void THauptfenster::MenuDateiSpeichernClick()
 {
-    // Saving comes with the document commands.
+    ::DateiSpeichern(*this, *this, this);
 }
 
 void THauptfenster::MenuDateiSpeichernunterClick()
 {
-    // Saving comes with the document commands.
+    ::DateiSpeichernUnter(*this, *this, this);
 }
 
 void THauptfenster::SpeicherIntervallTimer()
 {
-    // Auto-save comes with the document commands.
+    // Save detaches the handler while it runs (a box may spin the event loop).
+    if (autoSpeichernAngehaengt_)
+        ::AutoSpeichern(*this, *this, this);
 }
 
-Passworteingabe THauptfenster::PasswortAbfragen(std::uint16_t)
+void THauptfenster::SpeedKeyClick()
 {
-    // The password dialog comes with the document commands: no password given.
-    return Passworteingabe{};
+    ::PasswortBefehl(*this, *this, this);
+}
+
+bool THauptfenster::DarfSchliessen()
+{
+    return ::DarfSchliessen(*this, *this, this, BeimBeenden);
+}
+
+Passworteingabe THauptfenster::PasswortAbfragen(std::uint16_t modus)
+{
+    return ::PasswortLesen(this, modus);
+}
+
+void THauptfenster::BildfensterSchliessen()
+{
+    for (TBildfenster* b : {Bildfenster1, Bildfenster2})
+        if (b)
+            b->close();
+}
+
+void THauptfenster::DokumentFreigeben()
+{
+    for (const char* n : {"MenuDateiSpeichernunter", "MenuDateiDrucken", "SpeedDruck"})
+        Aktion(n)->setEnabled(true);
+    MenuKategorie->setEnabled(true);
+    Datenbereich->setEnabled(true);
+    Datenbereich->setFocus();
+}
+
+void THauptfenster::AutoSpeichernStoppen()
+{
+    SpeicherIntervall->stop();
+}
+
+void THauptfenster::AutoSpeichernAnwenden()
+{
+    // As at start-up: an interval of 0 or a broken number never fires.
+    bool zahlOk = false;
+    const int minuten = Einstellungen::AutoSaveTime().trimmed().toInt(&zahlOk);
+    if (zahlOk && Einstellungen::AutoSave() && minuten > 0) {
+        SpeicherIntervall->setInterval(minuten * 60000);
+        SpeicherIntervall->start();
+    } else {
+        SpeicherIntervall->stop();
+    }
 }

@@ -325,6 +325,7 @@ void THauptfenster::MenuesAnlegen()
     Befehl("MenuDateiSpeichern", &THauptfenster::MenuDateiSpeichernClick);
     Befehl("MenuDateiSpeichernunter", &THauptfenster::MenuDateiSpeichernunterClick);
     Befehl("MenuDateiBeenden", &THauptfenster::MenuDateiBeendenClick);
+    Befehl("MenuDateiPasswort", &THauptfenster::SpeedKeyClick);
     Befehl("MenuKategorieAlleartikel", &THauptfenster::MenuKategorieAlleartikelClick);
     Befehl("MenuAnsichtArtikelOeffnen", &THauptfenster::DatenPopUpOeffnenClick);
     Befehl("DatenPopUpOeffnen", &THauptfenster::DatenPopUpOeffnenClick);
@@ -411,6 +412,7 @@ void THauptfenster::SymbolleistenAnlegen()
     Befehl("SpeedNeueDatei", &THauptfenster::MenuDateiNeuClick);
     Befehl("SpeedLaden", &THauptfenster::MenuDateiOeffnenClick);
     Befehl("SpeedSpeichern", &THauptfenster::MenuDateiSpeichernClick);
+    Befehl("SpeedKey", &THauptfenster::SpeedKeyClick);
     Befehl("SpeedAlles", &THauptfenster::MenuKategorieAlleartikelClick);
     for (int i = 0; i < int(Pseudokategorien.size()); ++i)
         connect(Aktion(Pseudokategorien[std::size_t(i)].buttonName), &QAction::triggered, this,

@@ -89,7 +89,7 @@ public:
     void AktionenSperren() override;
     void KatMarkenSetzen() override;
     void ZusatzfeldnamenPruefen() override;
-    void PseudokategorieAus() { Pseudokategorie = KeinePseudokategorie; }
+    void PseudokategorieAus() override { Pseudokategorie = KeinePseudokategorie; }
     AnsiString NeuFreigeben();
     AnsiString KategorieTitel() const;
     AnsiString KategorieTitelVon(std::int32_t kategorie);
@@ -140,6 +140,16 @@ public:
     void WeitersuchenLoeschen() override { WeitersuchenAktiv = false; WeitersuchenStart = nullptr; }
     void Neu() override { MenuDateiNeuClick(); }
     Passworteingabe PasswortAbfragen(std::uint16_t modus) override;
+    void ArtikelVerworfen() override;
+    void BildfensterSchliessen() override;
+    void DokumentFreigeben() override;
+    void Neuzeichnen() override { repaint(); }
+    void AutoSpeichernAbhaengen() override { autoSpeichernAngehaengt_ = false; }
+    void AutoSpeichernAnhaengen() override { autoSpeichernAngehaengt_ = true; }
+    void AutoSpeichernStoppen() override;
+    void AutoSpeichernAnwenden() override;
+    // The close question of the document commands.
+    bool DarfSchliessen();
 
     // ---- components
     QTableView* Datenbereich = nullptr;
@@ -163,6 +173,7 @@ public slots:
     void MenuDateiSpeichernunterClick();
     void MenuDateiBeendenClick();
     void SpeicherIntervallTimer();
+    void SpeedKeyClick();
     void KategorieKlick();
     void MenuKategorieAlleartikelClick();
     void PseudokategorieKlick(int index);
@@ -196,6 +207,7 @@ private:
     bool geschlossen_ = false;
     bool ueberKopf_ = false;
     std::vector<QAction*> kategorieButtons_;
+    bool autoSpeichernAngehaengt_ = true;  // Save detaches the timer's handler
 };
 
 // The lock the window holds while it exists.

@@ -245,8 +245,16 @@ void THauptfenster::HilfsDBSpeichern()
 
 bool THauptfenster::FormCloseQuery()
 {
-    // The save and quit questions come with the document commands.
-    return true;
+    BeimBeenden = true;
+    bool darf = false;
+    try {
+        darf = DarfSchliessen();
+    } catch (...) {
+        BeimBeenden = false;
+        throw;
+    }
+    BeimBeenden = false;
+    return darf;
 }
 
 void THauptfenster::FormClose()

@@ -1,0 +1,419 @@
+// The File commands driven from the main window's menus and toolbar with
+// scripted answers: New with the gauge dialog, edit, password, Save, close,
+// Open with and without the password, read-only, auto-save, failures.
+
+#include "mainwindow/hauptfenster.h"
+
+#include "model/dokument.h"
+#include "model/texte.h"
+#include "platform/dialogs.h"
+#include "platform/paths.h"
+#include "settings/optionen.h"
+#include "settings/settingsstore.h"
+#include "storage/datei.h"
+#include "storage/dokumentbefehle.h"
+#include "storage/modaldialog.h"
+#include "storage/passwortdialog.h"
+#include "storage/spurwahl.h"
+#include "subsidiary/hilfsdbdatei.h"
+#include "support/testutil.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+void DokumentLeeren()
+{
+    ArtikelFreigeben(Artikelliste);
+    Artikelliste = nullptr;
+    Artikelanzahl = 0;
+    Kategorien.clear();
+    Vorlagekategorien.clear();
+    FehlendeVorlagekategorien.clear();
+}
+
+// Answers the gauge dialog with its defaults and the password dialog with
+// the given text (typed twice in the command form).
+Dialogausfuehrung Antworten(const QString& passwort)
+{
+    return [passwort](QDialog& dlg) {
+        if (auto* w = qobject_cast<TSpurwahl*>(&dlg)) {
+            w->Ok->click();
+        } else if (auto* p = qobject_cast<TPasswort*>(&dlg)) {
+            p->Passwort->setText(passwort);
+            if (!p->Bestaetigung->isHidden())
+                p->Bestaetigung->setText(passwort);
+            p->OK->click();
+        }
+        return dlg.result();
+    };
+}
+
+class Dateibefehle : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir_.isValid());
+        ordner_ = dir_.path() + QLatin1Char('/');
+        SetProgramFolder(ordner_);
+        QDir(ordner_).mkpath(QStringLiteral("shared"));
+        ASSERT_TRUE(QFile::copy(SourceDir() + QStringLiteral("/resources/normally.swv"), ordner_ + "normally.swv"));
+        TAddressLists adressen;
+        THilfsDBLists werte;
+        StandardAdresslisten(adressen);
+        StandardWertelisten(werte);
+        HilfsDBDateiSchreiben(HilfsDBStandarddatei(), adressen, werte);
+        DokumentLeeren();
+        Einstellungsspeicher::SetzeDatei(ordner_ + QStringLiteral("settings.ini"));
+        optionen_ = std::make_unique<TOptionen>();
+        Optionen = optionen_.get();
+        Optionen->AnfrageProgrammEnde->setChecked(false);
+        Optionen->AutoSaveEnd->setChecked(false);
+        Optionen->AutoSave->setChecked(false);
+        Optionen->GraphikKopierenAufforderung->setChecked(true);
+        Optionen->EinstellungenSchreiben();
+    }
+    void TearDown() override
+    {
+        SetzeSchreibfunktion({});
+        if (fenster_) {
+            ScriptedDialogs dialoge;
+            dialoge.answer(mrNo);  // a leftover save question
+            fenster_->close();
+        }
+        fenster_.reset();
+        Optionen = nullptr;
+        optionen_.reset();
+        Einstellungsspeicher::SetzeDatei(QString());
+        DokumentLeeren();
+        SetProgramFolder(QString());
+    }
+    THauptfenster& Starten()
+    {
+        fenster_ = std::make_unique<THauptfenster>();
+        fenster_->HilfsDBWartezeit = [](int) {};
+        fenster_->FormActivate();
+        return *fenster_;
+    }
+    void Schliessen()
+    {
+        fenster_->close();
+        fenster_.reset();
+        DokumentLeeren();
+    }
+    // An item entered through the model, as the entry window hands it back.
+    static void ArtikelEintragen(THauptfenster& w, const char* nummer)
+    {
+        auto* a = new TDaten;
+        a->Kategorienummer = 1;
+        a->Firma = "Alba";
+        a->Nummer = nummer;
+        a->Kurztext = "Steam loco";
+        if (!Artikelliste) {
+            Artikelliste = a;
+        } else {
+            TDaten* letzter = Artikelliste;
+            while (letzter->Nachfolger())
+                letzter = letzter->Nachfolger();
+            ArtikelVerketten(letzter, a);
+        }
+        ++Artikelanzahl;
+        w.Anzeigeliste = Artikelliste;
+        w.SetzeGeaendert(true);
+    }
+    // A new document with one item, saved under the name.
+    THauptfenster& GespeichertesDokument(const QString& name)
+    {
+        THauptfenster& w = Starten();
+        ScopedDialogausfuehrung s(Antworten({}));
+        ScriptedDialogs dialoge;
+        w.Aktion("MenuDateiNeu")->trigger();
+        ArtikelEintragen(w, "43001");
+        dialoge.file({true, ordner_ + name, 0});
+        dialoge.answer(mrNo);  // pictures not copied
+        w.Aktion("MenuDateiSpeichern")->trigger();
+        EXPECT_TRUE(QFileInfo::exists(ordner_ + name));
+        return w;
+    }
+
+    ScopedFormatLocale locale_{TestLocale()};
+    QTemporaryDir dir_;
+    QString ordner_;
+    std::unique_ptr<THauptfenster> fenster_;
+    std::unique_ptr<TOptionen> optionen_;
+};
+
+TEST_F(Dateibefehle, NewEditPasswordSaveCloseAndOpenWithAndWithoutPassword)
+{
+    THauptfenster& w = Starten();
+    {
+        ScopedDialogausfuehrung s([](QDialog& dlg) {
+            if (auto* g = qobject_cast<TSpurwahl*>(&dlg)) {
+                g->Spurweite->setCurrentIndex(5);  // N
+                g->Wae_Euro_ISO->setChecked(true);
+                g->Ok->click();
+            }
+            return dlg.result();
+        });
+        ScriptedDialogs dialoge;
+        w.Aktion("SpeedNeueDatei")->trigger();
+        EXPECT_TRUE(dialoge.shown().empty()) << dialoge.texts().join('\n').toStdString();
+    }
+    EXPECT_FALSE(Kategorien.empty());
+    EXPECT_EQ(Dateiwaehrung.wert(), std::string_view("EUR"));
+    EXPECT_EQ(Spurweitenname, std::string_view("N"));
+    EXPECT_TRUE(w.Aktion("MenuDateiSpeichernunter")->isEnabled());
+    EXPECT_FALSE(w.Aktion("MenuDateiSpeichern")->isEnabled());
+
+    ArtikelEintragen(w, "43001");
+    ArtikelEintragen(w, "4120");
+    EXPECT_EQ(w.Panel(4), "Changed");
+    {
+        ScopedDialogausfuehrung s(Antworten(QStringLiteral("Gleis")));
+        w.Aktion("MenuDateiPasswort")->trigger();
+    }
+    EXPECT_EQ(w.Panel(3), "protected by password");
+    {
+        ScriptedDialogs dialoge;
+        dialoge.file({true, ordner_ + "sammlung.swd", 0});
+        dialoge.answer(mrNo);  // pictures not copied
+        w.Aktion("SpeedSpeichern")->trigger();
+        EXPECT_EQ(dialoge.texts(), QStringList{TxtBilderKopierenFrage});
+    }
+    EXPECT_TRUE(QFileInfo::exists(ordner_ + "sammlung.swd"));
+    EXPECT_EQ(w.Panel(4), QString());
+    EXPECT_FALSE(w.Aktion("MenuDateiSpeichern")->isEnabled());
+    {
+        ScriptedDialogs dialoge;
+        Schliessen();
+        EXPECT_TRUE(dialoge.shown().empty());
+    }
+
+    // wrong password first, then the right one
+    THauptfenster& v = Starten();
+    for (const char* passwort : {"gleis", "Gleis"}) {
+        SCOPED_TRACE(passwort);
+        ScopedDialogausfuehrung s(Antworten(QString::fromLatin1(passwort)));
+        ScriptedDialogs dialoge;
+        dialoge.file({true, ordner_ + "sammlung.swd", 0});
+        v.Aktion("SpeedLaden")->trigger();
+        if (std::string_view(passwort) == "gleis") {
+            EXPECT_EQ(dialoge.texts(), QStringList{TxtFalschesPasswort});
+            EXPECT_EQ(Artikelanzahl, 0);
+            EXPECT_FALSE(DateiBenannt);
+            continue;
+        }
+        EXPECT_TRUE(dialoge.shown().empty()) << dialoge.texts().join('\n').toStdString();
+    }
+    ASSERT_EQ(Artikelanzahl, 2);
+    EXPECT_EQ(Artikelliste->Nummer, std::string_view("43001"));
+    EXPECT_EQ(Artikelliste->Nachfolger()->Nummer, std::string_view("4120"));
+    EXPECT_EQ(Spurweitenname, std::string_view("N"));
+    EXPECT_EQ(v.AktuelleDatei, ordner_ + "sammlung.swd");
+    EXPECT_EQ(v.Panel(3), "protected by password");
+
+    // the password removed from the toolbar, saved, opened without a question
+    {
+        ScopedDialogausfuehrung s([](QDialog& dlg) {
+            static_cast<TPasswort&>(dlg).Loeschen->click();
+            return dlg.result();
+        });
+        v.Aktion("SpeedKey")->trigger();
+    }
+    EXPECT_EQ(v.Panel(3), QString());
+    EXPECT_EQ(v.Panel(4), "Changed");
+    v.Aktion("MenuDateiSpeichern")->trigger();
+    Schliessen();
+    THauptfenster& u = Starten();
+    int gefragt = 0;
+    ScopedDialogausfuehrung s([&](QDialog& dlg) {
+        ++gefragt;
+        return dlg.result();
+    });
+    ScriptedDialogs dialoge;
+    dialoge.file({true, ordner_ + "sammlung.swd", 0});
+    u.Aktion("MenuDateiOeffnen")->trigger();
+    EXPECT_EQ(gefragt, 0);
+    EXPECT_EQ(Artikelanzahl, 2);
+}
+
+TEST_F(Dateibefehle, CloseQuestionFromTheWindow)
+{
+    THauptfenster& w = GespeichertesDokument("a.swd");
+    ArtikelEintragen(w, "3");
+    {
+        // Cancel keeps the window and the document
+        ScriptedDialogs dialoge;
+        dialoge.answer(mrCancel);
+        EXPECT_FALSE(w.close());
+        EXPECT_EQ(dialoge.texts(), QStringList{TxtSpeichernFrage});
+        EXPECT_TRUE(w.Geaendert);
+    }
+    {
+        // New with No: the changes are dropped, nothing is written
+        ScopedDialogausfuehrung s(Antworten({}));
+        ScriptedDialogs dialoge;
+        dialoge.answer(mrNo);
+        const QByteArray vorher = ReadFileBytes(ordner_ + "a.swd");
+        w.Aktion("MenuDateiNeu")->trigger();
+        EXPECT_EQ(Artikelanzahl, 0);
+        EXPECT_EQ(ReadFileBytes(ordner_ + "a.swd"), vorher);
+    }
+    // Open asks too; Yes on an untitled document and a cancelled Save As keep it open
+    ArtikelEintragen(w, "4");
+    {
+        ScriptedDialogs dialoge;
+        dialoge.answer(mrYes);
+        dialoge.fileCancelled();  // the Save As of the untitled document
+        w.Aktion("MenuDateiOeffnen")->trigger();
+        EXPECT_EQ(dialoge.fileRequests().size(), 1u);  // Open's own dialog never came
+        EXPECT_EQ(Artikelanzahl, 1);
+        EXPECT_TRUE(w.Geaendert);
+    }
+    // With the quit question on and Yes to saving, the window closes after the save.
+    Optionen->AnfrageProgrammEnde->setChecked(true);
+    ScriptedDialogs dialoge;
+    dialoge.answer(mrYes);
+    dialoge.file({true, ordner_ + "b.swd", 0});
+    dialoge.answer(mrNo);  // pictures not copied
+    EXPECT_TRUE(w.close());
+    EXPECT_EQ(dialoge.texts(), (QStringList{TxtSpeichernFrage, TxtBilderKopierenFrage}));
+    EXPECT_TRUE(QFileInfo::exists(ordner_ + "b.swd"));
+    fenster_.reset();
+}
+
+TEST_F(Dateibefehle, AutoSaveRunsOnTheTimerAndResumesAfterTheCloseQuestion)
+{
+    Optionen->AutoSave->setChecked(true);
+    Optionen->AutoSaveTime->setText(QStringLiteral("5"));
+    Optionen->EinstellungenSchreiben();  // start-up reads the store
+    THauptfenster& w = GespeichertesDokument("auto.swd");
+    ASSERT_TRUE(w.SpeicherIntervall->isActive());
+    EXPECT_EQ(w.SpeicherIntervall->interval(), 5 * 60000);
+
+    // the timer saves a modified document
+    ArtikelEintragen(w, "7");
+    w.SpeicherIntervall->setInterval(1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !w.Geaendert; }, 5000));
+    DokumentLeeren();
+    {
+        Dokumentzustand z;
+        ScriptedDialogs dialoge;
+        DateiLesen(z, w, ordner_ + "auto.swd");
+        EXPECT_EQ(Artikelanzahl, 2);
+    }
+
+    // a save from the close question (New, Yes) leaves auto-save running
+    ArtikelEintragen(w, "8");
+    ScopedDialogausfuehrung s(Antworten({}));
+    ScriptedDialogs dialoge;
+    dialoge.answer(mrYes);
+    w.Aktion("MenuDateiNeu")->trigger();
+    EXPECT_EQ(dialoge.texts(), QStringList{TxtSpeichernFrage});
+    EXPECT_TRUE(w.SpeicherIntervall->isActive());
+    EXPECT_EQ(w.SpeicherIntervall->interval(), 5 * 60000);
+
+    // with auto-save off the stopped timer stays stopped
+    Optionen->AutoSave->setChecked(false);
+    ArtikelEintragen(w, "9");
+    dialoge.answer(mrYes);
+    dialoge.file({true, ordner_ + "c.swd", 0});
+    dialoge.answer(mrNo);
+    w.Aktion("MenuDateiNeu")->trigger();
+    EXPECT_FALSE(w.SpeicherIntervall->isActive());
+}
+
+TEST_F(Dateibefehle, SaveFailureKeepsTheDocumentModified)
+{
+    THauptfenster& w = GespeichertesDokument("f.swd");
+    const QByteArray vorher = ReadFileBytes(ordner_ + "f.swd");
+    ArtikelEintragen(w, "2");
+    SetzeSchreibfunktion([](QFile&, const char*, qint64) -> qint64 { return -1; });
+    ScriptedDialogs dialoge;
+    w.Aktion("MenuDateiSpeichern")->trigger();
+    EXPECT_EQ(dialoge.texts(), QStringList{TxtSpeicherfehler});
+    EXPECT_EQ(w.Panel(4), "Changed");
+    EXPECT_TRUE(w.Aktion("MenuDateiSpeichern")->isEnabled());
+    EXPECT_EQ(ReadFileBytes(ordner_ + "f.swd"), vorher);
+
+    // and the close question does not let the window go
+    dialoge.answer(mrYes);
+    EXPECT_FALSE(w.close());
+    SetzeSchreibfunktion({});
+}
+
+TEST_F(Dateibefehle, SaveAsFiltersFromTheMenu)
+{
+    THauptfenster& w = GespeichertesDokument("s.swd");
+    {
+        // previous format, No to the warning: nothing written, name kept
+        ScriptedDialogs dialoge;
+        dialoge.file({true, ordner_ + "alt.swd", 1});
+        dialoge.answer(mrNo);
+        w.Aktion("MenuDateiSpeichernunter")->trigger();
+        EXPECT_FALSE(QFileInfo::exists(ordner_ + "alt.swd"));
+        EXPECT_EQ(w.AktuelleDatei, ordner_ + "s.swd");
+        ASSERT_EQ(dialoge.fileRequests().size(), 1u);
+        EXPECT_EQ(dialoge.fileRequests()[0].filter, SpeichernFilter());
+    }
+    {
+        // a text filter: the export is not part of this version
+        ScriptedDialogs dialoge;
+        dialoge.file({true, ordner_ + "liste.txt", 3});
+        w.Aktion("MenuDateiSpeichernunter")->trigger();
+        EXPECT_EQ(dialoge.texts(), QStringList{TxtTextNichtVerfuegbar});
+        EXPECT_FALSE(QFileInfo::exists(ordner_ + "liste.txt"));
+        EXPECT_EQ(w.AktuelleDatei, ordner_ + "s.swd");
+    }
+    // previous format, Yes
+    ScriptedDialogs dialoge;
+    dialoge.file({true, ordner_ + "alt.swd", 1});
+    dialoge.answer(mrYes);
+    dialoge.answer(mrNo);  // pictures not copied
+    dialoge.answer(mrNo);  // the writer's question: keep the old format
+    w.Aktion("MenuDateiSpeichernunter")->trigger();
+    EXPECT_EQ(ReadFileBytes(ordner_ + "alt.swd").left(12), QByteArray(Kennung170));
+    EXPECT_EQ(w.AktuelleDatei, ordner_ + "alt.swd");
+}
+
+TEST_F(Dateibefehle, OpenReadOnlyAndTextFiles)
+{
+    GespeichertesDokument("r.swd");
+    Schliessen();
+    THauptfenster& w = Starten();
+    ScriptedDialogs dialoge;
+    dialoge.fileCancelled();
+    w.Aktion("MenuDateiOeffnen")->trigger();
+    ASSERT_EQ(dialoge.fileRequests().size(), 1u);
+    EXPECT_TRUE(dialoge.fileRequests()[0].readOnlyOption);
+    EXPECT_EQ(dialoge.fileRequests()[0].filter, OeffnenFilter());
+    EXPECT_FALSE(DateiBenannt);
+
+    dialoge.file({true, ordner_ + "liste.txt", 1});
+    w.Aktion("MenuDateiOeffnen")->trigger();
+    EXPECT_EQ(dialoge.texts(), QStringList{TxtTextNichtVerfuegbar});
+
+    FileDialogResult r{true, ordner_ + "r.swd", 0};
+    r.readOnly = true;
+    dialoge.file(r);
+    w.Aktion("SpeedLaden")->trigger();
+    EXPECT_EQ(Artikelanzahl, 1);
+    EXPECT_FALSE(w.Bearbeitbar);
+    w.SetzeGeaendert(true);
+    EXPECT_FALSE(w.Geaendert);
+    EXPECT_FALSE(w.Aktion("MenuDateiSpeichern")->isEnabled());
+}
+
+}  // namespace

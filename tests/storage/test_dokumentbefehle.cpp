@@ -5,7 +5,9 @@
 
 #include "model/texte.h"
 #include "pictures/bildladen.h"
+#include "platform/inifile.h"
 #include "platform/paths.h"
+#include "settings/locale.h"
 #include "storage/datei.h"
 #include "storage/dokumentbefehle.h"
 #include "storage/modaldialog.h"
@@ -738,6 +740,39 @@ TEST_F(NeuUndOeffnen, OpenReadOnlyTextFileAndCancel)
     EXPECT_EQ(Artikelanzahl, 1);
     SetzeGeaendert(z, d, true);
     EXPECT_FALSE(z.Geaendert);
+}
+
+// ---------------------------------------------------------------- language file
+
+TEST_F(Befehle, DialogsTranslateFromTheLanguageFile)
+{
+    const auto ini = IniFile::load(SourceDir() + "/resources/english.lng");
+    ASSERT_TRUE(ini.has_value());
+    TPasswort passwort;
+    TSpurwahl spurwahl(nullptr, AnsiString("Katalog X"));
+    // Set by the program, never translated: the currencies.
+    for (QWidget* form : {static_cast<QWidget*>(&passwort), static_cast<QWidget*>(&spurwahl)}) {
+        SCOPED_TRACE(form->objectName().toStdString());
+        const QStringList fehlend =
+            FehlendeUebersetzungen(form, *ini, {"Wae_Windows", "Wae_Euro_Sym", "Wae_Euro_ISO"});
+        EXPECT_TRUE(fehlend.isEmpty()) << fehlend.join(", ").toStdString();
+        const IniFile::Section* s = ini->section(AnsiString::fromQString(form->objectName()));
+        ASSERT_NE(s, nullptr);
+        for (const IniFile::Entry& e : s->entries) {
+            const QString key = e.key.toQString();
+            EXPECT_TRUE(key == form->objectName() || form->findChild<QObject*>(key)) << key.toStdString();
+        }
+    }
+
+    // translated when the language file lies in the program folder; the
+    // catalogue's name survives the translation
+    ASSERT_TRUE(QFile::copy(SourceDir() + "/resources/english.lng", Pfad("english.lng")));
+    TSpurwahl uebersetzt(nullptr, AnsiString("Katalog X"));
+    EXPECT_EQ(uebersetzt.windowTitle(), "Please choose the gauge");
+    EXPECT_EQ(uebersetzt.SpurweiteT->text(), "&Gauge:");
+    EXPECT_EQ(uebersetzt.Kollnummer->text(), "Activating support of the collector's catalogue Katalog X");
+    TPasswort p;
+    EXPECT_EQ(p.Abbruch->text(), "Cancel");
 }
 
 }  // namespace

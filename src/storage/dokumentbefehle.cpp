@@ -191,7 +191,14 @@ bool DateiOeffnen(Dokumentzustand& z, Hauptfensterdienste& d, QWidget* fenster)
     DateiBenannt = 1;
     d.DokumentFreigeben();
     SetzeDateiname(z, d, f.fileName);
-    DateiLesen(z, d, f.fileName);
+    try {
+        DateiLesen(z, d, f.fileName);
+    } catch (...) {
+        // A file that could not be read must not be the target of the next Save.
+        SetzeDateiname(z, d, QString());
+        DateiBenannt = 0;
+        throw;
+    }
     z.Bearbeitbar = !f.readOnly;
     d.TitelAnzeigen();
     try {
@@ -483,8 +490,10 @@ bool DarfSchliessen(Dokumentzustand& z, Hauptfensterdienste& d, QWidget* fenster
     }
     d.AutoSpeichernStoppen();
     DateiSpeichern(z, d, fenster);
-    // The timer was stopped only for this save: with auto-save on it runs again.
-    d.AutoSpeichernAnwenden();
+    // The timer was stopped only for this save: with auto-save on it runs
+    // again, unless the program is about to close.
+    if (!beimBeenden || z.Geaendert)
+        d.AutoSpeichernAnwenden();
     return !z.Geaendert;
 }
 

@@ -156,8 +156,11 @@ TEST_F(Befehle, CloseQuestionTable)
         EXPECT_EQ(QFileInfo::exists(Pfad("a.swd")), f.gespeichert);
         if (f.gespeichert) {
             EXPECT_FALSE(z.Geaendert);
-            // stopped for the save, then the setting applies again
-            EXPECT_EQ(d.befehle, (QStringList{"Stoppen", "Abhaengen", "Anhaengen", "Anwenden"}));
+            // stopped for the save, then the setting applies again unless the program closes
+            QStringList erwartet{"Stoppen", "Abhaengen", "Anhaengen"};
+            if (!f.beimBeenden)
+                erwartet << "Anwenden";
+            EXPECT_EQ(d.befehle, erwartet);
         }
     }
 }
@@ -174,12 +177,14 @@ TEST_F(Befehle, CloseQuestionKeepsDocumentWhenSaveFailsOrSaveAsIsCancelled)
         EXPECT_TRUE(z.Geaendert);
         EXPECT_EQ(dialoge.fileRequests().size(), 1u);
     }
-    // named, the disk fails
+    // named, the disk fails: the program stays, and so does auto-save
     Benannt(Pfad("b.swd"));
     SetzeSchreibfunktion([](QFile&, const char*, qint64) -> qint64 { return -1; });
     ScriptedDialogs dialoge;
     dialoge.answer(mrYes);
-    EXPECT_FALSE(DarfSchliessen(z, d, nullptr, false));
+    d.befehle.clear();
+    EXPECT_FALSE(DarfSchliessen(z, d, nullptr, true));
+    EXPECT_TRUE(d.befehle.contains("Anwenden"));
     EXPECT_TRUE(z.Geaendert);
     EXPECT_EQ(dialoge.texts(), (QStringList{TxtSpeichernFrage, TxtSpeicherfehler}));
     EXPECT_FALSE(QFileInfo::exists(Pfad("b.swd")));
@@ -730,6 +735,13 @@ TEST_F(NeuUndOeffnen, OpenReadOnlyTextFileAndCancel)
     EXPECT_EQ(d.importe, 1);
     EXPECT_EQ(Artikelanzahl, 1);
     EXPECT_EQ(dialoge.texts(), QStringList{TxtTextNichtVerfuegbar});
+
+    // a file that cannot be read leaves an untitled document, so no Save
+    // goes to that name
+    dialoge.file({true, Pfad("weg.swd"), 0});
+    EXPECT_THROW(DateiOeffnen(z, d, nullptr), Exception);
+    EXPECT_FALSE(DateiBenannt);
+    EXPECT_TRUE(z.AktuelleDatei.isEmpty());
 
     // read-only: the modified state never reaches it
     FileDialogResult r{true, Pfad("r.swd"), 0};

@@ -3,6 +3,13 @@
 #include "platform/guard.h"
 #include "platform/shell.h"
 
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 TEST(Dialogs, ScriptedAnswersAreTakenInOrder)
@@ -33,4 +40,37 @@ TEST(Dialogs, ShellOpenerCanBeReplaced)
     ScopedShellOpener o([&](const QString& t) { opened << t; return true; });
     EXPECT_TRUE(ShellOpen(QStringLiteral("https://www.example.org")));
     EXPECT_EQ(opened, QStringList{QStringLiteral("https://www.example.org")});
+}
+
+TEST(Dialogs, OpenDialogOffersTheReadOnlyBox)
+{
+    QTemporaryDir dir;
+    const QString datei = dir.filePath("a.swd");
+    QFile f(datei);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    for (bool ankreuzen : {false, true}) {
+        SCOPED_TRACE(ankreuzen);
+        bool gefunden = false;
+        QTimer::singleShot(0, [&] {
+            auto* dlg = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dlg)
+                return;
+            if (auto* box = dlg->findChild<QCheckBox*>("NurLesen")) {
+                gefunden = true;
+                box->setChecked(ankreuzen);
+            }
+            dlg->selectFile(datei);
+            static_cast<QDialog*>(dlg)->accept();
+        });
+        FileDialogRequest r;
+        r.folder = dir.path();
+        r.filter = "Data (*.swd)";
+        r.readOnlyOption = true;
+        const FileDialogResult e = RunFileDialog(nullptr, r);
+        EXPECT_TRUE(gefunden);
+        EXPECT_TRUE(e.accepted);
+        EXPECT_EQ(QFileInfo(e.fileName).fileName(), "a.swd");
+        EXPECT_EQ(e.readOnly, ankreuzen);
+    }
 }

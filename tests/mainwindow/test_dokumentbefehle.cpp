@@ -307,11 +307,11 @@ TEST_F(Dateibefehle, AutoSaveRunsOnTheTimerAndResumesAfterTheCloseQuestion)
     ArtikelEintragen(w, "7");
     w.SpeicherIntervall->setInterval(1);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !w.Geaendert; }, 5000));
-    DokumentLeeren();
     {
-        Dokumentzustand z;
+        // read back into the window: both items are in the file
         ScriptedDialogs dialoge;
-        DateiLesen(z, w, ordner_ + "auto.swd");
+        w.ArtikelLeeren();
+        DateiLesen(w, w, ordner_ + "auto.swd");
         EXPECT_EQ(Artikelanzahl, 2);
     }
 

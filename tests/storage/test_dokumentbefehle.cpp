@@ -787,4 +787,39 @@ TEST_F(Befehle, DialogsTranslateFromTheLanguageFile)
     EXPECT_EQ(p.Abbruch->text(), "Cancel");
 }
 
+// ---------------------------------------------------------------- progress
+
+TEST_F(Befehle, ProgressPercentages)
+{
+    struct Fall {
+        int gesamt;
+        std::vector<int> positionen;
+        QStringList texte;
+    };
+    for (const Fall& f : std::vector<Fall>{
+             {3, {0, 1, 2, 3}, {"P33%", "P67%", "P100%"}},
+             // a half goes to the even neighbour: 12.5 -> 12, 37.5 -> 38
+             {8, {0, 1, 2, 3}, {"P12%", "P25%", "P38%"}},
+             // below 5 more than the last one shown: nothing new
+             {100, {0, 4, 5, 9, 10, 99, 100}, {"P5%", "P10%", "P99%", "P100%"}},
+             // no total: 0 percent, never a division by zero
+             {0, {0, 1, 7}, {}},
+         }) {
+        SCOPED_TRACE(f.gesamt);
+        d.statustexte.clear();
+        FortschrittStarten(z, d, "P");
+        FortschrittGesamtSetzen(z, f.gesamt);
+        for (int p : f.positionen)
+            FortschrittZeigen(z, d, p);
+        EXPECT_EQ(d.statustexte, f.texte);
+    }
+    // a step moves one position on
+    d.statustexte.clear();
+    FortschrittGesamtSetzen(z, 2);
+    FortschrittZeigen(z, d, 0);
+    FortschrittSchritt(z, d);
+    FortschrittSchritt(z, d);
+    EXPECT_EQ(d.statustexte, (QStringList{"P50%", "P100%"}));
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include "model/texte.h"
 #include "platform/binstream.h"
 #include "platform/dialogs.h"
+#include "platform/paths.h"
 #include "storage/altdatei.h"
 
 #include <QCryptographicHash>
@@ -123,7 +124,10 @@ bool SicherSpeichern(const QString& ziel, const QByteArray& daten)
     // The previous version stays reachable under a second name until the new
     // file is in place; only then does it become the backup.
     QString alt;
-    if (fs::exists(zielPfad, ec)) {
+    // A name whose extension already starts with "~" is its own backup name:
+    // moving the previous version there would replace the new file.
+    const bool sicherungMoeglich = !SamePathText(SicherungsName(ziel), ziel);
+    if (sicherungMoeglich && fs::exists(zielPfad, ec)) {
         alt = FreierName(info.absoluteFilePath());
         fs::create_hard_link(zielPfad, Pfad(alt), ec);
         if (ec) {

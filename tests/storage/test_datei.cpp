@@ -718,6 +718,25 @@ TEST_F(SafeSave, FailingDiskLeavesFileAndBackupAsTheyWere)
     EXPECT_EQ(ReadFileBytes(Datei("Sammlung.~wd")), sicherung);
 }
 
+TEST_F(SafeSave, NameThatIsItsOwnBackupNameKeepsTheNewVersion)
+{
+    // "x.~wd" and "x.~" map to themselves: a backup there would undo the save
+    Fixturdokument(z, false);
+    ScriptedDialogs dialoge;
+    for (const char* name : {"Sammlung.~wd", "Sammlung.~"}) {
+        SCOPED_TRACE(name);
+        const QString datei = Datei(QString::fromLatin1(name));
+        ASSERT_EQ(SicherungsName(datei), datei);
+        Dateiwaehrung = "CHF";
+        ASSERT_EQ(Speichern(datei), 0);
+        Dateiwaehrung = "USD";
+        ASSERT_EQ(Speichern(datei), 0);
+        EXPECT_EQ(ReadFileBytes(datei), DateiDaten(z, nullptr, AktuellesFormat, QByteArray()));
+        EXPECT_TRUE(dialoge.texts().isEmpty());
+    }
+    EXPECT_EQ(Dateien(), (QStringList{"Sammlung.~", "Sammlung.~wd"})) << "no stray copies";
+}
+
 TEST_F(SafeSave, MissingFolderFailsWithTheMessage)
 {
     Fixturdokument(z, false);

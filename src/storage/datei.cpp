@@ -101,6 +101,10 @@ bool SicherSpeichern(const QString& ziel, const QByteArray& daten)
     temp.setAutoRemove(true);
     if (!temp.open())
         return false;
+    // The temporary file is owner-only; the saved file keeps the access the
+    // previous version had.
+    if (info.exists())
+        temp.setPermissions(info.permissions());
     constexpr qint64 Block = 1 << 20;
     const char* p = daten.constData();
     qint64 rest = daten.size();

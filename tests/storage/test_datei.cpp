@@ -737,6 +737,20 @@ TEST_F(SafeSave, NameThatIsItsOwnBackupNameKeepsTheNewVersion)
     EXPECT_EQ(Dateien(), (QStringList{"Sammlung.~", "Sammlung.~wd"})) << "no stray copies";
 }
 
+TEST_F(SafeSave, SavedFileKeepsThePreviousPermissions)
+{
+    Fixturdokument(z, false);
+    ScriptedDialogs dialoge;
+    ASSERT_EQ(Speichern(Datei()), 0);
+    const QFileDevice::Permissions rechte = QFileDevice::ReadOwner | QFileDevice::WriteOwner
+        | QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther;
+    ASSERT_TRUE(QFile::setPermissions(Datei(), rechte));
+    const QFileDevice::Permissions vorher = QFileInfo(Datei()).permissions();
+    Dateiwaehrung = "CHF";
+    ASSERT_EQ(Speichern(Datei()), 0);
+    EXPECT_EQ(QFileInfo(Datei()).permissions(), vorher);
+}
+
 TEST_F(SafeSave, MissingFolderFailsWithTheMessage)
 {
     Fixturdokument(z, false);

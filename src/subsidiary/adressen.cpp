@@ -7,6 +7,7 @@
 #include "platform/shell.h"
 
 #include <QUrl>
+#include <QUrlQuery>
 #include <array>
 #include <utility>
 
@@ -188,7 +189,22 @@ void mailSchreiben(const AnsiString& email)
         steuerzeichen = steuerzeichen || static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
     if (t.empty() || steuerzeichen || !TAddress::EmailGueltig(t))
         throw EAddressException(aus(TxtKeineGueltigeEmail));
-    ShellOpen(QStringLiteral("mailto:") + t.toQString());
+    // Only the address and its subject reach the mail program: a stored text
+    // must not add fields of its own ("?attach=...", "&cc=...").
+    const QString text = t.toQString();
+    const qsizetype at = text.indexOf(QLatin1Char('@'));
+    const qsizetype betreff = text.indexOf(QLatin1String("?subject="));
+    const bool mitBetreff = betreff > at;
+    QUrl url;
+    url.setScheme(QStringLiteral("mailto"));
+    url.setPath(mitBetreff ? text.left(betreff) : text, QUrl::DecodedMode);
+    if (mitBetreff) {
+        QUrlQuery q;
+        q.addQueryItem(QStringLiteral("subject"),
+                       QString::fromLatin1(QUrl::toPercentEncoding(text.mid(betreff + 9))));
+        url.setQuery(q);
+    }
+    ShellOpen(url.toString(QUrl::FullyEncoded));
 }
 }
 

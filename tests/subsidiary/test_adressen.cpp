@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QStringList>
+#include <QUrl>
+#include <QUrlQuery>
 
 namespace {
 template <typename E, typename F>
@@ -143,6 +145,27 @@ TEST(TAddress, OpeningGoesOnlyToWebAndMailAddresses)
         EXPECT_EQ(meldungVon<EAddressException>([&] { g->EmailSchreiben(); }), KeineGueltigeEmail);
     }
     EXPECT_EQ(shell.ziele.size(), 3);
+
+    // A stored address cannot smuggle further mailto fields past the check.
+    const char* listig[] = {
+        "x?attach=/etc/passwd&y@example.de",
+        "hans@example.de?subject=Hi&attach=/etc/passwd",
+        "hans@example.de?subject=Hi#&cc=evil@example.org",
+    };
+    for (const char* l : listig) {
+        ASSERT_TRUE(TAddress::EmailGueltig(l)) << l;
+        a.SetzeEmail(l);
+        a.EmailSchreiben();
+        const QUrl url(shell.ziele.last());
+        EXPECT_EQ(url.scheme(), "mailto") << l;
+        const QList<std::pair<QString, QString>> felder = QUrlQuery(url).queryItems(QUrl::FullyDecoded);
+        EXPECT_LE(felder.size(), 1) << l;
+        for (const auto& f : felder)
+            EXPECT_EQ(f.first, "subject") << l;
+        EXPECT_TRUE(url.fragment().isEmpty()) << l;
+    }
+    EXPECT_EQ(QUrl(shell.ziele[3]).path(), "x?attach=/etc/passwd&y@example.de");
+    EXPECT_EQ(QUrlQuery(QUrl(shell.ziele[4])).queryItemValue("subject", QUrl::FullyDecoded), "Hi&attach=/etc/passwd");
 }
 
 TEST(TAddressList, SortLookupsAndErrors)

@@ -200,7 +200,7 @@ private:
     void SymbolleistenHaken();
     void AnfangszustandSetzen();
     void SymbolleistenSchreiben();
-    void Einrichten(bool benannt);
+    void Einrichten();
 
     QStringList argumente_;
     QString gemerkterTitel_;

@@ -203,18 +203,19 @@ void THauptfenster::Kommandozeile()
         const QString name = KommandozeilenDatei(argumente_, ProgrammverzeichnisGross);
         SetzeDateiname(name);
         DateiLesen(name);
-        Einrichten(!name.isEmpty());
+        Einrichten();
+        return;  // even when it read as untitled: no second file on top of it
     }
-    if (!DateiBenannt && Einstellungen::DateiAutoLaden() && !Einstellungen::Dateiname().isEmpty()) {
+    if (Einstellungen::DateiAutoLaden() && !Einstellungen::Dateiname().isEmpty()) {
         const QString name = Einstellungen::Dateiname();
         SetzeDateiname(name);
         DateiLesen(name);
-        Einrichten(true);
+        Einrichten();
     }
 }
 
 // What every file loaded at start gets after reading.
-void THauptfenster::Einrichten(bool benannt)
+void THauptfenster::Einrichten()
 {
     SpaltentitelSetzen();
     Bearbeitbar = true;
@@ -222,7 +223,9 @@ void THauptfenster::Einrichten(bool benannt)
     MenuKategorie->setEnabled(true);
     for (const char* n : {"MenuDateiSpeichernunter", "MenuDateiDrucken", "SpeedDruck"})
         Aktion(n)->setEnabled(true);
-    DateiBenannt = benannt ? 1 : 0;
+    // A template, a damaged file or a wrong password leaves the reader's
+    // document untitled: Save must not write to a name it no longer has.
+    DateiBenannt = AktuelleDatei.isEmpty() ? 0 : 1;
     Datenbereich->setEnabled(true);
     AktionenFreigeben();
     if (AktuelleKategorie != KategorieAlle)

@@ -482,6 +482,44 @@ TEST_F(Hauptfenster, LoadsTheStartFileOnlyWithoutACommandLineFile)
     EXPECT_TRUE(w.AktuelleDatei.isEmpty());
 }
 
+// A template or a damaged file read at start leaves the document untitled:
+// Save must then ask for a name instead of writing to none.
+TEST_F(Hauptfenster, FileReadAtStartAsUntitledStaysUntitled)
+{
+    const QString sammlung = SammlungSchreiben(QStringLiteral("ganz.swd"));
+    QByteArray kaputt = ReadFileBytes(sammlung);
+    kaputt.chop(kaputt.size() / 3);
+    const QString beschaedigt = ordner_ + QStringLiteral("kaputt.swd");
+    ASSERT_TRUE(WriteFileBytes(beschaedigt, kaputt));
+    const QString vorlage = ordner_ + QStringLiteral("vorlage.swv");
+    ASSERT_TRUE(QFile::copy(SourceDir() + QStringLiteral("/resources/normally.swv"), vorlage));
+
+    const struct {
+        const char* fall;
+        QString datei;
+        bool beimStart;  // the file loaded at start instead of the command line
+    } faelle[] = {{"template", vorlage, false}, {"damaged", beschaedigt, false}, {"damaged at start", beschaedigt, true}};
+    for (const auto& f : faelle) {
+        // A command-line file keeps the file loaded at start away, untitled or not.
+        Einstellung(QStringLiteral("AutoDatei"), true);
+        Einstellung(QStringLiteral("AutoDatei_Name"), f.beimStart ? f.datei : sammlung);
+        ScriptedDialogs dialoge;
+        THauptfenster& w = Starten(f.beimStart ? QStringList{} : QStringList{f.datei});
+        EXPECT_TRUE(w.AktuelleDatei.isEmpty()) << f.fall;
+        EXPECT_FALSE(DateiBenannt) << f.fall;
+        w.SetzeGeaendert(true);
+        dialoge.fileCancelled();
+        w.Aktion("MenuDateiSpeichern")->trigger();
+        ASSERT_EQ(dialoge.fileRequests().size(), 1u) << f.fall;
+        EXPECT_EQ(dialoge.fileRequests()[0].kind, FileDialogRequest::Save) << f.fall;
+        EXPECT_TRUE(w.Geaendert) << f.fall;
+        EXPECT_EQ(ReadFileBytes(beschaedigt), kaputt) << f.fall;
+        w.SetzeGeaendert(false);
+        fenster_.reset();
+        DokumentLeeren();
+    }
+}
+
 TEST_F(Hauptfenster, DescriptionAndHeadingsFollowTheSettings)
 {
     SammlungSchreiben(QStringLiteral("s.swd"));

@@ -439,6 +439,7 @@ int DateiLesenDaten(Dokumentzustand& z, Hauptfensterdienste& d, const QString& d
         const bool frueh = std::string_view(kennung->text) == KennungFrueh170;
         const int format = kennung->format;
         Dateiversion = kennung->format;
+        bool passwortGeprueft = false;
         try {
             r.skip(12);
             if (PasswortLesen(r, d) == Passwortpruefung::Falsch) {
@@ -449,6 +450,7 @@ int DateiLesenDaten(Dokumentzustand& z, Hauptfensterdienste& d, const QString& d
                 d.AktionenSperren();
                 d.KategorieMenueLeeren();
             } else {
+                passwortGeprueft = true;
                 SetzePasswort(d, Dateipasswort);
                 // SetzePasswort derives the key; a mode-0 file has none
                 const AnsiString waehrung = LiesText(r);
@@ -557,6 +559,10 @@ int DateiLesenDaten(Dokumentzustand& z, Hauptfensterdienste& d, const QString& d
         }
         if (beschaedigt) {
             altesFormatGelesen = false;
+            // Damage inside the password block: the typed text was never
+            // checked, so it must not become the password of the next save.
+            if (!passwortGeprueft)
+                SetzePasswort(d, AnsiString());
             BeschaedigtMelden(z, d);
         } else if (kennung->vorlage) {
             Unbenannt(z, d);

@@ -488,6 +488,39 @@ TEST_F(DataFile, HostileCountsFailCleanly)
     }
 }
 
+TEST_F(DataFile, DamagedPasswordBlockLeavesNoPassword)
+{
+    // The prompt's text was never checked against the file: a later Save As
+    // must not protect the document with it (an empty one could never be
+    // typed in again).
+    Fixturdokument(z, true);
+    SetzePasswort(d, "pw");
+    ScriptedDialogs schreiben;
+    ASSERT_EQ(Speichern(Datei()), 0);
+    const QByteArray ganz = ReadFileBytes(Datei());
+    QByteArray iterationen = ganz;
+    iterationen.replace(30, 4, Bytes().i32(0).b);
+    const QByteArray faelle[] = {
+        iterationen,
+        ganz.left(20),                                                        // salt cut short
+        Bytes().raw("QX-Razu__300").i16(0x00FF).i32(1000).i32(7).raw("ab").b,  // L past the end
+    };
+    for (const QByteArray& b : faelle) {
+        for (const Passworteingabe& eingabe : {Passworteingabe{mrOk, "pw"}, Passworteingabe{mrCancel, {}}}) {
+            SCOPED_TRACE(std::string(eingabe.Text.view()));
+            const QString name = Datei(QStringLiteral("kaputt.swd"));
+            WriteFileBytes(name, b);
+            d.passwort = eingabe;
+            ScriptedDialogs dialoge;
+            NeuLesen(name);
+            EXPECT_EQ(dialoge.texts(), QStringList{TxtDateiBeschaedigt});
+            EXPECT_EQ(Passwortmodus, 0);
+            EXPECT_TRUE(Dateipasswort.empty());
+            EXPECT_EQ(Schluessel, 0);
+        }
+    }
+}
+
 TEST_F(DataFile, CategoryNumbersOutsideTheCategoriesAreMapped)
 {
     struct Fall { std::int32_t gezeigt; std::int32_t artikelKat; std::int32_t erwartetGezeigt; std::int32_t erwartetKat; };

@@ -415,6 +415,8 @@ bool DateiKopieren(const QString& quelleName, const QString& zielName)
         if (!temp.open()) {
             fehler = temp.errorString();
         } else {
+            // the temporary file is owner-only; the copy gets the source's access
+            temp.setPermissions(quelle.permissions());
             QByteArray puffer(64 * 1024, Qt::Uninitialized);
             for (;;) {
                 const qint64 n = quelle.read(puffer.data(), puffer.size());

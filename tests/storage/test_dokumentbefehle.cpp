@@ -422,6 +422,8 @@ TEST_F(Befehle, FileCopyThroughATemporaryFile)
     EXPECT_TRUE(DateiKopieren(Pfad("q.bin"), Pfad("ziel/unter/q.bin")));
     EXPECT_EQ(ReadFileBytes(Pfad("ziel/unter/q.bin")), QByteArray(200000, 'q'));
     EXPECT_EQ(QDir(Pfad("ziel/unter")).entryList(QDir::Files | QDir::Hidden), QStringList{"q.bin"});
+    EXPECT_EQ(QFileInfo(Pfad("ziel/unter/q.bin")).permissions(), QFileInfo(Pfad("q.bin")).permissions())
+        << "a copied picture stays readable as its source was";
 
     // the same file under a second name is left alone, never cut short
     ASSERT_TRUE(QFile::link(Pfad("q.bin"), Pfad("verweis.bin")));

@@ -153,7 +153,12 @@ void TBildfenster::GroesseUndOrt(const QRect& ref, TBildfenster* other)
         const int h = std::max(Bildkopie.height() + m.top() + m.bottom(), 100);
         SetzeRahmengroesse(w, h);
     } else {
-        SetzeRahmengroesse(IstBild1 ? e.Graphik_Breite : e.Graphik2_Breite, IstBild1 ? e.Graphik_Hoehe : e.Graphik2_Hoehe);
+        const int w = IstBild1 ? e.Graphik_Breite : e.Graphik2_Breite;
+        const int h = IstBild1 ? e.Graphik_Hoehe : e.Graphik2_Hoehe;
+        // Nothing remembered yet (0 at first start): keep the window's size
+        // rather than shrink it to nothing.
+        if (w > 0 && h > 0)
+            SetzeRahmengroesse(w, h);
         BildEinpassen(&Bildkopie);
     }
     QRect anderer;

@@ -152,6 +152,23 @@ TEST_F(BildfensterTest, RememberedSizeShrinksThePictureCentred)
     EXPECT_EQ(zwei.Bild->pixmap().size(), zwei.size());  // drawn again
 }
 
+// No size remembered yet (first start, automatic size off): the window keeps
+// its design size instead of shrinking to nothing, and the picture shows.
+TEST_F(BildfensterTest, WithoutARememberedSizeTheDesignSizeIsKept)
+{
+    Bildfensteroptionen.AutoGroesse = false;
+    Bildfensteroptionen.Graphik_Breite = 0;
+    Bildfensteroptionen.Graphik_Hoehe = 0;
+    TBildfenster f;
+    const QSize entwurf = f.size();
+    ASSERT_TRUE(f.BildZeigen(pcx("a.pcx", 40, 30, false), "A", 200, 100, 400, 600, nullptr));
+    EXPECT_EQ(f.size(), entwurf);
+    const QImage gezeigt = f.Bild->pixmap().toImage();
+    ASSERT_EQ(gezeigt.size(), entwurf);
+    EXPECT_EQ(gezeigt.pixel(entwurf.width() / 2 - 20, entwurf.height() / 2 - 15),
+              Erwartet(Testvorlage(40, 30, false)).pixel(0, 0));
+}
+
 TEST_F(BildfensterTest, EmptyNameClosesAndFailureLeavesTheWindow)
 {
     TBildfenster f;

@@ -561,7 +561,8 @@ void THauptfenster::closeEvent(QCloseEvent* e)
         e->accept();
         return;
     }
-    bool darf = true;
+    // A close query that fails on the way must not close over unsaved work.
+    bool darf = false;
     Guarded([&] { darf = FormCloseQuery(); });
     if (!darf) {
         e->ignore();

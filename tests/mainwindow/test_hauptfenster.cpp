@@ -5,6 +5,7 @@
 
 #include "model/dokument.h"
 #include "platform/dialogs.h"
+#include "platform/exceptions.h"
 #include "platform/paths.h"
 #include "platform/shell.h"
 #include "settings/optionen.h"
@@ -553,6 +554,31 @@ TEST_F(Hauptfenster, StatusModeIsKeptInTheSettings)
     THauptfenster& w = Starten({ordner_ + QStringLiteral("s.swd")});
     EXPECT_TRUE(w.Panel(2).startsWith(QLatin1String("D(EV): "))) << w.Panel(2).toStdString();
     EXPECT_EQ(w.Panel(1), QStringLiteral("3 items"));
+}
+
+// A close query that fails on the way keeps the window and the unsaved
+// document: the failure is shown, nothing is closed.
+TEST_F(Hauptfenster, FailingCloseQueryKeepsTheWindowOpen)
+{
+    struct Fehlschlag : THauptfenster {
+        using THauptfenster::THauptfenster;
+        void AutoSpeichernStoppen() override { throw Exception(QStringLiteral("disk gone")); }
+    };
+    SammlungSchreiben(QStringLiteral("s.swd"));
+    fenster_ = std::make_unique<Fehlschlag>(QStringList{ordner_ + QStringLiteral("s.swd")});
+    fenster_->HilfsDBWartezeit = [](int) {};
+    fenster_->FormActivate();
+    THauptfenster& w = *fenster_;
+    w.show();
+    w.SetzeGeaendert(true);
+    ScriptedDialogs dialoge;
+    dialoge.answer(mrYes);  // save the changes
+    EXPECT_FALSE(w.close());
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_TRUE(w.Geaendert);
+    EXPECT_TRUE(dialoge.texts().join(QLatin1Char('\n')).contains(QLatin1String("disk gone")))
+        << dialoge.texts().join(QLatin1Char('\n')).toStdString();
+    w.SetzeGeaendert(false);
 }
 
 TEST_F(Hauptfenster, HoldsItsLockWhileItExists)

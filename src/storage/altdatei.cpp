@@ -5,10 +5,10 @@
 #include "model/texte.h"
 #include "platform/binstream.h"
 #include "platform/dialogs.h"
+#include "platform/format.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QLocale>
 #include <algorithm>
 
 Altleseergebnis& LetztesAltleseergebnis()
@@ -73,7 +73,7 @@ int AltdateiLesenDaten(Dokumentzustand& z, Hauptfensterdienste& d, const QString
             throw EReadError(QStringLiteral("Invalid signature"));
         Dateiversion = format;
         if (kennung == "SWPRO-V100") {
-            Dateiwaehrung = AnsiString::fromQString(QLocale::system().currencySymbol());
+            Dateiwaehrung = AnsiString::fromQString(formatLocale().waehrungssymbol);
         } else {
             const std::string_view w = r.bytes(4);
             const std::size_t laenge = std::min<std::size_t>(static_cast<unsigned char>(w[0]), 3);

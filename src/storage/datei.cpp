@@ -5,13 +5,13 @@
 #include "model/texte.h"
 #include "platform/binstream.h"
 #include "platform/dialogs.h"
+#include "platform/format.h"
 #include "platform/paths.h"
 #include "storage/altdatei.h"
 
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocale>
 #include <QRandomGenerator>
 #include <QTemporaryFile>
 
@@ -455,7 +455,7 @@ int DateiLesenDaten(Dokumentzustand& z, Hauptfensterdienste& d, const QString& d
                 // SetzePasswort derives the key; a mode-0 file has none
                 const AnsiString waehrung = LiesText(r);
                 if (waehrung == "?")
-                    Dateiwaehrung = AnsiString::fromQString(QLocale::system().currencySymbol()).left(4);
+                    Dateiwaehrung = AnsiString::fromQString(formatLocale().waehrungssymbol).left(4);
                 else
                     Dateiwaehrung = waehrung;
                 Spurweitenname = LiesText(r);

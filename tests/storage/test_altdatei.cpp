@@ -82,6 +82,9 @@ protected:
 
 TEST_F(Legacy, EverySignature)
 {
+    FormatLocale ort = TestLocale();
+    ort.waehrungssymbol = QStringLiteral("Fr.SFR");
+    ScopedFormatLocale ortsangabe(ort);
     for (const Signatur& s : kSignaturen) {
         SCOPED_TRACE(s.kennung);
         DokumentZuruecksetzen();
@@ -98,7 +101,7 @@ TEST_F(Legacy, EverySignature)
         EXPECT_EQ(z.AktuelleDatei, Datei());
         EXPECT_EQ(Kategorien.size(), 10u) << "the template's categories";
         if (std::string_view(s.kennung) == "SWPRO-V100")
-            EXPECT_EQ(Dateiwaehrung.wert(), AnsiString::fromQString(QLocale::system().currencySymbol()).left(4));
+            EXPECT_EQ(Dateiwaehrung.wert(), AnsiString("Fr.S")) << "the symbol of the locale the program formats with";
         else
             EXPECT_EQ(Dateiwaehrung, "DM");
         ASSERT_EQ(Artikelanzahl, 2);

@@ -621,13 +621,17 @@ TEST_F(DataFile, EarliestVariantAndHeaderValues)
 
     struct Fall { const char* waehrung; const char* spur; std::int32_t index; };
     const Fall faelle[] = {{"EURO5", "H0/00", 3}, {"$", "H0", 3}, {"?", "N", 5}, {"DM", "Gartenbahn", 8}, {"", "2m (LGB)", 0}};
+    // "?" takes the symbol of the locale the program formats with
+    FormatLocale ort = TestLocale();
+    ort.waehrungssymbol = QStringLiteral("Fr.SFR");
+    ScopedFormatLocale ortsangabe(ort);
     for (const Fall& f : faelle) {
         QByteArray k = ErwarteteDatei(250, false);
         k.replace(14, 7 + 6, Bytes().s(f.waehrung).s(f.spur).b);
         WriteFileBytes(Datei(), k);
         NeuLesen(Datei());
         const AnsiString erwartet = std::string_view(f.waehrung) == "?"
-            ? AnsiString::fromQString(QLocale::system().currencySymbol()).left(4)
+            ? AnsiString("Fr.S")
             : AnsiString(f.waehrung).left(4);
         EXPECT_EQ(Dateiwaehrung.wert(), erwartet);
         EXPECT_EQ(Spurweitenindex, f.index) << f.spur;

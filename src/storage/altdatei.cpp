@@ -27,7 +27,6 @@ std::uint16_t AltformatZu(std::string_view kopf)
     return 0;
 }
 
-namespace {
 QByteArray DateiInhalt(const QString& name)
 {
     QFile f(name);
@@ -39,6 +38,7 @@ QByteArray DateiInhalt(const QString& name)
     return b;
 }
 
+namespace {
 ArtikelHandle LetzterArtikel()
 {
     ArtikelHandle a = Artikelliste;

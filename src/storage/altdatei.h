@@ -13,6 +13,10 @@
 // The notes file does not belong to its data file.
 class EFileFormatError : public Exception { using Exception::Exception; };
 
+// The whole file; throws Exception with the system's reason when it cannot
+// be opened or read (both readers use it).
+QByteArray DateiInhalt(const QString& name);
+
 // Format number of a legacy signature (first 10 bytes), 0 for none.
 std::uint16_t AltformatZu(std::string_view kopf);
 

@@ -110,7 +110,7 @@ bool SicherSpeichern(const QString& ziel, const QByteArray& daten)
     qint64 rest = daten.size();
     while (rest > 0) {
         const qint64 n = std::min(rest, Block);
-        const qint64 w = schreibfunktion() ? schreibfunktion()(temp, p, n) : temp.write(p, n);
+        const qint64 w = BlockSchreiben(temp, p, n);
         if (w <= 0)
             return false;
         p += w;
@@ -389,14 +389,7 @@ const AnsiString kGebaeude("Geb\xE4ude");
 
 int DateiLesen(Dokumentzustand& z, Hauptfensterdienste& d, const QString& dateiname)
 {
-    QFile f(dateiname);
-    if (!f.open(QIODevice::ReadOnly))
-        throw Exception(QStringLiteral("Cannot open file \"%1\". %2").arg(dateiname, f.errorString()));
-    const QByteArray daten = f.readAll();
-    if (f.error() != QFileDevice::NoError)
-        throw Exception(QStringLiteral("Cannot read file \"%1\". %2").arg(dateiname, f.errorString()));
-    f.close();
-    return DateiLesenDaten(z, d, dateiname, daten);
+    return DateiLesenDaten(z, d, dateiname, DateiInhalt(dateiname));
 }
 
 int DateiLesenDaten(Dokumentzustand& z, Hauptfensterdienste& d, const QString& dateiname, const QByteArray& daten)

@@ -41,6 +41,12 @@ void TArtikelModell::TitelSetzen()
         emit headerDataChanged(Qt::Horizontal, 0, spalten_ - 1);
 }
 
+void TArtikelModell::ZellenGeaendert()
+{
+    if (!zeilen_.empty() && spalten_ > 0)
+        emit dataChanged(index(0, 0), index(int(zeilen_.size()) - 1, spalten_ - 1));
+}
+
 const TZelle* TArtikelModell::Spalte(int spalte) const
 {
     const TZellen& layout = quelle_.ListenLayout();

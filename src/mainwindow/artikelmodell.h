@@ -29,6 +29,9 @@ public:
     void Neufuellen(std::vector<ArtikelHandle> zeilen);
     // Headings per column; codes without a heading keep the previous text.
     void TitelSetzen();
+    // The same rows show their columns in another order: repaint the cells
+    // without a reset, so the current row stays.
+    void ZellenGeaendert();
 
     const std::vector<ArtikelHandle>& Zeilen() const { return zeilen_; }
     ArtikelHandle Artikel(int zeile) const;

@@ -235,8 +235,7 @@ void THauptfenster::DatenbereichColumnMoved(int von, int nach)
     layout.erase(layout.begin() + von);
     layout.insert(layout.begin() + nach, z);
     SpaltentitelSetzen();
-    Modell->Neufuellen(Modell->Zeilen());
-    SpaltentitelSetzen();
+    Modell->ZellenGeaendert();
     SetzeGeaendert(true);
 }
 

@@ -329,7 +329,11 @@ TEST_F(Hauptfenster, ColumnMovesAndDraggedWidthsReachTheLayout)
     THauptfenster& w = Starten({ordner_ + QStringLiteral("s.swd")});
     ASSERT_FALSE(w.Geaendert);
     QHeaderView* kopf = w.Datenbereich->horizontalHeader();
+    w.Datenbereich->setCurrentIndex(w.Modell->index(1, 0));
     kopf->moveSection(0, 2);
+    // The current row stays; only the columns change places.
+    EXPECT_EQ(w.Datenbereich->currentIndex().row(), 1);
+    EXPECT_EQ(w.Modell->index(1, 2).data().toString(), QStringLiteral("Falke"));
     const TZellen& l = Kategorien[0]->Spalten;
     EXPECT_EQ(l[0].Feldcode, 3);
     EXPECT_EQ(l[1].Feldcode, 12);

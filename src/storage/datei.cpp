@@ -416,7 +416,15 @@ int DateiLesenDaten(Dokumentzustand& z, Hauptfensterdienste& d, const QString& d
                 BeschaedigtMelden(z, d);
                 beschaedigt = true;
             } else {
-                AltTextdateiLesen(z, d);
+                try {
+                    AltTextdateiLesen(z, d);
+                } catch (...) {
+                    // The items stand without their notes: like a count
+                    // mismatch, they must not replace the old files on Save.
+                    Unbenannt(z, d);
+                    FortschrittStarten(z, d, QString());
+                    throw;
+                }
                 if (LetztesAltleseergebnis().beschaedigt) {
                     BeschaedigtMelden(z, d);
                     beschaedigt = true;

@@ -219,7 +219,13 @@ TEST_F(Legacy, NotesFileNameAndLetterCase)
     // no notes file: the failure reaches the command
     WriteFileBytes(Datei("ohne.swd"), AltDatei(kSignaturen[3]));
     ScriptedDialogs dialoge;
+    d.aufrufe.clear();
     EXPECT_THROW(Oeffnen(Datei("ohne.swd")), Exception);
+    EXPECT_EQ(Artikelanzahl, 2) << "the items read stay";
+    EXPECT_TRUE(z.AktuelleDatei.isEmpty()) << "Save must not replace the old files with items without notes";
+    EXPECT_EQ(DateiBenannt, 0);
+    ASSERT_FALSE(d.aufrufe.isEmpty());
+    EXPECT_EQ(d.aufrufe.last(), QStringLiteral("Einzeltext aus")) << "the status bar returns to its panels";
 }
 
 TEST_F(Legacy, EveryTruncationIsReportedAsDamaged)

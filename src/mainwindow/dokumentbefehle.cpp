@@ -48,10 +48,10 @@ void THauptfenster::KategorienLeeren()
     Kategorien.clear();
 }
 
-bool THauptfenster::DateiLesen(const QString& name)
+void THauptfenster::DateiLesen(const QString& name)
 {
     Modell->Neufuellen({});
-    return ::DateiLesen(*this, *this, name) == 0;
+    ::DateiLesen(*this, *this, name);
 }
 
 void THauptfenster::MenuDateiNeuClick()

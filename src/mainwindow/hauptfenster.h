@@ -129,7 +129,7 @@ public:
     void SetzeDateiname(const QString& name);
     void ArtikelLeeren();
     void KategorienLeeren();
-    bool DateiLesen(const QString& name);
+    void DateiLesen(const QString& name);  // the reader reports every outcome itself
 
     // ---- Hauptfensterdienste
     void StatuszeileEinzeltext(bool ein) override;

@@ -11,7 +11,6 @@
 #include <QAction>
 #include <QApplication>
 #include "platform/guard.h"
-#include "platform/format.h"
 #include <QBitmap>
 #include <QImage>
 #include <QMenu>
@@ -55,8 +54,6 @@ QString Symbolpfad(const TKategorie& k)
 }
 
 }  // namespace
-
-QKeySequence KategorieTastenkuerzel(int i) { return Kategorietaste(i); }
 
 void THauptfenster::KategorieMenueLeeren()
 {
@@ -245,8 +242,9 @@ AnsiString THauptfenster::TitelDateiteil() const
 
 void THauptfenster::TitelAnzeigen()
 {
+    // The task bar shows the window's own title, which ZeigeKategorie keeps;
+    // no display name is appended to it.
     QApplication::setApplicationDisplayName(QString());
-    qApp->setProperty("Anwendungstitel", QLatin1String(Produktname) + TitelDateiteil().toQString());
 }
 
 void THauptfenster::AktionenFreigeben()

@@ -2,11 +2,13 @@
 
 #include "model/dokument.h"
 #include "platform/dialogs.h"
+#include "platform/exceptions.h"
 #include "platform/paths.h"
 #include "storage/datei.h"
 #include "support/testutil.h"
 
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -59,4 +61,35 @@ TEST(Template, ShippedLookupFileHoldsTheEmptyStandardLists)
     const QByteArray geliefert = ReadFileBytes(SourceDir() + QStringLiteral("/resources/shared/subsidiarydata.mbh"));
     EXPECT_EQ(geliefert.size(), 1970);
     EXPECT_EQ(geliefert, LeereHilfsdatenbank());
+}
+
+// A faulty table stops with a message that names the fault, and the caller's
+// document is left as it was.
+TEST(Template, FaultyTableIsRefusedCleanly)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const char* koepfe = "[Category1]\nName=Track\nArt=KatArtGleis\nFields=Firma Nummer\nColumns=";
+    const struct {
+        const char* spalten;
+        const char* grund;
+    } faelle[] = {{"1:45 x:40", "bad column"}, {"1:45 3:abc", "bad column"}, {"1:45 3", "without width"},
+                  {"1:45 26:40", "bad column"}, {"1:45 99999999999:40", "bad column"}};
+    Dateiwaehrung = "DM";
+    Spurweitenname = "N";
+    for (const auto& f : faelle) {
+        const QString tabelle = dir.path() + QStringLiteral("/t.ini");
+        ASSERT_TRUE(WriteFileBytes(tabelle, QByteArray(koepfe) + f.spalten + "\n"));
+        try {
+            VorlageErzeugen(tabelle);
+            ADD_FAILURE() << f.spalten;
+        } catch (const Exception& e) {
+            EXPECT_TRUE(e.message().contains(QLatin1String(f.grund))) << e.message().toStdString();
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << f.spalten << ": " << e.what();
+        }
+        EXPECT_EQ(Dateiwaehrung.wert(), "DM") << f.spalten;
+        EXPECT_EQ(Spurweitenname.toQString(), QStringLiteral("N")) << f.spalten;
+        EXPECT_TRUE(Kategorien.empty()) << f.spalten;
+    }
 }

@@ -14,7 +14,16 @@
 #include <string>
 
 namespace {
-inline constexpr const char* Vorlagekennung = "QX-Razu_300V";
+[[noreturn]] void fehler(const QString& text) { throw Exception(QStringLiteral("template table: ") + text); }
+
+// The reader's own signature of a current-format template.
+const char* Vorlagekennung()
+{
+    for (const Datenkennung& k : Datenkennungen)
+        if (k.vorlage && k.format == AktuellesFormat)
+            return k.text;
+    fehler(QStringLiteral("no template signature"));
+}
 
 struct Art {
     const char* name;
@@ -28,8 +37,6 @@ constexpr Art kArten[] = {
     {"KatArtZubehoer", KatArtZubehoer}, {"KatArtElektronik", KatArtElektronik},
     {"KatArtAutos", KatArtAutos}, {"KatSignale", KatSignale}, {"KatLaternen", KatLaternen},
 };
-
-[[noreturn]] void fehler(const QString& text) { throw Exception(QStringLiteral("template table: ") + text); }
 
 std::vector<std::string> woerter(const AnsiString& text)
 {
@@ -56,9 +63,10 @@ TZellen spalten(const AnsiString& text)
         const std::size_t colon = w.find(':');
         if (colon == std::string::npos)
             fehler(QStringLiteral("column without width: %1").arg(QString::fromStdString(w)));
-        const int code = std::stoi(w.substr(0, colon));
-        const int breite = std::stoi(w.substr(colon + 1));
-        if (!FeldcodeGueltig(code) || breite <= 0)
+        bool codeOk = false, breiteOk = false;
+        const int code = QByteArray::fromStdString(w.substr(0, colon)).toInt(&codeOk);
+        const int breite = QByteArray::fromStdString(w.substr(colon + 1)).toInt(&breiteOk);
+        if (!codeOk || !breiteOk || !FeldcodeGueltig(code) || breite <= 0)
             fehler(QStringLiteral("bad column %1").arg(QString::fromStdString(w)));
         z.push_back(TZelle{code, breite, SpaltenAusrichtung(code)});
     }
@@ -93,10 +101,21 @@ QByteArray VorlageErzeugen(const QString& tabelle)
     const AnsiString alteSpur = Spurweitenname;
     const auto alteModi = std::tuple(Mittelleiterunterstuetzung, Sammlerkatalogunterstuetzung, Passwortmodus,
                                      Artikelanzahl, Artikelliste);
+    // Also when the table is refused half-way.
     struct Zurueck {
         TKategorieArray& alt;
-        ~Zurueck() { Kategorien = std::move(alt); }
-    } zurueck{alteKategorien};
+        decltype(alteWaehrung) waehrung;
+        AnsiString spur;
+        decltype(alteModi) modi;
+        ~Zurueck()
+        {
+            Kategorien = std::move(alt);
+            Dateiwaehrung = waehrung;
+            Spurweitenname = spur;
+            std::tie(Mittelleiterunterstuetzung, Sammlerkatalogunterstuetzung, Passwortmodus, Artikelanzahl,
+                     Artikelliste) = modi;
+        }
+    } zurueck{alteKategorien, alteWaehrung, alteSpur, alteModi};
 
     Dateiwaehrung = ini->value("Document", "Waehrung", "EUR");
     Spurweitenname = ini->value("Document", "Spurweite", "H0/00");
@@ -160,12 +179,7 @@ QByteArray VorlageErzeugen(const QString& tabelle)
         fehler(QStringLiteral("no categories"));
 
     QByteArray daten = DateiDaten(z, nullptr, 250, QByteArray());
-    daten.replace(0, 12, Vorlagekennung);
-
-    Dateiwaehrung = alteWaehrung;
-    Spurweitenname = alteSpur;
-    std::tie(Mittelleiterunterstuetzung, Sammlerkatalogunterstuetzung, Passwortmodus, Artikelanzahl, Artikelliste) =
-        alteModi;
+    daten.replace(0, 12, Vorlagekennung());
     return daten;
 }
 

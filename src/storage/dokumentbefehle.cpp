@@ -347,7 +347,7 @@ bool BilderKopieren(Dokumentzustand&, Hauptfensterdienste& d, const QString& vor
             QString quelle;
             if (HasDrivePart(pfad))
                 quelle = pfad;
-            else if (StaysInsideFolder(pfad))
+            else if (!quellordner.isEmpty() && StaysInsideFolder(pfad))  // else it would name the working folder
                 quelle = quellordner + pfad;
             if (quelle.isEmpty() || name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..") ||
                 !QFileInfo(quelle).isFile()) {

@@ -379,6 +379,22 @@ TEST_F(Bilder, MissingAndEscapingPicturesAreSkippedWithOneNote)
     EXPECT_TRUE(QFileInfo::exists(Pfad("neu.swd")));
 }
 
+TEST_F(Bilder, BareNamesWithoutAPreviousFolderAreMissing)
+{
+    // no picture folder: a bare name must not be looked up in the working folder
+    const QString vorher = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(Pfad("alt")));
+    Artikel("1", "lok.jpg");
+    ScriptedDialogs dialoge;
+    const bool ergebnis = BilderKopieren(z, d, QString(), Pfad("neu/"));
+    QDir::setCurrent(vorher);
+    EXPECT_TRUE(ergebnis);
+    ASSERT_EQ(dialoge.texts().size(), 1);
+    EXPECT_TRUE(dialoge.texts()[0].startsWith(TxtBilderFehlen));
+    EXPECT_EQ(Artikelliste->Bild1, std::string_view("lok.jpg"));
+    EXPECT_FALSE(QFileInfo::exists(Pfad("neu/lok.jpg")));
+}
+
 TEST_F(Bilder, AbortKeepsNamesPictureFolderAndFile)
 {
     Artikel("1", "lok.jpg");

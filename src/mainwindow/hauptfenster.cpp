@@ -432,6 +432,8 @@ void THauptfenster::AnfangszustandSetzen()
         Aktion(n)->setEnabled(false);
     MenuKategorie->setEnabled(false);
     findChild<QMenu*>(QStringLiteral("MenuBearbeiten"))->setEnabled(false);
+    // The list takes clicks once a document is there (New, Open, start file).
+    Datenbereich->setEnabled(false);
 }
 
 void THauptfenster::StatuszeileAnlegen()
@@ -488,7 +490,8 @@ void THauptfenster::DatenbereichVerbinden()
 
 bool THauptfenster::eventFilter(QObject* o, QEvent* e)
 {
-    if (o == Datenbereich->horizontalHeader()->viewport() &&
+    // A disabled list still passes its mouse events through this filter.
+    if (o == Datenbereich->horizontalHeader()->viewport() && Datenbereich->isEnabled() &&
         (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonRelease)) {
         if (static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
             if (e->type() == QEvent::MouseButtonPress)

@@ -605,6 +605,14 @@ TEST_F(Hauptfenster, EmptyDocumentDisablesTheDocumentCommands)
                           "MenuBearbeitenLoeschen", "DatenPopUpOeffnen", "MenuExtrasHilfsDB"})
         EXPECT_FALSE(w.Aktion(n)->isEnabled()) << n;
     EXPECT_FALSE(w.MenuKategorie->isEnabled());
+    // No list to click: a click in its heading must not make the empty
+    // document "changed" (the equalise rule would copy the layout).
+    EXPECT_FALSE(w.Datenbereich->isEnabled());
+    QWidget* kopf = w.Datenbereich->horizontalHeader()->viewport();
+    QTest::mousePress(kopf, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseRelease(kopf, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::qWait(10);
+    EXPECT_FALSE(w.Geaendert);
     EXPECT_TRUE(w.Aktion("MenuDateiNeu")->isEnabled());
     EXPECT_TRUE(w.Aktion("MenuDateiOeffnen")->isEnabled());
     EXPECT_FALSE(w.Aktion("SpeedSpeichern")->isEnabled());

@@ -63,6 +63,8 @@ public:
     Listenoptionen Optionenstand;
     // Pause between the attempts to read the subsidiary file (tests shorten it).
     std::function<void(int)> HilfsDBWartezeit;
+    // The lookup-list file the lists in memory were read from (empty: none).
+    QString HilfsDBQuelle;
 
     // ---- start-up and shutdown
     void FormCreate();

@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
@@ -236,14 +237,30 @@ void THauptfenster::Einrichten()
 
 void THauptfenster::HilfsDBLaden()
 {
-    HilfsDBBeimStartLesen(this, HilfsDBLesedatei(Einstellungen::Hilfsdatenbanken()), Adresslisten, HilfsDBListen,
-                          HilfsDBWartezeit);
+    const HilfsDBStartergebnis e = HilfsDBBeimStartLesen(this, HilfsDBLesedatei(Einstellungen::Hilfsdatenbanken()),
+                                                         Adresslisten, HilfsDBListen, HilfsDBWartezeit);
+    HilfsDBQuelle = e.gelesen ? QFileInfo(e.datei).absoluteFilePath() : QString();
 }
 
 void THauptfenster::HilfsDBSpeichern()
 {
+    const QString ziel = HilfsDBDateiname(Einstellungen::Hilfsdatenbanken());
+    // Lists that did not come from this file (it was away at start, the
+    // standard lists stood in) must not silently replace what it holds now.
+    if (QFileInfo::exists(ziel) && !SamePathText(QFileInfo(ziel).absoluteFilePath(), HilfsDBQuelle)) {
+        const QString kopie = ziel + QStringLiteral(".bak");
+        QFile::remove(kopie);
+        if (!QFile::copy(ziel, kopie)) {
+            MessageDlg(QStringLiteral("The subsidiary database file \"%1\" was not read at start and could not be "
+                                      "copied aside, so it is left as it is.")
+                           .arg(QDir::toNativeSeparators(ziel)),
+                       MsgDlgType::Error, mbOK);
+            return;
+        }
+    }
     // Shows its own message; a failure keeps the previous file.
-    ::HilfsDBSpeichern(HilfsDBDateiname(Einstellungen::Hilfsdatenbanken()), Adresslisten, HilfsDBListen);
+    if (::HilfsDBSpeichern(ziel, Adresslisten, HilfsDBListen))
+        HilfsDBQuelle = QFileInfo(ziel).absoluteFilePath();
 }
 
 bool THauptfenster::FormCloseQuery()

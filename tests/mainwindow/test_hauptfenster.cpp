@@ -424,6 +424,38 @@ TEST_F(Hauptfenster, UnreadableSubsidiaryFileAsksAndFallsBackToStandardLists)
     EXPECT_NO_THROW(HilfsDBDateiLesen(HilfsDBStandarddatei(), a, b));
 }
 
+// The file was away at start (a share offline), the standard lists stood in;
+// by the close it is back. Its lists must not be lost to the empty ones.
+TEST_F(Hauptfenster, LookupFileAwayAtStartIsKeptAsideAtClose)
+{
+    const QString datei = HilfsDBStandarddatei();
+    const QByteArray gut = ReadFileBytes(datei);
+    ASSERT_FALSE(gut.isEmpty());
+    QFile::remove(datei);
+    ScriptedDialogs dialoge;
+    dialoge.fileCancelled();
+    THauptfenster& w = Starten({});
+    EXPECT_EQ(dialoge.fileRequests().size(), 1u);
+    TAddressLists a;
+    THilfsDBLists b;
+    StandardAdresslisten(a);
+    StandardWertelisten(b);
+    b.Liste(0).NeuerEintrag().Name = "kept";
+    WriteFileBytes(datei, HilfsDBDateiinhalt(a, b));
+    const QByteArray zurueck = ReadFileBytes(datei);
+    w.close();
+    EXPECT_EQ(ReadFileBytes(datei + QStringLiteral(".bak")), zurueck);
+    EXPECT_NE(ReadFileBytes(datei), zurueck);  // the lists in memory were written
+}
+
+// Lists read from the file are written back over it without a copy aside.
+TEST_F(Hauptfenster, LookupFileReadAtStartIsSimplyRewritten)
+{
+    THauptfenster& w = Starten({});
+    w.close();
+    EXPECT_FALSE(QFile::exists(HilfsDBStandarddatei() + QStringLiteral(".bak")));
+}
+
 TEST_F(Hauptfenster, WindowPositionDefaultsAndComesBack)
 {
     {

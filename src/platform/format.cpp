@@ -31,6 +31,16 @@ FormatLocale& formatLocale()
 
 void setFormatLocale(const FormatLocale& l) { formatLocale() = l; }
 
+namespace {
+bool nurNullen(const QString& zahl)
+{
+    for (QChar c : zahl)
+        if (c != QLatin1Char('0') && c != QLatin1Char('.') && c != QLatin1Char('-'))
+            return false;
+    return true;
+}
+}
+
 QString FormatZahl(double v, int decimals, const FormatLocale& locale)
 {
     if (!std::isfinite(v))
@@ -50,14 +60,8 @@ QString FormatZahl(double v, int decimals, const FormatLocale& locale)
         if (left > 0 && left % 3 == 0 && !locale.tausendertrenner.isNull())
             grouped += locale.tausendertrenner;
     }
-    bool negative = v < 0;
-    if (negative) {
-        // "-0.00" reads as a fault; the platform drops the sign when all digits are 0.
-        bool allZero = true;
-        for (QChar c : digits)
-            allZero &= (c == QLatin1Char('0') || c == QLatin1Char('.'));
-        negative = !allZero;
-    }
+    // "-0.00" reads as a fault; the platform drops the sign when all digits are 0.
+    const bool negative = v < 0 && !nurNullen(digits);
     QString out = negative ? QStringLiteral("-") + grouped : grouped;
     if (decimals > 0)
         out += locale.dezimaltrenner + frac;
@@ -68,7 +72,7 @@ namespace {
 QString fixed(double v, int decimals, const FormatLocale& locale)
 {
     QString s = QString::number(v, 'f', decimals);
-    if (s.startsWith(QLatin1Char('-')) && s.count(QLatin1Char('0')) + 2 == s.size())
+    if (s.startsWith(QLatin1Char('-')) && nurNullen(s))
         s.remove(0, 1);
     s.replace(QLatin1Char('.'), locale.dezimaltrenner);
     return s;

@@ -5,6 +5,7 @@
 #include <QString>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 
 std::int32_t SchluesselBilden(std::string_view passwort)
 {
@@ -212,6 +213,20 @@ AnsiString Bildpfad(const AnsiString& bild, bool zwischenablage)
 }
 }
 
+namespace {
+// The 28 texts after the estimated value, in record order; reader and writer
+// share this one list.
+constexpr AnsiString TDaten::* kTextblock[] = {
+    &TDaten::Wappen, &TDaten::Modellname, &TDaten::Seriennummer, &TDaten::Innenbeleuchtung, &TDaten::ErsatzIB,
+    &TDaten::Schlussbeleuchtung, &TDaten::ErsatzSB, &TDaten::Mittelschleifer, &TDaten::Ersatzmotor,
+    &TDaten::Haftreifen, &TDaten::Kohle, &TDaten::Kupplung, &TDaten::Platine, &TDaten::Gehaeuse,
+    &TDaten::Fahrgestell, &TDaten::Bodenplatte, &TDaten::Gewichte, &TDaten::Fenstereinsatz, &TDaten::Kardanwelle,
+    &TDaten::Getriebe, &TDaten::Schneckensatz, &TDaten::Radsatz, &TDaten::RadsatzHaftreifen, &TDaten::Drehgestell,
+    &TDaten::Kupplungskammer, &TDaten::Stromabnehmer, &TDaten::Rauchgenerator, &TDaten::Reedkontakt,
+};
+static_assert(std::size(kTextblock) == 28);
+}
+
 void Schreiben(const TDaten& a, BinWriter& w, int format)
 {
     const bool zwischenablage = format < 0;
@@ -231,13 +246,8 @@ void Schreiben(const TDaten& a, BinWriter& w, int format)
     s(a.Lichtwechsel);
     w.i32(a.Modellzustand);
     w.f64(a.Schaetzwert);
-    for (const AnsiString* t : {&a.Wappen, &a.Modellname, &a.Seriennummer, &a.Innenbeleuchtung, &a.ErsatzIB,
-                                &a.Schlussbeleuchtung, &a.ErsatzSB, &a.Mittelschleifer, &a.Ersatzmotor,
-                                &a.Haftreifen, &a.Kohle, &a.Kupplung, &a.Platine, &a.Gehaeuse, &a.Fahrgestell,
-                                &a.Bodenplatte, &a.Gewichte, &a.Fenstereinsatz, &a.Kardanwelle, &a.Getriebe,
-                                &a.Schneckensatz, &a.Radsatz, &a.RadsatzHaftreifen, &a.Drehgestell,
-                                &a.Kupplungskammer, &a.Stromabnehmer, &a.Rauchgenerator, &a.Reedkontakt})
-        s(*t);
+    for (AnsiString TDaten::* t : kTextblock)
+        s(a.*t);
     if (f >= 250) {
         s(a.AchsfolgeTender);
         w.i32(a.Auflage);
@@ -269,13 +279,8 @@ bool Lesen(TDaten& a, BinReader& r, int format)
         s(a.Lichtwechsel);
         a.Modellzustand = r.i32();
         a.Schaetzwert = r.f64();
-        for (AnsiString* t : {&a.Wappen, &a.Modellname, &a.Seriennummer, &a.Innenbeleuchtung, &a.ErsatzIB,
-                              &a.Schlussbeleuchtung, &a.ErsatzSB, &a.Mittelschleifer, &a.Ersatzmotor,
-                              &a.Haftreifen, &a.Kohle, &a.Kupplung, &a.Platine, &a.Gehaeuse, &a.Fahrgestell,
-                              &a.Bodenplatte, &a.Gewichte, &a.Fenstereinsatz, &a.Kardanwelle, &a.Getriebe,
-                              &a.Schneckensatz, &a.Radsatz, &a.RadsatzHaftreifen, &a.Drehgestell,
-                              &a.Kupplungskammer, &a.Stromabnehmer, &a.Rauchgenerator, &a.Reedkontakt})
-            s(*t);
+        for (AnsiString TDaten::* t : kTextblock)
+            s(a.*t);
         if (format >= 250) {
             s(a.AchsfolgeTender);
             a.Auflage = r.i32();

@@ -170,10 +170,11 @@ QByteArray TDecoder256::PaletteLesen(QIODevice& input, const QByteArray&)
     return tabelle;
 }
 
-bool TDecoder256::Umwandeln(QIODevice& input, const QByteArray& kopf, QByteArray& output)
+int TDecoder::BitmapAnlegen(QIODevice& input, const QByteArray& kopf, int bitsProPixel, int ebenen,
+                            QByteArray& output)
 {
-    if (!KopfPruefen(input, kopf, 8, 1))
-        return false;
+    if (!KopfPruefen(input, kopf, bitsProPixel, ebenen))
+        return 0;
     const int bpl = BytesProZeile(kopf);
     const QByteArray info = InfoblockErzeugen(input, kopf);
     Bilddatenbeginn = Infoblockgroesse + 14;
@@ -181,8 +182,13 @@ bool TDecoder256::Umwandeln(QIODevice& input, const QByteArray& kopf, QByteArray
     const QByteArray datei = DateikopfFuellen();
     std::memcpy(output.data(), datei.constData(), 14);
     std::memcpy(output.data() + 14, info.constData(), size_t(info.size()));
+    return input.seek(PCXDatenbeginn) ? bpl : 0;
+}
 
-    if (!input.seek(PCXDatenbeginn))
+bool TDecoder256::Umwandeln(QIODevice& input, const QByteArray& kopf, QByteArray& output)
+{
+    const int bpl = BitmapAnlegen(input, kopf, 8, 1, output);
+    if (bpl <= 0)
         return false;
     std::vector<uint8_t> zeile(static_cast<size_t>(bpl));
     const int kopieren = std::min(bpl, Zeilenbreite);
@@ -229,17 +235,8 @@ void EbenenZusammenfuehren(const uint8_t* ebenen, int bytesProZeile, uint8_t* zi
 
 bool TDecoder16::Umwandeln(QIODevice& input, const QByteArray& kopf, QByteArray& output)
 {
-    if (!KopfPruefen(input, kopf, 1, 4))
-        return false;
-    const int bpl = BytesProZeile(kopf);
-    const QByteArray info = InfoblockErzeugen(input, kopf);
-    Bilddatenbeginn = Infoblockgroesse + 14;
-    output = QByteArray(qsizetype(Bildgroesse() + Bilddatenbeginn), '\0');
-    const QByteArray datei = DateikopfFuellen();
-    std::memcpy(output.data(), datei.constData(), 14);
-    std::memcpy(output.data() + 14, info.constData(), size_t(info.size()));
-
-    if (!input.seek(PCXDatenbeginn))
+    const int bpl = BitmapAnlegen(input, kopf, 1, 4, output);
+    if (bpl <= 0)
         return false;
     const size_t zeilenbytes = size_t(bpl) * 4;
     std::vector<uint8_t> ebenen(zeilenbytes);

@@ -56,6 +56,10 @@ protected:
     bool KopfPruefen(QIODevice& input, const QByteArray& kopf, int bitsProPixel, int ebenen);
     QByteArray Infokopf(int bitsProPixel, int farbenBenutzt) const;
     int BytesProZeile(const QByteArray& kopf) const;
+    // Checks the header, writes the BMP file and info headers into a zeroed
+    // output of the full size and puts the input at the picture data; gives
+    // the PCX bytes per line, or 0 when the file is refused.
+    int BitmapAnlegen(QIODevice& input, const QByteArray& kopf, int bitsProPixel, int ebenen, QByteArray& output);
 
 private:
     bool Nachfuellen(QIODevice& input);

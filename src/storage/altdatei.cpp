@@ -91,13 +91,7 @@ int AltdateiLesenDaten(Dokumentzustand& z, Hauptfensterdienste& d, const QString
         ArtikelHandle letzter = LetzterArtikel();
         while (gelesen < n && !r.atEnd()) {
             FortschrittSchritt(z, d);
-            ArtikelHandle a = new TDaten();
-            if (letzter)
-                ArtikelVerketten(letzter, a);
-            else
-                Artikelliste = a;
-            letzter = a;
-            ++Artikelanzahl;
+            ArtikelHandle a = ArtikelAnhaengen(letzter);
             ++gelesen;
             const bool ganz = LesenAlt(*a, r, format);
             if (!KategorienummerGueltig(a->Kategorienummer))

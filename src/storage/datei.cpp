@@ -514,13 +514,7 @@ int DateiLesenDaten(Dokumentzustand& z, Hauptfensterdienste& d, const QString& d
                 marke = r.i16();
                 while (marke == Fortsetzungsmarke) {
                     FortschrittSchritt(z, d);
-                    ArtikelHandle a = new TDaten();
-                    if (letzter)
-                        ArtikelVerketten(letzter, a);
-                    else
-                        Artikelliste = a;
-                    letzter = a;
-                    ++Artikelanzahl;
+                    ArtikelHandle a = ArtikelAnhaengen(letzter);
                     const bool ganz = Lesen(*a, r, format);
                     if (!KategorienummerGueltig(a->Kategorienummer))
                         a->Kategorienummer = 1;

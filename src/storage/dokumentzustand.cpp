@@ -45,6 +45,18 @@ void ArtikelLeeren(Dokumentzustand& z, Hauptfensterdienste& d)
     d.ArtikelVerworfen();
 }
 
+ArtikelHandle ArtikelAnhaengen(ArtikelHandle& letzter)
+{
+    ArtikelHandle a = new TDaten();
+    if (letzter)
+        ArtikelVerketten(letzter, a);
+    else
+        Artikelliste = a;
+    letzter = a;
+    ++Artikelanzahl;
+    return a;
+}
+
 void HoechsteNummerMerken(Dokumentzustand& z, const AnsiString& text)
 {
     // leading blanks, an optional sign, the leading digits

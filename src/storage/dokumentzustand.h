@@ -105,6 +105,9 @@ void SetzeGeaendert(Dokumentzustand& z, Hauptfensterdienste& d, bool geaendert);
 // Releases every item with its notes.
 void ArtikelLeeren(Dokumentzustand& z, Hauptfensterdienste& d);
 void HoechsteNummerMerken(Dokumentzustand& z, const AnsiString& text);
+// A new item behind `letzter` (or the list head when there is none) in both
+// orders; counts it and makes it the new `letzter`.
+ArtikelHandle ArtikelAnhaengen(ArtikelHandle& letzter);
 
 void FortschrittStarten(Dokumentzustand& z, Hauptfensterdienste& d, const QString& text);  // empty: end
 void FortschrittGesamtSetzen(Dokumentzustand& z, std::int32_t gesamt);

@@ -1,0 +1,79 @@
+#include "mainwindow/dialoge/preisfenster.h"
+
+#include "platform/dialogs.h"
+#include "settings/locale.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TPreisfenster* Preisfenster = nullptr;
+
+TPreisfenster::TPreisfenster(QWidget* owner) : QDialog(owner)
+{
+    setObjectName(QStringLiteral("Preisfenster"));
+    setWindowTitle(QStringLiteral("Preis ändern"));
+    setModal(true);
+    resize(319, 128);
+    auto* haupt = new QVBoxLayout(this);
+    auto label = [this](const char* name) {
+        auto* l = new QLabel(this);
+        l->setObjectName(QLatin1String(name));
+        l->setTextFormat(Qt::PlainText);
+        return l;
+    };
+    Kurzbeschreibung = label("Kurzbeschreibung");
+    QFont fett = Kurzbeschreibung->font();
+    fett.setBold(true);
+    Kurzbeschreibung->setFont(fett);
+    Art = label("Art");
+    Hersteller = label("Hersteller");
+    haupt->addWidget(Kurzbeschreibung);
+    haupt->addWidget(Art);
+    haupt->addWidget(Hersteller);
+
+    auto* zeile = new QHBoxLayout;
+    PreisT = label("PreisT");
+    PreisT->setText(QStringLiteral("Neuer Preis:"));
+    Preis = new QLineEdit(this);
+    Preis->setObjectName(QStringLiteral("Preis"));
+    PreisT->setBuddy(Preis);
+    PreisC = label("PreisC");
+    zeile->addWidget(PreisT);
+    zeile->addWidget(Preis, 1);
+    zeile->addWidget(PreisC);
+    haupt->addLayout(zeile);
+
+    auto* knoepfe = new QHBoxLayout;
+    Abbruch = new QPushButton(QStringLiteral("Abbruch"), this);
+    Abbruch->setObjectName(QStringLiteral("Abbruch"));
+    Naechste = new QPushButton(QStringLiteral("&Nächste"), this);
+    Naechste->setObjectName(QStringLiteral("Naechste"));
+    Naechste->setDefault(true);
+    OK = new QPushButton(QStringLiteral("&OK"), this);
+    OK->setObjectName(QStringLiteral("OK"));
+    OK->setAutoDefault(false);
+    Abbruch->setAutoDefault(false);
+    knoepfe->addStretch();
+    knoepfe->addWidget(Abbruch);
+    knoepfe->addWidget(Naechste);
+    knoepfe->addWidget(OK);
+    haupt->addLayout(knoepfe);
+
+    connect(Abbruch, &QPushButton::clicked, this, [this] { done(mrCancel); });
+    connect(Naechste, &QPushButton::clicked, this, [this] { done(mrRetry); });
+    connect(OK, &QPushButton::clicked, this, [this] { done(mrOk); });
+    FormularLokalisieren(this);
+}
+
+void TPreisfenster::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    Preis->setFocus();
+    Preis->selectAll();
+}
+
+void TPreisfenster::reject() { done(mrCancel); }

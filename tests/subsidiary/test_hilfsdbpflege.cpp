@@ -1,0 +1,280 @@
+// The maintenance window of the lookup lists: working copies, add, change,
+// delete, backups and the old ini import, driven through its real widgets.
+#include "subsidiary/hilfsdbdatei.h"
+#include "subsidiary/hilfsdbpflege.h"
+#include "model/dokument.h"
+#include "platform/dialogs.h"
+#include "settings/locale.h"
+#include "support/testutil.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <deque>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Scripted one-record editors: each call takes the next answer (OK with the
+// texts, or Cancel); no answer left cancels.
+struct Antwort {
+    bool ok = false;
+    QString name, kurz;  // name or display name, short name
+};
+struct Editorskript {
+    std::deque<Antwort> antworten;
+    Pflegeeditoren vorher = PflegeeditorenStandard();
+    int aufrufe = 0;
+    Editorskript()
+    {
+        PflegeeditorenStandard().adresse = [this](QWidget*, TAddress& a, bool) {
+            const Antwort antwort = naechste();
+            if (antwort.ok) {
+                a.Anzeigename = AnsiString::fromQString(antwort.name);
+                a.Kuerzel = AnsiString::fromQString(antwort.kurz);
+            }
+            return antwort.ok;
+        };
+        PflegeeditorenStandard().eintrag = [this](QWidget*, THilfsDB& e, bool, std::uint8_t) {
+            const Antwort antwort = naechste();
+            if (antwort.ok) {
+                e.Name = AnsiString::fromQString(antwort.name);
+                e.Kuerzel = AnsiString::fromQString(antwort.kurz);
+            }
+            return antwort.ok;
+        };
+    }
+    ~Editorskript() { PflegeeditorenStandard() = vorher; }
+    Antwort naechste()
+    {
+        ++aufrufe;
+        if (antworten.empty())
+            return {};
+        const Antwort a = antworten.front();
+        antworten.pop_front();
+        return a;
+    }
+    void ok(const QString& name, const QString& kurz = {}) { antworten.push_back({true, name, kurz}); }
+    void abbruch() { antworten.push_back({}); }
+};
+
+void Fuellen(TAddressLists& a, THilfsDBLists& w)
+{
+    StandardAdresslisten(a);
+    StandardWertelisten(w);
+    for (const char* n : {"Alpha", "Beta", "Gamma", "Delta", "Epsilon"}) {
+        auto ad = std::make_unique<TAddress>();
+        ad->Anzeigename = n;
+        ad->Kuerzel = AnsiString(n).left(2).toLowerAscii();
+        a.Liste(0).Hinzufuegen(std::move(ad));
+        w.Liste(liEpochen).Hinzufuegen(std::make_unique<THilfsDB>(AnsiString(n), AnsiString()));
+    }
+    a.Liste(0).Sortieren();
+    w.Liste(liEpochen).Sortieren();
+}
+
+QStringList Zeilen(const QListWidget* box)
+{
+    QStringList z;
+    for (int i = 0; i < box->count(); ++i)
+        z << box->item(i)->text();
+    return z;
+}
+
+void Waehlen(THilfsDBPflegeformular& f, int position)
+{
+    f.Auswahlbox->setCurrentIndex(position);
+    emit f.Auswahlbox->activated(position);
+}
+
+}  // namespace
+
+TEST(Pflege, ChooserHoldsEveryListAndMapsPositions)
+{
+    TAddressLists a;
+    THilfsDBLists w;
+    THilfsDBPflegeformular f;
+    f.ListenUebernehmen(a, w);  // empty sets get the standard lists
+    ASSERT_EQ(f.Auswahlbox->count(), 76);
+    EXPECT_EQ(f.Auswahlbox->itemText(0), "Manufacturers");
+    EXPECT_EQ(f.Auswahlbox->itemText(1), "Dealers");
+    EXPECT_EQ(f.Auswahlbox->itemText(2), "Epochs");
+    EXPECT_EQ(f.Auswahlbox->itemText(75), "Couplings Other gauges");
+    EXPECT_EQ(f.AnzahlAdresslisten, 2);
+    EXPECT_EQ(a.Anzahl(), 0);  // the caller's sets stay as they were until handed back
+}
+
+TEST(Pflege, AddChangeDeleteSelectTheRightLine)
+{
+    TAddressLists a;
+    THilfsDBLists w;
+    Fuellen(a, w);
+    Editorskript skript;
+    ScriptedDialogs boxen;
+    THilfsDBPflegeformular f;
+    f.ListenUebernehmen(a, w);
+    EXPECT_EQ(f.Datenbox->currentRow(), 0);  // manufacturers, first line selected
+
+    // a new manufacturer sorts in and is selected
+    skript.ok("Charlie", "ch");
+    QTest::mouseClick(f.ButtonNeu, Qt::LeftButton);
+    EXPECT_EQ(Zeilen(f.Datenbox), (QStringList{"Alpha", "Beta", "Charlie", "Delta", "Epsilon", "Gamma"}));
+    EXPECT_EQ(f.Datenbox->currentRow(), 2);
+
+    // cancelled new entry: nothing changes, no message
+    skript.abbruch();
+    QTest::mouseClick(f.ButtonNeu, Qt::LeftButton);
+    EXPECT_EQ(f.Datenbox->count(), 6);
+    EXPECT_TRUE(boxen.shown().empty());
+
+    // a renamed entry is selected at its new place
+    f.Datenbox->setCurrentRow(0);
+    skript.ok("Zulu", "zu");
+    QTest::mouseClick(f.ButtonAendern, Qt::LeftButton);
+    EXPECT_EQ(Zeilen(f.Datenbox), (QStringList{"Beta", "Charlie", "Delta", "Epsilon", "Gamma", "Zulu"}));
+    EXPECT_EQ(f.Datenbox->currentRow(), 5);
+
+    // delete index 3 selects index 2; the first selects nothing
+    f.Datenbox->setCurrentRow(3);
+    boxen.answer(mrYes);
+    QTest::mouseClick(f.ButtonLoeschen, Qt::LeftButton);
+    EXPECT_EQ(Zeilen(f.Datenbox), (QStringList{"Beta", "Charlie", "Delta", "Gamma", "Zulu"}));
+    EXPECT_EQ(f.Datenbox->currentRow(), 2);
+    f.Datenbox->setCurrentRow(0);
+    boxen.answer(mrNo);
+    QTest::mouseClick(f.ButtonLoeschen, Qt::LeftButton);
+    EXPECT_EQ(f.Datenbox->count(), 5);
+    f.MenuEinstellungenSicherungvorloeschen->trigger();  // no question any more
+    QTest::mouseClick(f.ButtonLoeschen, Qt::LeftButton);
+    EXPECT_EQ(Zeilen(f.Datenbox).first(), "Charlie");
+    EXPECT_EQ(f.Datenbox->selectedItems().size(), 0);
+    EXPECT_EQ(boxen.shown().size(), 2u);
+
+    // change and delete without a selection say so and change nothing
+    boxen.answer(mrOk);
+    boxen.answer(mrOk);
+    QTest::mouseClick(f.ButtonAendern, Qt::LeftButton);
+    QTest::mouseClick(f.ButtonLoeschen, Qt::LeftButton);
+    ASSERT_EQ(boxen.shown().size(), 4u);
+    EXPECT_EQ(boxen.shown()[2].text, "No item selected!");
+    EXPECT_EQ(boxen.shown()[3].text, "No item selected!");
+    EXPECT_EQ(f.Datenbox->count(), 4);
+
+    // a value list: picking it shows its entries with no line selected
+    Waehlen(f, 2);
+    EXPECT_EQ(Zeilen(f.Datenbox), (QStringList{"Alpha", "Beta", "Delta", "Epsilon", "Gamma"}));
+    EXPECT_EQ(f.Datenbox->selectedItems().size(), 0);
+    skript.ok("Epoch III");
+    QTest::mouseClick(f.ButtonNeu, Qt::LeftButton);
+    EXPECT_EQ(f.Datenbox->currentItem()->text(), "Epoch III");
+
+    // the caller's lists are untouched until handed back
+    EXPECT_EQ(a.Liste(0).Anzahl(), 5);
+    EXPECT_EQ(w.Liste(liEpochen).Anzahl(), 5);
+    f.ListenZurueckgeben(a, w);
+    EXPECT_EQ(a.Liste(0).Anzahl(), 4);
+    EXPECT_EQ(w.Liste(liEpochen).Anzahl(), 6);
+}
+
+TEST(Pflege, CancelKeepsTheDocumentsListsAndOkHandsThemBack)
+{
+    for (const bool ok : {false, true}) {
+        TAddressLists a;
+        THilfsDBLists w;
+        Fuellen(a, w);
+        Editorskript skript;
+        ScriptedDialogs boxen;
+        skript.ok("Neu");
+        QTimer::singleShot(0, [&] {
+            ASSERT_NE(HilfsDBPflegeformular, nullptr);
+            THilfsDBPflegeformular& f = *HilfsDBPflegeformular;
+            QTest::mouseClick(f.ButtonNeu, Qt::LeftButton);
+            f.Datenbox->setCurrentRow(0);
+            boxen.answer(mrYes);
+            QTest::mouseClick(f.ButtonLoeschen, Qt::LeftButton);
+            QTest::mouseClick(ok ? f.ButtonOK : f.ButtonAbbruch, Qt::LeftButton);
+        });
+        EXPECT_EQ(HilfsDBPflegen(nullptr, a, w), ok);
+        EXPECT_EQ(HilfsDBPflegeformular, nullptr);
+        QStringList namen;
+        for (int i = 0; i < a.Liste(0).Anzahl(); ++i)
+            namen << a.Liste(0).Eintrag(i).Anzeigename.toQString();
+        EXPECT_EQ(namen, ok ? QStringList({"Beta", "Delta", "Epsilon", "Gamma", "Neu"})
+                            : QStringList({"Alpha", "Beta", "Delta", "Epsilon", "Gamma"}));
+    }
+}
+
+TEST(Pflege, BackupSaveAndLoadAndOldIniImportWorkOnTheCopies)
+{
+    QTemporaryDir dir;
+    TAddressLists a;
+    THilfsDBLists w;
+    Fuellen(a, w);
+    ScriptedDialogs boxen;
+    THilfsDBPflegeformular f;
+    f.ListenUebernehmen(a, w);
+
+    const QString sicherung = dir.filePath("sicher.mbh");
+    boxen.file(FileDialogResult{true, sicherung, 0, false});
+    f.MenuDateiSicherungSpeichern->trigger();
+    ASSERT_TRUE(QFile::exists(sicherung));
+
+    // delete everything from the copy, then load the backup back
+    f.MenuEinstellungenSicherungvorloeschen->setChecked(false);
+    while (f.Datenbox->count() > 0) {
+        f.Datenbox->setCurrentRow(0);
+        QTest::mouseClick(f.ButtonLoeschen, Qt::LeftButton);
+    }
+    boxen.file(FileDialogResult{true, sicherung, 0, false});
+    f.MenuDateiSicherungLaden->trigger();
+    EXPECT_EQ(Zeilen(f.Datenbox), (QStringList{"Alpha", "Beta", "Delta", "Epsilon", "Gamma"}));
+    EXPECT_EQ(f.Datenbox->currentRow(), 0);
+
+    // the old ini file adds its entries
+    const QString ini = dir.filePath("db.swb");
+    WriteFileBytes(ini, "[Hersteller]\r\nzz=Zeta Modellbau\r\n");
+    boxen.file(FileDialogResult{true, ini, 0, false});
+    for (int i = 0; i < 4; ++i)
+        boxen.answer(mrOk);
+    f.AlteHilfsdatenbankenbernehmen1->trigger();
+    EXPECT_TRUE(Zeilen(f.Datenbox).contains("Zeta Modellbau")) << Zeilen(f.Datenbox).join(",").toStdString();
+
+    // a backup that cannot be read says so and leaves the copies as they were
+    const QString kaputt = dir.filePath("kaputt.mbh");
+    WriteFileBytes(kaputt, "HDB");
+    const int vorher = f.Datenbox->count();
+    boxen.file(FileDialogResult{true, kaputt, 0, false});
+    boxen.answer(mrOk);
+    f.MenuDateiSicherungLaden->trigger();
+    EXPECT_EQ(f.Datenbox->count(), vorher);
+    EXPECT_FALSE(boxen.shown().empty());
+    // the document's own lists never changed
+    EXPECT_EQ(a.Liste(0).Anzahl(), 5);
+}
+
+TEST(Pflege, EnglishLngCoversTheWindowAndShowTranslatesIt)
+{
+    const auto ini = IniFile::load(SourceDir() + "/resources/english.lng");
+    ASSERT_TRUE(ini.has_value());
+    THilfsDBPflegeformular f;
+    const QStringList fehlend = FehlendeUebersetzungen(&f, *ini);
+    EXPECT_TRUE(fehlend.isEmpty()) << fehlend.join(", ").toStdString();
+    const IniFile::Section* s = ini->section("HilfsDBPflegeformular");
+    ASSERT_NE(s, nullptr);
+    for (const IniFile::Entry& e : s->entries)
+        EXPECT_TRUE(e.key.toQString() == f.objectName() || f.findChild<QObject*>(e.key.toQString()))
+            << e.key.toQString().toStdString();
+
+    QTemporaryDir dir;
+    const QString vorher = Programmverzeichnis;
+    Programmverzeichnis = dir.path() + "/";
+    ASSERT_TRUE(QFile::copy(SourceDir() + "/resources/english.lng", dir.filePath("english.lng")));
+    f.show();
+    EXPECT_EQ(f.windowTitle(), "Edit lookup lists");
+    EXPECT_EQ(f.MenuDateiSicherungLaden->text(), "&Open backup...");
+    f.hide();
+    Programmverzeichnis = vorher;
+}

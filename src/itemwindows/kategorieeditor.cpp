@@ -1,0 +1,784 @@
+#include "itemwindows/kategorieeditor.h"
+
+#include "itemwindows/wartefenster.h"
+#include "model/dokument.h"
+#include "pictures/pcx.h"
+#include "platform/dialogs.h"
+#include "platform/format.h"
+#include "platform/guard.h"
+#include "settings/locale.h"
+#include "settings/optionen.h"
+#include "storage/modaldialog.h"
+#include "storage/spurwahl.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QImageReader>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+enum Seite { Allgemein, Weitere, Ersatzteile };
+
+struct Feldeintrag {
+    int schalter;
+    const char* text;  // design caption
+    Seite seite;
+};
+
+// The field boxes in the order their pages show them; each box is named like
+// its switch. The extra fields have rows of their own on "Weitere".
+constexpr Feldeintrag Feldboxen[] = {
+    {fsFirma, "Firma", Allgemein}, {fsNummer, "Nummer", Allgemein}, {fsNummerSuffix, "Nummer Suffix", Allgemein},
+    {fsNummerPraefix, "Nummer Praefix", Allgemein}, {fsKinematik, "Kinematik", Allgemein},
+    {fsKollnummer, "Sammlerkatalognummer", Allgemein}, {fsStueck, "Stückzahl", Allgemein},
+    {fsHaendler, "Händler", Allgemein}, {fsBahngesell, "Bahngesellschaft", Allgemein},
+    {fsBaureihe, "Baureihe", Allgemein}, {fsBetriebsnr, "Betriebsnummer", Allgemein},
+    {fsKurztext, "Kurzbeschreibung", Allgemein}, {fsArt, "Art", Allgemein}, {fsFarbgebung, "Farbgebung", Allgemein},
+    {fsKatalogwert, "Preis", Allgemein}, {fsKaufpreis, "Kaufpreis", Allgemein}, {fsKaufdatum, "Kaufdatum", Allgemein},
+    {fsWartung, "Letzte Wartung", Allgemein}, {fsLieferbarkeit, "Lieferbarkeit", Allgemein},
+    {fsLieferbarAb, "Lieferbar seit", Allgemein}, {fsLieferbarBis, "Lieferbar bis", Allgemein},
+    {fsModellart, "Modellart", Allgemein}, {fsAchsfolge, "Achsfolge", Allgemein}, {fsLaenge, "Länge", Allgemein},
+    {fsGewicht, "Gewicht", Allgemein}, {fsEpoche, "Epoche", Allgemein}, {fsZugnummer, "Zugnummer", Allgemein},
+    {fsAufbewahrungsort, "Lagerort", Allgemein}, {fsDigitalschnittstelle, "Digitalschnittstelle", Allgemein},
+    {fsDigitaladresse, "Digitaladresse", Allgemein}, {fsBild1, "Bild 1", Allgemein}, {fsBild2, "Bild 2", Allgemein},
+    {fsTendertyp, "Tendertyp*", Allgemein}, {fsPantographentyp, "Pantographentyp*", Allgemein},
+    {fsSchaetzwert, "Schätzwert", Allgemein}, {fsKatalogjahr, "Katalogjahr", Allgemein},
+    {fsKatalogseite, "Katalogseite", Allgemein}, {fsAchsfolgeTender, "Achsfolge Tender", Allgemein},
+    {fsBreite, "Breite", Allgemein}, {fsHoehe, "Höhe", Allgemein}, {fsInventarnummer, "Inventarnummer", Allgemein},
+
+    {fsOriginalverpackung, "Originalverpackung vorhanden", Weitere},
+    {fsGealtert, "Gealtert / Betriebsverschmutzt", Weitere}, {fsIstRauchgenerator, "Rauchgenerator vorhanden", Weitere},
+    {fsIstIB, "Innenbeleuchtung vorhanden", Weitere}, {fsIstSB, "Schlussbeleuchtung vorhanden", Weitere},
+    {fsLichtwechsel, "Lichtwechsel", Weitere}, {fsModellzustand, "Modellzustand", Weitere}, {fsWappen, "Wappen", Weitere},
+    {fsModellname, "Modellname", Weitere}, {fsSeriennummer, "Seriennummer", Weitere},
+    {fsAnzahlHaftreifen, "Anzahl Haftreifen", Weitere}, {fsKupplungsart, "Kupplungsart", Weitere},
+    {fsAuflage, "Auflage", Weitere}, {fsVerbesserungen, "Verbesserungen", Weitere},
+    {fsBahngesell_Ur, "Ursprgl. Bahngesellschaft", Weitere}, {fsBetriebsnr_Ur, "Ursprgl. Betriebsnummer", Weitere},
+    {fsSignalbegriffe, "Signalbegriffe", Weitere}, {fsVorsignalbegriffe, "Vorsignalbegriffe", Weitere},
+
+    {fsInnenbeleuchtung, "Innenbeleuchtung", Ersatzteile}, {fsErsatzIB, "Ersatzbirne", Ersatzteile},
+    {fsSchlussbeleuchtung, "Schlussbeleuchtung", Ersatzteile},
+    {fsErsatzSB, "Ersatzbirne für Schlussbeleuchtung", Ersatzteile}, {fsMittelschleifer, "Mittelschleifer", Ersatzteile},
+    {fsErsatzmotor, "Ersatzmotor", Ersatzteile}, {fsHaftreifen, "Haftreifen", Ersatzteile},
+    {fsKohle, "Kohlebürsten", Ersatzteile}, {fsKupplung, "Kupplung", Ersatzteile}, {fsPlatine, "Platine", Ersatzteile},
+    {fsGehaeuse, "Gehäuse", Ersatzteile}, {fsFahrgestell, "Fahrgestell", Ersatzteile},
+    {fsBodenplatte, "Bodenplatte", Ersatzteile}, {fsGewichte, "Gewichte", Ersatzteile},
+    {fsFenstereinsatz, "Fenstereinsatz", Ersatzteile}, {fsKardanwelle, "Kardanwelle", Ersatzteile},
+    {fsGetriebe, "Getriebe", Ersatzteile}, {fsSchneckensatz, "Schneckensatz", Ersatzteile},
+    {fsRadsatz, "Radsatz", Ersatzteile}, {fsRadsatzHaftreifen, "Radsatz mit  Haftreifen", Ersatzteile},
+    {fsDrehgestell, "Drehgestell", Ersatzteile}, {fsKupplungskammer, "Kupplungskammer", Ersatzteile},
+    {fsStromabnehmer, "Stromabnehmer", Ersatzteile}, {fsRauchgenerator, "Rauchgenerator", Ersatzteile},
+    {fsReedkontakt, "Reedkontakt", Ersatzteile}, {fsDigitaldecoder, "Digitaldecoder", Ersatzteile},
+};
+static_assert(std::size(Feldboxen) + 11 == AnzahlFeldschalter, "one box per field switch");
+
+struct Artbox {
+    const char* name;
+    std::int32_t bit;
+};
+constexpr Artbox Artboxtabelle[] = {
+    {"KatArtLok", KatArtLok}, {"KatArtTriebwagen", KatArtTriebwagen}, {"KatArtPersonenwagen", KatArtPersonenwagen},
+    {"KatArtGueterwagen", KatArtGueterwagen}, {"KatArtSonderfzg", KatArtSonderfzg}, {"KatArtSchmalspur", KatArtSchmalspur},
+    {"KatArtGleis", KatArtGleis}, {"KatArtOberleitung", KatArtOberleitung}, {"KatArtZubehoer", KatArtZubehoer},
+    {"KatArtElektronik", KatArtElektronik}, {"KatArtAutos", KatArtAutos}, {"KatSignale", KatSignale},
+    {"KatLaternen", KatLaternen},
+};
+
+template <class T>
+T* benannt(T* w, const char* name)
+{
+    w->setObjectName(QString::fromLatin1(name));
+    return w;
+}
+
+QString utf8(const char* s) { return QString::fromUtf8(s); }
+
+}  // namespace
+
+TDefKat::TDefKat(QWidget* owner, const AnsiString& sammlerkatalog) : QDialog(owner)
+{
+    aufbauen();
+    FormCreate(sammlerkatalog);
+}
+
+TDefKat::~TDefKat() = default;
+
+void TDefKat::aufbauen()
+{
+    setObjectName(QStringLiteral("DefKat"));
+    setWindowTitle(QStringLiteral("Kategorien definieren"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+    setModal(true);
+
+    PageControl1 = benannt(new QTabWidget, "PageControl1");
+    auto seite = [&](const char* name, const char* titel) {
+        auto* w = benannt(new QWidget, name);
+        PageControl1->addTab(w, utf8(titel));
+        return w;
+    };
+    TabNamen = seite("TabNamen", "Kategorie-Infos");
+    TabAllgemein = seite("TabAllgemein", "Allgemeine Daten");
+    TabWeitere = seite("TabWeitere", "Weitere Daten");
+    TabErsatzteile = seite("TabErsatzteile", "Ersatzteilliste");
+
+    // Kategorie-Infos: the list on the left, the current category on the right,
+    // the document's settings below.
+    auto* namen = new QGridLayout(TabNamen);
+    auto* links = new QVBoxLayout;
+    Label1 = benannt(new QLabel(utf8("Bitte wählen Sie die &Kategorie:")), "Label1");
+    KategorieListe = benannt(new QListWidget, "KategorieListe");
+    Label1->setBuddy(KategorieListe);
+    links->addWidget(Label1);
+    links->addWidget(KategorieListe, 1);
+    auto* knoepfe = new QHBoxLayout;
+    KatAuf = benannt(new QPushButton(QStringLiteral("&Aufwaerts")), "KatAuf");
+    KatAb = benannt(new QPushButton(QStringLiteral("Ab&waerts")), "KatAb");
+    KatNeu = benannt(new QPushButton(QStringLiteral("&Neu")), "KatNeu");
+    KatLoesch = benannt(new QPushButton(utf8("&Löschen")), "KatLoesch");
+    for (QPushButton* b : {KatAuf, KatAb, KatNeu, KatLoesch}) {
+        b->setAutoDefault(false);
+        knoepfe->addWidget(b);
+    }
+    KatNeu->hide();
+    KatLoesch->hide();
+    KatLoesch->setEnabled(false);
+    links->addLayout(knoepfe);
+    namen->addLayout(links, 0, 0);
+
+    auto* rechts = new QGridLayout;
+    Label2 = benannt(new QLabel(QStringLiteral("Na&me:")), "Label2");
+    KatName = benannt(new QLineEdit, "KatName");
+    KatName->setEnabled(false);
+    Label2->setBuddy(KatName);
+    rechts->addWidget(Label2, 0, 0);
+    rechts->addWidget(KatName, 0, 1, 1, 3);
+    Nichtloeschtext = benannt(new QLabel, "Nichtloeschtext");
+    Nichtloeschtext->hide();
+    rechts->addWidget(Nichtloeschtext, 1, 1, 1, 3);
+    Label3 = benannt(new QLabel(utf8("Kü&rzel:")), "Label3");
+    KatKurz = benannt(new QLineEdit, "KatKurz");
+    KatKurz->setMaxLength(3);
+    KatKurz->setMaximumWidth(60);
+    Label3->setBuddy(KatKurz);
+    rechts->addWidget(Label3, 2, 0);
+    rechts->addWidget(KatKurz, 2, 1);
+    Label4 = benannt(new QLabel(QStringLiteral("Icon:")), "Label4");
+    Label4->installEventFilter(this);
+    Piktogramm = benannt(new QLabel, "Piktogramm");
+    Piktogramm->setAlignment(Qt::AlignCenter);
+    Piktogramm->setFixedSize(64, 40);
+    Piktogramm->setFrameShape(QFrame::StyledPanel);
+    SpeedButton1 = benannt(new QToolButton, "SpeedButton1");
+    SpeedButton1->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
+    SpeedButton2 = benannt(new QToolButton, "SpeedButton2");
+    SpeedButton2->setIcon(style()->standardIcon(QStyle::SP_DialogDiscardButton));
+    SpeedButton2->setEnabled(false);
+    auto* symbolzeile = new QHBoxLayout;
+    symbolzeile->addWidget(Piktogramm);
+    symbolzeile->addWidget(SpeedButton1);
+    symbolzeile->addWidget(SpeedButton2);
+    symbolzeile->addStretch();
+    rechts->addWidget(Label4, 3, 0);
+    rechts->addLayout(symbolzeile, 3, 1, 1, 3);
+    Menueaufnahme = benannt(new QCheckBox(utf8("Ins Kategoriemenü aufnehmen")), "Menueaufnahme");
+    Menueaufnahme->setChecked(true);
+    Buttonerz = benannt(new QCheckBox(QStringLiteral("&Zugriffsbutton erzeugen")), "Buttonerz");
+    Buttonerz->setEnabled(false);
+    rechts->addWidget(Menueaufnahme, 4, 0, 1, 4);
+    rechts->addWidget(Buttonerz, 5, 0, 1, 4);
+    Panel1 = benannt(new QFrame, "Panel1");
+    auto* arten = new QGridLayout(Panel1);
+    for (std::size_t i = 0; i < std::size(Artboxtabelle); ++i) {
+        auto* b = benannt(new QCheckBox(QString::fromLatin1(Artboxtabelle[i].name)), Artboxtabelle[i].name);
+        b->setProperty("Tag", Artboxtabelle[i].bit);
+        arten->addWidget(b, int(i / 3), int(i % 3));
+        Artboxen[i] = b;
+        connect(b, &QCheckBox::toggled, this, [this] { Guarded([&] { KatArtLokClick(); }); });
+    }
+    Panel1->hide();
+    rechts->addWidget(Panel1, 6, 0, 1, 4);
+    rechts->setRowStretch(7, 1);
+    namen->addLayout(rechts, 0, 1);
+
+    auto* dokument = new QGridLayout;
+    Label5 = benannt(new QLabel(utf8("Bitte wählen Sie aus, für welche Spurweite diese Datei angelegt ist. "
+                                     "Diese Einstellung kann jederzeit wieder geändert werden.")),
+                     "Label5");
+    Label6 = benannt(new QLabel(utf8("Hinweis: Für Schmalspurbahnen (außer LGB) wählen Sie bitte die jeweilige "
+                                     "Normalspur aus (also z. B. H0 statt H0m oder H0e)")),
+                     "Label6");
+    for (QLabel* l : {Label5, Label6})
+        l->setWordWrap(true);
+    SpurweiteT = benannt(new QLabel(QStringLiteral("Spurweite:")), "SpurweiteT");
+    SpurweitenWahl = benannt(new QComboBox, "SpurweitenWahl");
+    SpurweitenWahl->setEditable(false);
+    SpurweiteT->setBuddy(SpurweitenWahl);
+    Mittelleiter_Aktiv = benannt(new QCheckBox(utf8("Unterstützung für Mittelleiter-Gleissysteme (z. B. Märklin® oder "
+                                                    "Trix® Express) aktivieren")),
+                                 "Mittelleiter_Aktiv");
+    Kollnummer_Aktiv = benannt(new QCheckBox(utf8("Unterstützung für Sammlerkataloge aktivieren")), "Kollnummer_Aktiv");
+    dokument->addWidget(Label5, 0, 0, 1, 3);
+    dokument->addWidget(SpurweiteT, 1, 0);
+    dokument->addWidget(SpurweitenWahl, 1, 1);
+    dokument->setColumnStretch(2, 1);
+    dokument->addWidget(Label6, 2, 0, 1, 3);
+    dokument->addWidget(Mittelleiter_Aktiv, 3, 0, 1, 3);
+    dokument->addWidget(Kollnummer_Aktiv, 4, 0, 1, 3);
+    namen->addLayout(dokument, 1, 0, 1, 2);
+
+    // The three pages of field boxes, from one table.
+    const char* abfrage = "&Bitte wählen Sie, welche Abfragen in dieser Kategorie durchgeführt werden sollen:";
+    std::array<QGridLayout*, 3> raster{};
+    std::array<int, 3> anzahl{};
+    std::array<int, 3> spalten{3, 2, 2};
+    const std::array<QWidget*, 3> seiten{TabAllgemein, TabWeitere, TabErsatzteile};
+    const std::array<QLabel**, 3> kopf{&Label7, &Label8, &Label10};
+    const std::array<const char*, 3> kopfname{"Label7", "Label8", "Label10"};
+    for (std::size_t s = 0; s < 3; ++s) {
+        auto* v = new QVBoxLayout(seiten[s]);
+        *kopf[s] = benannt(new QLabel(utf8(abfrage)), kopfname[s]);
+        v->addWidget(*kopf[s]);
+        raster[s] = new QGridLayout;
+        v->addLayout(raster[s]);
+        if (s != 1)
+            v->addStretch();
+    }
+    for (std::size_t s = 0; s < 3; ++s)
+        for (const Feldeintrag& f : Feldboxen)
+            if (f.seite == Seite(s))
+                ++anzahl[s];
+    std::array<int, 3> platz{};
+    for (const Feldeintrag& f : Feldboxen) {
+        const auto s = std::size_t(f.seite);
+        auto* b = new QCheckBox(utf8(f.text));
+        b->setObjectName(QString::fromLatin1(FeldschalterName(f.schalter)));
+        const int zeilen = (anzahl[s] + spalten[s] - 1) / spalten[s];
+        raster[s]->addWidget(b, platz[s] % zeilen, platz[s] / zeilen);
+        ++platz[s];
+        feldboxen_[std::size_t(f.schalter)] = b;
+    }
+    (*kopf[0])->setBuddy(Feldbox(fsFirma));
+    (*kopf[1])->setBuddy(Feldbox(fsOriginalverpackung));
+    (*kopf[2])->setBuddy(Feldbox(fsInnenbeleuchtung));
+    Label9 = benannt(new QLabel(utf8("* Hinweis: Tendertyp und Pantographentyp schließen sich gegenseitig aus.")),
+                     "Label9");
+    static_cast<QVBoxLayout*>(TabAllgemein->layout())->insertWidget(2, Label9);
+
+    auto* zusatz = new QGridLayout;
+    for (int k = 1; k <= 11; ++k) {
+        auto* b = new QCheckBox(QStringLiteral("Zusatzfeld:"));
+        b->setObjectName(QStringLiteral("Zusatz%1").arg(k));
+        auto* e = new QLineEdit(QStringLiteral("Frei definierbar"));
+        e->setObjectName(QStringLiteral("Zusatz%1B").arg(k));
+        e->setEnabled(false);
+        auto* a = new QPushButton(utf8("Für Alle"));
+        a->setObjectName(QStringLiteral("Alle%1").arg(k));
+        a->setProperty("Tag", k);
+        a->setAutoDefault(false);
+        zusatz->addWidget(b, k - 1, 0);
+        zusatz->addWidget(e, k - 1, 1);
+        zusatz->addWidget(a, k - 1, 2);
+        feldboxen_[std::size_t(fsZusatz1 + k - 1)] = b;
+        ZusatzB[std::size_t(k - 1)] = e;
+        Alle[std::size_t(k - 1)] = a;
+        connect(e, &QLineEdit::textChanged, this, [this, k] { Guarded([&] { ZusatzBChange(k); }); });
+        connect(a, &QPushButton::clicked, this, [this, k] { Guarded([&] { AlleClick(k); }); });
+    }
+    static_cast<QVBoxLayout*>(TabWeitere->layout())->addLayout(zusatz);
+    static_cast<QVBoxLayout*>(TabWeitere->layout())->addStretch();
+
+    for (int s = 0; s < AnzahlFeldschalter; ++s)
+        connect(feldboxen_[std::size_t(s)], &QCheckBox::toggled, this, [this, s] { Guarded([&] { FeldClick(s); }); });
+
+    ButtonOK = benannt(new QPushButton(QStringLiteral("&OK")), "ButtonOK");
+    ButtonOK->setDefault(true);
+    ButtonHilfe = benannt(new QPushButton(QStringLiteral("&Hilfe")), "ButtonHilfe");
+    ButtonHilfe->setAutoDefault(false);
+    auto* unten = new QHBoxLayout;
+    unten->addStretch();
+    unten->addWidget(ButtonOK);
+    unten->addWidget(ButtonHilfe);
+
+    // A window taller than the screen scrolls its content.
+    auto* rolle = new QScrollArea;
+    rolle->setObjectName(QStringLiteral("Rollbereich"));
+    rolle->setFrameShape(QFrame::NoFrame);
+    rolle->setWidgetResizable(true);
+    rolle->setWidget(PageControl1);
+    auto* haupt = new QVBoxLayout(this);
+    haupt->addWidget(rolle, 1);
+    haupt->addLayout(unten);
+
+    connect(KategorieListe, &QListWidget::currentRowChanged, this, [this] { Guarded([&] { KategorieListeClick(); }); });
+    connect(KatAuf, &QPushButton::clicked, this, [this] { Guarded([&] { KatAufClick(); }); });
+    connect(KatAb, &QPushButton::clicked, this, [this] { Guarded([&] { KatAbClick(); }); });
+    connect(KatNeu, &QPushButton::clicked, this, [this] { Guarded([&] { KatNeuClick(); }); });
+    connect(KatLoesch, &QPushButton::clicked, this, [this] { Guarded([&] { KatLoeschClick(); }); });
+    connect(KatName, &QLineEdit::textChanged, this, [this] { Guarded([&] { KatNameChange(); }); });
+    connect(KatName, &QLineEdit::editingFinished, this, [this] { Guarded([&] { KatNameExit(); }); });
+    connect(KatKurz, &QLineEdit::textChanged, this, [this] { Guarded([&] { KatKurzExit(); }); });
+    connect(KatKurz, &QLineEdit::editingFinished, this, [this] { Guarded([&] { KatKurzExit(); }); });
+    connect(SpeedButton1, &QToolButton::clicked, this, [this] { Guarded([&] { SpeedButton1Click(); }); });
+    connect(SpeedButton2, &QToolButton::clicked, this, [this] { Guarded([&] { SpeedButton2Click(); }); });
+    connect(Menueaufnahme, &QCheckBox::toggled, this, [this] { Guarded([&] { MenueaufnahmeClick(); }); });
+    connect(Buttonerz, &QCheckBox::toggled, this, [this] { Guarded([&] { ButtonerzClick(); }); });
+    connect(Mittelleiter_Aktiv, &QCheckBox::toggled, this, [this] { Guarded([&] { Mittelleiter_AktivClick(); }); });
+    connect(Kollnummer_Aktiv, &QCheckBox::toggled, this, [this] { Guarded([&] { Kollnummer_AktivClick(); }); });
+    connect(ButtonOK, &QPushButton::clicked, this, [this] { Guarded([&] { ButtonOKClick(); }); });
+    connect(ButtonHilfe, &QPushButton::clicked, this, [this] { Guarded([&] { ButtonHilfeClick(); }); });
+}
+
+void TDefKat::FormCreate(const AnsiString& sammlerkatalog)
+{
+    PCXAnmelden();  // icons may be PCX files
+    KategorienVorhanden = !Kategorien.empty();
+    NeuUnbenannt = false;
+    ohneSchliessen_ = !KategorienVorhanden;
+    if (ohneSchliessen_)
+        setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+
+    Warteanzeige warten(this, Artikelanzahl + 2);
+
+    adjustSize();
+    if (const QScreen* bildschirm = screen()) {
+        const int hoehe = bildschirm->availableGeometry().height() - 30;
+        if (height() > hoehe)
+            resize(width(), std::max(hoehe, 200));
+    }
+
+    Kopien = KopienAnlegen(Kategorien);
+    warten->Position(1);
+
+    ListeFuellen();
+    {
+        const QSignalBlocker still(KategorieListe);
+        KategorieListe->setCurrentRow(0);
+    }
+    KategorieListeClick();
+    warten->Position(2);
+
+    ArtikelMarkieren(Kopien, Artikelliste, [&] { warten->Schritt(); });
+    LoeschenPruefen();
+    SpurweitenFuellen();
+    // After the translation, which would otherwise hide the catalogue's name.
+    if (!sammlerkatalog.empty()) {
+        Kollnummer_Aktiv->setText(Format(TxtKollnummerAktivieren, {sammlerkatalog}));
+        Feldbox(fsKollnummer)->setText(sammlerkatalog.toQString() + QStringLiteral("nummer"));
+    }
+}
+
+void TDefKat::ListeFuellen()
+{
+    const QSignalBlocker still(KategorieListe);
+    KategorieListe->clear();
+    for (const TKategorieCache& k : Kopien)
+        KategorieListe->addItem(k.Kategorie->Name.toQString());
+}
+
+int TDefKat::Aktuell() const
+{
+    const int i = KategorieListe->currentRow();
+    return (i >= 0 && i < int(Kopien.size())) ? i : -1;
+}
+
+TKategorie* TDefKat::aktuelleKategorie() const
+{
+    const int i = Aktuell();
+    return i < 0 ? nullptr : Kopien[std::size_t(i)].Kategorie.get();
+}
+
+void TDefKat::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (!gezeigt_) {
+        gezeigt_ = true;
+        Guarded([&] { FormShow(); });
+    }
+}
+
+void TDefKat::FormShow()
+{
+    KategorieAnzeigen(Aktuell());
+    if (!KategorienVorhanden) {
+        KategorienVorhanden = true;
+        NeuUnbenannt = true;
+    }
+    Mittelleiter_AktivClick();
+    Feldbox(fsKollnummer)->setEnabled(Kollnummer_Aktiv->isChecked());
+}
+
+void TDefKat::closeEvent(QCloseEvent* e)
+{
+    // Without categories the window has no close box: only OK leaves it.
+    if (ohneSchliessen_ && result() != Accepted) {
+        e->ignore();
+        return;
+    }
+    QDialog::closeEvent(e);
+}
+
+void TDefKat::reject()
+{
+    if (ohneSchliessen_)
+        return;
+    QDialog::reject();
+}
+
+bool TDefKat::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == Label4 && e->type() == QEvent::MouseButtonRelease) {
+        Guarded([&] { SpeedButton1Click(); });
+        return true;
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+void TDefKat::KategorieListeClick()
+{
+    const int i = Aktuell();
+    const QString text = i >= 0 ? KategorieListe->item(i)->text() : QString();
+    setWindowTitle(Format(TxtKategorienDefinieren, {AnsiString::fromQString(text)}));
+    KatAuf->setEnabled(i > 0);
+    KatAb->setEnabled(i >= 0 && i < KategorieListe->count() - 1);
+    KategorieAnzeigen(i);
+    LoeschenPruefen();
+}
+
+void TDefKat::KategorieVerschieben(int richtung)
+{
+    const int alt = Aktuell();
+    const int neu = KopieVerschieben(Kopien, alt, richtung);
+    if (neu != alt) {
+        const QSignalBlocker still(KategorieListe);
+        QListWidgetItem* eintrag = KategorieListe->takeItem(alt);
+        KategorieListe->insertItem(neu, eintrag);
+        KategorieListe->setCurrentRow(neu);
+    }
+    KategorieListeClick();
+}
+
+void TDefKat::KatAufClick() { KategorieVerschieben(-1); }
+void TDefKat::KatAbClick() { KategorieVerschieben(+1); }
+
+void TDefKat::LoeschenPruefen()
+{
+    const int i = Aktuell();
+    KatLoesch->setEnabled(KopieLoeschbar(Kopien, i));
+    const bool hatArtikel = i >= 0 && Kopien[std::size_t(i)].HatArtikel;
+    Nichtloeschtext->setText(hatArtikel ? QString::fromLatin1(TxtNichtLoeschbar) : QString());
+}
+
+void TDefKat::KatNameChange()
+{
+    const int i = Aktuell();
+    if (i < 0)
+        return;
+    KategorieListe->item(i)->setText(KatName->text());
+    Kopien[std::size_t(i)].Kategorie->Name = AnsiString::fromQString(KatName->text());
+}
+
+void TDefKat::KatNameExit()
+{
+    KatNameChange();
+    if (!NeuUnbenannt)
+        return;
+    NeuUnbenannt = false;
+    if (KatKurz->text().isEmpty())
+        KatKurz->setText(KatName->text().left(3));
+    Buttonerz->setChecked(true);
+}
+
+void TDefKat::KatNeuClick()
+{
+    KatNameExit();
+    const int i = KopieAnhaengen(Kopien);
+    {
+        const QSignalBlocker still(KategorieListe);
+        KategorieListe->addItem(Kopien[std::size_t(i)].Kategorie->Name.toQString());
+        KategorieListe->setCurrentRow(i);
+    }
+    // The controls follow the new copy, so that what they show is what it holds.
+    KategorieAnzeigen(i);
+    ZusatzfelderLeeren();
+    KatAuf->setEnabled(i > 0);
+    KatAb->setEnabled(false);
+    KatName->setFocus();
+    KatName->selectAll();
+    LoeschenPruefen();
+    NeuUnbenannt = true;
+}
+
+void TDefKat::KatLoeschClick()
+{
+    const int neu = KopieEntfernen(Kopien, Aktuell());
+    if (neu < 0)
+        return;
+    ListeFuellen();
+    {
+        const QSignalBlocker still(KategorieListe);
+        KategorieListe->setCurrentRow(neu);
+    }
+    KategorieListeClick();
+}
+
+void TDefKat::SpurweitenFuellen()
+{
+    SpurweitenWahl->clear();
+    for (const char* n : Spurweitennamen)
+        SpurweitenWahl->addItem(QString::fromLatin1(n));
+    SpurweitenWahl->addItem(QString::fromLatin1(TxtAndereSpurweiten));
+    FormularLokalisieren(this);
+}
+
+void TDefKat::KategorieAnzeigen(int index)
+{
+    if (index < 0 || index >= int(Kopien.size()))
+        return;
+    const TKategorie& k = *Kopien[std::size_t(index)].Kategorie;
+
+    KatName->setText(KategorieListe->item(index)->text());
+
+    symbol_ = QImage();
+    const QString pfad = Symbolpfad(k.Symboldatei, Programmordner());
+    if (!pfad.isEmpty()) {
+        QImageReader leser(pfad);
+        symbol_ = leser.read();
+    }
+    if (symbol_.isNull())
+        Piktogramm->clear();
+    else
+        Piktogramm->setPixmap(QPixmap::fromImage(symbol_));
+
+    Menueaufnahme->setChecked(k.Menueaufnahme != 0);
+    Buttonerz->setChecked(k.Buttonerz != 0);
+
+    for (QCheckBox* b : Artboxen) {
+        const QSignalBlocker still(b);
+        const std::int32_t bit = b->property("Tag").toInt();
+        b->setChecked((k.Kategorieart & bit) == bit);
+    }
+
+    Mittelleiter_Aktiv->setChecked(Mittelleiterunterstuetzung != 0);
+    Kollnummer_Aktiv->setChecked(Sammlerkatalogunterstuetzung != 0);
+    int eintrag = SpurweitenWahl->findText(Spurweitenname.toQString(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (eintrag < 0)
+        eintrag = (Spurweitenindex >= 0 && Spurweitenindex < SpurweitenWahl->count()) ? Spurweitenindex : -1;
+    SpurweitenWahl->setCurrentIndex(eintrag);
+
+    // Each box reads the copy as it is when its turn comes: a box's handling
+    // may change another switch (tender and pantograph exclude each other).
+    auto schalter = [&](int s) { return Kopien[std::size_t(index)].Kategorie->Feldschalter[std::size_t(s)] != 0; };
+    Feldbox(fsInventarnummer)->setChecked(schalter(fsInventarnummer));
+    KatKurz->setText(k.Kurzname.toQString());
+    for (int s = 0; s < fsZusatz1; ++s)
+        if (s != fsInventarnummer)
+            Feldbox(s)->setChecked(schalter(s));
+    const bool lieferbar = schalter(fsLieferbarkeit), nummer = schalter(fsNummer);
+    Feldbox(fsLieferbarAb)->setEnabled(lieferbar);
+    Feldbox(fsLieferbarBis)->setEnabled(lieferbar);
+    Feldbox(fsNummerPraefix)->setEnabled(nummer);
+    Feldbox(fsNummerSuffix)->setEnabled(nummer);
+
+    for (int z = 0; z < 11; ++z) {
+        Feldbox(fsZusatz1 + z)->setChecked(schalter(fsZusatz1 + z));
+        ZusatzB[std::size_t(z)]->setEnabled(schalter(fsZusatz1 + z));
+    }
+    for (int z = 0; z < 11; ++z)
+        ZusatzB[std::size_t(z)]->setText(Kopien[std::size_t(index)].Kategorie->Zusatznamen[std::size_t(z)].toQString());
+
+    // The toolbar rule depends on the icon as well as on the short name, and
+    // the short name's text need not have changed.
+    Schaltflaechenregel();
+}
+
+void TDefKat::ZusatzfelderLeeren()
+{
+    for (int z = 0; z < 11; ++z) {
+        Feldbox(fsZusatz1 + z)->setChecked(false);
+        ZusatzB[std::size_t(z)]->setText(QString());
+    }
+}
+
+void TDefKat::FeldClick(int s)
+{
+    const bool an = Feldbox(s)->isChecked();
+    switch (s) {
+    case fsNummer:
+        Feldbox(fsNummerPraefix)->setEnabled(an);
+        Feldbox(fsNummerSuffix)->setEnabled(an);
+        break;
+    case fsLieferbarkeit:
+        Feldbox(fsLieferbarAb)->setEnabled(an);
+        Feldbox(fsLieferbarBis)->setEnabled(an);
+        break;
+    case fsTendertyp:
+        if (an)
+            Feldbox(fsPantographentyp)->setChecked(false);
+        break;
+    case fsPantographentyp:
+        if (an)
+            Feldbox(fsTendertyp)->setChecked(false);
+        break;
+    default:
+        if (s >= fsZusatz1 && s <= fsZusatz11)
+            ZusatzB[std::size_t(s - fsZusatz1)]->setEnabled(an);
+        break;
+    }
+    if (TKategorie* k = aktuelleKategorie())
+        k->Feldschalter[std::size_t(s)] = an ? 1 : 0;
+}
+
+void TDefKat::ZusatzBChange(int k)
+{
+    QLineEdit* e = ZusatzB[std::size_t(k - 1)];
+    const QString text = e->text();
+    if (text != QLatin1String(" "))
+        if (TKategorie* kat = aktuelleKategorie())
+            kat->Zusatznamen[std::size_t(k - 1)] = AnsiString::fromQString(text);
+    if (text.isEmpty()) {
+        e->setText(QStringLiteral(" "));
+        e->selectAll();
+    }
+}
+
+void TDefKat::AlleClick(int k)
+{
+    const int i = Aktuell();
+    if (i < 0)
+        return;
+    if (ZusatznameAnderswo(Kopien, i, k) &&
+        MessageDlg(QString::fromLatin1(TxtZusatzUeberschreiben), MsgDlgType::Confirmation, mbYesNo) != mrYes)
+        return;
+    // The stored caption, not the edit's text: an empty caption shows as one blank.
+    ZusatznameFuerAlle(Kopien, i, k, false);
+    if (MessageDlg(QString::fromLatin1(TxtZusatzAktivieren), MsgDlgType::Confirmation, mbYesNo) == mrYes) {
+        ZusatznameFuerAlle(Kopien, i, k, true);
+        MessageDlg(QString::fromLatin1(TxtZusatzAktiviert), MsgDlgType::Confirmation, mbOK);
+    } else {
+        MessageDlg(QString::fromLatin1(TxtZusatzDefiniert), MsgDlgType::Confirmation, mbOK);
+    }
+}
+
+void TDefKat::MenueaufnahmeClick()
+{
+    if (TKategorie* k = aktuelleKategorie())
+        k->Menueaufnahme = Menueaufnahme->isChecked() ? 1 : 0;
+}
+
+void TDefKat::ButtonerzClick()
+{
+    if (TKategorie* k = aktuelleKategorie())
+        k->Buttonerz = Buttonerz->isChecked() ? 1 : 0;
+}
+
+void TDefKat::KatArtLokClick()
+{
+    std::int32_t art = 0;
+    for (QCheckBox* b : Artboxen)
+        if (b->isChecked())
+            art |= b->property("Tag").toInt();
+    if (TKategorie* k = aktuelleKategorie())
+        k->Kategorieart = art;
+}
+
+void TDefKat::KatKurzExit()
+{
+    if (TKategorie* k = aktuelleKategorie())
+        k->Kurzname = AnsiString::fromQString(KatKurz->text());
+    Schaltflaechenregel();
+}
+
+void TDefKat::Schaltflaechenregel()
+{
+    const bool erlaubt = HatSymbol() || !KatKurz->text().isEmpty();
+    Buttonerz->setEnabled(erlaubt);
+    if (!erlaubt)
+        Buttonerz->setChecked(false);
+}
+
+void TDefKat::SpeedButton1Click()
+{
+    const int i = Aktuell();
+    if (i < 0)
+        return;
+    FileDialogRequest r;
+    r.kind = FileDialogRequest::Open;
+    r.folder = Programmordner() + QStringLiteral("ICO");
+    r.filter = QStringLiteral("Bitmaps (*.bmp)");
+    r.defaultSuffix = QStringLiteral("bmp");
+    const FileDialogResult ergebnis = RunFileDialog(this, r);
+    if (!ergebnis.accepted || ergebnis.fileName.isEmpty())
+        return;
+    TKategorie& k = *Kopien[std::size_t(i)].Kategorie;
+    k.Symboldatei = AnsiString::fromQString(ergebnis.fileName);
+    KategorieAnzeigen(i);
+    k.Symboldatei = ProgrammpfadEntfernen(ergebnis.fileName, Programmordner());
+    SpeedButton2->setEnabled(true);
+    KatKurzExit();
+}
+
+void TDefKat::SpeedButton2Click()
+{
+    symbol_ = QImage();
+    Piktogramm->clear();
+    SpeedButton2->setEnabled(false);
+}
+
+void TDefKat::Mittelleiter_AktivClick() { Feldbox(fsMittelschleifer)->setEnabled(Mittelleiter_Aktiv->isChecked()); }
+
+void TDefKat::Kollnummer_AktivClick()
+{
+    Feldbox(fsKollnummer)->setEnabled(Kollnummer_Aktiv->isChecked());
+    Sammlerkatalogunterstuetzung = Kollnummer_Aktiv->isChecked() ? 1 : 0;
+}
+
+void TDefKat::ButtonOKClick()
+{
+    Dokumentvorgaben v;
+    v.Spurweitenindex = Spurweitenindex;
+    v.Spurweitenname = Spurweitenname;
+    // With no gauge selected the document keeps its own.
+    if (SpurweitenWahl->currentIndex() >= 0) {
+        v.Spurweitenindex = SpurweitenWahl->currentIndex();
+        v.Spurweitenname = AnsiString::fromQString(SpurweitenWahl->currentText());
+    }
+    v.Mittelleiter = Mittelleiter_Aktiv->isChecked() ? 1 : 0;
+    v.Sammlerkatalog = Kollnummer_Aktiv->isChecked() ? 1 : 0;
+    DokumentvorgabenSetzen(v);
+    KatNameExit();
+
+    {
+        Warteanzeige warten(this, int(Kopien.size()) + Artikelanzahl + 1);
+        warten->Position(1);
+        KategorienUebernehmen(Kopien, Kategorien, Artikelliste, [&] { warten->Schritt(); });
+    }
+    done(mrOk);
+}
+
+void TDefKat::ButtonHilfeClick()
+{
+    if (TOptionen::Hilfeaufruf)
+        TOptionen::Hilfeaufruf(HilfekontextKategorien);
+}
+
+bool KategorienDefinieren(QWidget* owner, const AnsiString& sammlerkatalog)
+{
+    TDefKat editor(owner, sammlerkatalog);
+    return DialogAusfuehren(editor) == mrOk;
+}

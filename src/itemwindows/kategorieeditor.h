@@ -50,6 +50,7 @@ public:
     QCheckBox* Feldbox(int schalter) const { return feldboxen_[std::size_t(schalter)]; }
     // Whether Piktogramm shows a picture.
     bool HatSymbol() const { return !symbol_.isNull(); }
+    const QImage& symbolBild() const { return symbol_; }
 
     // Controls, named as their objectName.
     QTabWidget* PageControl1 = nullptr;

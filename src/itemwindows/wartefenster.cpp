@@ -52,7 +52,6 @@ Warteanzeige::Warteanzeige(QWidget* owner, int maximum) : fenster_(new TWaitwind
     Waitwindow = fenster_;
     fenster_->Bereich(maximum);
     fenster_->show();
-    fenster_->raise();
     // Let the window appear before the work starts.
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }

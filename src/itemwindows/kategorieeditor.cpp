@@ -355,12 +355,14 @@ void TDefKat::FormCreate(const AnsiString& sammlerkatalog)
 
     Warteanzeige warten(this, Artikelanzahl + 2);
 
-    adjustSize();
+    // The whole content when the screen has room, else it scrolls.
+    const QSize inhalt = PageControl1->sizeHint();
+    QSize groesse(inhalt.width() + 60, inhalt.height() + ButtonOK->sizeHint().height() + 60);
     if (const QScreen* bildschirm = screen()) {
-        const int hoehe = bildschirm->availableGeometry().height() - 30;
-        if (height() > hoehe)
-            resize(width(), std::max(hoehe, 200));
+        const QRect platz = bildschirm->availableGeometry();
+        groesse = groesse.boundedTo(QSize(platz.width(), std::max(platz.height() - 30, 200)));
     }
+    resize(groesse);
 
     Kopien = KopienAnlegen(Kategorien);
     warten->Position(1);

@@ -69,7 +69,7 @@ int main(int argc, char** argv)
 
     THauptfenster w;
     w.Gestartet = true;  // no start-up: the document is built above
-    w.Anzeigeliste = Artikelliste;
+    w.Dok.Anzeigeliste = Artikelliste;
     w.DokumentFreigeben();  // as New and Open do: the list takes input
     w.resize(1000, 700);
     w.show();

@@ -4,6 +4,7 @@
 #include "model/dokument.h"
 #include "platform/dialogs.h"
 #include "storage/datei.h"
+#include "storage/leeredienste.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -24,7 +25,7 @@ double ms(Clock::time_point a, Clock::time_point b)
     return std::chrono::duration<double, std::milli>(b - a).count();
 }
 
-class BenchDienste : public Hauptfensterdienste {
+class BenchDienste : public LeereHauptfensterdienste {
 public:
     void Neu() override {}
     Passworteingabe PasswortAbfragen(std::uint16_t) override { return {mrOk, "Geheim"}; }

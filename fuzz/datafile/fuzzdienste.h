@@ -5,12 +5,12 @@
 
 #include "model/dokument.h"
 #include "platform/dialogs.h"
-#include "storage/dokumentzustand.h"
+#include "storage/leeredienste.h"
 
 #include <memory>
 #include <string>
 
-class FuzzDienste : public Hauptfensterdienste {
+class FuzzDienste : public LeereHauptfensterdienste {
 public:
     void Neu() override
     {

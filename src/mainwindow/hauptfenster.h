@@ -1,10 +1,14 @@
 #pragma once
 // The main window: start-up and shutdown, the category view, the item list
-// with its status totals. Lives for the whole run.
+// with its status totals. Lives for the whole run. It holds the document
+// state and one object per feature; its handlers keep the design's names and
+// call into them.
 
+#include "mainwindow/aktionen.h"
 #include "mainwindow/artikelmodell.h"
 #include "mainwindow/zelltexte.h"
 #include "mainwindow/anbindung.h"
+#include "storage/dokumentzustand.h"
 
 #include <QLockFile>
 #include <QMainWindow>
@@ -22,14 +26,19 @@ class QAction;
 class QPrintDialog;
 class QPrinter;
 
-class THauptfenster : public QMainWindow, public Dokumentzustand, public Hauptfensterdienste, public Listenquelle {
+class THauptfenster : public QMainWindow, public Listenquelle {
     Q_OBJECT
 public:
     // argumente: the command line without the program name.
     explicit THauptfenster(const QStringList& argumente = {}, QWidget* parent = nullptr);
     ~THauptfenster() override;
 
-    // ---- own fields (the document fields come from Dokumentzustand)
+    // ---- the document
+    Dokumentzustand Dok;
+    // What the readers and the document commands call back into.
+    Hauptfensterdienste& Dienste();
+
+    // ---- own fields
     std::unique_ptr<QLockFile> Mutex;
     TAddressLists Adresslisten;   // manufacturers (0) and dealers (1), for the whole run
     THilfsDBLists HilfsDBListen;  // the value lists, for the whole run
@@ -37,34 +46,23 @@ public:
     std::int32_t SummeStueck = 0, SummePositionen = 0;
     bool SpaltenbreitenGezogen = false;
     bool Gestartet = false;
-    bool WeitersuchenAktiv = false;
-    ArtikelHandle WeitersuchenStart = nullptr;
-    bool SucheAlleKategorien = false;
-    bool SucheUnd = true, SucheGross = false, SucheGleich = false;
-    std::array<std::uint8_t, 7> SucheIgnoriert{};
-    AnsiString SucheBegleittext;
     bool BeimBeenden = false;
-    int MausX = 0, MausY = 0;
     ArtikelHandle ZeilenArtikel = nullptr;
-    std::unique_ptr<TDaten> Suchvorlage;
     TKatMarke Marken;
-    bool Wartungsmodus = false;
-    bool NeuSortieren = false;
-    AnsiString Filtertext;
-    bool FilterNurFahrzeuge = false, FilterUnd = true, FilterGross = false, FilterGleich = false,
-         FilterWartungsdatum = false;
-    std::array<std::uint8_t, 7> FilterIgnoriert{};
-    AnsiString FilterBegleittext;
-    std::unique_ptr<TDaten> Filtervorlage;
-    bool Ausschneiden = false;
     std::int32_t Pseudokategorie = KeinePseudokategorie;
     AnsiString Pseudotitel;
+    // Shown after the title while a filter is on (empty: none).
+    AnsiString Filtertitel;
     std::array<bool, 12> ZusatzfeldUnterschiedlich{};  // index 1..11
     Listenoptionen Optionenstand;
     // Pause between the attempts to read the subsidiary file (tests shorten it).
     std::function<void(int)> HilfsDBWartezeit;
     // The lookup-list file the lists in memory were read from (empty: none).
     QString HilfsDBQuelle;
+
+    // ---- feature objects: one member per feature, made in
+    // KomponentenAnlegen; the window's handlers call into them.
+    TArtikelModell* Modell = nullptr;  // the item list
 
     // ---- start-up and shutdown
     void FormCreate();
@@ -84,14 +82,14 @@ public:
     void Kommandozeile();
 
     // ---- categories
-    void ZeigeKategorie(std::int32_t kategorie) override;
-    void KategorieMenueLeeren() override;
-    void KategorieMenueAufbauen() override;
-    void AktionenFreigeben() override;
-    void AktionenSperren() override;
-    void KatMarkenSetzen() override;
-    void ZusatzfeldnamenPruefen() override;
-    void PseudokategorieAus() override { Pseudokategorie = KeinePseudokategorie; }
+    void ZeigeKategorie(std::int32_t kategorie);
+    void KategorieMenueLeeren();
+    void KategorieMenueAufbauen();
+    void AktionenFreigeben();
+    void AktionenSperren();
+    void KatMarkenSetzen();
+    void ZusatzfeldnamenPruefen();
+    void PseudokategorieAus() { Pseudokategorie = KeinePseudokategorie; }
     AnsiString NeuFreigeben();
     AnsiString KategorieTitel() const;
     AnsiString KategorieTitelVon(std::int32_t kategorie);
@@ -99,9 +97,9 @@ public:
     AnsiString TitelDateiteil() const;
     AnsiString ZusatzfeldName(int k) const;
     void VorlagekategorienMerken();
+    void DatenstrukturAngleichen();
     void ToolsMenueAufbauen();
     void ToolsMenueKlick(const QString& werkzeug);
-    void MenuExtrasTippClick();
 
     // ---- the list
     const TZellen& AngezeigtesLayout() const;
@@ -125,47 +123,38 @@ public:
     void StatusPreisZeigen(int modus);
     void StatusMengeZeigen(int modus);
 
-    // ---- document (thin; the document commands fill these)
+    // ---- document (thin; the document commands in storage do the work)
     void SetzeGeaendert(bool flag);
-    bool IstGeaendert() const { return Geaendert; }
+    bool IstGeaendert() const { return Dok.Geaendert; }
     void SetzeDateiname(const QString& name);
     void ArtikelLeeren();
     void KategorienLeeren();
     void DateiLesen(const QString& name);  // the reader reports every outcome itself
-
-    // ---- Hauptfensterdienste
-    void StatuszeileEinzeltext(bool ein) override;
-    void Statustext(const QString& text) override;
-    void GeaendertAnzeigen(bool geaendert) override;
-    void PasswortAnzeigen(bool geschuetzt) override;
-    void TitelAnzeigen() override;
-    void WeitersuchenLoeschen() override { WeitersuchenAktiv = false; WeitersuchenStart = nullptr; }
-    void Neu() override { MenuDateiNeuClick(); }
-    Passworteingabe PasswortAbfragen(std::uint16_t modus) override;
-    void ArtikelVerworfen() override;
-    void BildfensterSchliessen() override;
-    void DokumentFreigeben() override;
-    void Neuzeichnen() override { repaint(); }
-    void AutoSpeichernAbhaengen() override { autoSpeichernAngehaengt_ = false; }
-    void AutoSpeichernAnhaengen() override { autoSpeichernAngehaengt_ = true; }
-    void AutoSpeichernStoppen() override;
-    void AutoSpeichernAnwenden() override;
     // The close question of the document commands.
     bool DarfSchliessen();
 
+    // ---- status bar and title
+    void StatuszeileEinzeltext(bool ein);
+    void Statustext(const QString& text);
+    void GeaendertAnzeigen(bool geaendert);
+    void PasswortAnzeigen(bool geschuetzt);
+    void TitelAnzeigen();
+
+    // ---- document window
+    void ArtikelVerworfen();
+    void BildfensterSchliessen();
+    void DokumentFreigeben();
+    virtual void AutoSpeichernStoppen();  // virtual: tests make it fail
+    void AutoSpeichernAnwenden();
+    Passworteingabe PasswortAbfragen(std::uint16_t modus);
+
     // ---- components
+    THauptfensterAktionen Aktionen;  // menus, items, toolbars: see aktionen.cpp
     QTableView* Datenbereich = nullptr;
-    TArtikelModell* Modell = nullptr;
     QTimer* SpeicherIntervall = nullptr;
-    QMenu* MenuKategorie = nullptr;
-    QMenu* DatenPopUpMenu = nullptr;
-    QMenu* StatuszeilenPopUp = nullptr;
-    QMenu* DockMenu = nullptr;
-    QToolBar* KategorieLeiste = nullptr;  // objectName "Kategorie"
     std::unique_ptr<QPrinter> Drucker;
     QPrintDialog* Druckdialog = nullptr;  // none when it could not be made
     std::array<QLabel*, 5> Panels{};
-    QAction* Aktion(const char* name) const;
     QString Panel(int i) const;
 
 public slots:
@@ -174,6 +163,8 @@ public slots:
     void MenuDateiSpeichernClick();
     void MenuDateiSpeichernunterClick();
     void MenuDateiBeendenClick();
+    void MenuExtrasDatenstrukturClick();
+    void MenuExtrasTippClick();
     void SpeicherIntervallTimer();
     void SpeedKeyClick();
     void KategorieKlick();
@@ -190,12 +181,12 @@ protected:
     bool event(QEvent* e) override;
 
 private:
+    class Fensterdienste;
+    friend class Fensterdienste;
+
     void KomponentenAnlegen();
-    void MenuesAnlegen();
-    void SymbolleistenAnlegen();
+    void AktionenAnlegen();  // aktionen.cpp
     void StatuszeileAnlegen();
-    QAction* NeueAktion(QObject* besitzer, const char* name, const QString& text, const QKeySequence& taste = {});
-    void Befehl(const char* name, void (THauptfenster::*handler)());
     void DatenbereichVerbinden();
     bool FormKeyPress(QKeyEvent* k);
     void SymbolleistenLesen();
@@ -204,10 +195,12 @@ private:
     void SymbolleistenSchreiben();
     void Einrichten();
 
+    std::unique_ptr<Fensterdienste> dienste_;
     QStringList argumente_;
     QString gemerkterTitel_;
     bool geschlossen_ = false;
     bool ueberKopf_ = false;
+    std::vector<QAction*> kategorieEintraege_;  // the category entries of MenuKategorie
     std::vector<QAction*> kategorieButtons_;
     bool autoSpeichernAngehaengt_ = true;  // Save detaches the timer's handler
 };

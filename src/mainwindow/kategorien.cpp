@@ -2,9 +2,11 @@
 // command states.
 
 #include "mainwindow/hauptfenster.h"
+#include "mainwindow/dialoge/vorlagekategorien.h"
 
 #include "model/dokument.h"
 #include "model/texte.h"
+#include "platform/dialogs.h"
 #include "platform/format.h"
 #include "platform/paths.h"
 
@@ -13,6 +15,7 @@
 #include "platform/guard.h"
 #include <QBitmap>
 #include <QImage>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
@@ -57,13 +60,13 @@ QString Symbolpfad(const TKategorie& k)
 
 void THauptfenster::KategorieMenueLeeren()
 {
-    const QList<QAction*> eintraege = MenuKategorie->actions();
-    for (qsizetype i = eintraege.size() - 1; i >= 6; --i) {
-        MenuKategorie->removeAction(eintraege[i]);
-        delete eintraege[i];
+    for (auto it = kategorieEintraege_.rbegin(); it != kategorieEintraege_.rend(); ++it) {
+        Aktionen.MenuKategorie->removeAction(*it);
+        delete *it;
     }
+    kategorieEintraege_.clear();
     for (QAction* a : kategorieButtons_) {
-        KategorieLeiste->removeAction(a);
+        Aktionen.KategorieLeiste->removeAction(a);
         delete a;
     }
     kategorieButtons_.clear();
@@ -79,7 +82,7 @@ void THauptfenster::KategorieMenueAufbauen()
         if (!pfad.isEmpty())
             bild.load(pfad);
 
-        auto* m = new QAction(name, MenuKategorie);
+        auto* m = new QAction(name, Aktionen.MenuKategorie);
         m->setShortcut(Kategorietaste(int(i)));
         m->setCheckable(true);
         m->setChecked(false);
@@ -90,9 +93,10 @@ void THauptfenster::KategorieMenueAufbauen()
         }
         m->setVisible(k.Menueaufnahme != 0);
         connect(m, &QAction::triggered, this, &THauptfenster::KategorieKlick);
-        MenuKategorie->addAction(m);
+        Aktionen.MenuKategorie->addAction(m);
+        kategorieEintraege_.push_back(m);
 
-        auto* b = new QAction(name, KategorieLeiste);
+        auto* b = new QAction(name, Aktionen.KategorieLeiste);
         b->setObjectName(QStringLiteral("SpeedKategorie%1").arg(i + 1));
         b->setCheckable(true);
         b->setProperty("Tag", int(i) + 1);
@@ -108,7 +112,7 @@ void THauptfenster::KategorieMenueAufbauen()
         }
         b->setVisible(k.Buttonerz != 0);
         connect(b, &QAction::triggered, this, &THauptfenster::KategorieKlick);
-        KategorieLeiste->addAction(b);
+        Aktionen.KategorieLeiste->addAction(b);
         kategorieButtons_.push_back(b);
     }
 }
@@ -124,8 +128,8 @@ void THauptfenster::KategorieKlick()
 
 void THauptfenster::MenuKategorieAlleartikelClick()
 {
-    for (const Pseudoansicht& p : Pseudokategorien)
-        Aktion(p.buttonName)->setChecked(false);
+    for (QAction* b : Aktionen.PseudoKnoepfe())
+        b->setChecked(false);
     Pseudotitel.clear();
     PseudokategorieAus();
     ZeigeKategorie(KategorieAlle);
@@ -142,48 +146,47 @@ void THauptfenster::PseudokategorieKlick(int index)
 void THauptfenster::ZeigeKategorie(std::int32_t c)
 {
     if (c != KategorieBehalten && c != KategorieBehalten2)
-        AktuelleKategorie = c;
+        Dok.AktuelleKategorie = c;
 
     QString titel = QLatin1String(Produktname) + TitelKategorieteil().toQString() + TitelDateiteil().toQString();
-    if (Filtervorlage)
-        titel += QStringLiteral(" - ") + Filtertext.toQString();
-    if (!Bearbeitbar)
+    if (!Filtertitel.empty())
+        titel += QStringLiteral(" - ") + Filtertitel.toQString();
+    if (!Dok.Bearbeitbar)
         titel += QStringLiteral(" ") + QLatin1String(TxtSchreibgeschuetzt);
     setWindowTitle(titel);
 
-    for (QAction* a : MenuKategorie->actions())
+    for (QAction* a : Aktionen.MenuKategorie->actions())
         a->setChecked(false);
-    Aktion("SpeedAlles")->setChecked(false);
+    Aktionen.SpeedAlles->setChecked(false);
     for (QAction* b : kategorieButtons_)
         b->setChecked(false);
 
-    if (AktuelleKategorie == KategorieAlle) {
-        Aktion("MenuBearbeitenEinfuegen")->setEnabled(false);
-        QAction* alle = Aktion("MenuKategorieAlleartikel");
+    if (Dok.AktuelleKategorie == KategorieAlle) {
+        Aktionen.MenuBearbeitenEinfuegen->setEnabled(false);
+        QAction* alle = Aktionen.MenuKategorieAlleartikel;
         alle->setChecked(true);
         if (Pseudokategorie == KeinePseudokategorie) {
-            Aktion("SpeedAlles")->setChecked(true);
+            Aktionen.SpeedAlles->setChecked(true);
         } else {
             alle->setChecked(false);
-            for (const Pseudoansicht& p : Pseudokategorien) {
-                const bool gewaehlt = p.maske == Pseudokategorie;
-                Aktion(p.menuName)->setChecked(gewaehlt);
-                Aktion(p.buttonName)->setChecked(gewaehlt);
+            for (std::size_t i = 0; i < Pseudokategorien.size(); ++i) {
+                const bool gewaehlt = Pseudokategorien[i].maske == Pseudokategorie;
+                Aktionen.PseudoMenue()[i]->setChecked(gewaehlt);
+                Aktionen.PseudoKnoepfe()[i]->setChecked(gewaehlt);
             }
         }
     } else {
-        for (const Pseudoansicht& p : Pseudokategorien) {
-            Aktion(p.buttonName)->setChecked(false);
-            Aktion(p.menuName)->setChecked(false);
+        for (std::size_t i = 0; i < Pseudokategorien.size(); ++i) {
+            Aktionen.PseudoKnoepfe()[i]->setChecked(false);
+            Aktionen.PseudoMenue()[i]->setChecked(false);
         }
         PseudokategorieAus();
         Pseudotitel.clear();
-        Aktion("MenuBearbeitenEinfuegen")->setEnabled(true);
-        const QList<QAction*> eintraege = MenuKategorie->actions();
-        if (AktuelleKategorie > 0 && AktuelleKategorie + 5 < eintraege.size())
-            eintraege[AktuelleKategorie + 5]->setChecked(true);
+        Aktionen.MenuBearbeitenEinfuegen->setEnabled(true);
+        if (Dok.AktuelleKategorie > 0 && std::size_t(Dok.AktuelleKategorie) <= kategorieEintraege_.size())
+            kategorieEintraege_[std::size_t(Dok.AktuelleKategorie - 1)]->setChecked(true);
         for (auto it = kategorieButtons_.rbegin(); it != kategorieButtons_.rend(); ++it)
-            if ((*it)->property("Tag").toInt() == AktuelleKategorie) {
+            if ((*it)->property("Tag").toInt() == Dok.AktuelleKategorie) {
                 (*it)->setChecked(true);
                 break;
             }
@@ -196,9 +199,9 @@ void THauptfenster::ZeigeKategorie(std::int32_t c)
 
 AnsiString THauptfenster::KategorieTitel() const
 {
-    if (!Kategorien.empty() && AktuelleKategorie > 0 && AktuelleKategorie < KategorieAlle &&
-        KategorienummerGueltig(AktuelleKategorie))
-        return Kategorien[std::size_t(AktuelleKategorie - 1)]->Name;
+    if (!Kategorien.empty() && Dok.AktuelleKategorie > 0 && Dok.AktuelleKategorie < KategorieAlle &&
+        KategorienummerGueltig(Dok.AktuelleKategorie))
+        return Kategorien[std::size_t(Dok.AktuelleKategorie - 1)]->Name;
     if (!Pseudotitel.empty())
         return Pseudotitel;
     return TxtAlleArtikel;
@@ -206,36 +209,35 @@ AnsiString THauptfenster::KategorieTitel() const
 
 AnsiString THauptfenster::NeuFreigeben()
 {
-    const bool an = Bearbeitbar && AktuelleKategorie != KategorieAlle;
-    for (const char* n : {"MenuBearbeitenNeu", "DatenPopUpNeu", "SpeedNeu"})
-        Aktion(n)->setEnabled(an);
+    const bool an = Dok.Bearbeitbar && Dok.AktuelleKategorie != KategorieAlle;
+    for (QAction* x : {Aktionen.MenuBearbeitenNeu, Aktionen.DatenPopUpNeu, Aktionen.SpeedNeu})
+        x->setEnabled(an);
     return KategorieTitel();
 }
 
 AnsiString THauptfenster::KategorieTitelVon(std::int32_t kategorie)
 {
-    const std::int32_t vorher = AktuelleKategorie;
-    AktuelleKategorie = kategorie;
+    const std::int32_t vorher = Dok.AktuelleKategorie;
+    Dok.AktuelleKategorie = kategorie;
     AnsiString t = NeuFreigeben();
-    AktuelleKategorie = vorher;
-    if (AktuelleKategorie == KategorieAlle)
-        for (const char* n : {"MenuBearbeitenNeu", "DatenPopUpNeu", "SpeedNeu"})
-            Aktion(n)->setEnabled(false);
+    Dok.AktuelleKategorie = vorher;
+    if (Dok.AktuelleKategorie == KategorieAlle)
+        for (QAction* x : {Aktionen.MenuBearbeitenNeu, Aktionen.DatenPopUpNeu, Aktionen.SpeedNeu})
+            x->setEnabled(false);
     return t;
 }
 
 AnsiString THauptfenster::TitelKategorieteil()
 {
-    if (AktuelleKategorie == 0)
+    if (Dok.AktuelleKategorie == 0)
         return {};
-    if (QMenu* m = findChild<QMenu*>(QStringLiteral("MenuBearbeiten")))
-        m->setEnabled(true);
+    Aktionen.MenuBearbeiten->setEnabled(true);
     return AnsiString(" - ") + TxtGesamtansicht + " " + NeuFreigeben();
 }
 
 AnsiString THauptfenster::TitelDateiteil() const
 {
-    if (AktuelleDatei.isEmpty())
+    if (Dok.AktuelleDatei.isEmpty())
         return {};
     return AnsiString(" - ") + AnsiString::fromQString(Dateibasisname);
 }
@@ -249,23 +251,16 @@ void THauptfenster::TitelAnzeigen()
 
 void THauptfenster::AktionenFreigeben()
 {
-    for (const char* n : {"SpeedAlles", "SpeedLoks", "SpeedWagen", "SpeedFahrzeuge", "SpeedZubehoer", "SpeedSuchen",
-                          "SpeedInformation", "SpeedGesamt", "SpeedEinfuegen", "SpeedFilter", "SpeedWartung",
-                          "SpeedSortieren", "MenuAnsichtGesamt", "MenuAnsichtInformationen", "MenuExtrasSuchen",
-                          "MenuDateiImportieren", "MenuDateiExportieren", "MenuExtrasKategorien", "MenuAnsichtFelder",
-                          "MenuAnsichtSortierung", "MenuExtrasHilfsDB", "MenuExtrasFilter", "MenuExtrasWartung",
-                          "MenuExtrasDatenstruktur"})
-        Aktion(n)->setEnabled(true);
+    for (QAction* x : {Aktionen.SpeedAlles, Aktionen.SpeedLoks, Aktionen.SpeedWagen, Aktionen.SpeedFahrzeuge, Aktionen.SpeedZubehoer, Aktionen.SpeedSuchen, Aktionen.SpeedInformation, Aktionen.SpeedGesamt, Aktionen.SpeedEinfuegen, Aktionen.SpeedFilter, Aktionen.SpeedWartung, Aktionen.SpeedSortieren, Aktionen.MenuAnsichtGesamt, Aktionen.MenuAnsichtInformationen, Aktionen.MenuExtrasSuchen, Aktionen.MenuDateiImportieren, Aktionen.MenuDateiExportieren, Aktionen.MenuExtrasKategorien, Aktionen.MenuAnsichtFelder, Aktionen.MenuAnsichtSortierung, Aktionen.MenuExtrasHilfsDB, Aktionen.MenuExtrasFilter, Aktionen.MenuExtrasWartung, Aktionen.MenuExtrasDatenstruktur})
+        x->setEnabled(true);
 }
 
 void THauptfenster::AktionenSperren()
 {
-    for (const char* n : {"SpeedAlles", "SpeedSuchen", "SpeedGesamt", "SpeedEinfuegen", "SpeedDruck", "SpeedNeu",
-                          "SpeedAendern", "SpeedLoeschen", "MenuAnsichtGesamt", "MenuAnsichtInformationen",
-                          "MenuExtrasSuchen", "MenuDateiImportieren", "MenuDateiExportieren"})
-        Aktion(n)->setEnabled(false);
-    MenuKategorie->setEnabled(false);
-    Aktion("MenuExtrasHilfsDB")->setEnabled(true);
+    for (QAction* x : {Aktionen.SpeedAlles, Aktionen.SpeedSuchen, Aktionen.SpeedGesamt, Aktionen.SpeedEinfuegen, Aktionen.SpeedDruck, Aktionen.SpeedNeu, Aktionen.SpeedAendern, Aktionen.SpeedLoeschen, Aktionen.MenuAnsichtGesamt, Aktionen.MenuAnsichtInformationen, Aktionen.MenuExtrasSuchen, Aktionen.MenuDateiImportieren, Aktionen.MenuDateiExportieren})
+        x->setEnabled(false);
+    Aktionen.MenuKategorie->setEnabled(false);
+    Aktionen.MenuExtrasHilfsDB->setEnabled(true);
 }
 
 void THauptfenster::ZusatzfeldnamenPruefen()
@@ -286,8 +281,8 @@ AnsiString THauptfenster::ZusatzfeldName(int k) const
     if (k < 1 || k > 11)
         return {};
     AnsiString name;
-    if (AktuelleKategorie > 0 && AktuelleKategorie < KategorieAlle && KategorienummerGueltig(AktuelleKategorie))
-        name = Kategorien[std::size_t(AktuelleKategorie - 1)]->Zusatznamen[std::size_t(k - 1)];
+    if (Dok.AktuelleKategorie > 0 && Dok.AktuelleKategorie < KategorieAlle && KategorienummerGueltig(Dok.AktuelleKategorie))
+        name = Kategorien[std::size_t(Dok.AktuelleKategorie - 1)]->Zusatznamen[std::size_t(k - 1)];
     else if (ZusatzfeldUnterschiedlich[std::size_t(k)])
         name = FormatAnsi("Extra %d", {k});
     else if (!Kategorien.empty())
@@ -306,4 +301,27 @@ void THauptfenster::VorlagekategorienMerken()
         kopie->Zuweisen(*k);
         Vorlagekategorien.push_back(std::move(kopie));
     }
+}
+
+void THauptfenster::MenuExtrasDatenstrukturClick()
+{
+    if (MessageDlg(QString::fromLatin1(TxtDatenstrukturFrage), MsgDlgType::Warning, mbYesNo) == mrYes)
+        DatenstrukturAngleichen();
+}
+
+void THauptfenster::DatenstrukturAngleichen()
+{
+    KategorienAngleichen(Kategorien, Vorlagekategorien);
+    // Names, icons, switches and layouts may have changed: menu, buttons and
+    // marks follow them.
+    KategorieMenueLeeren();
+    KategorieMenueAufbauen();
+    KatMarkenSetzen();
+    ZeigeKategorie(1);
+    // Adding the template categories the document lacks comes with that command.
+    Dok.StandardsortierungAktiv = true;
+    Dok.Sortierfelder = {StandardSortierung, StandardSortierung, StandardSortierung};
+    DatenSortieren();
+    MessageDlg(QString::fromLatin1(TxtAngleichenFertig), MsgDlgType::Information, mbOK);
+    Panels[0]->clear();
 }

@@ -25,15 +25,15 @@ const TZellen& THauptfenster::AngezeigtesLayout() const
 
 TZellen& THauptfenster::AngezeigtesLayout()
 {
-    if (!Kategorien.empty() && AktuelleKategorie != KategorieAlle && KategorienummerGueltig(AktuelleKategorie))
-        return Kategorien[std::size_t(AktuelleKategorie - 1)]->Spalten;
-    return Spaltenliste;
+    if (!Kategorien.empty() && Dok.AktuelleKategorie != KategorieAlle && KategorienummerGueltig(Dok.AktuelleKategorie))
+        return Kategorien[std::size_t(Dok.AktuelleKategorie - 1)]->Spalten;
+    return Dok.Spaltenliste;
 }
 
 const TKatMarke& THauptfenster::AngezeigteMarke() const
 {
-    if (!Kategorien.empty() && AktuelleKategorie != KategorieAlle && KategorienummerGueltig(AktuelleKategorie))
-        return Kategorien[std::size_t(AktuelleKategorie - 1)]->Marke;
+    if (!Kategorien.empty() && Dok.AktuelleKategorie != KategorieAlle && KategorienummerGueltig(Dok.AktuelleKategorie))
+        return Kategorien[std::size_t(Dok.AktuelleKategorie - 1)]->Marke;
     return Marken;
 }
 
@@ -48,14 +48,14 @@ bool THauptfenster::FilterPasst(const TDaten& a) const
 
 bool THauptfenster::IstZeile(const TDaten& a) const
 {
-    if (AktuelleKategorie == 0)
+    if (Dok.AktuelleKategorie == 0)
         return false;
-    return (AktuelleKategorie == KategorieAlle || a.Kategorienummer == AktuelleKategorie) && FilterPasst(a);
+    return (Dok.AktuelleKategorie == KategorieAlle || a.Kategorienummer == Dok.AktuelleKategorie) && FilterPasst(a);
 }
 
 void THauptfenster::KatMarkenSetzen()
 {
-    MarkeSetzen(Marken, Spaltenliste);
+    MarkeSetzen(Marken, Dok.Spaltenliste);
     for (auto& k : Kategorien)
         MarkeSetzen(k->Marke, k->Spalten);
 }
@@ -78,15 +78,11 @@ void THauptfenster::DatenAnzeigen()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     Listensummen summen;
-    if (NeuSortieren) {
-        DatenSortieren();
-        NeuSortieren = false;
-    }
 
     std::vector<ArtikelHandle> zeilen;
     const int alteZeile = Datenbereich->currentIndex().row();
     try {
-        for (ArtikelHandle a = Anzeigeliste; a; a = a->AnzeigeNachfolger())
+        for (ArtikelHandle a = Dok.Anzeigeliste; a; a = a->AnzeigeNachfolger())
             if (IstZeile(*a)) {
                 zeilen.push_back(a);
                 summen.Hinzu(*a);
@@ -101,12 +97,10 @@ void THauptfenster::DatenAnzeigen()
     SummeSchaetzwert = summen.Schaetzwert;
 
     const bool zeilenDa = !zeilen.empty();
-    const bool aendern = zeilenDa && Bearbeitbar;
-    for (const char* n : {"MenuBearbeitenLoeschen", "MenuBearbeitenAendern", "MenuBearbeitenKopieren",
-                          "MenuBearbeitenAusschneiden", "DatenPopUpAendern", "DatenPopUpLoeschen", "SpeedAusschneiden",
-                          "SpeedKopieren", "SpeedLoeschen", "SpeedAendern"})
-        Aktion(n)->setEnabled(aendern);
-    Aktion("DatenPopUpOeffnen")->setEnabled(zeilenDa);
+    const bool aendern = zeilenDa && Dok.Bearbeitbar;
+    for (QAction* x : {Aktionen.MenuBearbeitenLoeschen, Aktionen.MenuBearbeitenAendern, Aktionen.MenuBearbeitenKopieren, Aktionen.MenuBearbeitenAusschneiden, Aktionen.DatenPopUpAendern, Aktionen.DatenPopUpLoeschen, Aktionen.SpeedAusschneiden, Aktionen.SpeedKopieren, Aktionen.SpeedLoeschen, Aktionen.SpeedAendern})
+        x->setEnabled(aendern);
+    Aktionen.DatenPopUpOeffnen->setEnabled(zeilenDa);
 
     const std::size_t anzahl = zeilen.size();
     Modell->Neufuellen(std::move(zeilen));
@@ -135,19 +129,8 @@ void THauptfenster::StatusPreisZeigen(int modus)
     if (!text)
         return;
     Panels[2]->setText(*text);
-    if (const char* n = [&]() -> const char* {
-            switch (modus) {
-            case 1: return "MenuStatusKatalogpreis";
-            case 2: return "MenuStatusKaufpreis";
-            case 3: return "MenuStatusSchaetzpreis";
-            case 4: return "MenuStatusWertsteigerung3";
-            case 5: return "MenuStatusWertsteigerung4";
-            case 6: return "MenuStatusWertsteigerung1";
-            case 7: return "MenuStatusWertsteigerung2";
-            default: return nullptr;
-            }
-        }())
-        Aktion(n)->setChecked(true);
+    if (modus >= 1 && modus <= 7)
+        Aktionen.StatusPreis[std::size_t(modus)]->setChecked(true);
     Einstellungen::SetzeStatusPreisModus(modus);
     StatusBreitenSetzen();
 }
@@ -161,7 +144,7 @@ void THauptfenster::StatusMengeZeigen(int modus)
     if (!text)
         return;
     Panels[1]->setText(*text);
-    Aktion(modus == 1 ? "MenuStatusStueckzahl" : "MenuStatusPositionen")->setChecked(true);
+    Aktionen.StatusMenge[modus == 1 ? 1 : 2]->setChecked(true);
     Einstellungen::SetzeStatusMengenModus(modus);
     StatusBreitenSetzen();
 }
@@ -188,7 +171,7 @@ bool THauptfenster::AngleichenErlaubt()
 {
     if (!Einstellungen::KategorienGleich())
         return false;
-    if (Einstellungen::KategorienGleichFrage() && !LayoutsGleich)
+    if (Einstellungen::KategorienGleichFrage() && !Dok.LayoutsGleich)
         return MessageDlg(QString::fromLatin1(TxtAngleichenFrage), MsgDlgType::Confirmation, mbYesNo) == mrYes;
     return true;
 }
@@ -197,12 +180,12 @@ void THauptfenster::SpaltenAngleichen(std::int32_t ansicht)
 {
     TZellen quelle = (ansicht != KategorieAlle && KategorienummerGueltig(ansicht))
                          ? Kategorien[std::size_t(ansicht - 1)]->Spalten
-                         : Spaltenliste;
-    Spaltenliste = quelle;
+                         : Dok.Spaltenliste;
+    Dok.Spaltenliste = quelle;
     for (auto& k : Kategorien)
         k->Spalten = quelle;
     KatMarkenSetzen();
-    LayoutsGleich = 1;
+    Dok.LayoutsGleich = 1;
     SetzeGeaendert(true);
 }
 
@@ -216,9 +199,9 @@ void THauptfenster::DatenbereichMouseUp()
         layout[std::size_t(i)].Breite = kopf->sectionSize(i);
     SpaltenbreitenGezogen = false;
     if (AngleichenErlaubt())
-        SpaltenAngleichen(AktuelleKategorie);
+        SpaltenAngleichen(Dok.AktuelleKategorie);
     else
-        LayoutsGleich = 0;
+        Dok.LayoutsGleich = 0;
 }
 
 void THauptfenster::DatenbereichColumnMoved(int von, int nach)

@@ -56,17 +56,10 @@ void THauptfenster::FormCreate()
     Programmverzeichnis = ProgramFolder();
     ProgrammverzeichnisGross = Programmverzeichnis;
 
-    for (const char* n : {"MenuHilfeHandbuch", "MenuHilfeSupportforum", "MenuOnlineSupportforum"})
-        if (QAction* a = Aktion(n))
-            a->setVisible(false);
-
     Adresslisten.Leeren();
     HilfsDBListen.Leeren();
     Pseudotitel.clear();
     PseudokategorieAus();
-    Filtervorlage.reset();
-    FilterUnd = true;
-    FilterNurFahrzeuge = FilterGross = FilterGleich = FilterWartungsdatum = false;
 
     setWindowTitle(QStringLiteral("%1 %2").arg(QLatin1String(Produktname), QLatin1String(Versionstext)));
     Zwischenablageformat = QStringLiteral("application/x-qx-trenvora");
@@ -76,12 +69,11 @@ void THauptfenster::FormCreate()
     Datenbereich->verticalHeader()->setDefaultSectionSize(zeilenhoehe);
     Datenbereich->verticalHeader()->setMinimumSectionSize(zeilenhoehe);
 
-    StandardSpalten(Spaltenliste);
+    StandardSpalten(Dok.Spaltenliste);
     Lokalisieren();
 
-    QMenu* ansicht = findChild<QMenu*>(QStringLiteral("MenuAnsicht"));
-    StatuszeilenPopUp->setTitle(QString::fromLatin1(TxtStatuszeile));
-    ansicht->addMenu(StatuszeilenPopUp);
+    Aktionen.StatuszeilenPopUp->setTitle(QString::fromLatin1(TxtStatuszeile));
+    Aktionen.MenuAnsicht->addMenu(Aktionen.StatuszeilenPopUp);
 }
 
 void THauptfenster::Lokalisieren()
@@ -104,7 +96,6 @@ void THauptfenster::FormActivate()
     if (Gestartet)
         return;
     Gestartet = true;
-    Ausschneiden = false;
 
     switch (formatLocale().waehrungsposition) {
     case 0: Waehrungsformat = "%s%.2n"; break;
@@ -116,11 +107,10 @@ void THauptfenster::FormActivate()
     Marken = TKatMarke{};
     Mittelleiterunterstuetzung = 1;
     Sammlerkatalogunterstuetzung = 1;
-    Suchvorlage = std::make_unique<TDaten>();
-    Sortierfelder = {1, 3, 4};
-    StandardsortierungAktiv = false;
+    Dok.Sortierfelder = {1, 3, 4};
+    Dok.StandardsortierungAktiv = false;
     SpaltenbreitenGezogen = false;
-    LayoutsGleich = 1;
+    Dok.LayoutsGleich = 1;
     Passwortmodus = 0;
     Dateipasswort.clear();
     Schluessel = 0;
@@ -143,8 +133,8 @@ void THauptfenster::FormActivate()
     SymbolleistenLesen();
 
     Artikelliste = nullptr;
-    Anzeigeliste = nullptr;
-    AktuelleKategorie = 0;
+    Dok.Anzeigeliste = nullptr;
+    Dok.AktuelleKategorie = 0;
     SetzeDateiname(QString());
     SetzeGeaendert(false);
     DateiBenannt = 0;
@@ -171,10 +161,10 @@ void THauptfenster::FormActivate()
     // Template read without display, only to keep its categories.
     repaint();
     gemerkterTitel_ = windowTitle();
-    StartErledigt = false;
+    Dok.StartErledigt = false;
     MenuDateiNeuClick();
     VorlagekategorienMerken();
-    StartErledigt = true;
+    Dok.StartErledigt = true;
 
     ArtikelLeeren();
     KategorienLeeren();
@@ -183,9 +173,9 @@ void THauptfenster::FormActivate()
     setWindowTitle(gemerkterTitel_);
     // The template's stored view must not outlive its categories, and without
     // a template the New command's "[unknown]" must not stay as the name.
-    AktuelleKategorie = 0;
+    Dok.AktuelleKategorie = 0;
     SetzeDateiname(QString());
-    Aktion("MenuExtrasHilfsDB")->setEnabled(false);
+    Aktionen.MenuExtrasHilfsDB->setEnabled(false);
 
     ToolsMenueAufbauen();
     DatumsformatSetzen();
@@ -219,20 +209,20 @@ void THauptfenster::Kommandozeile()
 void THauptfenster::Einrichten()
 {
     SpaltentitelSetzen();
-    Bearbeitbar = true;
-    ZeigeKategorie(AktuelleKategorie);
-    MenuKategorie->setEnabled(true);
-    for (const char* n : {"MenuDateiSpeichernunter", "MenuDateiDrucken", "SpeedDruck"})
-        Aktion(n)->setEnabled(true);
+    Dok.Bearbeitbar = true;
+    ZeigeKategorie(Dok.AktuelleKategorie);
+    Aktionen.MenuKategorie->setEnabled(true);
+    for (QAction* x : {Aktionen.MenuDateiSpeichernunter, Aktionen.MenuDateiDrucken, Aktionen.SpeedDruck})
+        x->setEnabled(true);
     // A template, a damaged file or a wrong password leaves the reader's
     // document untitled: Save must not write to a name it no longer has.
-    DateiBenannt = AktuelleDatei.isEmpty() ? 0 : 1;
+    DateiBenannt = Dok.AktuelleDatei.isEmpty() ? 0 : 1;
     Datenbereich->setEnabled(true);
     AktionenFreigeben();
-    if (AktuelleKategorie != KategorieAlle)
-        Aktion("SpeedNeu")->setEnabled(true);
-    for (const char* n : {"SpeedLoeschen", "SpeedAendern", "SpeedAusschneiden", "SpeedKopieren", "MenuBearbeitenKopieren"})
-        Aktion(n)->setEnabled(true);
+    if (Dok.AktuelleKategorie != KategorieAlle)
+        Aktionen.SpeedNeu->setEnabled(true);
+    for (QAction* x : {Aktionen.SpeedLoeschen, Aktionen.SpeedAendern, Aktionen.SpeedAusschneiden, Aktionen.SpeedKopieren, Aktionen.MenuBearbeitenKopieren})
+        x->setEnabled(true);
 }
 
 void THauptfenster::HilfsDBLaden()
@@ -291,13 +281,12 @@ void THauptfenster::FormClose()
     } catch (...) {
     }
     Artikelliste = nullptr;
-    Anzeigeliste = nullptr;
+    Dok.Anzeigeliste = nullptr;
     Artikelanzahl = 0;
     try {
         NViewLibFreigeben();
     } catch (...) {
     }
-    Suchvorlage.reset();
     StatuszeileEinzeltext(false);
 }
 
@@ -362,17 +351,16 @@ void THauptfenster::SymbolleistenLesen()
 // The check items of the toolbars follow the loaded layout.
 void THauptfenster::SymbolleistenHaken()
 {
-    for (QToolBar* t : findChildren<QToolBar*>()) {
-        const QString name = t->objectName();
-        for (const QString& haken : {QStringLiteral("MenuDock") + name, QStringLiteral("DockMenu") + name})
-            if (QAction* a = findChild<QAction*>(haken))
-                a->setChecked(!t->isHidden());
+    for (std::size_t i = 0; i < Aktionen.Leisten.size(); ++i) {
+        const bool sichtbar = !Aktionen.Leisten[i]->isHidden();
+        Aktionen.LeistenHakenAnsicht[i]->setChecked(sichtbar);
+        Aktionen.LeistenHakenDock[i]->setChecked(sichtbar);
     }
 }
 
 void THauptfenster::ToolsMenueAufbauen()
 {
-    QMenu* tools = findChild<QMenu*>(QStringLiteral("MenuTools"));
+    QMenu* tools = Aktionen.MenuTools;
     const QStringList werkzeuge = Einstellungen::Werkzeuge();
     for (const QString& zeile : werkzeuge) {
         const QString name = zeile.section(QLatin1Char('='), 0, 0);
@@ -469,8 +457,8 @@ void THauptfenster::Statustext(const QString& text)
 void THauptfenster::GeaendertAnzeigen(bool geaendert)
 {
     Panels[4]->setText(geaendert ? QString::fromLatin1(TxtGeaendert) : QString());
-    Aktion("MenuDateiSpeichern")->setEnabled(geaendert);
-    Aktion("SpeedSpeichern")->setEnabled(geaendert);
+    Aktionen.MenuDateiSpeichern->setEnabled(geaendert);
+    Aktionen.SpeedSpeichern->setEnabled(geaendert);
 }
 
 void THauptfenster::PasswortAnzeigen(bool geschuetzt)

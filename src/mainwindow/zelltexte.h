@@ -69,18 +69,16 @@ QString DatumsformatAusSystem(const QString& kurzformat);
 // in front of a bare name of more than two characters.
 QString KommandozeilenDatei(const QStringList& argumente, const QString& programmverzeichnis);
 
-// The four pseudo-categories.
+// The four pseudo-categories, in the order of their menu entries and buttons.
 struct Pseudoansicht {
-    const char* menuName;
-    const char* buttonName;
     std::int32_t maske;
     const char* titel;
 };
 inline constexpr std::array<Pseudoansicht, 4> Pseudokategorien = {{
-    {"MenuKategorieAlleLoks", "SpeedLoks", 3, "Locomotions and railcars"},
-    {"MenuKategorieAlleWagen", "SpeedWagen", 12, "Coaches and freight cars"},
-    {"MenuKategorieAlleFahrzeuge", "SpeedFahrzeuge", 31, "Rolling stock"},
-    {"MenuKategorieAllesZubehoer", "SpeedZubehoer", 8128, "All accessory material"},
+    {3, "Locomotions and railcars"},
+    {12, "Coaches and freight cars"},
+    {31, "Rolling stock"},
+    {8128, "All accessory material"},
 }};
 
 // Date separator of a pattern: the last character that is no d, m or y, or

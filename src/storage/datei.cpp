@@ -184,7 +184,7 @@ bool GleichInKonstanterZeit(std::string_view a, std::string_view b)
 
 // ---- writing ---------------------------------------------------------------
 
-QByteArray DateiDaten(Dokumentzustand& z, Hauptfensterdienste* d, int format, const QByteArray& salz)
+QByteArray DateiDaten(Dokumentzustand& z, Statusanzeige* d, int format, const QByteArray& salz)
 {
     QByteArray out;
     out.reserve(1 << 16);
@@ -247,7 +247,7 @@ QByteArray DateiDaten(Dokumentzustand& z, Hauptfensterdienste* d, int format, co
     return out;
 }
 
-int DateiSchreiben(Dokumentzustand& z, Hauptfensterdienste& d)
+int DateiSchreiben(Dokumentzustand& z, Statusanzeige& d)
 {
     FortschrittStarten(z, d, QString::fromLatin1(TxtDatenSpeichern));
     FortschrittGesamtSetzen(z, 2 * Artikelanzahl + 1);

@@ -55,7 +55,7 @@ inline constexpr int Pruefwertlaenge = 32;
 QString SicherungsName(const QString& datei);
 
 // 0 written, 1 failed (message shown). Writes z.AktuelleDatei in Dateiversion.
-int DateiSchreiben(Dokumentzustand& z, Hauptfensterdienste& d);
+int DateiSchreiben(Dokumentzustand& z, Statusanzeige& d);
 // 0; every outcome is reported inside. The caller has emptied the items.
 int DateiLesen(Dokumentzustand& z, Hauptfensterdienste& d, const QString& dateiname);
 // The same over bytes already in memory (the fuzz target uses it).
@@ -64,7 +64,7 @@ int DateiLesenDaten(Dokumentzustand& z, Hauptfensterdienste& d, const QString& d
 // The file's bytes for the format (250 or 170), with the given salt when the
 // document has a password. Sets the current key. Gives items without notes
 // an empty notes object.
-QByteArray DateiDaten(Dokumentzustand& z, Hauptfensterdienste* d, int format, const QByteArray& salz);
+QByteArray DateiDaten(Dokumentzustand& z, Statusanzeige* d, int format, const QByteArray& salz);
 // PBKDF2-HMAC-SHA-256, 32 bytes.
 QByteArray Pruefwert(std::string_view passwort, const QByteArray& salz, int iterationen);
 bool GleichInKonstanterZeit(std::string_view a, std::string_view b);

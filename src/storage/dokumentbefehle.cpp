@@ -298,7 +298,7 @@ void DateiSpeichernUnter(Dokumentzustand& z, Hauptfensterdienste& d, QWidget* fe
 
 // ---------------------------------------------------------------- pictures
 
-void BildpfadeAbsolut(Hauptfensterdienste& d, const QString& vorher)
+void BildpfadeAbsolut(Statusanzeige& d, const QString& vorher)
 {
     // An untitled document has no picture folder to name.
     if (vorher.isEmpty())
@@ -315,7 +315,7 @@ void BildpfadeAbsolut(Hauptfensterdienste& d, const QString& vorher)
     d.StatuszeileEinzeltext(false);
 }
 
-bool BilderKopieren(Dokumentzustand&, Hauptfensterdienste& d, const QString& vorher, const QString& neu)
+bool BilderKopieren(Dokumentzustand&, Statusanzeige& d, const QString& vorher, const QString& neu)
 {
     if (GleicherOrdner(vorher, neu))
         return true;

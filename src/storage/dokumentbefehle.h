@@ -55,9 +55,9 @@ void KategorienLeeren();
 // aborted: then every item keeps the name it had. Missing pictures are
 // skipped and named in one note at the end; two different pictures of the
 // same file name get distinct names.
-bool BilderKopieren(Dokumentzustand& z, Hauptfensterdienste& d, const QString& vorher, const QString& neu);
+bool BilderKopieren(Dokumentzustand& z, Statusanzeige& d, const QString& vorher, const QString& neu);
 // Bare picture names become full names in the previous picture folder.
-void BildpfadeAbsolut(Hauptfensterdienste& d, const QString& vorher);
+void BildpfadeAbsolut(Statusanzeige& d, const QString& vorher);
 
 // Copies source to target through a temporary file beside the target.
 // True when copied, when both name the same file, or when the user chose

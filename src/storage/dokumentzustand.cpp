@@ -2,12 +2,11 @@
 
 #include "model/dokument.h"
 #include "model/records.h"
-#include "platform/dialogs.h"
 
 #include <QFileInfo>
 #include <cmath>
 
-void SetzeDateiname(Dokumentzustand& z, Hauptfensterdienste& d, const QString& name)
+void SetzeDateiname(Dokumentzustand& z, Statusanzeige& d, const QString& name)
 {
     z.AktuelleDatei = name;
     const QFileInfo info(name);
@@ -16,7 +15,7 @@ void SetzeDateiname(Dokumentzustand& z, Hauptfensterdienste& d, const QString& n
     d.TitelAnzeigen();
 }
 
-void SetzePasswort(Hauptfensterdienste& d, const AnsiString& text)
+void SetzePasswort(Statusanzeige& d, const AnsiString& text)
 {
     Dateipasswort = text;
     SchluesselBilden(text.view());
@@ -24,7 +23,7 @@ void SetzePasswort(Hauptfensterdienste& d, const AnsiString& text)
     d.PasswortAnzeigen(!text.empty());
 }
 
-void SetzeGeaendert(Dokumentzustand& z, Hauptfensterdienste& d, bool geaendert)
+void SetzeGeaendert(Dokumentzustand& z, Statusanzeige& d, bool geaendert)
 {
     if (!z.Bearbeitbar)
         return;
@@ -81,7 +80,7 @@ void HoechsteNummerMerken(Dokumentzustand& z, const AnsiString& text)
         z.HoechsteArtikelnummer = std::int32_t(n);
 }
 
-void FortschrittStarten(Dokumentzustand& z, Hauptfensterdienste& d, const QString& text)
+void FortschrittStarten(Dokumentzustand& z, Statusanzeige& d, const QString& text)
 {
     if (!text.isEmpty()) {
         z.Fortschrittstext = text;
@@ -93,7 +92,7 @@ void FortschrittStarten(Dokumentzustand& z, Hauptfensterdienste& d, const QStrin
 
 void FortschrittGesamtSetzen(Dokumentzustand& z, std::int32_t gesamt) { z.FortschrittGesamt = gesamt; }
 
-void FortschrittZeigen(Dokumentzustand& z, Hauptfensterdienste& d, std::int32_t position)
+void FortschrittZeigen(Dokumentzustand& z, Statusanzeige& d, std::int32_t position)
 {
     if (position == 0)
         z.LetzterFortschritt = 0;
@@ -107,20 +106,7 @@ void FortschrittZeigen(Dokumentzustand& z, Hauptfensterdienste& d, std::int32_t 
     d.Statustext(z.Fortschrittstext + QString::number(prozent) + QLatin1Char('%'));
 }
 
-void FortschrittSchritt(Dokumentzustand& z, Hauptfensterdienste& d)
+void FortschrittSchritt(Dokumentzustand& z, Statusanzeige& d)
 {
     FortschrittZeigen(z, d, z.FortschrittPosition + 1);
-}
-
-// Until the text import and export exist, say so and change nothing.
-bool Hauptfensterdienste::TextImportieren(const QString&)
-{
-    MessageDlg(QString::fromLatin1(TxtTextNichtVerfuegbar), MsgDlgType::Information, mbOK);
-    return false;
-}
-
-bool Hauptfensterdienste::TextExportieren(const QString&, char)
-{
-    MessageDlg(QString::fromLatin1(TxtTextNichtVerfuegbar), MsgDlgType::Information, mbOK);
-    return false;
 }

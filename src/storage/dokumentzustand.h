@@ -1,7 +1,7 @@
 #pragma once
 // The document state that reading and writing a data file need beyond the
 // model's globals, and the few main-window operations they call. The main
-// window owns a Dokumentzustand and implements Hauptfensterdienste.
+// window holds a Dokumentzustand and implements Hauptfensterdienste.
 
 #include "model/daten.h"
 #include "model/kategorie.h"
@@ -50,58 +50,88 @@ struct Passworteingabe {
 // Result of the prompt's read-only button (mode 0x00FF files).
 inline constexpr int PasswortSchreibschutz = 5;
 
-class Hauptfensterdienste {
+// What the window does for the readers and the document commands, split by
+// role. The main window implements all of them through one member object;
+// tests and fuzzers start from LeereHauptfensterdienste (leeredienste.h).
+
+// The status bar and the title.
+class Statusanzeige {
 public:
-    virtual ~Hauptfensterdienste() = default;
+    virtual ~Statusanzeige() = default;
+    // Single-text mode on/off, and the text it shows.
+    virtual void StatuszeileEinzeltext(bool ein) = 0;
+    virtual void Statustext(const QString& text) = 0;
+    virtual void GeaendertAnzeigen(bool geaendert) = 0;
+    virtual void PasswortAnzeigen(bool geschuetzt) = 0;
+    virtual void TitelAnzeigen() = 0;
+};
 
-    // Status bar: single-text mode on/off, and the text it shows.
-    virtual void StatuszeileEinzeltext(bool /*ein*/) {}
-    virtual void Statustext(const QString& /*text*/) {}
-    virtual void GeaendertAnzeigen(bool /*geaendert*/) {}
-    virtual void PasswortAnzeigen(bool /*geschuetzt*/) {}
-    virtual void TitelAnzeigen() {}
+// The category view, rebuilt after a file is read or emptied.
+class Kategorieanzeige {
+public:
+    virtual ~Kategorieanzeige() = default;
+    virtual void KategorieMenueLeeren() = 0;
+    virtual void KategorieMenueAufbauen() = 0;
+    virtual void ZeigeKategorie(std::int32_t kategorie) = 0;
+    virtual void AktionenFreigeben() = 0;
+    virtual void AktionenSperren() = 0;
+    virtual void KatMarkenSetzen() = 0;
+    virtual void NeueKategorienPruefen() = 0;
+    virtual void ZusatzfeldnamenPruefen() = 0;
+    virtual void PseudokategorieAus() = 0;
+};
 
-    virtual void KategorieMenueLeeren() {}
-    virtual void KategorieMenueAufbauen() {}
-    virtual void ZeigeKategorie(std::int32_t /*kategorie*/) {}
-    virtual void AktionenFreigeben() {}
-    virtual void AktionenSperren() {}
-    virtual void KatMarkenSetzen() {}
-    virtual void NeueKategorienPruefen() {}
-    virtual void DatenstrukturAngleichen() {}
-    virtual void ZusatzfeldnamenPruefen() {}
-    virtual void WeitersuchenLoeschen() {}
+// Views that point at items: told before and after items are released.
+class Artikelansichten {
+public:
+    virtual ~Artikelansichten() = default;
+    virtual void WeitersuchenLoeschen() = 0;
+    virtual void ArtikelVerworfen() = 0;
+};
 
-    // Items were released: views must drop their pointers.
-    virtual void ArtikelVerworfen() {}
-
-    // Used by the document commands (dokumentbefehle.h).
-    virtual void PseudokategorieAus() {}
-    virtual void BildfensterSchliessen() {}
+// The window around the document: the picture windows, enabling the
+// document's commands, repainting and the auto-save timer.
+class Dokumentfenster {
+public:
+    virtual ~Dokumentfenster() = default;
+    virtual void BildfensterSchliessen() = 0;
     // Enables Save As, printing, the category menu and the item list.
-    virtual void DokumentFreigeben() {}
-    virtual void Neuzeichnen() {}
+    virtual void DokumentFreigeben() = 0;
+    virtual void Neuzeichnen() = 0;
     // The auto-save timer: handler detached/attached (Save), stopped (close
     // question), and the settings applied again (start it when switched on).
-    virtual void AutoSpeichernAbhaengen() {}
-    virtual void AutoSpeichernAnhaengen() {}
-    virtual void AutoSpeichernStoppen() {}
-    virtual void AutoSpeichernAnwenden() {}
-    // Text import and export; false: not done (the default says why).
-    virtual bool TextImportieren(const QString& dateiname);
-    virtual bool TextExportieren(const QString& dateiname, char trenner);
+    virtual void AutoSpeichernAbhaengen() = 0;
+    virtual void AutoSpeichernAnhaengen() = 0;
+    virtual void AutoSpeichernStoppen() = 0;
+    virtual void AutoSpeichernAnwenden() = 0;
+};
 
+// Commands of the window that reading and writing hand over to.
+class Dokumentauftraege {
+public:
+    virtual ~Dokumentauftraege() = default;
     // New document from the template (the New command).
     virtual void Neu() = 0;
     // Reading form of the password dialog; mode is the stored password mode
     // (the read-only button is offered for 0x00FF only).
     virtual Passworteingabe PasswortAbfragen(std::uint16_t modus) = 0;
+    // Standardising an older document against the template.
+    virtual void DatenstrukturAngleichen() = 0;
+    // Text import and export; false: not done.
+    virtual bool TextImportieren(const QString& dateiname) = 0;
+    virtual bool TextExportieren(const QString& dateiname, char trenner) = 0;
 };
 
+class Hauptfensterdienste : public Statusanzeige,
+                            public Kategorieanzeige,
+                            public Artikelansichten,
+                            public Dokumentfenster,
+                            public Dokumentauftraege {};
+
 // Document operations shared by the readers, the writer and the main window.
-void SetzeDateiname(Dokumentzustand& z, Hauptfensterdienste& d, const QString& name);
-void SetzePasswort(Hauptfensterdienste& d, const AnsiString& text);
-void SetzeGeaendert(Dokumentzustand& z, Hauptfensterdienste& d, bool geaendert);
+void SetzeDateiname(Dokumentzustand& z, Statusanzeige& d, const QString& name);
+void SetzePasswort(Statusanzeige& d, const AnsiString& text);
+void SetzeGeaendert(Dokumentzustand& z, Statusanzeige& d, bool geaendert);
 // Releases every item with its notes.
 void ArtikelLeeren(Dokumentzustand& z, Hauptfensterdienste& d);
 void HoechsteNummerMerken(Dokumentzustand& z, const AnsiString& text);
@@ -109,7 +139,7 @@ void HoechsteNummerMerken(Dokumentzustand& z, const AnsiString& text);
 // orders; counts it and makes it the new `letzter`.
 ArtikelHandle ArtikelAnhaengen(ArtikelHandle& letzter);
 
-void FortschrittStarten(Dokumentzustand& z, Hauptfensterdienste& d, const QString& text);  // empty: end
+void FortschrittStarten(Dokumentzustand& z, Statusanzeige& d, const QString& text);  // empty: end
 void FortschrittGesamtSetzen(Dokumentzustand& z, std::int32_t gesamt);
-void FortschrittZeigen(Dokumentzustand& z, Hauptfensterdienste& d, std::int32_t position);
-void FortschrittSchritt(Dokumentzustand& z, Hauptfensterdienste& d);
+void FortschrittZeigen(Dokumentzustand& z, Statusanzeige& d, std::int32_t position);
+void FortschrittSchritt(Dokumentzustand& z, Statusanzeige& d);

@@ -3,6 +3,7 @@
 // Open with and without the password, read-only, auto-save, failures.
 
 #include "mainwindow/hauptfenster.h"
+#include "aktionsuche.h"
 
 #include "model/dokument.h"
 #include "model/texte.h"
@@ -130,7 +131,7 @@ protected:
             ArtikelVerketten(letzter, a);
         }
         ++Artikelanzahl;
-        w.Anzeigeliste = Artikelliste;
+        w.Dok.Anzeigeliste = Artikelliste;
         w.SetzeGeaendert(true);
     }
     // A new document with one item, saved under the name.
@@ -139,11 +140,11 @@ protected:
         THauptfenster& w = Starten();
         ScopedDialogausfuehrung s(Antworten({}));
         ScriptedDialogs dialoge;
-        w.Aktion("MenuDateiNeu")->trigger();
+        Aktion(w, "MenuDateiNeu")->trigger();
         ArtikelEintragen(w, "43001");
         dialoge.file({true, ordner_ + name, 0});
         dialoge.answer(mrNo);  // pictures not copied
-        w.Aktion("MenuDateiSpeichern")->trigger();
+        Aktion(w, "MenuDateiSpeichern")->trigger();
         EXPECT_TRUE(QFileInfo::exists(ordner_ + name));
         return w;
     }
@@ -168,33 +169,33 @@ TEST_F(Dateibefehle, NewEditPasswordSaveCloseAndOpenWithAndWithoutPassword)
             return dlg.result();
         });
         ScriptedDialogs dialoge;
-        w.Aktion("SpeedNeueDatei")->trigger();
+        Aktion(w, "SpeedNeueDatei")->trigger();
         EXPECT_TRUE(dialoge.shown().empty()) << dialoge.texts().join('\n').toStdString();
     }
     EXPECT_FALSE(Kategorien.empty());
     EXPECT_EQ(Dateiwaehrung.wert(), std::string_view("EUR"));
     EXPECT_EQ(Spurweitenname, std::string_view("N"));
-    EXPECT_TRUE(w.Aktion("MenuDateiSpeichernunter")->isEnabled());
-    EXPECT_FALSE(w.Aktion("MenuDateiSpeichern")->isEnabled());
+    EXPECT_TRUE(Aktion(w, "MenuDateiSpeichernunter")->isEnabled());
+    EXPECT_FALSE(Aktion(w, "MenuDateiSpeichern")->isEnabled());
 
     ArtikelEintragen(w, "43001");
     ArtikelEintragen(w, "4120");
     EXPECT_EQ(w.Panel(4), "Changed");
     {
         ScopedDialogausfuehrung s(Antworten(QStringLiteral("Gleis")));
-        w.Aktion("MenuDateiPasswort")->trigger();
+        Aktion(w, "MenuDateiPasswort")->trigger();
     }
     EXPECT_EQ(w.Panel(3), "protected by password");
     {
         ScriptedDialogs dialoge;
         dialoge.file({true, ordner_ + "sammlung.swd", 0});
         dialoge.answer(mrNo);  // pictures not copied
-        w.Aktion("SpeedSpeichern")->trigger();
+        Aktion(w, "SpeedSpeichern")->trigger();
         EXPECT_EQ(dialoge.texts(), QStringList{TxtBilderKopierenFrage});
     }
     EXPECT_TRUE(QFileInfo::exists(ordner_ + "sammlung.swd"));
     EXPECT_EQ(w.Panel(4), QString());
-    EXPECT_FALSE(w.Aktion("MenuDateiSpeichern")->isEnabled());
+    EXPECT_FALSE(Aktion(w, "MenuDateiSpeichern")->isEnabled());
     {
         ScriptedDialogs dialoge;
         Schliessen();
@@ -208,7 +209,7 @@ TEST_F(Dateibefehle, NewEditPasswordSaveCloseAndOpenWithAndWithoutPassword)
         ScopedDialogausfuehrung s(Antworten(QString::fromLatin1(passwort)));
         ScriptedDialogs dialoge;
         dialoge.file({true, ordner_ + "sammlung.swd", 0});
-        v.Aktion("SpeedLaden")->trigger();
+        Aktion(v, "SpeedLaden")->trigger();
         if (std::string_view(passwort) == "gleis") {
             EXPECT_EQ(dialoge.texts(), QStringList{TxtFalschesPasswort});
             EXPECT_EQ(Artikelanzahl, 0);
@@ -221,7 +222,7 @@ TEST_F(Dateibefehle, NewEditPasswordSaveCloseAndOpenWithAndWithoutPassword)
     EXPECT_EQ(Artikelliste->Nummer, std::string_view("43001"));
     EXPECT_EQ(Artikelliste->Nachfolger()->Nummer, std::string_view("4120"));
     EXPECT_EQ(Spurweitenname, std::string_view("N"));
-    EXPECT_EQ(v.AktuelleDatei, ordner_ + "sammlung.swd");
+    EXPECT_EQ(v.Dok.AktuelleDatei, ordner_ + "sammlung.swd");
     EXPECT_EQ(v.Panel(3), "protected by password");
 
     // the password removed from the toolbar, saved, opened without a question
@@ -230,11 +231,11 @@ TEST_F(Dateibefehle, NewEditPasswordSaveCloseAndOpenWithAndWithoutPassword)
             static_cast<TPasswort&>(dlg).Loeschen->click();
             return dlg.result();
         });
-        v.Aktion("SpeedKey")->trigger();
+        Aktion(v, "SpeedKey")->trigger();
     }
     EXPECT_EQ(v.Panel(3), QString());
     EXPECT_EQ(v.Panel(4), "Changed");
-    v.Aktion("MenuDateiSpeichern")->trigger();
+    Aktion(v, "MenuDateiSpeichern")->trigger();
     Schliessen();
     THauptfenster& u = Starten();
     int gefragt = 0;
@@ -244,7 +245,7 @@ TEST_F(Dateibefehle, NewEditPasswordSaveCloseAndOpenWithAndWithoutPassword)
     });
     ScriptedDialogs dialoge;
     dialoge.file({true, ordner_ + "sammlung.swd", 0});
-    u.Aktion("MenuDateiOeffnen")->trigger();
+    Aktion(u, "MenuDateiOeffnen")->trigger();
     EXPECT_EQ(gefragt, 0);
     EXPECT_EQ(Artikelanzahl, 2);
 }
@@ -259,7 +260,7 @@ TEST_F(Dateibefehle, CloseQuestionFromTheWindow)
         dialoge.answer(mrCancel);
         EXPECT_FALSE(w.close());
         EXPECT_EQ(dialoge.texts(), QStringList{TxtSpeichernFrage});
-        EXPECT_TRUE(w.Geaendert);
+        EXPECT_TRUE(w.Dok.Geaendert);
     }
     {
         // New with No: the changes are dropped, nothing is written
@@ -267,7 +268,7 @@ TEST_F(Dateibefehle, CloseQuestionFromTheWindow)
         ScriptedDialogs dialoge;
         dialoge.answer(mrNo);
         const QByteArray vorher = ReadFileBytes(ordner_ + "a.swd");
-        w.Aktion("MenuDateiNeu")->trigger();
+        Aktion(w, "MenuDateiNeu")->trigger();
         EXPECT_EQ(Artikelanzahl, 0);
         EXPECT_EQ(ReadFileBytes(ordner_ + "a.swd"), vorher);
     }
@@ -277,10 +278,10 @@ TEST_F(Dateibefehle, CloseQuestionFromTheWindow)
         ScriptedDialogs dialoge;
         dialoge.answer(mrYes);
         dialoge.fileCancelled();  // the Save As of the untitled document
-        w.Aktion("MenuDateiOeffnen")->trigger();
+        Aktion(w, "MenuDateiOeffnen")->trigger();
         EXPECT_EQ(dialoge.fileRequests().size(), 1u);  // Open's own dialog never came
         EXPECT_EQ(Artikelanzahl, 1);
-        EXPECT_TRUE(w.Geaendert);
+        EXPECT_TRUE(w.Dok.Geaendert);
     }
     // With the quit question on and Yes to saving, the window closes after the save.
     Optionen->AnfrageProgrammEnde->setChecked(true);
@@ -306,12 +307,12 @@ TEST_F(Dateibefehle, AutoSaveRunsOnTheTimerAndResumesAfterTheCloseQuestion)
     // the timer saves a modified document
     ArtikelEintragen(w, "7");
     w.SpeicherIntervall->setInterval(1);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !w.Geaendert; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !w.Dok.Geaendert; }, 5000));
     {
         // read back into the window: both items are in the file
         ScriptedDialogs dialoge;
         w.ArtikelLeeren();
-        DateiLesen(w, w, ordner_ + "auto.swd");
+        DateiLesen(w.Dok, w.Dienste(), ordner_ + "auto.swd");
         EXPECT_EQ(Artikelanzahl, 2);
     }
 
@@ -320,7 +321,7 @@ TEST_F(Dateibefehle, AutoSaveRunsOnTheTimerAndResumesAfterTheCloseQuestion)
     ScopedDialogausfuehrung s(Antworten({}));
     ScriptedDialogs dialoge;
     dialoge.answer(mrYes);
-    w.Aktion("MenuDateiNeu")->trigger();
+    Aktion(w, "MenuDateiNeu")->trigger();
     EXPECT_EQ(dialoge.texts(), QStringList{TxtSpeichernFrage});
     EXPECT_TRUE(w.SpeicherIntervall->isActive());
     EXPECT_EQ(w.SpeicherIntervall->interval(), 5 * 60000);
@@ -331,7 +332,7 @@ TEST_F(Dateibefehle, AutoSaveRunsOnTheTimerAndResumesAfterTheCloseQuestion)
     dialoge.answer(mrYes);
     dialoge.file({true, ordner_ + "c.swd", 0});
     dialoge.answer(mrNo);
-    w.Aktion("MenuDateiNeu")->trigger();
+    Aktion(w, "MenuDateiNeu")->trigger();
     EXPECT_FALSE(w.SpeicherIntervall->isActive());
 }
 
@@ -342,10 +343,10 @@ TEST_F(Dateibefehle, SaveFailureKeepsTheDocumentModified)
     ArtikelEintragen(w, "2");
     SetzeSchreibfunktion([](QFile&, const char*, qint64) -> qint64 { return -1; });
     ScriptedDialogs dialoge;
-    w.Aktion("MenuDateiSpeichern")->trigger();
+    Aktion(w, "MenuDateiSpeichern")->trigger();
     EXPECT_EQ(dialoge.texts(), QStringList{TxtSpeicherfehler});
     EXPECT_EQ(w.Panel(4), "Changed");
-    EXPECT_TRUE(w.Aktion("MenuDateiSpeichern")->isEnabled());
+    EXPECT_TRUE(Aktion(w, "MenuDateiSpeichern")->isEnabled());
     EXPECT_EQ(ReadFileBytes(ordner_ + "f.swd"), vorher);
 
     // and the close question does not let the window go
@@ -362,9 +363,9 @@ TEST_F(Dateibefehle, SaveAsFiltersFromTheMenu)
         ScriptedDialogs dialoge;
         dialoge.file({true, ordner_ + "alt.swd", 1});
         dialoge.answer(mrNo);
-        w.Aktion("MenuDateiSpeichernunter")->trigger();
+        Aktion(w, "MenuDateiSpeichernunter")->trigger();
         EXPECT_FALSE(QFileInfo::exists(ordner_ + "alt.swd"));
-        EXPECT_EQ(w.AktuelleDatei, ordner_ + "s.swd");
+        EXPECT_EQ(w.Dok.AktuelleDatei, ordner_ + "s.swd");
         ASSERT_EQ(dialoge.fileRequests().size(), 1u);
         EXPECT_EQ(dialoge.fileRequests()[0].filter, SpeichernFilter());
     }
@@ -372,10 +373,10 @@ TEST_F(Dateibefehle, SaveAsFiltersFromTheMenu)
         // a text filter: the export is not part of this version
         ScriptedDialogs dialoge;
         dialoge.file({true, ordner_ + "liste.txt", 3});
-        w.Aktion("MenuDateiSpeichernunter")->trigger();
+        Aktion(w, "MenuDateiSpeichernunter")->trigger();
         EXPECT_EQ(dialoge.texts(), QStringList{TxtTextNichtVerfuegbar});
         EXPECT_FALSE(QFileInfo::exists(ordner_ + "liste.txt"));
-        EXPECT_EQ(w.AktuelleDatei, ordner_ + "s.swd");
+        EXPECT_EQ(w.Dok.AktuelleDatei, ordner_ + "s.swd");
     }
     // previous format, Yes
     ScriptedDialogs dialoge;
@@ -383,9 +384,9 @@ TEST_F(Dateibefehle, SaveAsFiltersFromTheMenu)
     dialoge.answer(mrYes);
     dialoge.answer(mrNo);  // pictures not copied
     dialoge.answer(mrNo);  // the writer's question: keep the old format
-    w.Aktion("MenuDateiSpeichernunter")->trigger();
+    Aktion(w, "MenuDateiSpeichernunter")->trigger();
     EXPECT_EQ(ReadFileBytes(ordner_ + "alt.swd").left(12), QByteArray(Kennung170));
-    EXPECT_EQ(w.AktuelleDatei, ordner_ + "alt.swd");
+    EXPECT_EQ(w.Dok.AktuelleDatei, ordner_ + "alt.swd");
 }
 
 TEST_F(Dateibefehle, OpenReadOnlyAndTextFiles)
@@ -395,25 +396,25 @@ TEST_F(Dateibefehle, OpenReadOnlyAndTextFiles)
     THauptfenster& w = Starten();
     ScriptedDialogs dialoge;
     dialoge.fileCancelled();
-    w.Aktion("MenuDateiOeffnen")->trigger();
+    Aktion(w, "MenuDateiOeffnen")->trigger();
     ASSERT_EQ(dialoge.fileRequests().size(), 1u);
     EXPECT_TRUE(dialoge.fileRequests()[0].readOnlyOption);
     EXPECT_EQ(dialoge.fileRequests()[0].filter, OeffnenFilter());
     EXPECT_FALSE(DateiBenannt);
 
     dialoge.file({true, ordner_ + "liste.txt", 1});
-    w.Aktion("MenuDateiOeffnen")->trigger();
+    Aktion(w, "MenuDateiOeffnen")->trigger();
     EXPECT_EQ(dialoge.texts(), QStringList{TxtTextNichtVerfuegbar});
 
     FileDialogResult r{true, ordner_ + "r.swd", 0};
     r.readOnly = true;
     dialoge.file(r);
-    w.Aktion("SpeedLaden")->trigger();
+    Aktion(w, "SpeedLaden")->trigger();
     EXPECT_EQ(Artikelanzahl, 1);
-    EXPECT_FALSE(w.Bearbeitbar);
+    EXPECT_FALSE(w.Dok.Bearbeitbar);
     w.SetzeGeaendert(true);
-    EXPECT_FALSE(w.Geaendert);
-    EXPECT_FALSE(w.Aktion("MenuDateiSpeichern")->isEnabled());
+    EXPECT_FALSE(w.Dok.Geaendert);
+    EXPECT_FALSE(Aktion(w, "MenuDateiSpeichern")->isEnabled());
 }
 
 }  // namespace

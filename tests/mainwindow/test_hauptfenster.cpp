@@ -2,6 +2,8 @@
 // command line, category switches, cells, headings and status totals.
 
 #include "mainwindow/hauptfenster.h"
+#include "aktionsuche.h"
+#include "mainwindow/dialoge/vorlagekategorien.h"
 
 #include "model/dokument.h"
 #include "platform/dialogs.h"
@@ -113,7 +115,7 @@ protected:
     }
 
     // A collection of three categories and six items, written by the data-file writer.
-    QString SammlungSchreiben(const QString& name)
+    QString SammlungSchreiben(const QString& name, int format = 250)
     {
         const TZellen lokSpalten = {{1, 40, 2}, {3, 70, 1}, {12, 200, 0}, {7, 40, 1}, {17, 80, 1}, {74, 80, 1}};
         Kategorien.push_back(Kategorie("Locomotives", "Loco", KatArtLok, lokSpalten));
@@ -138,7 +140,7 @@ protected:
         StandardSpalten(z.Spaltenliste);
         z.AktuelleKategorie = 1;
         z.LayoutsGleich = 0;
-        const QByteArray bytes = DateiDaten(z, nullptr, 250, {});
+        const QByteArray bytes = DateiDaten(z, nullptr, format, {});
         DokumentLeeren();
         const QString pfad = ordner_ + name;
         EXPECT_TRUE(WriteFileBytes(pfad, bytes));
@@ -182,10 +184,10 @@ TEST_F(Hauptfenster, StartsWithTheFileFromTheCommandLineAndShowsItsCategory)
     THauptfenster& w = Starten({QStringLiteral("meine"), QStringLiteral("sammlung")});
     EXPECT_TRUE(dialoge.shown().empty()) << dialoge.texts().join('\n').toStdString();
 
-    EXPECT_EQ(w.AktuelleDatei, ordner_ + QStringLiteral("meine sammlung.swd"));
+    EXPECT_EQ(w.Dok.AktuelleDatei, ordner_ + QStringLiteral("meine sammlung.swd"));
     EXPECT_TRUE(DateiBenannt);
     ASSERT_EQ(Kategorien.size(), 3u);
-    EXPECT_EQ(w.AktuelleKategorie, 1);
+    EXPECT_EQ(w.Dok.AktuelleKategorie, 1);
     EXPECT_EQ(w.windowTitle().toStdString(), "QX Trenvora - Overall view: Locomotives - meine sammlung");
 
     EXPECT_EQ(Titel(w), (QStringList{"Mf.", "Art-Number", "Description", "Quantity", "Price", "Increase in value"}));
@@ -199,13 +201,13 @@ TEST_F(Hauptfenster, StartsWithTheFileFromTheCommandLineAndShowsItsCategory)
     EXPECT_EQ(w.Panel(2), QStringLiteral("EUR 820.00"));
 
     // Menu: five views, a separator, three categories with digit shortcuts.
-    const QList<QAction*> menue = w.MenuKategorie->actions();
+    const QList<QAction*> menue = w.Aktionen.MenuKategorie->actions();
     ASSERT_EQ(menue.size(), 9);
     EXPECT_EQ(menue[6]->text(), QStringLiteral("Locomotives"));
     EXPECT_EQ(menue[8]->shortcut(), QKeySequence(Qt::Key_3));
     EXPECT_TRUE(menue[6]->isChecked());
-    EXPECT_TRUE(w.MenuKategorie->isEnabled());
-    EXPECT_TRUE(w.Aktion("SpeedNeu")->isEnabled());
+    EXPECT_TRUE(w.Aktionen.MenuKategorie->isEnabled());
+    EXPECT_TRUE(Aktion(w, "SpeedNeu")->isEnabled());
 }
 
 TEST_F(Hauptfenster, SwitchesCategoriesAndPseudoCategories)
@@ -233,25 +235,25 @@ TEST_F(Hauptfenster, SwitchesCategoriesAndPseudoCategories)
         {"SpeedKategorie1", 1, {"Alba", "Falke", "Bremo"}, "4 pcs.", "Overall view: Locomotives - sammlung"},
     };
     for (const Ansicht& a : ansichten) {
-        QAction* aktion = w.Aktion(a.aktion);
+        QAction* aktion = Aktion(w, a.aktion);
         ASSERT_NE(aktion, nullptr) << a.aktion;
         aktion->trigger();
-        EXPECT_EQ(w.AktuelleKategorie, a.kategorie) << a.aktion;
+        EXPECT_EQ(w.Dok.AktuelleKategorie, a.kategorie) << a.aktion;
         EXPECT_EQ(Spalte(w, 0), a.firmen) << a.aktion;
         EXPECT_EQ(w.Panel(1), QLatin1String(a.menge)) << a.aktion;
         EXPECT_TRUE(w.windowTitle().endsWith(QLatin1String(a.titelteil))) << w.windowTitle().toStdString();
         EXPECT_TRUE(aktion->isChecked()) << a.aktion;
     }
     // A real category ends the pseudo-category: its button goes up.
-    EXPECT_FALSE(w.Aktion("SpeedZubehoer")->isChecked());
+    EXPECT_FALSE(Aktion(w, "SpeedZubehoer")->isChecked());
     EXPECT_EQ(w.Pseudokategorie, KeinePseudokategorie);
 
     // The all-items layout in the all-items and pseudo views.
-    w.Aktion("SpeedLoks")->trigger();
+    Aktion(w, "SpeedLoks")->trigger();
     EXPECT_EQ(Titel(w), (QStringList{"Mf.", "Art-Number", "K", "Quantity", "Description", "Price", "Total price"}));
     EXPECT_EQ(Spalte(w, 6), (QStringList{"EUR300.00", "EUR240.00", "EUR280.00"}));
-    EXPECT_FALSE(w.Aktion("MenuBearbeitenNeu")->isEnabled());
-    EXPECT_FALSE(w.Aktion("MenuBearbeitenEinfuegen")->isEnabled());
+    EXPECT_FALSE(Aktion(w, "MenuBearbeitenNeu")->isEnabled());
+    EXPECT_FALSE(Aktion(w, "MenuBearbeitenEinfuegen")->isEnabled());
 }
 
 TEST_F(Hauptfenster, DigitKeysShowExistingCategoriesOnly)
@@ -259,20 +261,20 @@ TEST_F(Hauptfenster, DigitKeysShowExistingCategoriesOnly)
     SammlungSchreiben(QStringLiteral("s.swd"));
     THauptfenster& w = Starten({ordner_ + QStringLiteral("s.swd")});
     QTest::keyClick(w.Datenbereich, Qt::Key_2);
-    EXPECT_EQ(w.AktuelleKategorie, 2);
+    EXPECT_EQ(w.Dok.AktuelleKategorie, 2);
     QTest::keyClick(w.Datenbereich, Qt::Key_5);
-    EXPECT_EQ(w.AktuelleKategorie, 2);
+    EXPECT_EQ(w.Dok.AktuelleKategorie, 2);
     // A category kept out of the menu is still reached by its digit.
-    w.MenuKategorie->actions()[8]->setVisible(false);
+    w.Aktionen.MenuKategorie->actions()[8]->setVisible(false);
     QTest::keyClick(w.Datenbereich, Qt::Key_3);
-    EXPECT_EQ(w.AktuelleKategorie, 3);
+    EXPECT_EQ(w.Dok.AktuelleKategorie, 3);
 }
 
 TEST_F(Hauptfenster, StatusModesFromThePopupMenu)
 {
     SammlungSchreiben(QStringLiteral("s.swd"));
     THauptfenster& w = Starten({ordner_ + QStringLiteral("s.swd")});
-    w.Aktion("MenuKategorieAlleartikel")->trigger();
+    Aktion(w, "MenuKategorieAlleartikel")->trigger();
     const struct {
         const char* aktion;
         int panel;
@@ -289,12 +291,12 @@ TEST_F(Hauptfenster, StatusModesFromThePopupMenu)
         {"MenuStatusWertsteigerung2", 2, "W(S): 5.73 %"},
     };
     for (const auto& f : faelle) {
-        w.Aktion(f.aktion)->trigger();
+        Aktion(w, f.aktion)->trigger();
         EXPECT_EQ(w.Panel(f.panel), QLatin1String(f.text)) << f.aktion;
-        EXPECT_TRUE(w.Aktion(f.aktion)->isChecked()) << f.aktion;
+        EXPECT_TRUE(Aktion(w, f.aktion)->isChecked()) << f.aktion;
     }
     // The mode stays for the next refill.
-    w.Aktion("SpeedKategorie3")->trigger();
+    Aktion(w, "SpeedKategorie3")->trigger();
     EXPECT_EQ(w.Panel(2), QStringLiteral("W(S): 0.00 %"));
     EXPECT_EQ(w.Panel(1), QStringLiteral("10 pcs."));
 }
@@ -310,16 +312,16 @@ TEST_F(Hauptfenster, ItemWithACategoryOutsideTheArrayIsNoIndex)
         letzter = letzter->Nachfolger();
     ArtikelVerketten(letzter, fremd);
     for (const char* aktion : {"MenuKategorieAlleartikel", "SpeedLoks", "SpeedZubehoer"}) {
-        w.Aktion(aktion)->trigger();
+        Aktion(w, aktion)->trigger();
         for (int r = 0; r < w.Modell->rowCount(); ++r)
             for (int c = 0; c < w.Modell->columnCount(); ++c)
                 w.Modell->index(r, c).data();
     }
-    w.Aktion("MenuKategorieAlleartikel")->trigger();
+    Aktion(w, "MenuKategorieAlleartikel")->trigger();
     ASSERT_EQ(w.Modell->rowCount(), 7);
     EXPECT_EQ(w.Modell->index(6, 0).data().toString(), QString());  // no manufacturer shown
     EXPECT_EQ(w.Panel(1), QStringLiteral("21 pcs."));               // but counted
-    w.Aktion("SpeedFahrzeuge")->trigger();                            // no kind bits
+    Aktion(w, "SpeedFahrzeuge")->trigger();                            // no kind bits
     EXPECT_EQ(w.Modell->rowCount(), 5);
 }
 
@@ -327,7 +329,7 @@ TEST_F(Hauptfenster, ColumnMovesAndDraggedWidthsReachTheLayout)
 {
     SammlungSchreiben(QStringLiteral("s.swd"));
     THauptfenster& w = Starten({ordner_ + QStringLiteral("s.swd")});
-    ASSERT_FALSE(w.Geaendert);
+    ASSERT_FALSE(w.Dok.Geaendert);
     QHeaderView* kopf = w.Datenbereich->horizontalHeader();
     w.Datenbereich->setCurrentIndex(w.Modell->index(1, 0));
     kopf->moveSection(0, 2);
@@ -340,14 +342,14 @@ TEST_F(Hauptfenster, ColumnMovesAndDraggedWidthsReachTheLayout)
     EXPECT_EQ(l[2].Feldcode, 1);
     EXPECT_EQ(Titel(w).mid(0, 3), (QStringList{"Art-Number", "Description", "Mf."}));
     EXPECT_EQ(kopf->visualIndex(0), 0);
-    EXPECT_TRUE(w.Geaendert);
+    EXPECT_TRUE(w.Dok.Geaendert);
 
     // A dragged width alone does not mark the document; the equalise
     // question comes because the layouts differ.
     w.SetzeGeaendert(false);
     kopf->resizeSection(1, 123);
     EXPECT_EQ(l[1].Breite, 123);
-    EXPECT_FALSE(w.Geaendert);
+    EXPECT_FALSE(w.Dok.Geaendert);
     {
         ScriptedDialogs dialoge;
         dialoge.answer(mrNo);
@@ -355,8 +357,8 @@ TEST_F(Hauptfenster, ColumnMovesAndDraggedWidthsReachTheLayout)
         w.DatenbereichMouseUp();
         ASSERT_EQ(dialoge.shown().size(), 1u);
         EXPECT_TRUE(dialoge.shown()[0].text.startsWith(QLatin1String("The categories have a different appearance.")));
-        EXPECT_EQ(w.LayoutsGleich, 0);
-        EXPECT_FALSE(w.Geaendert);
+        EXPECT_EQ(w.Dok.LayoutsGleich, 0);
+        EXPECT_FALSE(w.Dok.Geaendert);
     }
     {
         ScriptedDialogs dialoge;
@@ -364,11 +366,11 @@ TEST_F(Hauptfenster, ColumnMovesAndDraggedWidthsReachTheLayout)
         w.SpaltenbreitenGezogen = true;
         w.DatenbereichMouseUp();
         EXPECT_EQ(dialoge.shown().size(), 1u);
-        EXPECT_EQ(w.LayoutsGleich, 1);
-        EXPECT_TRUE(w.Geaendert);
+        EXPECT_EQ(w.Dok.LayoutsGleich, 1);
+        EXPECT_TRUE(w.Dok.Geaendert);
         for (const auto& k : Kategorien)
             EXPECT_EQ(k->Spalten, l);
-        EXPECT_EQ(w.Spaltenliste, l);
+        EXPECT_EQ(w.Dok.Spaltenliste, l);
     }
 }
 
@@ -381,16 +383,16 @@ TEST_F(Hauptfenster, StartsEmptyWithoutAFileAndKeepsTheTemplateCategories)
     EXPECT_GE(Vorlagekategorien.size(), 14u);
     EXPECT_TRUE(Kategorien.empty());
     EXPECT_EQ(Artikelliste, nullptr);
-    EXPECT_EQ(w.AktuelleKategorie, 0);
+    EXPECT_EQ(w.Dok.AktuelleKategorie, 0);
     EXPECT_FALSE(DateiBenannt);
     EXPECT_EQ(w.windowTitle(), QStringLiteral("QX Trenvora 3.8.6"));
-    EXPECT_FALSE(w.MenuKategorie->isEnabled());
-    EXPECT_EQ(w.MenuKategorie->actions().size(), 6);
-    EXPECT_FALSE(w.Aktion("SpeedAlles")->isEnabled());
-    EXPECT_FALSE(w.Aktion("MenuExtrasHilfsDB")->isEnabled());
+    EXPECT_FALSE(w.Aktionen.MenuKategorie->isEnabled());
+    EXPECT_EQ(w.Aktionen.MenuKategorie->actions().size(), 6);
+    EXPECT_FALSE(Aktion(w, "SpeedAlles")->isEnabled());
+    EXPECT_FALSE(Aktion(w, "MenuExtrasHilfsDB")->isEnabled());
     EXPECT_EQ(w.Modell->rowCount(), 0);
     EXPECT_EQ(w.Panel(1), QStringLiteral("0 pcs."));
-    w.Aktion("MenuStatusKatalogpreis")->trigger();
+    Aktion(w, "MenuStatusKatalogpreis")->trigger();
     EXPECT_TRUE(w.Panel(2).endsWith(QLatin1String(" 0.00"))) << w.Panel(2).toStdString();
 }
 
@@ -400,7 +402,7 @@ TEST_F(Hauptfenster, MissingTemplateGivesAnEmptyDocument)
     THauptfenster& w = Starten({});
     EXPECT_TRUE(dialoge.shown().empty());
     EXPECT_TRUE(Vorlagekategorien.empty());
-    EXPECT_EQ(w.AktuelleKategorie, 0);
+    EXPECT_EQ(w.Dok.AktuelleKategorie, 0);
 }
 
 TEST_F(Hauptfenster, UnreadableSubsidiaryFileAsksAndFallsBackToStandardLists)
@@ -500,7 +502,7 @@ TEST_F(Hauptfenster, LoadsTheStartFileOnlyWithoutACommandLineFile)
     Einstellung(QStringLiteral("AutoDatei_Name"), start);
     {
         THauptfenster& w = Starten({});
-        EXPECT_EQ(w.AktuelleDatei, start);
+        EXPECT_EQ(w.Dok.AktuelleDatei, start);
         EXPECT_TRUE(DateiBenannt);
         EXPECT_EQ(w.Modell->rowCount(), 3);
     }
@@ -509,18 +511,89 @@ TEST_F(Hauptfenster, LoadsTheStartFileOnlyWithoutACommandLineFile)
     const QString andere = SammlungSchreiben(QStringLiteral("andere.swd"));
     {
         THauptfenster& w = Starten({andere});
-        EXPECT_EQ(w.AktuelleDatei, andere);
+        EXPECT_EQ(w.Dok.AktuelleDatei, andere);
     }
     fenster_.reset();
     DokumentLeeren();
     Einstellung(QStringLiteral("AutoDatei_Name"), QString());
     THauptfenster& w = Starten({});
     EXPECT_FALSE(DateiBenannt);
-    EXPECT_TRUE(w.AktuelleDatei.isEmpty());
+    EXPECT_TRUE(w.Dok.AktuelleDatei.isEmpty());
 }
 
 // A template or a damaged file read at start leaves the document untitled:
 // Save must then ask for a name instead of writing to none.
+// An older file: Yes to the question standardises the categories that the
+// template also has; their extra fields and numbers stay, items are untouched.
+TEST_F(Hauptfenster, OlderFileIsStandardisedAgainstTheTemplate)
+{
+    ASSERT_TRUE(QFile::copy(SourceDir() + QStringLiteral("/resources/normally.swv"), ordner_ + QStringLiteral("normally.swv")));
+    const QString datei = SammlungSchreiben(QStringLiteral("alt.swd"), 170);
+    ScriptedDialogs dialoge;
+    dialoge.answer(mrYes);
+    THauptfenster& w = Starten({datei});
+    EXPECT_EQ(dialoge.texts(), (QStringList{TxtAlteVersionFrage, TxtAngleichenFertig}));
+
+    auto vorlageVon = [](std::string_view name) -> const TKategorie& {
+        for (const auto& k : Vorlagekategorien)
+            if (k->Name.view() == name)
+                return *k;
+        ADD_FAILURE() << name;
+        return LeereKategorie();
+    };
+    ASSERT_EQ(Kategorien.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        const TKategorie& k = *Kategorien[i];
+        const TKategorie& t = vorlageVon(k.Name.view());
+        SCOPED_TRACE(k.Name.view());
+        EXPECT_EQ(k.Nummer, 0);  // as stored, not the template's
+        EXPECT_NE(t.Nummer, 0);
+        EXPECT_EQ(k.Kurzname.view(), t.Kurzname.view());
+        EXPECT_EQ(k.Symboldatei.view(), t.Symboldatei.view());
+        EXPECT_EQ(k.Spalten, t.Spalten);
+        EXPECT_EQ(k.Feldschalter[fsKaufpreis], t.Feldschalter[fsKaufpreis]);
+        // the document's extra fields: all on, no captions
+        for (int f = fsZusatz1; f <= fsZusatz11; ++f)
+            EXPECT_EQ(k.Feldschalter[std::size_t(f)], 1) << f;
+        EXPECT_TRUE(k.Zusatznamen[0].empty());
+    }
+    EXPECT_EQ(Artikelanzahl, 6);
+    EXPECT_EQ(w.Dok.AktuelleKategorie, 1);
+    EXPECT_EQ(w.Aktionen.MenuKategorie->actions().size(), 6 + 3);
+    EXPECT_EQ(Aktion(w, "SpeedKategorie1")->toolTip(), QStringLiteral("Locomotives"));
+    EXPECT_EQ(w.Modell->columnCount(), int(vorlageVon("Locomotives").Spalten.size()));
+    EXPECT_TRUE(w.Dok.StandardsortierungAktiv);
+    EXPECT_EQ(w.Dok.Sortierfelder, (std::array<std::int32_t, 3>{StandardSortierung, StandardSortierung, StandardSortierung}));
+    EXPECT_TRUE(w.Panel(0).isEmpty());
+    EXPECT_FALSE(w.Dok.Geaendert);
+}
+
+// The menu command asks first; No changes nothing.
+TEST_F(Hauptfenster, StandardiseCommandAsksFirst)
+{
+    ASSERT_TRUE(QFile::copy(SourceDir() + QStringLiteral("/resources/normally.swv"), ordner_ + QStringLiteral("normally.swv")));
+    THauptfenster& w = Starten({SammlungSchreiben(QStringLiteral("s.swd"))});
+    ASSERT_TRUE(Aktion(w, "MenuExtrasDatenstruktur")->isEnabled());
+    const TZellen vorher = Kategorien[0]->Spalten;
+    {
+        ScriptedDialogs dialoge;
+        dialoge.answer(mrNo);
+        Aktion(w, "MenuExtrasDatenstruktur")->trigger();
+        ASSERT_EQ(dialoge.shown().size(), 1u);
+        EXPECT_EQ(dialoge.texts()[0], QStringLiteral(
+            "If you do this, the fields of questions will be standardised. The extra fields will not be affected.\n\r"
+            "NOTE: This routine will run a few seconds or minutes.\n\r\n\rDo you want to run this routine?"));
+        EXPECT_EQ(dialoge.shown()[0].buttons, int(mbYesNo));
+        EXPECT_EQ(Kategorien[0]->Spalten, vorher);
+    }
+    ScriptedDialogs dialoge;
+    dialoge.answer(mrYes);
+    Aktion(w, "MenuExtrasDatenstruktur")->trigger();
+    EXPECT_EQ(dialoge.texts().value(1), QString::fromLatin1(TxtAngleichenFertig));
+    EXPECT_NE(Kategorien[0]->Spalten, vorher);
+    EXPECT_FALSE(w.Dok.Geaendert);
+}
+
 TEST_F(Hauptfenster, FileReadAtStartAsUntitledStaysUntitled)
 {
     const QString sammlung = SammlungSchreiben(QStringLiteral("ganz.swd"));
@@ -542,14 +615,14 @@ TEST_F(Hauptfenster, FileReadAtStartAsUntitledStaysUntitled)
         Einstellung(QStringLiteral("AutoDatei_Name"), f.beimStart ? f.datei : sammlung);
         ScriptedDialogs dialoge;
         THauptfenster& w = Starten(f.beimStart ? QStringList{} : QStringList{f.datei});
-        EXPECT_TRUE(w.AktuelleDatei.isEmpty()) << f.fall;
+        EXPECT_TRUE(w.Dok.AktuelleDatei.isEmpty()) << f.fall;
         EXPECT_FALSE(DateiBenannt) << f.fall;
         w.SetzeGeaendert(true);
         dialoge.fileCancelled();
-        w.Aktion("MenuDateiSpeichern")->trigger();
+        Aktion(w, "MenuDateiSpeichern")->trigger();
         ASSERT_EQ(dialoge.fileRequests().size(), 1u) << f.fall;
         EXPECT_EQ(dialoge.fileRequests()[0].kind, FileDialogRequest::Save) << f.fall;
-        EXPECT_TRUE(w.Geaendert) << f.fall;
+        EXPECT_TRUE(w.Dok.Geaendert) << f.fall;
         EXPECT_EQ(ReadFileBytes(beschaedigt), kaputt) << f.fall;
         w.SetzeGeaendert(false);
         fenster_.reset();
@@ -579,8 +652,8 @@ TEST_F(Hauptfenster, StatusModeIsKeptInTheSettings)
     SammlungSchreiben(QStringLiteral("s.swd"));
     {
         THauptfenster& w = Starten({ordner_ + QStringLiteral("s.swd")});
-        w.Aktion("MenuStatusWertsteigerung4")->trigger();
-        w.Aktion("MenuStatusPositionen")->trigger();
+        Aktion(w, "MenuStatusWertsteigerung4")->trigger();
+        Aktion(w, "MenuStatusPositionen")->trigger();
         w.close();
     }
     fenster_.reset();
@@ -611,7 +684,7 @@ TEST_F(Hauptfenster, FailingCloseQueryKeepsTheWindowOpen)
     dialoge.answer(mrYes);  // save the changes
     EXPECT_FALSE(w.close());
     EXPECT_TRUE(w.isVisible());
-    EXPECT_TRUE(w.Geaendert);
+    EXPECT_TRUE(w.Dok.Geaendert);
     EXPECT_TRUE(dialoge.texts().join(QLatin1Char('\n')).contains(QLatin1String("disk gone")))
         << dialoge.texts().join(QLatin1Char('\n')).toStdString();
     w.SetzeGeaendert(false);
@@ -635,8 +708,8 @@ TEST_F(Hauptfenster, EmptyDocumentDisablesTheDocumentCommands)
                           "SpeedAendern", "SpeedLoeschen", "MenuAnsichtGesamt", "MenuExtrasSuchen",
                           "MenuDateiImportieren", "MenuDateiExportieren", "MenuDateiSpeichern", "MenuDateiDrucken",
                           "MenuBearbeitenLoeschen", "DatenPopUpOeffnen", "MenuExtrasHilfsDB"})
-        EXPECT_FALSE(w.Aktion(n)->isEnabled()) << n;
-    EXPECT_FALSE(w.MenuKategorie->isEnabled());
+        EXPECT_FALSE(Aktion(w, n)->isEnabled()) << n;
+    EXPECT_FALSE(w.Aktionen.MenuKategorie->isEnabled());
     // No list to click: a click in its heading must not make the empty
     // document "changed" (the equalise rule would copy the layout).
     EXPECT_FALSE(w.Datenbereich->isEnabled());
@@ -644,21 +717,21 @@ TEST_F(Hauptfenster, EmptyDocumentDisablesTheDocumentCommands)
     QTest::mousePress(kopf, Qt::LeftButton, {}, QPoint(5, 5));
     QTest::mouseRelease(kopf, Qt::LeftButton, {}, QPoint(5, 5));
     QTest::qWait(10);
-    EXPECT_FALSE(w.Geaendert);
-    EXPECT_TRUE(w.Aktion("MenuDateiNeu")->isEnabled());
-    EXPECT_TRUE(w.Aktion("MenuDateiOeffnen")->isEnabled());
-    EXPECT_FALSE(w.Aktion("SpeedSpeichern")->isEnabled());
+    EXPECT_FALSE(w.Dok.Geaendert);
+    EXPECT_TRUE(Aktion(w, "MenuDateiNeu")->isEnabled());
+    EXPECT_TRUE(Aktion(w, "MenuDateiOeffnen")->isEnabled());
+    EXPECT_FALSE(Aktion(w, "SpeedSpeichern")->isEnabled());
     w.SetzeGeaendert(true);
-    EXPECT_TRUE(w.Aktion("SpeedSpeichern")->isEnabled());
-    EXPECT_TRUE(w.Aktion("MenuDateiSpeichern")->isEnabled());
+    EXPECT_TRUE(Aktion(w, "SpeedSpeichern")->isEnabled());
+    EXPECT_TRUE(Aktion(w, "MenuDateiSpeichern")->isEnabled());
     EXPECT_EQ(w.Panel(4), QStringLiteral("Changed"));
     w.SetzeGeaendert(false);
-    EXPECT_FALSE(w.Aktion("SpeedSpeichern")->isEnabled());
+    EXPECT_FALSE(Aktion(w, "SpeedSpeichern")->isEnabled());
     EXPECT_EQ(w.Panel(4), QString());
     EXPECT_NE(w.Druckdialog, nullptr);
     // Toolbar check items follow the toolbars.
-    EXPECT_TRUE(w.Aktion("MenuDockExtras")->isChecked());
-    w.Aktion("DockMenuExtras")->trigger();
+    EXPECT_TRUE(Aktion(w, "MenuDockExtras")->isChecked());
+    Aktion(w, "DockMenuExtras")->trigger();
     EXPECT_TRUE(w.findChild<QToolBar*>(QStringLiteral("Extras"))->isHidden());
 }
 
@@ -705,9 +778,9 @@ TEST_F(Hauptfenster, CategoryMenuAndButtonsForManyCategories)
     w.KategorieMenueLeeren();
     w.KategorieMenueAufbauen();
     w.AktionenFreigeben();
-    w.MenuKategorie->setEnabled(true);
+    w.Aktionen.MenuKategorie->setEnabled(true);
 
-    const QList<QAction*> menue = w.MenuKategorie->actions();
+    const QList<QAction*> menue = w.Aktionen.MenuKategorie->actions();
     ASSERT_EQ(menue.size(), 6 + 31);
     const struct {
         int kategorie;  // 1-based
@@ -720,23 +793,23 @@ TEST_F(Hauptfenster, CategoryMenuAndButtonsForManyCategories)
 
     // Menu bitmap cut to a square, the button shows the first of three glyphs.
     EXPECT_EQ(menue[6]->icon().availableSizes().value(0), QSize(16, 16));
-    QAction* b1 = w.Aktion("SpeedKategorie1");
+    QAction* b1 = Aktion(w, "SpeedKategorie1");
     EXPECT_EQ(b1->property("Glyphen").toInt(), 3);
     EXPECT_EQ(b1->icon().availableSizes().value(0), QSize(16, 16));
     // Without an icon the button shows the short name.
-    EXPECT_TRUE(w.Aktion("SpeedKategorie2")->icon().isNull());
-    EXPECT_EQ(w.Aktion("SpeedKategorie2")->text(), QStringLiteral("C2"));
+    EXPECT_TRUE(Aktion(w, "SpeedKategorie2")->icon().isNull());
+    EXPECT_EQ(Aktion(w, "SpeedKategorie2")->text(), QStringLiteral("C2"));
     // Menu switch off: no menu item, but its button and digit work.
     EXPECT_FALSE(menue[7]->isVisible());
-    EXPECT_TRUE(w.Aktion("SpeedKategorie2")->isVisible());
+    EXPECT_TRUE(Aktion(w, "SpeedKategorie2")->isVisible());
     QTest::keyClick(w.Datenbereich, Qt::Key_2);
-    EXPECT_EQ(w.AktuelleKategorie, 2);
-    EXPECT_TRUE(w.Aktion("SpeedKategorie2")->isChecked());
-    EXPECT_FALSE(w.Aktion("SpeedKategorie3")->isVisible());
+    EXPECT_EQ(w.Dok.AktuelleKategorie, 2);
+    EXPECT_TRUE(Aktion(w, "SpeedKategorie2")->isChecked());
+    EXPECT_FALSE(Aktion(w, "SpeedKategorie3")->isVisible());
     EXPECT_TRUE(menue[8]->isVisible());
     // A run-time menu item shows its category.
     menue[6 + 24]->trigger();
-    EXPECT_EQ(w.AktuelleKategorie, 25);
+    EXPECT_EQ(w.Dok.AktuelleKategorie, 25);
     EXPECT_TRUE(menue[6 + 24]->isChecked());
     EXPECT_FALSE(menue[7]->isChecked());
 
@@ -744,34 +817,33 @@ TEST_F(Hauptfenster, CategoryMenuAndButtonsForManyCategories)
     Kategorien.resize(2);
     w.KategorieMenueLeeren();
     w.KategorieMenueAufbauen();
-    EXPECT_EQ(w.MenuKategorie->actions().size(), 8);
-    EXPECT_EQ(w.Aktion("SpeedKategorie3"), nullptr);
+    EXPECT_EQ(w.Aktionen.MenuKategorie->actions().size(), 8);
+    EXPECT_EQ(Aktion(w, "SpeedKategorie3"), nullptr);
 }
 
 TEST_F(Hauptfenster, CaptionWithFilterAndWriteProtection)
 {
     SammlungSchreiben(QStringLiteral("s.swd"));
     THauptfenster& w = Starten({ordner_ + QStringLiteral("s.swd")});
-    w.Filtervorlage = std::make_unique<TDaten>();
-    w.Filtertext = "Filter: Alba";
-    w.Aktion("MenuKategorieAlleartikel")->trigger();
+    w.Filtertitel = "Filter: Alba";
+    Aktion(w, "MenuKategorieAlleartikel")->trigger();
     EXPECT_EQ(w.windowTitle(), QStringLiteral("QX Trenvora - Overall view: all articles - s - Filter: Alba"));
-    w.Filtervorlage.reset();
+    w.Filtertitel.clear();
 
-    w.Bearbeitbar = false;
+    w.Dok.Bearbeitbar = false;
     w.ZeigeKategorie(2);
     EXPECT_EQ(w.windowTitle(), QStringLiteral("QX Trenvora - Overall view: Freight wagons - s [write protected]"));
     for (const char* n : {"MenuBearbeitenNeu", "SpeedNeu", "DatenPopUpNeu", "MenuBearbeitenAendern", "MenuBearbeitenLoeschen",
                           "MenuBearbeitenKopieren", "MenuBearbeitenAusschneiden", "SpeedLoeschen", "SpeedAendern"})
-        EXPECT_FALSE(w.Aktion(n)->isEnabled()) << n;
-    EXPECT_TRUE(w.Aktion("DatenPopUpOeffnen")->isEnabled());
+        EXPECT_FALSE(Aktion(w, n)->isEnabled()) << n;
+    EXPECT_TRUE(Aktion(w, "DatenPopUpOeffnen")->isEnabled());
 
     // The entry window's caption for another category leaves the view alone.
-    w.Bearbeitbar = true;
+    w.Dok.Bearbeitbar = true;
     w.ZeigeKategorie(KategorieAlle);
     EXPECT_EQ(w.KategorieTitelVon(3).toQString(), QStringLiteral("Track"));
-    EXPECT_EQ(w.AktuelleKategorie, KategorieAlle);
-    EXPECT_FALSE(w.Aktion("MenuBearbeitenNeu")->isEnabled());
+    EXPECT_EQ(w.Dok.AktuelleKategorie, KategorieAlle);
+    EXPECT_FALSE(Aktion(w, "MenuBearbeitenNeu")->isEnabled());
 }
 
 TEST_F(Hauptfenster, ExtraFieldNamesInHeadings)
@@ -783,8 +855,8 @@ TEST_F(Hauptfenster, ExtraFieldNamesInHeadings)
         k->Spalten.push_back({101, 50, 0});
         k->Spalten.push_back({102, 50, 0});
     }
-    w.Spaltenliste.push_back({101, 50, 0});
-    w.Spaltenliste.push_back({102, 50, 0});
+    w.Dok.Spaltenliste.push_back({101, 50, 0});
+    w.Dok.Spaltenliste.push_back({102, 50, 0});
     Kategorien[1]->Zusatznamen[1] = "Era";
     w.ZusatzfeldnamenPruefen();
     w.ZeigeKategorie(1);
@@ -817,12 +889,12 @@ TEST_F(Hauptfenster, ShortcutsOfTheViewCommands)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     w.Datenbereich->setFocus();
     QTest::keyClick(w.Datenbereich, Qt::Key_A, Qt::ControlModifier);
-    EXPECT_EQ(w.AktuelleKategorie, KategorieAlle);
+    EXPECT_EQ(w.Dok.AktuelleKategorie, KategorieAlle);
     EXPECT_EQ(w.Modell->rowCount(), 6);
     QTest::keyClick(w.Datenbereich, Qt::Key_L, Qt::ControlModifier | Qt::AltModifier);
     EXPECT_EQ(w.Pseudokategorie, 3);
     QTest::keyClick(w.Datenbereich, Qt::Key_3);
-    EXPECT_EQ(w.AktuelleKategorie, 3);
+    EXPECT_EQ(w.Dok.AktuelleKategorie, 3);
     EXPECT_EQ(w.Pseudokategorie, KeinePseudokategorie);
 }
 
@@ -847,7 +919,7 @@ TEST_F(Hauptfenster, ToolbarLayoutIsKeptInTheStore)
 {
     {
         THauptfenster& w = Starten({});
-        w.Aktion("MenuDockPseudokategorien")->trigger();
+        Aktion(w, "MenuDockPseudokategorien")->trigger();
         EXPECT_TRUE(w.findChild<QToolBar*>(QStringLiteral("Pseudokategorien"))->isHidden());
         w.close();
     }
@@ -855,16 +927,16 @@ TEST_F(Hauptfenster, ToolbarLayoutIsKeptInTheStore)
     EXPECT_TRUE(Einstellungsspeicher(QStringLiteral("Bars"), false).bytes(QStringLiteral("Layout")).has_value());
     THauptfenster& w = Starten({});
     EXPECT_TRUE(w.findChild<QToolBar*>(QStringLiteral("Pseudokategorien"))->isHidden());
-    EXPECT_FALSE(w.Aktion("MenuDockPseudokategorien")->isChecked());
-    EXPECT_FALSE(w.Aktion("DockMenuPseudokategorien")->isChecked());
-    EXPECT_TRUE(w.Aktion("MenuDockKategorie")->isChecked());
+    EXPECT_FALSE(Aktion(w, "MenuDockPseudokategorien")->isChecked());
+    EXPECT_FALSE(Aktion(w, "DockMenuPseudokategorien")->isChecked());
+    EXPECT_TRUE(Aktion(w, "MenuDockKategorie")->isChecked());
 }
 
 TEST_F(Hauptfenster, ClickInTheHeadingAsksToEqualiseDifferentLayouts)
 {
     SammlungSchreiben(QStringLiteral("s.swd"));
     THauptfenster& w = Starten({ordner_ + QStringLiteral("s.swd")});
-    ASSERT_EQ(w.LayoutsGleich, 0);
+    ASSERT_EQ(w.Dok.LayoutsGleich, 0);
     QWidget* kopf = w.Datenbereich->horizontalHeader()->viewport();
     {
         ScriptedDialogs dialoge;
@@ -882,7 +954,7 @@ TEST_F(Hauptfenster, ClickInTheHeadingAsksToEqualiseDifferentLayouts)
     QTest::mouseRelease(kopf, Qt::LeftButton, {}, QPoint(5, 5));
     QTest::qWait(10);
     EXPECT_TRUE(dialoge.shown().empty());
-    EXPECT_EQ(w.LayoutsGleich, 1);
+    EXPECT_EQ(w.Dok.LayoutsGleich, 1);
     EXPECT_EQ(Kategorien[1]->Spalten, Kategorien[0]->Spalten);
     // With equal layouts switched off nothing is copied.
     Optionen->KategorienGleich->setChecked(false);
@@ -890,7 +962,7 @@ TEST_F(Hauptfenster, ClickInTheHeadingAsksToEqualiseDifferentLayouts)
     QTest::mousePress(kopf, Qt::LeftButton, {}, QPoint(5, 5));
     QTest::mouseRelease(kopf, Qt::LeftButton, {}, QPoint(5, 5));
     QTest::qWait(10);
-    EXPECT_EQ(w.LayoutsGleich, 0);
+    EXPECT_EQ(w.Dok.LayoutsGleich, 0);
     EXPECT_NE(Kategorien[1]->Spalten, Kategorien[0]->Spalten);
 }
 
@@ -910,7 +982,7 @@ TEST_F(Hauptfenster, ListNeverKeepsAReplacedLayout)
     for (int c = 0; c < w.Modell->columnCount(); ++c)
         w.Modell->headerData(c, Qt::Horizontal, Qt::TextAlignmentRole);
     w.DatenAnzeigen();
-    EXPECT_EQ(w.Modell->columnCount(), int(w.Spaltenliste.size()));
+    EXPECT_EQ(w.Modell->columnCount(), int(w.Dok.Spaltenliste.size()));
 }
 
 TEST_F(Hauptfenster, OpenReadsTheChosenFile)
@@ -919,14 +991,14 @@ TEST_F(Hauptfenster, OpenReadsTheChosenFile)
     THauptfenster& w = Starten({});
     ScriptedDialogs dialoge;
     dialoge.file({true, datei, 0});
-    w.Aktion("SpeedLaden")->trigger();
+    Aktion(w, "SpeedLaden")->trigger();
     ASSERT_EQ(dialoge.fileRequests().size(), 1u);
     EXPECT_TRUE(dialoge.shown().empty()) << dialoge.texts().join('\n').toStdString();
-    EXPECT_EQ(w.AktuelleDatei, datei);
-    EXPECT_EQ(w.AktuelleKategorie, 1);
+    EXPECT_EQ(w.Dok.AktuelleDatei, datei);
+    EXPECT_EQ(w.Dok.AktuelleKategorie, 1);
     EXPECT_EQ(Spalte(w, 0), (QStringList{"Alba", "Falke", "Bremo"}));
-    EXPECT_TRUE(w.MenuKategorie->isEnabled());
-    EXPECT_TRUE(w.Aktion("SpeedAlles")->isEnabled());
+    EXPECT_TRUE(w.Aktionen.MenuKategorie->isEnabled());
+    EXPECT_TRUE(Aktion(w, "SpeedAlles")->isEnabled());
     EXPECT_TRUE(w.windowTitle().endsWith(QLatin1String("Locomotives - offen")));
 }
 
@@ -935,11 +1007,11 @@ TEST_F(Hauptfenster, TranslatesItselfFromTheLanguageFile)
     ASSERT_TRUE(QFile::copy(SourceDir() + QStringLiteral("/resources/english.lng"), ordner_ + QStringLiteral("english.lng")));
     THauptfenster& w = Starten({});
     EXPECT_EQ(w.findChild<QMenu*>(QStringLiteral("MenuDatei"))->title(), QStringLiteral("&File"));
-    EXPECT_EQ(w.Aktion("MenuKategorieAlleLoks")->text(), QStringLiteral("All &locomotives and railcars"));
-    EXPECT_EQ(w.StatuszeilenPopUp->title(), QStringLiteral("S&tatus line"));
-    EXPECT_EQ(w.Aktion("MenuStatusKaufpreis")->text(), QStringLiteral("Total of purchase prices"));
+    EXPECT_EQ(Aktion(w, "MenuKategorieAlleLoks")->text(), QStringLiteral("All &locomotives and railcars"));
+    EXPECT_EQ(w.Aktionen.StatuszeilenPopUp->title(), QStringLiteral("S&tatus line"));
+    EXPECT_EQ(Aktion(w, "MenuStatusKaufpreis")->text(), QStringLiteral("Total of purchase prices"));
     // Hints: the short part as tool tip, the long one in status panel 0.
-    QAction* neu = w.Aktion("SpeedNeu");
+    QAction* neu = Aktion(w, "SpeedNeu");
     EXPECT_EQ(neu->toolTip(), QStringLiteral("New article"));
     EXPECT_EQ(neu->statusTip(), QStringLiteral("Enters a new article in the shown category"));
     neu->showStatusText(&w);
@@ -995,10 +1067,10 @@ TEST_F(Hauptfenster, ScreenshotOfAFilledDocument)
             vorher = a;
             ++Artikelanzahl;
         }
-        vorlage.Anzeigeliste = Artikelliste;
-        vorlage.AktuelleKategorie = KategorieAlle;
+        vorlage.Dok.Anzeigeliste = Artikelliste;
+        vorlage.Dok.AktuelleKategorie = KategorieAlle;
         Dateiwaehrung = "EUR";
-        const QByteArray sammlung = DateiDaten(vorlage, nullptr, 250, {});
+        const QByteArray sammlung = DateiDaten(vorlage.Dok, nullptr, 250, {});
         ASSERT_TRUE(WriteFileBytes(ordner_ + QStringLiteral("Collection.swd"), sammlung));
         // Kept for a look at the real program when asked for.
         if (qEnvironmentVariableIsSet("RAZU_SAMPLE_DIR"))
@@ -1012,13 +1084,13 @@ TEST_F(Hauptfenster, ScreenshotOfAFilledDocument)
     THauptfenster& w = Starten({ordner_ + QStringLiteral("Collection.swd")});
     EXPECT_EQ(w.Modell->rowCount(), 13);
     // Template icons on the category buttons and menu items.
-    EXPECT_FALSE(w.Aktion("SpeedKategorie1")->icon().isNull());
-    EXPECT_FALSE(w.MenuKategorie->actions()[6]->icon().isNull());
+    EXPECT_FALSE(Aktion(w, "SpeedKategorie1")->icon().isNull());
+    EXPECT_FALSE(w.Aktionen.MenuKategorie->actions()[6]->icon().isNull());
     w.resize(1000, 460);
     w.show();
     QTest::qWait(50);
     w.Datenbereich->setCurrentIndex(w.Modell->index(2, 0));
-    w.Aktion("MenuStatusKaufpreis")->trigger();
+    Aktion(w, "MenuStatusKaufpreis")->trigger();
     QTest::qWait(50);
     const QString ziel = qEnvironmentVariable("RAZU_SCREENSHOT", QDir::tempPath() + QStringLiteral("/razu-mainwindow.png"));
     EXPECT_TRUE(w.grab().save(ziel));

@@ -8,6 +8,7 @@
 #include "model/records.h"
 #include "platform/dialogs.h"
 #include "storage/dokumentzustand.h"
+#include "storage/leeredienste.h"
 
 #include <QByteArray>
 #include <QString>
@@ -41,7 +42,7 @@ struct Bytes {
     Bytes& leer(int n) { for (int i = 0; i < n; ++i) i32(0); return *this; }
 };
 
-class FakeDienste : public Hauptfensterdienste {
+class FakeDienste : public LeereHauptfensterdienste {
 public:
     QStringList aufrufe;
     QStringList statustexte;

@@ -40,16 +40,18 @@ public:
     void AutoSpeichernAnhaengen() override { befehle << "Anhaengen"; }
     void AutoSpeichernStoppen() override { befehle << "Stoppen"; }
     void AutoSpeichernAnwenden() override { befehle << "Anwenden"; }
-    bool TextImportieren(const QString& n) override
+    bool TextImportieren(const QString&) override
     {
         ++importe;
-        return Hauptfensterdienste::TextImportieren(n);
+        MessageDlg(QString::fromLatin1(TxtTextNichtVerfuegbar), MsgDlgType::Information, mbOK);
+        return false;
     }
-    bool TextExportieren(const QString& n, char t) override
+    bool TextExportieren(const QString&, char t) override
     {
         ++exporte;
         exportTrenner = t;
-        return Hauptfensterdienste::TextExportieren(n, t);
+        MessageDlg(QString::fromLatin1(TxtTextNichtVerfuegbar), MsgDlgType::Information, mbOK);
+        return false;
     }
 };
 
@@ -485,10 +487,12 @@ TEST_F(Befehle, FileCopyFailures)
         EXPECT_TRUE(dialoge.texts()[0].startsWith(f.platteVoll ? TxtDiskVoll : TxtAllgemeinerKopierfehler));
         EXPECT_TRUE(dialoge.texts()[0].contains("\n\r"));
         EXPECT_EQ(dialoge.shown()[0].buttons, int(mbAbortRetryIgnore));
-        if (f.platteVoll && f.ergebnis)
+        if (f.platteVoll && f.ergebnis) {
             EXPECT_EQ(ReadFileBytes(ziel), "QUELLE");
-        if (f.platteVoll && !f.ergebnis)
+        }
+        if (f.platteVoll && !f.ergebnis) {
             EXPECT_EQ(QDir(Pfad("voll")).entryList(QDir::Files | QDir::Hidden), QStringList{});
+        }
         SetzeSchreibfunktion({});
     }
 }

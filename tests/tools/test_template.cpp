@@ -5,6 +5,7 @@
 #include "platform/exceptions.h"
 #include "platform/paths.h"
 #include "storage/datei.h"
+#include "storage/leeredienste.h"
 #include "support/testutil.h"
 
 #include <QFileInfo>
@@ -12,7 +13,7 @@
 #include <gtest/gtest.h>
 
 namespace {
-struct Dienste : Hauptfensterdienste {
+struct Dienste : LeereHauptfensterdienste {
     void Neu() override {}
     Passworteingabe PasswortAbfragen(std::uint16_t) override { return {}; }
 };

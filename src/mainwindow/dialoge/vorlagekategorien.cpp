@@ -1,5 +1,7 @@
 #include "mainwindow/dialoge/vorlagekategorien.h"
 
+#include <array>
+
 TKategorieArray FehlendeKategorienErmitteln(const TKategorieArray& vorlage, const TKategorieArray& dokument)
 {
     TKategorieArray fehlende;
@@ -41,4 +43,27 @@ int KategorienZufuegen(const TKategorieArray& fehlende, const std::vector<bool>&
     for (std::size_t i = 0; i < dokument.size(); ++i)
         dokument[i]->Nummer = std::int32_t(i + 1);
     return neu;
+}
+
+int KategorienAngleichen(TKategorieArray& kategorien, const TKategorieArray& vorlage)
+{
+    int angeglichen = 0;
+    for (const auto& t : vorlage) {
+        for (auto& c : kategorien) {
+            if (c->Name.view() != t->Name.view())
+                continue;
+            std::array<std::uint8_t, 11> schalter{};
+            for (std::size_t k = 0; k < schalter.size(); ++k)
+                schalter[k] = c->Feldschalter[std::size_t(fsZusatz1) + k];
+            const std::array<AnsiString, 11> namen = c->Zusatznamen;
+            const std::int32_t nummer = c->Nummer;
+            c->Zuweisen(*t);
+            c->Nummer = nummer;
+            for (std::size_t k = 0; k < schalter.size(); ++k)
+                c->Feldschalter[std::size_t(fsZusatz1) + k] = schalter[k];
+            c->Zusatznamen = namen;
+            ++angeglichen;
+        }
+    }
+    return angeglichen;
 }

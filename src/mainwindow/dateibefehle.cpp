@@ -1,7 +1,8 @@
-// The window's side of the document: name, modified state, emptying, and the
-// File commands as far as start-up needs them.
+// The window's side of the document: name, modified state, emptying, the
+// File commands, and the services the readers and commands call back into.
 
 #include "mainwindow/hauptfenster.h"
+#include "mainwindow/fensterdienste.h"
 
 #include "model/dokument.h"
 #include "model/texte.h"
@@ -14,26 +15,29 @@
 
 #include <QAction>
 #include <QApplication>
-#include "platform/guard.h"
-#include "platform/format.h"
 #include <QFileInfo>
 #include <QMenu>
 #include <QTableView>
 #include <QTimer>
 
+Hauptfensterdienste& THauptfenster::Dienste()
+{
+    return *dienste_;
+}
+
 void THauptfenster::SetzeGeaendert(bool flag)
 {
-    ::SetzeGeaendert(*this, *this, flag);
+    ::SetzeGeaendert(Dok, Dienste(), flag);
 }
 
 void THauptfenster::SetzeDateiname(const QString& name)
 {
-    ::SetzeDateiname(*this, *this, name);
+    ::SetzeDateiname(Dok, Dienste(), name);
 }
 
 void THauptfenster::ArtikelLeeren()
 {
-    ::ArtikelLeeren(*this, *this);
+    ::ArtikelLeeren(Dok, Dienste());
 }
 
 void THauptfenster::ArtikelVerworfen()
@@ -51,44 +55,44 @@ void THauptfenster::KategorienLeeren()
 void THauptfenster::DateiLesen(const QString& name)
 {
     Modell->Neufuellen({});
-    ::DateiLesen(*this, *this, name);
+    ::DateiLesen(Dok, Dienste(), name);
 }
 
 void THauptfenster::MenuDateiNeuClick()
 {
-    ::DateiNeu(*this, *this, this);
+    ::DateiNeu(Dok, Dienste(), this);
 }
 
 void THauptfenster::MenuDateiOeffnenClick()
 {
-    ::DateiOeffnen(*this, *this, this);
+    ::DateiOeffnen(Dok, Dienste(), this);
 }
 
 void THauptfenster::MenuDateiSpeichernClick()
 {
-    ::DateiSpeichern(*this, *this, this);
+    ::DateiSpeichern(Dok, Dienste(), this);
 }
 
 void THauptfenster::MenuDateiSpeichernunterClick()
 {
-    ::DateiSpeichernUnter(*this, *this, this);
+    ::DateiSpeichernUnter(Dok, Dienste(), this);
 }
 
 void THauptfenster::SpeicherIntervallTimer()
 {
     // Save detaches the handler while it runs (a box may spin the event loop).
     if (autoSpeichernAngehaengt_)
-        ::AutoSpeichern(*this, *this, this);
+        ::AutoSpeichern(Dok, Dienste(), this);
 }
 
 void THauptfenster::SpeedKeyClick()
 {
-    ::PasswortBefehl(*this, *this, this);
+    ::PasswortBefehl(Dok, Dienste(), this);
 }
 
 bool THauptfenster::DarfSchliessen()
 {
-    return ::DarfSchliessen(*this, *this, this, BeimBeenden);
+    return ::DarfSchliessen(Dok, Dienste(), this, BeimBeenden);
 }
 
 Passworteingabe THauptfenster::PasswortAbfragen(std::uint16_t modus)
@@ -105,9 +109,9 @@ void THauptfenster::BildfensterSchliessen()
 
 void THauptfenster::DokumentFreigeben()
 {
-    for (const char* n : {"MenuDateiSpeichernunter", "MenuDateiDrucken", "SpeedDruck"})
-        Aktion(n)->setEnabled(true);
-    MenuKategorie->setEnabled(true);
+    for (QAction* x : {Aktionen.MenuDateiSpeichernunter, Aktionen.MenuDateiDrucken, Aktionen.SpeedDruck})
+        x->setEnabled(true);
+    Aktionen.MenuKategorie->setEnabled(true);
     Datenbereich->setEnabled(true);
     Datenbereich->setFocus();
 }

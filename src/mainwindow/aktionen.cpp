@@ -1,0 +1,354 @@
+// The main window's menus, menu items and toolbar buttons, made from one
+// table. Object names, captions and shortcuts are the design's: the language
+// file translates them by object name.
+
+#include "mainwindow/hauptfenster.h"
+
+#include "platform/guard.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStyle>
+#include <QToolBar>
+
+namespace {
+
+using A = THauptfensterAktionen;
+using Slot = void (THauptfenster::*)();
+
+// Where an entry goes: a menu or a toolbar.
+enum class Ort {
+    Datei, Bearbeiten, Kategorie, Ansicht, Extras, Online, Email, Hilfe, DatenPopUp,
+    LeisteDatei, LeisteDatensatz, LeisteZwischenablage, LeisteExtras, LeisteKategorie, LeistePseudokategorien,
+};
+
+enum Art : unsigned { Normal = 0, Abhakbar = 1, Versteckt = 2, Trennlinie = 4 };
+
+constexpr QStyle::StandardPixmap KeinBild = QStyle::SP_CustomBase;
+
+struct Eintrag {
+    Ort ort;
+    QAction* A::*aktion;  // nullptr: a separator
+    const char* name;
+    const char* text;
+    const char* taste;  // portable key text
+    QStyle::StandardPixmap bild;
+    Slot slot;          // nullptr: the command comes with its feature
+    unsigned art;
+};
+
+constexpr Eintrag Trenner(Ort o) { return {o, nullptr, nullptr, nullptr, nullptr, KeinBild, nullptr, Normal}; }
+
+// Every menu item and toolbar button, in the order they appear.
+//
+// To give a command to an entry, put the window's handler into its slot
+// column: a short member of THauptfenster with the design's name (for
+// example MenuExtrasSuchenClick) that calls the feature object owned by the
+// window. A toolbar button runs the same handler as its menu item. A new
+// entry also needs its member in THauptfensterAktionen (aktionen.h).
+const Eintrag Eintraege[] = {
+    // clang-format off
+    {Ort::Datei, &A::MenuDateiNeu, "MenuDateiNeu", "&Neu", "Ctrl+N", KeinBild, &THauptfenster::MenuDateiNeuClick, Normal},
+    {Ort::Datei, &A::MenuDateiOeffnen, "MenuDateiOeffnen", "&Öffnen...", "Ctrl+O", KeinBild, &THauptfenster::MenuDateiOeffnenClick, Normal},
+    {Ort::Datei, &A::MenuDateiSpeichern, "MenuDateiSpeichern", "&Speichern", "Ctrl+S", KeinBild, &THauptfenster::MenuDateiSpeichernClick, Normal},
+    {Ort::Datei, &A::MenuDateiSpeichernunter, "MenuDateiSpeichernunter", "Speichern &unter...", "", KeinBild, &THauptfenster::MenuDateiSpeichernunterClick, Normal},
+    Trenner(Ort::Datei),
+    {Ort::Datei, &A::MenuDateiImportieren, "MenuDateiImportieren", "&Importieren...", "", KeinBild, nullptr, Normal},
+    {Ort::Datei, &A::MenuDateiExportieren, "MenuDateiExportieren", "&Exportieren...", "", KeinBild, nullptr, Normal},
+    Trenner(Ort::Datei),
+    {Ort::Datei, &A::MenuDateiDrucken, "MenuDateiDrucken", "&Drucken...", "Ctrl+D", KeinBild, nullptr, Normal},
+    {Ort::Datei, &A::N4, "N4", "-", "", KeinBild, nullptr, Trennlinie | Versteckt},
+    {Ort::Datei, &A::MenuDateiPasswort, "MenuDateiPasswort", "&Passwort...", "Ctrl+P", KeinBild, &THauptfenster::SpeedKeyClick, Versteckt},
+    Trenner(Ort::Datei),
+    {Ort::Datei, &A::MenuDateiBeenden, "MenuDateiBeenden", "&Beenden", "", KeinBild, &THauptfenster::MenuDateiBeendenClick, Normal},
+
+    {Ort::Bearbeiten, &A::MenuBearbeitenNeu, "MenuBearbeitenNeu", "&Neuer Artikel...", "Ins", KeinBild, nullptr, Normal},
+    {Ort::Bearbeiten, &A::MenuBearbeitenAendern, "MenuBearbeitenAendern", "&Ändern...", "F12", KeinBild, nullptr, Normal},
+    {Ort::Bearbeiten, &A::MenuBearbeitenPreisaendern, "MenuBearbeitenPreisaendern", "Schnelle &Preisänderung", "F11", KeinBild, nullptr, Normal},
+    Trenner(Ort::Bearbeiten),
+    {Ort::Bearbeiten, &A::MenuBearbeitenLoeschen, "MenuBearbeitenLoeschen", "&Löschen...", "Del", KeinBild, nullptr, Normal},
+    Trenner(Ort::Bearbeiten),
+    {Ort::Bearbeiten, &A::MenuBearbeitenAusschneiden, "MenuBearbeitenAusschneiden", "&Ausschneiden...", "Ctrl+X", KeinBild, nullptr, Normal},
+    {Ort::Bearbeiten, &A::MenuBearbeitenKopieren, "MenuBearbeitenKopieren", "&Kopieren", "Ctrl+C", KeinBild, nullptr, Normal},
+    {Ort::Bearbeiten, &A::MenuBearbeitenEinfuegen, "MenuBearbeitenEinfuegen", "&Einfügen", "Ctrl+V", KeinBild, nullptr, Normal},
+
+    // The pseudo-category entries and buttons are wired by index below.
+    {Ort::Kategorie, &A::MenuKategorieAlleartikel, "MenuKategorieAlleartikel", "&Alle Artikel", "Ctrl+A", KeinBild, &THauptfenster::MenuKategorieAlleartikelClick, Abhakbar},
+    {Ort::Kategorie, &A::MenuKategorieAlleLoks, "MenuKategorieAlleLoks", "Alle &Lokomotiven und Triebwagen", "Ctrl+Alt+L", KeinBild, nullptr, Abhakbar},
+    {Ort::Kategorie, &A::MenuKategorieAlleWagen, "MenuKategorieAlleWagen", "Alle &Wagen", "Ctrl+Alt+W", KeinBild, nullptr, Abhakbar},
+    {Ort::Kategorie, &A::MenuKategorieAlleFahrzeuge, "MenuKategorieAlleFahrzeuge", "Alle &Fahrzeuge", "Ctrl+Alt+F", KeinBild, nullptr, Abhakbar},
+    {Ort::Kategorie, &A::MenuKategorieAllesZubehoer, "MenuKategorieAllesZubehoer", "Alles &Zubehör", "Ctrl+Alt+Z", KeinBild, nullptr, Abhakbar},
+    Trenner(Ort::Kategorie),
+
+    {Ort::Ansicht, &A::MenuAnsichtArtikelOeffnen, "MenuAnsichtArtikelOeffnen", "Artikel öffnen... (&Detailansicht)", "F8", KeinBild, &THauptfenster::DatenPopUpOeffnenClick, Normal},
+    Trenner(Ort::Ansicht),
+    {Ort::Ansicht, &A::MenuAnsichtSortierung, "MenuAnsichtSortierung", "&Sortierung...", "Ctrl+T", KeinBild, nullptr, Normal},
+    {Ort::Ansicht, &A::MenuAnsichtFelder, "MenuAnsichtFelder", "&Angezeigte Felder...", "", KeinBild, nullptr, Normal},
+    Trenner(Ort::Ansicht),
+    {Ort::Ansicht, &A::MenuAnsichtInformationen, "MenuAnsichtInformationen", "&Informationen zur Kategorie", "", KeinBild, nullptr, Normal},
+    {Ort::Ansicht, &A::MenuAnsichtGesamt, "MenuAnsichtGesamt", "&Gesamtstatistik...", "Ctrl+G", KeinBild, nullptr, Normal},
+    Trenner(Ort::Ansicht),
+
+    {Ort::Extras, &A::MenuExtrasSuchen, "MenuExtrasSuchen", "Su&chen...", "Ctrl+F", KeinBild, nullptr, Normal},
+    {Ort::Extras, &A::MenuExtrasWeitersuchen, "MenuExtrasWeitersuchen", "&Weitersuchen", "F3", KeinBild, nullptr, Normal},
+    {Ort::Extras, &A::MenuExtrasFilter, "MenuExtrasFilter", "&Filter...", "Ctrl+I", KeinBild, nullptr, Normal},
+    {Ort::Extras, &A::MenuExtrasWartung, "MenuExtrasWartung", "W&artung überprüfen...", "Ctrl+W", KeinBild, nullptr, Normal},
+    Trenner(Ort::Extras),
+    {Ort::Extras, &A::MenuExtrasOptionen, "MenuExtrasOptionen", "&Einstellungen...", "", KeinBild, nullptr, Normal},
+    {Ort::Extras, &A::MenuExtrasHilfsDB, "MenuExtrasHilfsDB", "&Hilfsdatenbanken bearbeiten...", "Ctrl+H", KeinBild, nullptr, Normal},
+    {Ort::Extras, &A::MenuExtrasKategorien, "MenuExtrasKategorien", "&Kategorien definieren...", "Ctrl+K", KeinBild, nullptr, Normal},
+    {Ort::Extras, &A::MenuExtrasKategorienUebernahme, "MenuExtrasKategorienUebernahme", "&Neue Kategorien übernehmen...", "", KeinBild, nullptr, Versteckt},
+    {Ort::Extras, &A::MenuExtrasDatenstruktur, "MenuExtrasDatenstruktur", "Datenstruktur überarbeiten", "", KeinBild, &THauptfenster::MenuExtrasDatenstrukturClick, Normal},
+    {Ort::Extras, &A::MenuExtrasTipp, "MenuExtrasTipp", "&Tipp des Tages...", "", KeinBild, nullptr, Normal},
+
+    {Ort::Email, &A::MenuHilfeEmailFeedback, "MenuHilfeEmailFeedback", "&Frage und Feedback", "", KeinBild, nullptr, Normal},
+    {Ort::Email, &A::MenuHilfeEmailVerbesserung, "MenuHilfeEmailVerbesserung", "&Verbesserungsvorschlag", "", KeinBild, nullptr, Normal},
+    {Ort::Online, &A::MenuExtrasNewsletter, "MenuExtrasNewsletter", "Newsletter &verwalten", "", KeinBild, nullptr, Normal},
+    Trenner(Ort::Online),
+    {Ort::Online, &A::MenuHilfeInternet, "MenuHilfeInternet", "Internet-Serviceseite laden", "", KeinBild, nullptr, Normal},
+    {Ort::Online, &A::MenuOnlineFAQ, "MenuOnlineFAQ", "Häufig gestellte Fragen", "", KeinBild, nullptr, Normal},
+    {Ort::Online, &A::MenuOnlineSupportforum, "MenuOnlineSupportforum", "Supportforum", "", KeinBild, nullptr, Versteckt},
+    Trenner(Ort::Online),
+    {Ort::Online, &A::MenuOnlineBildsuche, "MenuOnlineBildsuche", "Bild suchen", "", KeinBild, nullptr, Normal},
+
+    {Ort::Hilfe, &A::MenuHilfeHilfethemen, "MenuHilfeHilfethemen", "&Hilfethemen", "F1", KeinBild, nullptr, Normal},
+    {Ort::Hilfe, &A::MenuHilfeHandbuch, "MenuHilfeHandbuch", "&Handbuch", "", KeinBild, nullptr, Versteckt},
+    {Ort::Hilfe, &A::MenuHilfeFaqOnline, "MenuHilfeFaqOnline", "Online-FAQ (Häufig gestellte Fragen)", "", KeinBild, nullptr, Normal},
+    {Ort::Hilfe, &A::MenuHilfeSupportforum, "MenuHilfeSupportforum", "Supportforum", "", KeinBild, nullptr, Versteckt},
+    Trenner(Ort::Hilfe),
+    {Ort::Hilfe, &A::MenuHilfeUeber, "MenuHilfeUeber", "&Informationen...", "", KeinBild, nullptr, Normal},
+
+    {Ort::DatenPopUp, &A::DatenPopUpNeu, "DatenPopUpNeu", "&Neu...", "", KeinBild, nullptr, Normal},
+    {Ort::DatenPopUp, &A::DatenPopUpAendern, "DatenPopUpAendern", "Ä&ndern...", "", KeinBild, nullptr, Normal},
+    {Ort::DatenPopUp, &A::DatenPopUpOeffnen, "DatenPopUpOeffnen", "Ö&ffnen...", "", KeinBild, &THauptfenster::DatenPopUpOeffnenClick, Normal},
+    Trenner(Ort::DatenPopUp),
+    {Ort::DatenPopUp, &A::DatenPopUpLoeschen, "DatenPopUpLoeschen", "&Löschen...", "", KeinBild, nullptr, Normal},
+
+    {Ort::LeisteDatei, &A::SpeedNeueDatei, "SpeedNeueDatei", "Neu", "", QStyle::SP_FileIcon, &THauptfenster::MenuDateiNeuClick, Normal},
+    {Ort::LeisteDatei, &A::SpeedLaden, "SpeedLaden", "Öffnen", "", QStyle::SP_DialogOpenButton, &THauptfenster::MenuDateiOeffnenClick, Normal},
+    {Ort::LeisteDatei, &A::SpeedSpeichern, "SpeedSpeichern", "Speichern", "", QStyle::SP_DialogSaveButton, &THauptfenster::MenuDateiSpeichernClick, Normal},
+    {Ort::LeisteDatei, &A::SpeedKey, "SpeedKey", "Passwort", "", KeinBild, &THauptfenster::SpeedKeyClick, Versteckt},
+    {Ort::LeisteDatei, &A::SpeedDruck, "SpeedDruck", "Drucken", "", QStyle::SP_FileDialogDetailedView, nullptr, Normal},
+    {Ort::LeisteDatensatz, &A::SpeedNeu, "SpeedNeu", "Neu", "", QStyle::SP_FileDialogNewFolder, nullptr, Normal},
+    {Ort::LeisteDatensatz, &A::SpeedAendern, "SpeedAendern", "Ändern", "", QStyle::SP_FileDialogContentsView, nullptr, Normal},
+    {Ort::LeisteDatensatz, &A::SpeedLoeschen, "SpeedLoeschen", "Löschen", "", QStyle::SP_TrashIcon, nullptr, Normal},
+    {Ort::LeisteZwischenablage, &A::SpeedAusschneiden, "SpeedAusschneiden", "Ausschneiden", "", KeinBild, nullptr, Normal},
+    {Ort::LeisteZwischenablage, &A::SpeedKopieren, "SpeedKopieren", "Kopieren", "", KeinBild, nullptr, Normal},
+    {Ort::LeisteZwischenablage, &A::SpeedEinfuegen, "SpeedEinfuegen", "Einfügen", "", KeinBild, nullptr, Normal},
+    {Ort::LeisteExtras, &A::SpeedSuchen, "SpeedSuchen", "Suchen", "", QStyle::SP_FileDialogStart, nullptr, Normal},
+    {Ort::LeisteExtras, &A::SpeedSuchenWeiter, "SpeedSuchenWeiter", "Weitersuchen", "", QStyle::SP_ArrowForward, nullptr, Normal},
+    {Ort::LeisteExtras, &A::SpeedFilter, "SpeedFilter", "Filter", "", QStyle::SP_FileDialogListView, nullptr, Normal},
+    {Ort::LeisteExtras, &A::SpeedWartung, "SpeedWartung", "Wartung", "", QStyle::SP_BrowserReload, nullptr, Normal},
+    {Ort::LeisteExtras, &A::SpeedSortieren, "SpeedSortieren", "Sortieren", "", QStyle::SP_ArrowDown, nullptr, Normal},
+    {Ort::LeisteExtras, &A::SpeedInformation, "SpeedInformation", "Information", "", QStyle::SP_MessageBoxInformation, nullptr, Normal},
+    {Ort::LeisteExtras, &A::SpeedGesamt, "SpeedGesamt", "Gesamt", "", QStyle::SP_FileDialogInfoView, nullptr, Normal},
+    {Ort::LeisteKategorie, &A::SpeedAlles, "SpeedAlles", "Alle", "", KeinBild, &THauptfenster::MenuKategorieAlleartikelClick, Abhakbar},
+    {Ort::LeistePseudokategorien, &A::SpeedLoks, "SpeedLoks", "Loks", "", KeinBild, nullptr, Abhakbar},
+    {Ort::LeistePseudokategorien, &A::SpeedWagen, "SpeedWagen", "Wagen", "", KeinBild, nullptr, Abhakbar},
+    {Ort::LeistePseudokategorien, &A::SpeedFahrzeuge, "SpeedFahrzeuge", "Fahrzeuge", "", KeinBild, nullptr, Abhakbar},
+    {Ort::LeistePseudokategorien, &A::SpeedZubehoer, "SpeedZubehoer", "Zubehör", "", KeinBild, nullptr, Abhakbar},
+    // clang-format on
+};
+
+// The menus; a menu without a parent menu goes into the menu bar.
+struct Menue {
+    QMenu* A::*menue;
+    const char* name;
+    const char* titel;
+    QMenu* A::*in;
+};
+const Menue Menues[] = {
+    {&A::MenuDatei, "MenuDatei", "&Datei", nullptr},
+    {&A::MenuBearbeiten, "MenuBearbeiten", "&Bearbeiten", nullptr},
+    {&A::MenuKategorie, "MenuKategorie", "&Kategorie", nullptr},
+    {&A::MenuAnsicht, "MenuAnsicht", "&Ansicht", nullptr},
+    {&A::MenuExtras, "MenuExtras", "&Extras", nullptr},
+    {&A::MenuOnline, "MenuOnline", "Online", nullptr},
+    {&A::MenuHilfeEmail, "MenuHilfeEmail", "&Email an den Autor", &A::MenuOnline},
+    {&A::MenuTools, "MenuTools", "&Tools", nullptr},
+    {&A::MenuHilfe, "MenuHilfe", "&Hilfe", nullptr},
+};
+
+// Toolbars in the order they are placed; "Kategorie" starts a second row.
+struct Leiste {
+    Ort ort;
+    const char* name;
+    const char* titel;
+    int haken;  // index of its check items and in Leisten
+};
+constexpr Leiste Leistenfolge[] = {
+    {Ort::LeisteDatei, "Datei", "Datei", 0},
+    {Ort::LeisteDatensatz, "Datensatz", "Datensatz", 1},
+    {Ort::LeisteZwischenablage, "Zwischenablage", "Zwischenablage", 2},
+    {Ort::LeisteExtras, "Extras", "Extras", 5},
+    {Ort::LeisteKategorie, "Kategorie", "Kategorie", 3},
+    {Ort::LeistePseudokategorien, "Pseudokategorien", "Pseudokategorien", 4},
+};
+
+// Status-bar choices. Menu order: quantity 1, 2, separator, money 1, 2, 3, 4, 6, 5, 7.
+struct Statuseintrag {
+    const char* name;
+    const char* text;
+    int gruppe;  // 1 quantity, 2 money
+    int modus;
+};
+constexpr Statuseintrag Statuseintraege[] = {
+    {"MenuStatusStueckzahl", "Stückzahl", 1, 1},
+    {"MenuStatusPositionen", "Positionen", 1, 2},
+    {nullptr, nullptr, 0, 0},
+    {"MenuStatusKatalogpreis", "Summe Katalogpreise", 2, 1},
+    {"MenuStatusKaufpreis", "Summe Kaufpreise", 2, 2},
+    {"MenuStatusSchaetzpreis", "Summe Schätzpreise", 2, 3},
+    {"MenuStatusWertsteigerung3", "Wertsteigerung (anh. Katalogpreis) absolut", 2, 4},
+    {"MenuStatusWertsteigerung1", "Wertsteigerung (anh. Katalogpreise) %", 2, 6},
+    {"MenuStatusWertsteigerung4", "Wertsteigerung (anh. Schätzpreise) absolut", 2, 5},
+    {"MenuStatusWertsteigerung2", "Wertsteigerung (anh. Schätzpreise) %", 2, 7},
+};
+
+QAction* NeueAktion(QObject* besitzer, const char* name, const QString& text)
+{
+    auto* a = new QAction(text, besitzer);
+    a->setObjectName(QLatin1String(name));
+    return a;
+}
+
+}  // namespace
+
+void THauptfenster::AktionenAnlegen()
+{
+    THauptfensterAktionen& a = Aktionen;
+    QMenuBar* leiste = menuBar();
+    leiste->setObjectName(QStringLiteral("Hauptmenu"));
+
+    for (const Menue& m : Menues) {
+        QWidget* eltern = m.in ? static_cast<QWidget*>(a.*m.in) : static_cast<QWidget*>(leiste);
+        auto* menue = new QMenu(QString::fromUtf8(m.titel), eltern);
+        menue->setObjectName(QLatin1String(m.name));
+        if (m.in)
+            (a.*m.in)->addMenu(menue);
+        else
+            leiste->addMenu(menue);
+        a.*m.menue = menue;
+    }
+    a.MenuTools->menuAction()->setVisible(false);
+    a.DatenPopUpMenu = new QMenu(this);
+    a.DatenPopUpMenu->setObjectName(QStringLiteral("DatenPopUpMenu"));
+
+    std::array<QToolBar*, 6> leisten{};
+    for (const Leiste& l : Leistenfolge) {
+        auto* t = new QToolBar(QString::fromUtf8(l.titel), this);
+        t->setObjectName(QLatin1String(l.name));
+        t->setIconSize(QSize(16, 16));
+        t->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(t, &QWidget::customContextMenuRequested, this,
+                [this, t](const QPoint& p) { Aktionen.DockMenu->popup(t->mapToGlobal(p)); });
+        addToolBar(Qt::TopToolBarArea, t);
+        a.Leisten[std::size_t(l.haken)] = t;
+        leisten[std::size_t(int(l.ort) - int(Ort::LeisteDatei))] = t;
+    }
+    a.KategorieLeiste = leisten[std::size_t(int(Ort::LeisteKategorie) - int(Ort::LeisteDatei))];
+    insertToolBarBreak(a.KategorieLeiste);
+
+    auto menueVon = [&](Ort o) -> QMenu* {
+        switch (o) {
+        case Ort::Datei: return a.MenuDatei;
+        case Ort::Bearbeiten: return a.MenuBearbeiten;
+        case Ort::Kategorie: return a.MenuKategorie;
+        case Ort::Ansicht: return a.MenuAnsicht;
+        case Ort::Extras: return a.MenuExtras;
+        case Ort::Online: return a.MenuOnline;
+        case Ort::Email: return a.MenuHilfeEmail;
+        case Ort::Hilfe: return a.MenuHilfe;
+        case Ort::DatenPopUp: return a.DatenPopUpMenu;
+        default: return nullptr;
+        }
+    };
+    for (const Eintrag& e : Eintraege) {
+        QMenu* menue = menueVon(e.ort);
+        if (!e.aktion) {
+            menue->addSeparator();
+            continue;
+        }
+        QToolBar* t = menue ? nullptr : leisten[std::size_t(int(e.ort) - int(Ort::LeisteDatei))];
+        QAction* x = NeueAktion(menue ? static_cast<QObject*>(menue) : t, e.name, QString::fromUtf8(e.text));
+        if (menue) {
+            if (*e.taste)
+                x->setShortcut(QKeySequence(QString::fromLatin1(e.taste)));
+            menue->addAction(x);
+        } else {
+            if (e.bild != KeinBild)
+                x->setIcon(style()->standardIcon(e.bild));
+            x->setToolTip(QString::fromUtf8(e.text));
+            t->addAction(x);
+        }
+        if (e.art & Trennlinie)
+            x->setSeparator(true);
+        if (e.art & Abhakbar)
+            x->setCheckable(true);
+        if (e.art & Versteckt)
+            x->setVisible(false);
+        if (const Slot slot = e.slot)
+            connect(x, &QAction::triggered, this, [this, slot] { Guarded([&] { (this->*slot)(); }); });
+        a.*e.aktion = x;
+    }
+    for (int i = 0; i < int(Pseudokategorien.size()); ++i)
+        for (QAction* x : {a.PseudoMenue()[std::size_t(i)], a.PseudoKnoepfe()[std::size_t(i)]})
+            connect(x, &QAction::triggered, this, [this, i] { Guarded([&] { PseudokategorieKlick(i); }); });
+
+    // Check items for the six toolbars: one in the View menu, one in the dock menu.
+    a.MenuAnsichtSymbolleisten = new QMenu(QStringLiteral("S&ymbolleisten"), a.MenuAnsicht);
+    a.MenuAnsichtSymbolleisten->setObjectName(QStringLiteral("MenuAnsichtSymbolleisten"));
+    a.MenuAnsicht->addMenu(a.MenuAnsichtSymbolleisten);
+    a.DockMenu = new QMenu(this);
+    a.DockMenu->setObjectName(QStringLiteral("DockMenu"));
+    for (std::size_t i = 0; i < a.Leisten.size(); ++i) {
+        QToolBar* t = a.Leisten[i];
+        const QByteArray name = t->objectName().toLatin1();
+        QAction* m = NeueAktion(a.MenuAnsichtSymbolleisten, ("MenuDock" + name).constData(), t->windowTitle());
+        QAction* d = NeueAktion(a.DockMenu, ("DockMenu" + name).constData(), t->windowTitle());
+        for (QAction* x : {m, d}) {
+            x->setCheckable(true);
+            x->setChecked(true);
+            connect(x, &QAction::triggered, t, &QWidget::setVisible);
+        }
+        a.MenuAnsichtSymbolleisten->addAction(m);
+        a.DockMenu->addAction(d);
+        a.LeistenHakenAnsicht[i] = m;
+        a.LeistenHakenDock[i] = d;
+        connect(t, &QToolBar::visibilityChanged, this, [m, d](bool sichtbar) {
+            m->setChecked(sichtbar);
+            d->setChecked(sichtbar);
+        });
+    }
+
+    // Status-bar choices; FormCreate also hangs them into the View menu.
+    a.StatuszeilenPopUp = new QMenu(QString::fromUtf8("Statuszeile"), this);
+    a.StatuszeilenPopUp->setObjectName(QStringLiteral("StatuszeilenPopUp"));
+    auto* mengen = new QActionGroup(this);
+    auto* preise = new QActionGroup(this);
+    for (const Statuseintrag& e : Statuseintraege) {
+        if (!e.name) {
+            a.StatuszeilenPopUp->addSeparator();
+            continue;
+        }
+        QAction* x = NeueAktion(a.StatuszeilenPopUp, e.name, QString::fromUtf8(e.text));
+        x->setCheckable(true);
+        (e.gruppe == 1 ? mengen : preise)->addAction(x);
+        a.StatuszeilenPopUp->addAction(x);
+        if (e.gruppe == 1)
+            a.StatusMenge[std::size_t(e.modus)] = x;
+        else
+            a.StatusPreis[std::size_t(e.modus)] = x;
+        const int gruppe = e.gruppe, modus = e.modus;
+        connect(x, &QAction::triggered, this, [this, gruppe, modus] {
+            Guarded([&] {
+                if (gruppe == 1)
+                    StatusMengeZeigen(modus);
+                else
+                    StatusPreisZeigen(modus);
+            });
+        });
+    }
+}

@@ -1,0 +1,57 @@
+#pragma once
+// The main window's side of Hauptfensterdienste: every call goes to the
+// window's method of the same name. Only the window's own files include it.
+
+#include "mainwindow/hauptfenster.h"
+#include "platform/dialogs.h"
+
+// Hands the readers' and commands' calls to the window.
+class THauptfenster::Fensterdienste final : public Hauptfensterdienste {
+public:
+    explicit Fensterdienste(THauptfenster& fenster) : w(fenster) {}
+
+    void StatuszeileEinzeltext(bool ein) override { w.StatuszeileEinzeltext(ein); }
+    void Statustext(const QString& text) override { w.Statustext(text); }
+    void GeaendertAnzeigen(bool geaendert) override { w.GeaendertAnzeigen(geaendert); }
+    void PasswortAnzeigen(bool geschuetzt) override { w.PasswortAnzeigen(geschuetzt); }
+    void TitelAnzeigen() override { w.TitelAnzeigen(); }
+
+    void KategorieMenueLeeren() override { w.KategorieMenueLeeren(); }
+    void KategorieMenueAufbauen() override { w.KategorieMenueAufbauen(); }
+    void ZeigeKategorie(std::int32_t kategorie) override { w.ZeigeKategorie(kategorie); }
+    void AktionenFreigeben() override { w.AktionenFreigeben(); }
+    void AktionenSperren() override { w.AktionenSperren(); }
+    void KatMarkenSetzen() override { w.KatMarkenSetzen(); }
+    // The template categories a document lacks come with the category commands.
+    void NeueKategorienPruefen() override {}
+    void ZusatzfeldnamenPruefen() override { w.ZusatzfeldnamenPruefen(); }
+    void PseudokategorieAus() override { w.PseudokategorieAus(); }
+
+    // The continued search comes with the search commands.
+    void WeitersuchenLoeschen() override {}
+    void ArtikelVerworfen() override { w.ArtikelVerworfen(); }
+
+    void BildfensterSchliessen() override { w.BildfensterSchliessen(); }
+    void DokumentFreigeben() override { w.DokumentFreigeben(); }
+    void Neuzeichnen() override { w.repaint(); }
+    void AutoSpeichernAbhaengen() override { w.autoSpeichernAngehaengt_ = false; }
+    void AutoSpeichernAnhaengen() override { w.autoSpeichernAngehaengt_ = true; }
+    void AutoSpeichernStoppen() override { w.AutoSpeichernStoppen(); }
+    void AutoSpeichernAnwenden() override { w.AutoSpeichernAnwenden(); }
+
+    void Neu() override { w.MenuDateiNeuClick(); }
+    Passworteingabe PasswortAbfragen(std::uint16_t modus) override { return w.PasswortAbfragen(modus); }
+    void DatenstrukturAngleichen() override { w.DatenstrukturAngleichen(); }
+    // Until the text import and export exist, say so and change nothing.
+    bool TextImportieren(const QString&) override { return TextNichtVerfuegbar(); }
+    bool TextExportieren(const QString&, char) override { return TextNichtVerfuegbar(); }
+
+private:
+    static bool TextNichtVerfuegbar()
+    {
+        MessageDlg(QString::fromLatin1(TxtTextNichtVerfuegbar), MsgDlgType::Information, mbOK);
+        return false;
+    }
+
+    THauptfenster& w;
+};

@@ -7,6 +7,7 @@
 #include "model/dokument.h"
 #include "platform/dialogs.h"
 #include "storage/datei.h"
+#include "storage/leeredienste.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -20,7 +21,7 @@
 namespace {
 using Clock = std::chrono::steady_clock;
 
-class BenchDienste : public Hauptfensterdienste {
+class BenchDienste : public LeereHauptfensterdienste {
 public:
     void Neu() override {}
     Passworteingabe PasswortAbfragen(std::uint16_t) override { return {}; }

@@ -1,0 +1,54 @@
+#include "itemwindows/datumswahl.h"
+
+#include "itemwindows/eingabewerte.h"
+#include "settings/locale.h"
+
+#include <QCalendarWidget>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TDateform* Dateform = nullptr;
+
+QDate Startdatum(const QString& feldtext, const QDate& heute)
+{
+    const TDateTime d = DatumLesen(feldtext);
+    const QDate datum = IstFehlendesDatum(d) ? QDate() : DaysToDate(d);
+    return datum.isValid() && datum <= heute ? datum : heute;
+}
+
+TDateform::TDateform(QWidget* owner) : QDialog(owner)
+{
+    setObjectName(QStringLiteral("Dateform"));
+    setWindowTitle(QStringLiteral("Datum wählen"));
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setModal(true);
+    auto* haupt = new QVBoxLayout(this);
+    MonthCalendar1 = new QCalendarWidget(this);
+    MonthCalendar1->setObjectName(QStringLiteral("MonthCalendar1"));
+    MonthCalendar1->setMaximumDate(QDate::currentDate());
+    haupt->addWidget(MonthCalendar1);
+    auto* knoepfe = new QHBoxLayout;
+    ButtonOK = new QPushButton(QStringLiteral("Ok"), this);
+    ButtonOK->setObjectName(QStringLiteral("ButtonOK"));
+    ButtonOK->setDefault(true);
+    ButtonCancel = new QPushButton(QStringLiteral("Abbrechen"), this);
+    ButtonCancel->setObjectName(QStringLiteral("ButtonCancel"));
+    knoepfe->addStretch();
+    knoepfe->addWidget(ButtonOK);
+    knoepfe->addWidget(ButtonCancel);
+    haupt->addLayout(knoepfe);
+    connect(ButtonOK, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ButtonCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(MonthCalendar1, &QCalendarWidget::activated, this, &QDialog::accept);
+    FormularLokalisieren(this);
+}
+
+void TDateform::DatumSetzen(const QString& feldtext)
+{
+    const QDate heute = QDate::currentDate();
+    MonthCalendar1->setMaximumDate(heute);
+    MonthCalendar1->setSelectedDate(Startdatum(feldtext, heute));
+}
+
+TDateTime TDateform::Datum() const { return DateToDays(MonthCalendar1->selectedDate()); }

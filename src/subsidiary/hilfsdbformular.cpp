@@ -1,0 +1,115 @@
+#include "subsidiary/hilfsdbformular.h"
+
+#include "platform/dialogs.h"
+#include "platform/fokus.h"
+#include "settings/locale.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+THilfsDBformular::THilfsDBformular(QWidget* owner) : QDialog(owner), arbeitseintrag_(std::make_unique<THilfsDB>())
+{
+    setObjectName(QStringLiteral("HilfsDBformular"));
+    setWindowTitle(QStringLiteral("Eintrag Hilfsdatenbank editieren"));
+    // No buttons in the title bar.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setModal(true);
+
+    auto* haupt = new QVBoxLayout(this);
+    NameText = new QLabel(QStringLiteral("Name / Eintrag"), this);
+    NameText->setObjectName(QStringLiteral("NameText"));
+    Name = new QLineEdit(this);
+    Name->setObjectName(QStringLiteral("Name"));
+    NameText->setBuddy(Name);
+    KuerzelText = new QLabel(QStringLiteral("Kurzbezeichnung"), this);
+    KuerzelText->setObjectName(QStringLiteral("KuerzelText"));
+    Kuerzel = new QLineEdit(this);
+    Kuerzel->setObjectName(QStringLiteral("Kuerzel"));
+    KuerzelText->setBuddy(Kuerzel);
+    for (QWidget* w : {static_cast<QWidget*>(NameText), static_cast<QWidget*>(Name),
+                       static_cast<QWidget*>(KuerzelText), static_cast<QWidget*>(Kuerzel)})
+        haupt->addWidget(w);
+
+    auto* knoepfe = new QHBoxLayout;
+    ButtonOk = new QPushButton(QStringLiteral("OK"), this);
+    ButtonOk->setObjectName(QStringLiteral("ButtonOk"));
+    ButtonOk->setDefault(true);
+    ButtonOk->setEnabled(false);
+    ButtonAbbrechen = new QPushButton(QStringLiteral("Abbrechen"), this);
+    ButtonAbbrechen->setObjectName(QStringLiteral("ButtonAbbrechen"));
+    ButtonHilfe = new QPushButton(QStringLiteral("Hilfe"), this);
+    ButtonHilfe->setObjectName(QStringLiteral("ButtonHilfe"));
+    knoepfe->addStretch();
+    knoepfe->addWidget(ButtonOk);
+    knoepfe->addWidget(ButtonAbbrechen);
+    knoepfe->addWidget(ButtonHilfe);
+    haupt->addLayout(knoepfe);
+
+    connect(Name, &QLineEdit::textChanged, this, &THilfsDBformular::TestOk);
+    connect(Kuerzel, &QLineEdit::textChanged, this, &THilfsDBformular::TestOk);
+    BeimVerlassen(Name, [this] { arbeitseintrag_->Name = AnsiString::fromQString(Name->text()); });
+    BeimVerlassen(Kuerzel, [this] { arbeitseintrag_->Kuerzel = AnsiString::fromQString(Kuerzel->text()); });
+    connect(ButtonOk, &QPushButton::clicked, this, &THilfsDBformular::ButtonOkClick);
+    connect(ButtonAbbrechen, &QPushButton::clicked, this, &THilfsDBformular::reject);
+    connect(ButtonHilfe, &QPushButton::clicked, this, &THilfsDBformular::ButtonHilfeClick);
+
+    FormularLokalisieren(this);
+}
+
+THilfsDBformular::~THilfsDBformular() = default;
+
+void THilfsDBformular::EintragAnzeigen(const THilfsDB* eintrag, bool mitKuerzel)
+{
+    if (eintrag)
+        arbeitseintrag_->Zuweisen(*eintrag);
+    Name->setText(arbeitseintrag_->Name.toQString());
+    Kuerzel->setText(arbeitseintrag_->Kuerzel.toQString());
+    Kuerzel->setVisible(mitKuerzel);
+    KuerzelText->setVisible(mitKuerzel);
+    TestOk();
+}
+
+void THilfsDBformular::EintragUebernehmen(THilfsDB& eintrag) const { eintrag.Zuweisen(*arbeitseintrag_); }
+
+void THilfsDBformular::OhneAbbruch() { ButtonAbbrechen->setEnabled(false); }
+
+void THilfsDBformular::TestOk()
+{
+    // isVisibleTo: the form itself may not be shown yet.
+    ButtonOk->setEnabled(!Name->text().isEmpty() && (!Kuerzel->isVisibleTo(this) || !Kuerzel->text().isEmpty()));
+}
+
+void THilfsDBformular::ButtonOkClick()
+{
+    if (!ButtonOk->isEnabled())
+        return;
+    ButtonOk->setFocus(Qt::OtherFocusReason);
+    arbeitseintrag_->Name = AnsiString::fromQString(Name->text());
+    if (Kuerzel->isVisibleTo(this))
+        arbeitseintrag_->Kuerzel = AnsiString::fromQString(Kuerzel->text());
+    accept();
+}
+
+void THilfsDBformular::ButtonHilfeClick()
+{
+    MessageDlg(QString::fromUtf8(TxtHilfsDBformularHilfe), MsgDlgType::Information, mbOK);
+}
+
+void THilfsDBformular::reject()
+{
+    // Escape and any close request count as Cancel only while Cancel is there.
+    if (ButtonAbbrechen->isEnabled())
+        QDialog::reject();
+}
+
+void THilfsDBformular::closeEvent(QCloseEvent* e)
+{
+    if (ButtonAbbrechen->isEnabled())
+        QDialog::closeEvent(e);
+    else
+        e->ignore();
+}

@@ -1,0 +1,48 @@
+#pragma once
+// The entry editor: edits one value-list entry (name and, for lists with
+// short names, the short name) on a working copy.
+
+#include "subsidiary/hilfsdb.h"
+
+#include <QDialog>
+#include <memory>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+inline constexpr const char* TxtHilfsDBformularHilfe =
+    "Geben Sie hier den gewünschten Datensatz ein. Je nach Art des Hilfsdatensatzes gibt es auch noch eine Kurzform "
+    "(z. B. bei den Bahngesellschaften: Lang: Deutsche Razu AG, Kurz: DB";
+
+class THilfsDBformular : public QDialog {
+    Q_OBJECT
+public:
+    explicit THilfsDBformular(QWidget* owner = nullptr);
+    ~THilfsDBformular() override;
+
+    // With an entry the working copy becomes a copy of it; the short name
+    // shows exactly when mitKuerzel is set.
+    void EintragAnzeigen(const THilfsDB* eintrag, bool mitKuerzel);
+    void EintragUebernehmen(THilfsDB& eintrag) const;
+    // No way out but OK: the cancel button is disabled, Escape does nothing.
+    void OhneAbbruch();
+
+    const THilfsDB& Arbeitseintrag() const { return *arbeitseintrag_; }
+
+    QLabel *NameText, *KuerzelText;
+    QLineEdit *Name, *Kuerzel;
+    QPushButton *ButtonOk, *ButtonAbbrechen, *ButtonHilfe;
+
+public slots:
+    void TestOk();
+    void ButtonOkClick();
+    void ButtonHilfeClick();
+    void reject() override;
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    std::unique_ptr<THilfsDB> arbeitseintrag_;
+};

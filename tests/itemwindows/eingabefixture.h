@@ -1,0 +1,85 @@
+#pragma once
+// A document with two categories, full standard lookup lists and a few
+// entries, the short date pattern dd.mm.yyyy and fixed separators; every
+// global is put back after the test.
+#include "itemwindows/eingabefenster.h"
+#include "model/dokument.h"
+#include "platform/dialogs.h"
+#include "subsidiary/adressen.h"
+#include "subsidiary/hilfsdb.h"
+#include "support/testutil.h"
+
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+#include <gtest/gtest.h>
+
+class EingabeFixture : public ::testing::Test {
+protected:
+    TAddressLists adressen;
+    THilfsDBLists listen;
+    ScopedFormatLocale locale{TestLocale()};
+    DatumsEinstellung altesDatum = Datumseinstellung();
+    QString altesProgramm = Programmverzeichnis;
+    TEingabeEinstellungen einstellungen;
+
+    void SetUp() override
+    {
+        Datumseinstellung().kurzesDatumsformat = QStringLiteral("dd.mm.yyyy");
+        Datumseinstellung().datumstrenner = QLatin1Char('.');
+        const QByteArray bin = qgetenv("RAZU_BIN_DIR");
+        Programmverzeichnis = bin.isEmpty() ? QString() : QString::fromLocal8Bit(bin) + QLatin1Char('/');
+        Kategorien.clear();
+        auto lok = std::make_unique<TKategorie>();
+        lok->Name = "Lokomotiven";
+        lok->Nummer = 1;
+        lok->Kategorieart = KatArtLok;
+        lok->Feldschalter[fsZusatz2] = 1;
+        lok->Zusatznamen[1] = "Hersteller-Nr";
+        auto tw = std::make_unique<TKategorie>();
+        tw->Name = "Triebwagen";
+        tw->Nummer = 2;
+        tw->Kategorieart = KatArtTriebwagen;
+        tw->Feldschalter[fsPantographentyp] = 1;
+        Kategorien.push_back(std::move(lok));
+        Kategorien.push_back(std::move(tw));
+        Dateiwaehrung = "EUR";
+        Mittelleiterunterstuetzung = 1;
+        Sammlerkatalogunterstuetzung = 1;
+        Spurweitenindex = 3;
+        StandardWertelisten(listen);
+        StandardAdresslisten(adressen);
+        TAddress& abc = adressen.Liste(AdresslisteHersteller).NeueAdresse();
+        abc.Kuerzel = "abc";
+        abc.Anzeigename = "Abc Modell";
+        adressen.Liste(AdresslisteHaendler).NeueAdresse().Anzeigename = "Spielwaren Meier";
+        THilfsDB& db = listen.Liste(liBahnenEuropa).NeuerEintrag();
+        db.Kuerzel = "DB";
+        db.Name = "Deutsche Bahn";
+        listen.Liste(liFarben).NeuerEintrag().Name = "Blau";
+        listen.Liste(liArtenLoks).NeuerEintrag().Name = "Dampflok";
+        einstellungen.standardhersteller = "Abcdef";
+        einstellungen.standardepoche = "III";
+        einstellungen.standardbahngesellschaft = " DB ";
+    }
+    void TearDown() override
+    {
+        Kategorien.clear();
+        Datumseinstellung() = altesDatum;
+        Programmverzeichnis = altesProgramm;
+        Spurweitenindex = 0;
+    }
+
+    // Runs f once the modal window w is up (and active), then leaves it to f to close.
+    static void Waehrend(std::function<void()> f)
+    {
+        QTimer::singleShot(0, [f] {
+            if (QWidget* w = QApplication::activeModalWidget()) {
+                w->activateWindow();
+                QApplication::setActiveWindow(w);
+            }
+            f();
+        });
+    }
+};

@@ -1,0 +1,645 @@
+// The entry window driven through its real controls in each mode.
+#include "eingabefixture.h"
+
+#include "itemwindows/bildsuche.h"
+#include "itemwindows/eingabewerte.h"
+#include "platform/inifile.h"
+#include "settings/locale.h"
+#include "subsidiary/adressformular.h"
+#include "subsidiary/hilfsdbformular.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QDir>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+// Moves the focus as the user does; the window is made active first (a box
+// that closed does not hand the activation back on the offscreen platform).
+void fokus(QWidget* w)
+{
+    QApplication::setActiveWindow(w->window());
+    w->setFocus(Qt::TabFocusReason);
+}
+// Enters the control, then types over its text.
+void tippe(QWidget* w, const QString& text)
+{
+    fokus(w);
+    if (auto* e = qobject_cast<QLineEdit*>(w))
+        e->selectAll();
+    else if (auto* c = qobject_cast<QComboBox*>(w))
+        c->lineEdit()->selectAll();
+    QTest::keyClick(w, Qt::Key_Delete);
+    QTest::keyClicks(w, text);
+}
+QString text(TFensterEingabeFenster& f, const char* name)
+{
+    if (auto* e = f.Edit(name))
+        return e->text();
+    return static_cast<QComboBox*>(f.Feld(name))->currentText();
+}
+// Types into an edit with a value list: entering it brings up the overlay combo.
+void tippeInListe(TFensterEingabeFenster& f, const char* name, const QString& t)
+{
+    fokus(f.Edit(name));
+    ASSERT_TRUE(f.Combo->isVisible()) << name;
+    ASSERT_EQ(f.Comboziel, f.Edit(name));
+    tippe(f.Combo, t);
+}
+void klicke(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
+}
+
+class Eingabefenster : public EingabeFixture {};
+
+TEST_F(Eingabefenster, NeuerArtikelMitGetipptenWertenUndNeuemHersteller)
+{
+    ScriptedDialogs boxen;
+    TDaten artikel;
+    artikel.Kategorienummer = 1;
+    artikel.Stueck = 1;
+    TFensterEingabeFenster f(nullptr, adressen, listen, einstellungen);
+    f.ModusSetzen(Eingabemodus::Neu, 1);
+    f.ArtikelLaden(artikel);
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("New article - Lokomotiven"));
+    EXPECT_FALSE(f.PageControl1->indexOf(f.TabSuchoptionen) >= 0);
+
+    Waehrend([&] {
+        // Defaults of the settings: key "abc" of "Abcdef", its name, epoch, railway.
+        EXPECT_EQ(text(f, "EingabeFirma"), QStringLiteral("abc"));
+        EXPECT_EQ(text(f, "EingabeFirmaLang"), QStringLiteral("Abc Modell"));
+        EXPECT_EQ(text(f, "EingabeEpoche"), QStringLiteral("III"));
+        EXPECT_EQ(text(f, "EingabeBahngesell"), QStringLiteral("DB"));
+        EXPECT_EQ(text(f, "EingabeRazuGesellLang"), QStringLiteral("Deutsche Bahn"));
+        EXPECT_EQ(f.Feld("EingabeZusatz2Text")->property("text").toString(), QStringLiteral("Hersteller-Nr:"));
+        EXPECT_TRUE(f.Feld("EingabeZusatz1")->isHidden());
+        EXPECT_FALSE(f.EingabeZusatzBox->isHidden());
+        EXPECT_EQ(f.Feld("EingabeTendertypText")->property("text").toString(), QStringLiteral("Tender:"));
+
+        tippe(f.Edit("EingabeNummer"), QStringLiteral("12345"));
+        tippe(f.Edit("EingabeStueck"), QStringLiteral("+3"));
+        tippe(f.Edit("EingabePreis"), QStringLiteral("1,234.50"));
+        tippeInListe(f, "EingabeFarbe", QStringLiteral("Rot"));
+        tippe(f.Edit("EingabeDatum"), QStringLiteral("2.3.2005"));
+        tippe(f.Edit("EingabeLaenge"), QStringLiteral("1'234,50"));
+        EXPECT_EQ(text(f, "EingabeDatum"), QStringLiteral("02.03.2005"));
+        EXPECT_EQ(text(f, "EingabeStueck"), QStringLiteral("4"));
+        EXPECT_EQ(text(f, "EingabeKaufpreis"), QStringLiteral("1,234.50"));
+        EXPECT_EQ(text(f, "EingabeSchaetzwert"), QStringLiteral("1,234.50"));
+        EXPECT_EQ(text(f, "EingabeFarbe"), QStringLiteral("Rot"));
+
+        // A new manufacturer: key first, then the new name; leaving the name
+        // opens the address form, where the user types and clicks OK.
+        tippe(f.EingabeFirma, QStringLiteral("XY"));
+        tippe(f.EingabeFirmaLang, QStringLiteral("Xyz Bahnen"));
+        Waehrend([&] {
+            auto* form = qobject_cast<TAddressformular*>(QApplication::activeModalWidget());
+            ASSERT_NE(form, nullptr);
+            EXPECT_EQ(form->Kuerzel->text(), QStringLiteral("xy"));
+            EXPECT_EQ(form->Anzeigename->text(), QStringLiteral("Xyz Bahnen"));
+            tippe(form->Kuerzel, QStringLiteral("x"));
+            EXPECT_FALSE(form->ButtonOK->isEnabled());  // two characters at least
+            tippe(form->Kuerzel, QStringLiteral("XYZ"));
+            EXPECT_EQ(form->Kuerzel->text(), QStringLiteral("xyz"));
+            tippe(form->Name, QStringLiteral("Xyz Modellbahnen GmbH"));
+            EXPECT_TRUE(form->ButtonOK->isEnabled());
+            klicke(form->ButtonOK);
+        });
+        fokus(f.Edit("EingabeBaureihe"));
+        EXPECT_EQ(text(f, "EingabeFirma"), QStringLiteral("xyz"));
+        EXPECT_EQ(text(f, "EingabeFirmaLang"), QStringLiteral("Xyz Bahnen"));
+        tippe(f.Edit("EingabeBaureihe"), QStringLiteral("BR 01"));
+        klicke(f.EingabeOk);
+    });
+    f.Zeigen();
+
+    ASSERT_TRUE(f.Bestaetigt);
+    EXPECT_FALSE(f.Weiterer);
+    const TDaten& a = *f.HoleArtikel();
+    EXPECT_EQ(a.Nummer, "12345");
+    EXPECT_EQ(a.Stueck, 4);
+    EXPECT_DOUBLE_EQ(a.Katalogwert, 1234.5);
+    EXPECT_DOUBLE_EQ(a.Kaufpreis, 1234.5);
+    EXPECT_DOUBLE_EQ(a.Schaetzwert, 1234.5);
+    EXPECT_DOUBLE_EQ(a.Laenge, 1234.5);
+    EXPECT_EQ(a.Kaufdatum, DateToDays(QDate(2005, 3, 2)));
+    EXPECT_EQ(a.Farbgebung, "Rot");
+    EXPECT_EQ(a.Firma, "xyz");
+    EXPECT_EQ(a.Baureihe, "BR 01");
+    EXPECT_EQ(a.Epoche, "III");
+    EXPECT_EQ(a.Bahngesell, "DB");
+    EXPECT_EQ(a.Kategorienummer, 1);
+    // Typed values reached the shared lists.
+    EXPECT_TRUE(listen.Liste(liFarben).Vorhanden("Rot"));
+    const TAddressList& hersteller = adressen.Liste(AdresslisteHersteller);
+    ASSERT_EQ(hersteller.Anzahl(), 2);
+    const TAddress& xyz = hersteller.SucheKuerzel("xyz");
+    EXPECT_EQ(xyz.Anzeigename, "Xyz Bahnen");
+    EXPECT_EQ(xyz.Name, "Xyz Modellbahnen GmbH");
+    EXPECT_TRUE(boxen.shown().empty()) << boxen.texts().join(QLatin1Char('|')).toStdString();
+}
+
+TEST_F(Eingabefenster, NeuerHerstellerAbgebrochenLaesstDieListeWieSieWar)
+{
+    TDaten artikel;
+    TFensterEingabeFenster f(nullptr, adressen, listen, einstellungen);
+    f.ModusSetzen(Eingabemodus::Neu, 1);
+    f.ArtikelLaden(artikel);
+    Waehrend([&] {
+        tippe(f.EingabeFirmaLang, QStringLiteral("Unbekannt"));
+        Waehrend([&] {
+            auto* form = qobject_cast<TAddressformular*>(QApplication::activeModalWidget());
+            ASSERT_NE(form, nullptr);
+            klicke(form->ButtonAbbrechen);
+        });
+        fokus(f.Edit("EingabeBaureihe"));
+        EXPECT_EQ(text(f, "EingabeFirma"), QString());
+        EXPECT_EQ(text(f, "EingabeFirmaLang"), QString());
+        klicke(f.EingabeAbbruch);
+    });
+    f.Zeigen();
+    EXPECT_FALSE(f.Bestaetigt);
+    EXPECT_EQ(adressen.Liste(AdresslisteHersteller).Anzahl(), 1);
+}
+
+TEST_F(Eingabefenster, NeueBahnOhneAbbruchUndNeuerHaendler)
+{
+    TDaten artikel;
+    TFensterEingabeFenster f(nullptr, adressen, listen, einstellungen);
+    f.ModusSetzen(Eingabemodus::Neu, 1);
+    f.ArtikelLaden(artikel);
+    Waehrend([&] {
+        tippe(f.EingabeBahngesell, QStringLiteral("SBB"));
+        tippe(f.EingabeRazuGesellLang, QStringLiteral("Schweizerische Bundesbahnen"));
+        Waehrend([&] {
+            auto* form = qobject_cast<THilfsDBformular*>(QApplication::activeModalWidget());
+            ASSERT_NE(form, nullptr);
+            EXPECT_FALSE(form->ButtonAbbrechen->isEnabled());
+            QTest::keyClick(form, Qt::Key_Escape);  // no way out but OK
+            EXPECT_TRUE(form->isVisible());
+            EXPECT_EQ(form->Kuerzel->text(), QStringLiteral("SBB"));
+            klicke(form->ButtonOk);
+        });
+        tippe(f.EingabeHaendler, QStringLiteral("Bahnladen"));
+        Waehrend([&] {
+            auto* form = qobject_cast<TAddressformular*>(QApplication::activeModalWidget());
+            ASSERT_NE(form, nullptr);
+            tippe(form->Ort, QStringLiteral("Bern"));
+            klicke(form->ButtonOK);
+        });
+        fokus(f.Edit("EingabeBaureihe"));
+        klicke(f.EingabeOk);
+    });
+    f.Zeigen();
+    ASSERT_TRUE(f.Bestaetigt);
+    EXPECT_EQ(f.HoleArtikel()->Bahngesell, "SBB");
+    EXPECT_EQ(f.HoleArtikel()->Haendler, "Bahnladen");
+    const THilfsDB& sbb = listen.Liste(liBahnenEuropa).SucheName("Schweizerische Bundesbahnen");
+    EXPECT_EQ(sbb.Kuerzel, "SBB");
+    EXPECT_EQ(adressen.Liste(AdresslisteHaendler).SucheAnzeigename("Bahnladen").Ort, "Bern");
+}
+
+TEST_F(Eingabefenster, AendernZeigtUndSpeichertDieWerteDesArtikels)
+{
+    TDaten artikel;
+    artikel.Kategorienummer = 2;
+    artikel.Firma = "abc";
+    artikel.Nummer = "4711";
+    artikel.Stueck = 2;
+    artikel.Katalogwert = 99.9;
+    artikel.Kaufdatum = FehlendesDatum;
+    artikel.Wartung = DateToDays(QDate(2020, 1, 31));
+    artikel.AnzahlHaftreifen = 0;
+    artikel.Auflage = 0;
+    artikel.Pantographentyp = "Einholm";
+    artikel.Tendertyp = "2'2'T30";
+    artikel.Modellzustand = 7;
+    artikel.NotizAnlegen()->Text = "alte Notiz";
+    TFensterEingabeFenster f(nullptr, adressen, listen, einstellungen);
+    f.ModusSetzen(Eingabemodus::Aendern, 2);
+    f.ArtikelLaden(artikel);
+    Waehrend([&] {
+        EXPECT_EQ(text(f, "EingabeFirmaLang"), QStringLiteral("Abc Modell"));
+        EXPECT_EQ(text(f, "EingabePreis"), QStringLiteral("99.90"));
+        EXPECT_EQ(text(f, "EingabeDatum"), QStringLiteral("?"));
+        EXPECT_EQ(text(f, "EingabeWartung"), QStringLiteral("31.01.2020"));
+        EXPECT_EQ(text(f, "EingabeAnzHaftreifen"), QStringLiteral("0"));  // change mode shows 0
+        EXPECT_EQ(text(f, "EingabeAuflage"), QString());
+        EXPECT_EQ(text(f, "EingabeTendertyp"), QStringLiteral("Einholm"));
+        EXPECT_EQ(f.Feld("EingabeTendertypText")->property("text").toString(), QStringLiteral("Collector:"));
+        EXPECT_TRUE(static_cast<QRadioButton*>(f.Feld("Zust_Gut"))->isChecked());
+        // Leaving the price in change mode copies nothing.
+        tippe(f.Edit("EingabePreis"), QStringLiteral("-12,50"));
+        fokus(f.Edit("EingabeBaureihe"));
+        EXPECT_EQ(text(f, "EingabePreis"), QStringLiteral("012,50"));
+        EXPECT_EQ(text(f, "EingabeKaufpreis"), QString());
+        tippeInListe(f, "EingabeTendertyp", QStringLiteral("Schere"));
+        static_cast<QRadioButton*>(f.Feld("Zust_SehrGut"))->setChecked(true);
+        QTest::keyClick(f.Edit("EingabeBaureihe"), Qt::Key_Return);  // Enter is OK
+    });
+    f.Zeigen();
+    ASSERT_TRUE(f.Bestaetigt);
+    const TDaten& a = *f.HoleArtikel();
+    EXPECT_EQ(a.Pantographentyp, "Schere");
+    EXPECT_EQ(a.Tendertyp, "2'2'T30");  // neither shown nor changed
+    EXPECT_TRUE(listen.Liste(liStromabnehmer).Vorhanden("Schere"));
+    EXPECT_DOUBLE_EQ(a.Katalogwert, 12.5);
+    EXPECT_EQ(a.Kaufdatum, FehlendesDatum);
+    EXPECT_EQ(a.Wartung, DateToDays(QDate(2020, 1, 31)));
+    EXPECT_EQ(a.Modellzustand, 8);
+    ASSERT_NE(a.Notiz(), nullptr);
+    EXPECT_EQ(a.Notiz()->Text, "alte Notiz");
+    EXPECT_EQ(artikel.Pantographentyp, "Einholm");  // the caller's item is only read
+}
+
+TEST_F(Eingabefenster, LoeschenUndAusschneiden)
+{
+    for (Eingabemodus m : {Eingabemodus::Loeschen, Eingabemodus::Ausschneiden}) {
+        TDaten artikel;
+        artikel.Nummer = "1";
+        TFensterEingabeFenster f(nullptr, adressen, listen, einstellungen);
+        f.ModusSetzen(m, 1);
+        f.ArtikelLaden(artikel);
+        Waehrend([&] {
+            EXPECT_EQ(f.EingabeOk->text(), QString::fromLatin1(m == Eingabemodus::Loeschen ? "Delete" : "Cut"));
+            EXPECT_FALSE(f.Kategoriewahl->isEnabled());
+            EXPECT_FALSE(f.EingabeNaechster->isEnabled());
+            EXPECT_FALSE(f.EingabeTextButton->isEnabled());
+            QApplication::processEvents();
+            EXPECT_EQ(QApplication::focusWidget(), f.EingabeAbbruch);
+            klicke(f.EingabeOk);
+        });
+        f.Zeigen();
+        EXPECT_TRUE(f.Bestaetigt);
+        EXPECT_FALSE(f.Loeschmodus);  // closing clears it
+        EXPECT_EQ(f.windowTitle(), QString::fromLatin1(m == Eingabemodus::Loeschen ? "Delete article - Lokomotiven"
+                                                                                   : "Cut and copy of an article - Lokomotiven"));
+    }
+}
+
+TEST_F(Eingabefenster, SuchvorlageLaesstLeereFelderLeerUndKopiertDenPreisNicht)
+{
+    TDaten vorlage;
+    Suchoptionen optionen;
+    int gezeigt = 0;
+    Waehrend([&] {
+        auto* f = qobject_cast<TFensterEingabeFenster*>(QApplication::activeModalWidget());
+        ASSERT_NE(f, nullptr);
+        ++gezeigt;
+        EXPECT_EQ(f->windowTitle(), QStringLiteral("Search article"));
+        EXPECT_FALSE(f->Kategoriewahl->isVisible());
+        EXPECT_TRUE(f->HinweisGrau->isVisible());
+        EXPECT_FALSE(f->Feld("Zust_Ignorieren")->isHidden());
+        EXPECT_TRUE(f->Feld("EingabeKoll")->isVisibleTo(f));
+        EXPECT_EQ(f->Feld("EingabeTendertypText")->property("text").toString(), QStringLiteral("Tender/Collector:"));
+        EXPECT_EQ(f->PageControl1->indexOf(f->TabSuchoptionen), 3);
+        EXPECT_EQ(f->Box("EingabeKinematik")->checkState(), Qt::PartiallyChecked);
+        tippe(f->Edit("EingabePreis"), QStringLiteral("100"));
+        fokus(f->Edit("EingabeBaureihe"));
+        EXPECT_EQ(f->Edit("EingabeKaufpreis")->text(), QString());
+        EXPECT_EQ(f->Edit("EingabeSchaetzwert")->text(), QString());
+        f->Box("EingabeKinematik")->setCheckState(Qt::Checked);
+        // A new Type is not added to a list in the search form; a new colour is.
+        tippeInListe(*f, "EingabeType", QStringLiteral("Zahnradlok"));
+        EXPECT_EQ(f->Box("EingabeKinematik")->checkState(), Qt::Checked);
+        tippeInListe(*f, "EingabeFarbe", QStringLiteral("Gelb"));
+        fokus(f->Edit("EingabeBaureihe"));
+        f->IstGross->setChecked(true);
+        klicke(f->EingabeOk);
+    });
+    const Eingabeergebnis r = ArtikelEingeben(nullptr, Eingabemodus::Suchen, vorlage, adressen, listen, &optionen);
+    EXPECT_EQ(gezeigt, 1);
+    ASSERT_TRUE(r.bestaetigt);
+    EXPECT_EQ(vorlage.Kategorienummer, 0);
+    EXPECT_EQ(vorlage.Stueck, 0);
+    EXPECT_DOUBLE_EQ(vorlage.Katalogwert, 100.0);
+    EXPECT_DOUBLE_EQ(vorlage.Kaufpreis, 0.0);
+    EXPECT_DOUBLE_EQ(vorlage.Laenge, 0.0);
+    EXPECT_EQ(vorlage.Kaufdatum, FehlendesDatum);
+    EXPECT_EQ(vorlage.AnzahlHaftreifen, 0);
+    EXPECT_EQ(vorlage.Modellzustand, -1);
+    EXPECT_EQ(vorlage.Art, "Zahnradlok");
+    EXPECT_EQ(vorlage.Notiz(), nullptr);
+    EXPECT_FALSE(listen.Liste(liArtenLoks).Vorhanden("Zahnradlok"));
+    EXPECT_TRUE(listen.Liste(liFarben).Vorhanden("Gelb"));
+    EXPECT_TRUE(optionen.istGross);
+    EXPECT_TRUE(optionen.kategoriefrei);
+    EXPECT_EQ(optionen.jaNein[0], Qt::Checked);
+    EXPECT_EQ(optionen.jaNein[1], Qt::PartiallyChecked);
+}
+
+TEST_F(Eingabefenster, FiltervorlageSpeichertLeereFelderAlsKeinKriterium)
+{
+    TDaten vorlage;
+    Suchoptionen optionen;
+    Waehrend([&] {
+        auto* f = qobject_cast<TFensterEingabeFenster*>(QApplication::activeModalWidget());
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->windowTitle(), QStringLiteral("Define filter"));
+        EXPECT_EQ(f->PageControl1->tabText(3), QStringLiteral("Filter Options"));
+        EXPECT_FALSE(f->Kategoriefrei->isVisibleTo(f));
+        tippe(f->Edit("EingabeWartung"), QStringLiteral("?"));
+        tippe(f->Edit("EingabeGewicht"), QStringLiteral("0"));
+        klicke(f->EingabeOk);
+    });
+    ASSERT_TRUE(ArtikelEingeben(nullptr, Eingabemodus::Filtern, vorlage, adressen, listen, &optionen).bestaetigt);
+    EXPECT_EQ(vorlage.Stueck, -1);
+    EXPECT_DOUBLE_EQ(vorlage.Katalogwert, -1.0);
+    EXPECT_DOUBLE_EQ(vorlage.Kaufpreis, -1.0);
+    EXPECT_DOUBLE_EQ(vorlage.Schaetzwert, -1.0);
+    EXPECT_DOUBLE_EQ(vorlage.Laenge, -1.0);
+    EXPECT_DOUBLE_EQ(vorlage.Breite, -1.0);
+    EXPECT_DOUBLE_EQ(vorlage.Hoehe, -1.0);
+    EXPECT_DOUBLE_EQ(vorlage.Gewicht, 0.0);  // 0 is a real criterion
+    EXPECT_EQ(vorlage.Kaufdatum, FilterLeeresDatum);
+    EXPECT_EQ(vorlage.Wartung, FehlendesDatum);  // "?" is a criterion
+    EXPECT_EQ(vorlage.AnzahlHaftreifen, -1);
+    EXPECT_EQ(vorlage.Auflage, -1);
+    EXPECT_EQ(vorlage.Kategorienummer, 0);
+}
+
+TEST_F(Eingabefenster, KategoriewechselSpeichertDenTenderUnterDerGezeigtenKategorie)
+{
+    TDaten artikel;
+    artikel.Kategorienummer = 2;  // pantograph switch on
+    artikel.Tendertyp = "alt";
+    TFensterEingabeFenster f(nullptr, adressen, listen, einstellungen);
+    f.ModusSetzen(Eingabemodus::Neu, 2);
+    f.ArtikelLaden(artikel);
+    Waehrend([&] {
+        tippeInListe(f, "EingabeTendertyp", QStringLiteral("Schere"));
+        tippe(f.Edit("EingabeNummer"), QStringLiteral("99"));
+        tippe(f.EingabeFirma, QStringLiteral("zz"));
+        f.Kategoriewahl->setCurrentIndex(0);
+        emit f.Kategoriewahl->activated(0);
+    });
+    f.Zeigen();
+    ASSERT_TRUE(f.KategorieGewechselt);
+    EXPECT_FALSE(f.Bestaetigt);
+    EXPECT_EQ(f.GewaehlteKategorie, 1);
+    EXPECT_EQ(f.Eingabeartikel->Kategorienummer, 1);
+    EXPECT_EQ(f.Eingabeartikel->Pantographentyp, "Schere");
+    EXPECT_EQ(f.Eingabeartikel->Tendertyp, "alt");
+    EXPECT_EQ(f.Feld("EingabeTendertypText")->property("text").toString(), QStringLiteral("Tender:"));
+
+    // Shown again without loading: the input stays, no defaults come back.
+    f.ModusSetzen(Eingabemodus::Neu, f.GewaehlteKategorie);
+    Waehrend([&] {
+        EXPECT_FALSE(f.KategorieGewechselt);
+        EXPECT_EQ(text(f, "EingabeNummer"), QStringLiteral("99"));
+        EXPECT_EQ(text(f, "EingabeFirma"), QStringLiteral("zz"));
+        klicke(f.EingabeNaechster);
+    });
+    f.Zeigen();
+    EXPECT_TRUE(f.Bestaetigt);
+    EXPECT_TRUE(f.Weiterer);
+    EXPECT_EQ(f.HoleArtikel()->Nummer, "99");
+    EXPECT_EQ(f.HoleArtikel()->Firma, "zz");
+}
+
+TEST_F(Eingabefenster, RelativeMengeUnterNullWarntUndBehaeltDieAlte)
+{
+    ScriptedDialogs boxen;
+    TDaten artikel;
+    artikel.Stueck = 5;
+    TFensterEingabeFenster f(nullptr, adressen, listen, einstellungen);
+    f.ModusSetzen(Eingabemodus::Aendern, 1);
+    f.ArtikelLaden(artikel);
+    Waehrend([&] {
+        tippe(f.Edit("EingabeStueck"), QStringLiteral("-10"));
+        fokus(f.Edit("EingabeBaureihe"));
+        EXPECT_EQ(text(f, "EingabeStueck"), QStringLiteral("5"));
+        ASSERT_EQ(boxen.shown().size(), 1u);
+        EXPECT_EQ(boxen.shown()[0].text, QStringLiteral("The number of pieces must be a positive value"));
+        // The digital address shares the quantity's handlers; OK applies a
+        // relative quantity typed just before.
+        tippe(f.Edit("EingabeDigitaladresse"), QStringLiteral(" 12 "));
+        tippe(f.Edit("EingabeStueck"), QStringLiteral("+2"));
+        QTest::keyClick(f.Edit("EingabeStueck"), Qt::Key_Return);
+    });
+    f.Zeigen();
+    EXPECT_EQ(f.HoleArtikel()->Stueck, 7);
+    EXPECT_EQ(f.HoleArtikel()->Digitaladresse, "12");
+}
+
+TEST_F(Eingabefenster, UngueltigesDatumWirdZuFragezeichen)
+{
+    ScriptedDialogs boxen;
+    TDaten artikel;
+    TFensterEingabeFenster f(nullptr, adressen, listen, einstellungen);
+    f.ModusSetzen(Eingabemodus::Neu, 1);
+    f.ArtikelLaden(artikel);
+    Waehrend([&] {
+        tippe(f.Edit("EingabeDatum"), QStringLiteral("30.02.2005"));
+        tippe(f.Edit("EingabeWartung"), QStringLiteral("abc"));
+        fokus(f.Edit("EingabeBaureihe"));
+        EXPECT_EQ(text(f, "EingabeDatum"), QStringLiteral("?"));
+        EXPECT_EQ(text(f, "EingabeWartung"), QStringLiteral("?"));
+        EXPECT_EQ(boxen.texts(), QStringList{QStringLiteral("You've typed in an invalid date, so it will be changed to '?'.")});
+        klicke(f.EingabeAbbruch);
+    });
+    f.Zeigen();
+    EXPECT_FALSE(f.Bestaetigt);
+}
+
+namespace {
+// A lookup the test finishes by hand.
+class TestBildsuche : public TBildsuche {
+public:
+    using TBildsuche::TBildsuche;
+    void Starten(const AnsiString& h, const AnsiString& n) override
+    {
+        hersteller = h;
+        nummer = n;
+        laufend.push_back(this);
+    }
+    AnsiString hersteller, nummer;
+    static inline std::vector<TestBildsuche*> laufend;
+};
+}
+
+TEST_F(Eingabefenster, OnlineSuchenSperrenOkUndSchliessenBisZurLetzten)
+{
+    ScriptedDialogs boxen;
+    TestBildsuche::laufend.clear();
+    SetzeBildsuchefabrik([](QObject* p) { return new TestBildsuche(p); });
+    einstellungen.bildsucheNeu = true;
+    einstellungen.verbindungNichtPruefen = true;
+    TDaten artikel;
+    artikel.NummerPraefix = " A";
+    artikel.Nummer = "123";
+    TFensterEingabeFenster f(nullptr, adressen, listen, einstellungen);
+    f.ModusSetzen(Eingabemodus::Neu, 1);
+    f.ArtikelLaden(artikel);
+    Waehrend([&] {
+        // Entering the quantity starts an automatic lookup; its picture goes
+        // into the first empty field.
+        fokus(f.Edit("EingabeStueck"));
+        ASSERT_EQ(TestBildsuche::laufend.size(), 1u);
+        EXPECT_EQ(TestBildsuche::laufend[0]->hersteller, "Abc Modell");
+        EXPECT_EQ(TestBildsuche::laufend[0]->nummer, "A123");
+        EXPECT_EQ(f.windowTitle(), QStringLiteral("New article - Lokomotiven - Online"));
+        emit TestBildsuche::laufend[0]->Fertig(QStringLiteral("inet_Abc Modell_1.jpg"));
+        EXPECT_EQ(text(f, "EingabeBild1"), QStringLiteral("inet_Abc Modell_1.jpg"));
+        EXPECT_EQ(f.windowTitle(), QStringLiteral("New article - Lokomotiven"));
+        // Entering the quantity again starts nothing: picture 1 came from the service.
+        fokus(f.Edit("EingabeBaureihe"));
+        fokus(f.Edit("EingabeStueck"));
+        EXPECT_EQ(TestBildsuche::laufend.size(), 1u);
+
+        // Two lookups at once: OK, Next, Cancel and closing wait for both.
+        klicke(static_cast<QToolButton*>(f.Feld("BildSuchen2")));
+        klicke(static_cast<QToolButton*>(f.Feld("BildSuchen2")));
+        ASSERT_EQ(TestBildsuche::laufend.size(), 3u);
+        EXPECT_EQ(f.LaufendeSuchen(), 2);
+        EXPECT_EQ(f.windowTitle(), QStringLiteral("New article - Lokomotiven - Online"));
+        EXPECT_FALSE(f.EingabeOk->isEnabled());
+        EXPECT_FALSE(f.EingabeAbbruch->isEnabled());
+        EXPECT_FALSE(f.EingabeNaechster->isEnabled());
+        tippe(f.Edit("EingabeNummer"), QStringLiteral("1234"));  // KannichOk keeps Next off
+        EXPECT_FALSE(f.EingabeNaechster->isEnabled());
+        f.close();
+        QTest::keyClick(&f, Qt::Key_Escape);
+        f.EingabeOkClick();
+        EXPECT_TRUE(f.isVisible());
+        emit TestBildsuche::laufend[1]->Status(QStringLiteral("ERR <b>busy</b>"));
+        emit TestBildsuche::laufend[1]->Fertig(QStringLiteral("inet_Abc Modell_2.jpg"));
+        EXPECT_EQ(f.windowTitle(), QStringLiteral("New article - Lokomotiven - Online"));
+        EXPECT_FALSE(f.EingabeOk->isEnabled());
+        EXPECT_EQ(text(f, "EingabeBild2"), QStringLiteral("inet_Abc Modell_2.jpg"));
+        emit TestBildsuche::laufend[2]->NichtGefunden();
+        EXPECT_TRUE(f.TxtNoPicFound->isVisible());
+        emit TestBildsuche::laufend[2]->Fertig(QString());
+        EXPECT_EQ(f.windowTitle(), QStringLiteral("New article - Lokomotiven"));
+        EXPECT_TRUE(f.EingabeOk->isEnabled());
+        EXPECT_TRUE(f.EingabeNaechster->isEnabled());
+        EXPECT_EQ(text(f, "EingabeBild2"), QStringLiteral("inet_Abc Modell_2.jpg"));
+        klicke(f.EingabeOk);
+    });
+    f.Zeigen();
+    SetzeBildsuchefabrik({});
+    EXPECT_TRUE(f.Bestaetigt);
+    EXPECT_EQ(boxen.texts(), QStringList{QStringLiteral("ERR <b>busy</b>")});
+    EXPECT_EQ(f.HoleArtikel()->Bild1, "inet_Abc Modell_1.jpg");
+}
+
+TEST_F(Eingabefenster, NotizenNurMitOkUndNurMitDemFenster)
+{
+    TDaten artikel;
+    artikel.NotizAnlegen()->Text = "vorher";
+    TFensterEingabeFenster f(nullptr, adressen, listen, einstellungen);
+    f.ModusSetzen(Eingabemodus::Aendern, 1);
+    f.ArtikelLaden(artikel);
+    Waehrend([&] {
+        Waehrend([&] {
+            auto* editor = QApplication::activeModalWidget();
+            ASSERT_NE(editor, nullptr);
+            auto* text = editor->findChild<QPlainTextEdit*>(QStringLiteral("AnsichtText"));
+            ASSERT_NE(text, nullptr);
+            EXPECT_EQ(text->toPlainText(), QStringLiteral("vorher"));
+            text->setPlainText(QStringLiteral("neu\nzweite Zeile"));
+            klicke(editor->findChild<QPushButton*>(QStringLiteral("NotizOk")));
+        });
+        klicke(f.EingabeTextButton);
+        EXPECT_EQ(f.Eingabeartikel->Notiz()->Text, "neu\r\nzweite Zeile");
+        klicke(f.EingabeAbbruch);
+    });
+    f.Zeigen();
+    EXPECT_FALSE(f.Bestaetigt);
+    EXPECT_EQ(artikel.Notiz()->Text, "vorher");
+}
+
+TEST_F(Eingabefenster, BildAusDemBilderordnerMitBlossemNamen)
+{
+    QTemporaryDir dir;
+    const QString altesBildverzeichnis = Bilderverzeichnis;
+    const std::uint8_t altBenannt = DateiBenannt;
+    Bilderverzeichnis = dir.path() + QLatin1Char('/');
+    TDaten artikel;
+    TFensterEingabeFenster f(nullptr, adressen, listen, einstellungen);
+    f.ModusSetzen(Eingabemodus::Neu, 1);
+    f.ArtikelLaden(artikel);
+    for (int benannt : {1, 0}) {
+        DateiBenannt = std::uint8_t(benannt);
+        ScriptedDialogs boxen;
+        FileDialogResult r;
+        r.accepted = true;
+        r.fileName = dir.filePath(QStringLiteral("lok.jpg"));
+        boxen.file(r);
+        f.Edit("EingabeBild1")->setText(QStringLiteral("x"));
+        klicke(static_cast<QToolButton*>(f.Feld("BildOeffnen1")));
+        ASSERT_EQ(boxen.fileRequests().size(), 1u);
+        EXPECT_EQ(boxen.fileRequests()[0].fileName, QStringLiteral("x"));
+        EXPECT_EQ(boxen.fileRequests()[0].folder, Bilderverzeichnis);
+        EXPECT_EQ(f.Edit("EingabeBild1")->text(),
+                  benannt ? QStringLiteral("lok.jpg") : QDir::toNativeSeparators(r.fileName));
+    }
+    // A cancelled dialog changes nothing.
+    ScriptedDialogs boxen;
+    boxen.fileCancelled();
+    klicke(static_cast<QToolButton*>(f.Feld("BildOeffnen1")));
+    EXPECT_EQ(f.Edit("EingabeBild1")->text(), QDir::toNativeSeparators(dir.filePath(QStringLiteral("lok.jpg"))));
+    Bilderverzeichnis = altesBildverzeichnis;
+    DateiBenannt = altBenannt;
+}
+
+TEST_F(Eingabefenster, LayoutFolgtDenSchalternDerKategorie)
+{
+    Kategorien[0]->Feldschalter[fsNummerPraefix] = 0;
+    Kategorien[0]->Feldschalter[fsNummerSuffix] = 0;
+    TDaten artikel;
+    artikel.Lieferbarkeit = 1;
+    TFensterEingabeFenster f(nullptr, adressen, listen, einstellungen);
+    f.ModusSetzen(Eingabemodus::Aendern, 1);
+    f.ArtikelLaden(artikel);
+    EXPECT_EQ(f.Edit("EingabeNummer")->width(), 121 + 32);
+    EXPECT_FALSE(f.Feld("EingabeLieferbarBis")->isVisibleTo(&f));
+    f.Box("EingabeLieferbar")->setChecked(false);
+    EXPECT_TRUE(f.Feld("EingabeLieferbarBis")->isVisibleTo(&f));
+    EXPECT_TRUE(f.Feld("EingabeLieferbarBisText")->isVisibleTo(&f));
+    f.Box("EingabeLieferbar")->setChecked(true);
+    EXPECT_FALSE(f.Feld("EingabeLieferbarBis")->isVisibleTo(&f));
+    Mittelleiterunterstuetzung = 0;
+    f.ArtikelLaden(artikel);
+    EXPECT_FALSE(f.Feld("EingabeMittelschleifer")->isVisibleTo(&f));
+}
+
+TEST_F(Eingabefenster, TabVerlaesstDieSeiteUndSpeichertSie)
+{
+    TDaten artikel;
+    TFensterEingabeFenster f(nullptr, adressen, listen, einstellungen);
+    f.ModusSetzen(Eingabemodus::Aendern, 1);
+    f.ArtikelLaden(artikel);
+    Waehrend([&] {
+        tippe(f.Edit("EingabeBaureihe"), QStringLiteral("V 200"));
+        fokus(f.NextTab);  // where tabbing out of the page lands
+        EXPECT_EQ(f.PageControl1->currentWidget(), f.TabWeitereDaten);
+        EXPECT_EQ(f.Eingabeartikel->Baureihe, "V 200");
+        EXPECT_TRUE(f.TabWeitereDaten->isAncestorOf(QApplication::focusWidget()));
+        klicke(f.EingabeAbbruch);
+    });
+    f.Zeigen();
+}
+
+TEST_F(Eingabefenster, JedeBeschriftungHatIhrenEnglischenText)
+{
+    const std::optional<IniFile> ini = IniFile::load(SourceDir() + QStringLiteral("/resources/english.lng"));
+    ASSERT_TRUE(ini.has_value());
+    TFensterEingabeFenster f(nullptr, adressen, listen, einstellungen);
+    EXPECT_EQ(FehlendeUebersetzungen(&f, *ini, {QStringLiteral("NextTab")}), QStringList());
+    TAddressformular a;
+    EXPECT_EQ(FehlendeUebersetzungen(&a, *ini), QStringList());
+    THilfsDBformular h;
+    EXPECT_EQ(FehlendeUebersetzungen(&h, *ini), QStringList());
+    // Translated when created: the design's German texts are gone.
+    EXPECT_EQ(f.Feld("EingabeBaureiheText")->property("text").toString(), QStringLiteral("Class:"));
+    EXPECT_EQ(h.ButtonAbbrechen->text(), QStringLiteral("Cancel"));
+}

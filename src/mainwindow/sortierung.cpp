@@ -1,0 +1,359 @@
+#include "mainwindow/sortierung.h"
+
+#include "model/feldcodes.h"
+#include "platform/ansistring.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+namespace {
+
+// Byte maps of the two text comparisons.
+struct Bytetabellen {
+    unsigned char text[256];    // a-z upper, capital umlauts Ö Ä Ü as O A U
+    unsigned char nummer[256];  // a-z upper only
+    constexpr Bytetabellen() : text(), nummer()
+    {
+        for (int i = 0; i < 256; ++i) {
+            const unsigned char c = (i >= 'a' && i <= 'z') ? static_cast<unsigned char>(i - 32) : static_cast<unsigned char>(i);
+            nummer[i] = c;
+            text[i] = c;
+        }
+        text[0xD6] = 'O';
+        text[0xC4] = 'A';
+        text[0xDC] = 'U';
+    }
+};
+constexpr Bytetabellen kTabellen;
+
+int VergleichGemappt(std::string_view a, std::string_view b, const unsigned char* tabelle)
+{
+    const std::size_t n = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        const unsigned char x = tabelle[static_cast<unsigned char>(a[i])];
+        const unsigned char y = tabelle[static_cast<unsigned char>(b[i])];
+        if (x != y)
+            return x < y ? -1 : 1;
+    }
+    return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
+}
+
+// Order-keeping image of a double in an unsigned word (-0 equals 0).
+std::uint64_t DoubleOrdnung(double d)
+{
+    if (d == 0.0)
+        d = 0.0;
+    const auto u = std::bit_cast<std::uint64_t>(d);
+    constexpr std::uint64_t vorzeichen = std::uint64_t(1) << 63;
+    return (u & vorzeichen) ? ~u : (u | vorzeichen);
+}
+
+double Wertsteigerung(const TDaten& a)
+{
+    return a.Kaufpreis > 0.0 ? (a.Katalogwert - a.Kaufpreis) / a.Kaufpreis : 0.0;
+}
+
+double Betragswert(const TDaten& a, std::int32_t feldcode, const FeldInfo& info)
+{
+    switch (feldcode) {
+    case FeldGesamtKatalogwert: return a.Katalogwert * a.Stueck;
+    case FeldGesamtKaufpreis: return a.Kaufpreis * a.Stueck;
+    case FeldGesamtSchaetzwert: return a.Schaetzwert * a.Stueck;
+    case FeldWertsteigerung: return Wertsteigerung(a);
+    default: return a.*info.zahl;
+    }
+}
+
+// One item's key for the entry being applied, computed once per item.
+struct Schluessel {
+    std::uint64_t vorn = 0;               // numbers: their order; texts: first bytes or length
+    const unsigned char* text = nullptr;  // mapped text bytes (texts only)
+    std::uint32_t laenge = 0;
+    std::uint32_t platz = 0;              // place before this entry: equal keys keep it
+    ArtikelHandle artikel = nullptr;
+    bool sperre = false;                  // not a number: it stays and nothing passes it
+};
+
+// Three-way compare of the values (not the places).
+int Wertvergleich(const Schluessel& a, const Schluessel& b)
+{
+    if (a.vorn != b.vorn)
+        return a.vorn < b.vorn ? -1 : 1;
+    const std::uint32_t n = std::min(a.laenge, b.laenge);
+    if (n) {
+        if (const int c = std::memcmp(a.text, b.text, n))
+            return c < 0 ? -1 : 1;
+    }
+    return a.laenge < b.laenge ? -1 : a.laenge > b.laenge ? 1 : 0;
+}
+
+class Sortierlauf {
+public:
+    explicit Sortierlauf(std::vector<ArtikelHandle>& folge) : folge_(folge), grenze_(folge.size(), 0) {}
+
+    void Anwenden(const Sortiereintrag& e)
+    {
+        const Sortierart art = SortierartVon(e.feldcode);
+        if (art == Sortierart::Keine || folge_.size() < 2)
+            return;
+        const FeldInfo& info = *FeldInfoZu(e.feldcode);
+        SchluesselBilden(art, e.feldcode, info);
+        Ordnen(e.absteigend);
+        for (std::size_t i = 0; i < folge_.size(); ++i)
+            folge_[i] = schluessel_[i].artikel;
+        GrenzenErgaenzen(art, info);
+    }
+
+private:
+    void SchluesselBilden(Sortierart art, std::int32_t feldcode, const FeldInfo& info)
+    {
+        const std::size_t n = folge_.size();
+        schluessel_.assign(n, Schluessel{});
+        if (art == Sortierart::Text || art == Sortierart::Nummer) {
+            std::size_t gesamt = 0;
+            for (ArtikelHandle a : folge_)
+                gesamt += (a->*info.text).size();
+            bytes_.resize(gesamt);
+            const unsigned char* tabelle = art == Sortierart::Text ? kTabellen.text : kTabellen.nummer;
+            unsigned char* ziel = bytes_.data();
+            for (std::size_t i = 0; i < n; ++i) {
+                const std::string_view t = (folge_[i]->*info.text).view();
+                Schluessel& s = schluessel_[i];
+                s.text = ziel;
+                s.laenge = static_cast<std::uint32_t>(t.size());
+                for (char c : t)
+                    *ziel++ = tabelle[static_cast<unsigned char>(c)];
+                if (art == Sortierart::Nummer) {
+                    s.vorn = s.laenge;
+                } else {
+                    std::uint64_t v = 0;
+                    for (std::uint32_t k = 0; k < 8; ++k)
+                        v = (v << 8) | (k < s.laenge ? s.text[k] : 0u);
+                    s.vorn = v;
+                }
+            }
+        } else {
+            for (std::size_t i = 0; i < n; ++i) {
+                const TDaten& a = *folge_[i];
+                Schluessel& s = schluessel_[i];
+                switch (art) {
+                case Sortierart::Ganzzahl:
+                    s.vorn = std::uint32_t(a.*info.ganzzahl) ^ 0x80000000u;
+                    break;
+                case Sortierart::Schalter:
+                    s.vorn = a.*info.flag;
+                    break;
+                case Sortierart::Betrag: {
+                    const double d = Betragswert(a, feldcode, info);
+                    s.sperre = std::isnan(d);
+                    s.vorn = DoubleOrdnung(d);
+                    break;
+                }
+                case Sortierart::Datum: {
+                    const double d = a.*info.zahl;
+                    s.sperre = std::isnan(d);
+                    s.vorn = IstFehlendesDatum(d) ? std::numeric_limits<std::uint64_t>::max() : DoubleOrdnung(d);
+                    break;
+                }
+                default: break;
+                }
+            }
+        }
+        for (std::size_t i = 0; i < n; ++i) {
+            schluessel_[i].platz = static_cast<std::uint32_t>(i);
+            schluessel_[i].artikel = folge_[i];
+        }
+    }
+
+    // Sorts each run of items that are equal in every earlier entry; an item
+    // without a comparable value splits its run and keeps its place.
+    void Ordnen(bool absteigend)
+    {
+        const auto kleiner = [absteigend](const Schluessel& a, const Schluessel& b) {
+            const int c = absteigend ? Wertvergleich(b, a) : Wertvergleich(a, b);
+            return c != 0 ? c < 0 : a.platz < b.platz;
+        };
+        const std::size_t n = schluessel_.size();
+        std::size_t anfang = 0;
+        for (std::size_t i = 0; i <= n; ++i) {
+            const bool ende = i == n || grenze_[i] || schluessel_[i].sperre;
+            if (!ende)
+                continue;
+            if (i - anfang > 1)
+                std::sort(schluessel_.begin() + std::ptrdiff_t(anfang), schluessel_.begin() + std::ptrdiff_t(i), kleiner);
+            anfang = (i < n && schluessel_[i].sperre) ? i + 1 : i;
+        }
+    }
+
+    // Neighbours that differ in this entry never meet in a later one. The
+    // tie test folds a-z only: 'Öl' and 'Ol' sort together but are not equal.
+    void GrenzenErgaenzen(Sortierart art, const FeldInfo& info)
+    {
+        for (std::size_t i = 1; i < folge_.size(); ++i) {
+            if (grenze_[i])
+                continue;
+            bool gleich;
+            if (art == Sortierart::Text || art == Sortierart::Nummer)
+                gleich = equalsAsciiNoCase((folge_[i - 1]->*info.text).view(), (folge_[i]->*info.text).view());
+            else
+                gleich = !schluessel_[i - 1].sperre && !schluessel_[i].sperre
+                    && schluessel_[i - 1].vorn == schluessel_[i].vorn;
+            if (!gleich)
+                grenze_[i] = 1;
+        }
+    }
+
+    std::vector<ArtikelHandle>& folge_;
+    std::vector<std::uint8_t> grenze_;  // 1: a new run starts at this place
+    std::vector<Schluessel> schluessel_;
+    std::vector<unsigned char> bytes_;
+};
+
+}  // namespace
+
+Sortierart SortierartVon(std::int32_t feldcode)
+{
+    switch (feldcode) {
+    case 2: case 3: case 4: case 84: case 86:
+        return Sortierart::Nummer;
+    case FeldGesamtKatalogwert: case FeldWertsteigerung: case FeldGesamtKaufpreis: case FeldGesamtSchaetzwert:
+        return Sortierart::Betrag;
+    default: break;
+    }
+    const FeldInfo* info = FeldInfoZu(feldcode);
+    if (!info)
+        return Sortierart::Keine;
+    switch (info->typ) {
+    case FeldTyp::Text: return Sortierart::Text;
+    case FeldTyp::Ganzzahl: return Sortierart::Ganzzahl;
+    case FeldTyp::Zahl: return Sortierart::Betrag;
+    case FeldTyp::Datum:
+    case FeldTyp::Zeitstempel: return Sortierart::Datum;
+    case FeldTyp::Flag: return Sortierart::Schalter;
+    case FeldTyp::Berechnet: return Sortierart::Betrag;
+    }
+    return Sortierart::Keine;
+}
+
+Sortiereintrag SortRichtung(std::int32_t eintrag)
+{
+    // Widened first: the negation of INT32_MIN has no int32.
+    const std::int64_t wert = eintrag;
+    Sortiereintrag e;
+    e.absteigend = wert < 0;
+    const std::int64_t betrag = wert < 0 ? -wert : wert;
+    e.feldcode = (betrag <= 111 && SortierartVon(std::int32_t(betrag)) != Sortierart::Keine) ? std::int32_t(betrag) : 0;
+    return e;
+}
+
+std::vector<std::int32_t> Schluesselliste(const std::array<std::int32_t, 3>& schluessel)
+{
+    if (schluessel[0] == KeinSortierfeld)
+        return {1, 3, 2, 4};
+    std::vector<std::int32_t> liste;
+    liste.reserve(12);
+    for (std::int32_t k : schluessel) {
+        liste.push_back(k);
+        if (k == 3)
+            liste.insert(liste.end(), {2, 4, 5});
+    }
+    return liste;
+}
+
+int TextVergleich(std::string_view a, std::string_view b)
+{
+    return VergleichGemappt(a, b, kTabellen.text);
+}
+
+int NummernVergleich(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return a.size() < b.size() ? -1 : 1;
+    return VergleichGemappt(a, b, kTabellen.nummer);
+}
+
+void Sortierung::Sortieren(const std::array<std::int32_t, 3>& schluessel, ArtikelHandle& artikelliste,
+                           ArtikelHandle& anzeigeliste, const Fortschritt& fortschritt)
+{
+    if (!artikelliste) {
+        anzeigeliste = nullptr;
+        return;
+    }
+    std::vector<ArtikelHandle> folge;
+    for (ArtikelHandle a = artikelliste; a; a = a->Nachfolger())
+        folge.push_back(a);
+
+    Sortierlauf lauf(folge);
+    for (std::int32_t eintrag : Schluesselliste(schluessel)) {
+        if (fortschritt)
+            fortschritt();
+        lauf.Anwenden(SortRichtung(eintrag));
+    }
+
+    for (std::size_t i = 0; i < folge.size(); ++i) {
+        ArtikelHandle vor = i ? folge[i - 1] : nullptr;
+        ArtikelHandle nach = i + 1 < folge.size() ? folge[i + 1] : nullptr;
+        folge[i]->SetzeVorgaenger(vor);
+        folge[i]->SetzeNachfolger(nach);
+        folge[i]->SetzeAnzeigeVorgaenger(vor);
+        folge[i]->SetzeAnzeigeNachfolger(nach);
+    }
+    artikelliste = folge.front();
+    anzeigeliste = folge.front();
+}
+
+void Sortierung::AnzeigefolgeUebernehmen(ArtikelHandle artikelliste, ArtikelHandle& anzeigeliste)
+{
+    anzeigeliste = artikelliste;
+    for (ArtikelHandle a = artikelliste; a; a = a->Nachfolger()) {
+        a->SetzeAnzeigeNachfolger(a->Nachfolger());
+        a->SetzeAnzeigeVorgaenger(a->Vorgaenger());
+    }
+}
+
+void Sortierung::ArtikelTauschen(ArtikelHandle a, ArtikelHandle& artikelliste, ArtikelHandle& anzeigeliste)
+{
+    if (!a || !a->Nachfolger())
+        return;
+    ArtikelHandle b = a->Nachfolger();
+    ArtikelHandle vor = a->Vorgaenger();
+    ArtikelHandle nach = b->Nachfolger();
+    b->SetzeVorgaenger(vor);
+    a->SetzeNachfolger(nach);
+    b->SetzeNachfolger(a);
+    a->SetzeVorgaenger(b);
+    if (vor)
+        vor->SetzeNachfolger(b);
+    if (nach)
+        nach->SetzeVorgaenger(a);
+    if (artikelliste == a) {
+        artikelliste = b;
+        anzeigeliste = b;
+    }
+}
+
+bool Sortiermarke::Schritt()
+{
+    if (zaehler_ == 50) {
+        zaehler_ = 0;
+        return true;
+    }
+    ++zaehler_;
+    return false;
+}
+
+QString Sortiermarke::Naechste(const QString& bisher)
+{
+    static const QString stamm = QStringLiteral("Sortiere Daten. Bitte warten.   ");
+    static const QString folge[4] = {stamm + QLatin1Char('\\'), stamm + QLatin1Char('|'), stamm + QLatin1Char('/'),
+                                     stamm + QStringLiteral("--")};
+    for (int i = 0; i < 3; ++i)
+        if (bisher == folge[i])
+            return folge[i + 1];
+    if (bisher == folge[3])
+        return folge[0];
+    return folge[3];
+}

@@ -1,0 +1,81 @@
+#pragma once
+// Sorting of the whole document by up to three keys. The sort rearranges the
+// storage order itself (a saved file keeps its order) and makes the display
+// order equal to it. No widgets here.
+
+#include "model/daten.h"
+
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string_view>
+#include <vector>
+
+// How a field's values are compared.
+enum class Sortierart : std::uint8_t {
+    Keine,     // compares nothing: the entry leaves the order alone
+    Text,      // a-z folded, capital umlauts as their vowel, bytes unsigned, prefix first
+    Nummer,    // shorter first, then a-z folded bytes
+    Ganzzahl,
+    Betrag,    // doubles, also the composed money values and the increase in value
+    Datum,     // doubles; a missing date is later than every date
+    Schalter,  // byte flags
+};
+Sortierart SortierartVon(std::int32_t feldcode);
+
+// One entry of a sort run: a field and its direction.
+struct Sortiereintrag {
+    std::int32_t feldcode = 0;  // 0: compares nothing
+    bool absteigend = false;
+};
+// Splits a stored key: negative is descending. A key that names no field
+// with a comparison (0xFFFF, 26, anything outside the field codes, also
+// INT32_MIN) gives field 0.
+Sortiereintrag SortRichtung(std::int32_t eintrag);
+
+// The keys of one run: the standard order (1, 3, 2, 4) when the first key
+// is not set, otherwise the three keys as they stand, each +3 followed by
+// +2, +4 and +5. At most twelve entries.
+std::vector<std::int32_t> Schluesselliste(const std::array<std::int32_t, 3>& schluessel);
+
+// Text keys as the sort compares them (a-z upper-cased, then the capitals
+// of O, A, U with umlaut turned into the plain vowel).
+int TextVergleich(std::string_view a, std::string_view b);
+// Number-like texts: shorter first, then bytes with a-z upper-cased.
+int NummernVergleich(std::string_view a, std::string_view b);
+
+class Sortierung {
+public:
+    // Called once before each key entry is applied, so the window can turn
+    // its progress mark; not called for an empty document.
+    using Fortschritt = std::function<void()>;
+
+    // Sorts every item reachable from `artikelliste` along the storage order
+    // and relinks both orders: `anzeigeliste` and the display links become
+    // equal to the new storage order. Stable: items equal in every entry
+    // keep their order from before the run. Each key is computed once per
+    // item; nothing is allocated per comparison.
+    static void Sortieren(const std::array<std::int32_t, 3>& schluessel, ArtikelHandle& artikelliste,
+                          ArtikelHandle& anzeigeliste, const Fortschritt& fortschritt = {});
+
+    // Display order := storage order.
+    static void AnzeigefolgeUebernehmen(ArtikelHandle artikelliste, ArtikelHandle& anzeigeliste);
+
+    // Exchanges the item with its successor in the storage order; the heads
+    // move along when it was the first. Display links are not touched.
+    static void ArtikelTauschen(ArtikelHandle a, ArtikelHandle& artikelliste, ArtikelHandle& anzeigeliste);
+};
+
+// The busy mark of the status bar while the document is sorted.
+class Sortiermarke {
+public:
+    // True when the mark turns at this step: the first and then every 51st.
+    bool Schritt();
+    // The text after the panel's current one in the cycle \ | / --; any
+    // other text is followed by the "--" form.
+    static QString Naechste(const QString& bisher);
+
+private:
+    int zaehler_ = 50;
+};

@@ -70,11 +70,13 @@ double Betragswert(const TDaten& a, std::int32_t feldcode, const FeldInfo& info)
 // One item's key for the entry being applied, computed once per item.
 struct Schluessel {
     std::uint64_t vorn = 0;               // numbers: their order; texts: first bytes or length
+    std::uint64_t mitte = 0;              // texts: the first eight mapped bytes
     const unsigned char* text = nullptr;  // mapped text bytes (texts only)
     std::uint32_t laenge = 0;
     std::uint32_t platz = 0;              // place before this entry: equal keys keep it
     ArtikelHandle artikel = nullptr;
     bool sperre = false;                  // not a number: it stays and nothing passes it
+    bool umlaut = false;                  // a capital umlaut was folded into its vowel
 };
 
 // Three-way compare of the values (not the places).
@@ -82,9 +84,12 @@ int Wertvergleich(const Schluessel& a, const Schluessel& b)
 {
     if (a.vorn != b.vorn)
         return a.vorn < b.vorn ? -1 : 1;
+    if (a.mitte != b.mitte)
+        return a.mitte < b.mitte ? -1 : 1;
+    // The first eight bytes are equal (a shorter text padded with zeros).
     const std::uint32_t n = std::min(a.laenge, b.laenge);
-    if (n) {
-        if (const int c = std::memcmp(a.text, b.text, n))
+    if (n > 8) {
+        if (const int c = std::memcmp(a.text + 8, b.text + 8, n - 8))
             return c < 0 ? -1 : 1;
     }
     return a.laenge < b.laenge ? -1 : a.laenge > b.laenge ? 1 : 0;
@@ -92,117 +97,117 @@ int Wertvergleich(const Schluessel& a, const Schluessel& b)
 
 class Sortierlauf {
 public:
-    explicit Sortierlauf(std::vector<ArtikelHandle>& folge) : folge_(folge), grenze_(folge.size(), 0) {}
+    explicit Sortierlauf(std::vector<ArtikelHandle>& folge) : folge_(folge), grenze_(folge.size() + 1, 0) {}
 
+    // Sorts each run of neighbours that are equal in every earlier entry by
+    // this entry; only items that still share a run are looked at.
     void Anwenden(const Sortiereintrag& e)
     {
         const Sortierart art = SortierartVon(e.feldcode);
-        if (art == Sortierart::Keine || folge_.size() < 2)
+        if (art == Sortierart::Keine)
             return;
         const FeldInfo& info = *FeldInfoZu(e.feldcode);
-        SchluesselBilden(art, e.feldcode, info);
-        Ordnen(e.absteigend);
-        for (std::size_t i = 0; i < folge_.size(); ++i)
-            folge_[i] = schluessel_[i].artikel;
-        GrenzenErgaenzen(art, info);
+        const std::size_t n = folge_.size();
+        std::size_t anfang = 0;
+        for (std::size_t i = 1; i <= n; ++i) {
+            if (i < n && !grenze_[i])
+                continue;
+            if (i - anfang > 1)
+                LaufOrdnen(anfang, i, art, e, info);
+            anfang = i;
+        }
     }
 
 private:
-    void SchluesselBilden(Sortierart art, std::int32_t feldcode, const FeldInfo& info)
+    void LaufOrdnen(std::size_t von, std::size_t bis, Sortierart art, const Sortiereintrag& e, const FeldInfo& info)
     {
-        const std::size_t n = folge_.size();
-        schluessel_.assign(n, Schluessel{});
-        if (art == Sortierart::Text || art == Sortierart::Nummer) {
-            std::size_t gesamt = 0;
-            for (ArtikelHandle a : folge_)
-                gesamt += (a->*info.text).size();
-            bytes_.resize(gesamt);
-            const unsigned char* tabelle = art == Sortierart::Text ? kTabellen.text : kTabellen.nummer;
-            unsigned char* ziel = bytes_.data();
-            for (std::size_t i = 0; i < n; ++i) {
-                const std::string_view t = (folge_[i]->*info.text).view();
-                Schluessel& s = schluessel_[i];
-                s.text = ziel;
-                s.laenge = static_cast<std::uint32_t>(t.size());
-                for (char c : t)
-                    *ziel++ = tabelle[static_cast<unsigned char>(c)];
-                if (art == Sortierart::Nummer) {
-                    s.vorn = s.laenge;
-                } else {
-                    std::uint64_t v = 0;
-                    for (std::uint32_t k = 0; k < 8; ++k)
-                        v = (v << 8) | (k < s.laenge ? s.text[k] : 0u);
-                    s.vorn = v;
-                }
-            }
-        } else {
-            for (std::size_t i = 0; i < n; ++i) {
-                const TDaten& a = *folge_[i];
-                Schluessel& s = schluessel_[i];
-                switch (art) {
-                case Sortierart::Ganzzahl:
-                    s.vorn = std::uint32_t(a.*info.ganzzahl) ^ 0x80000000u;
-                    break;
-                case Sortierart::Schalter:
-                    s.vorn = a.*info.flag;
-                    break;
-                case Sortierart::Betrag: {
-                    const double d = Betragswert(a, feldcode, info);
-                    s.sperre = std::isnan(d);
-                    s.vorn = DoubleOrdnung(d);
-                    break;
-                }
-                case Sortierart::Datum: {
-                    const double d = a.*info.zahl;
-                    s.sperre = std::isnan(d);
-                    s.vorn = IstFehlendesDatum(d) ? std::numeric_limits<std::uint64_t>::max() : DoubleOrdnung(d);
-                    break;
-                }
-                default: break;
-                }
-            }
-        }
-        for (std::size_t i = 0; i < n; ++i) {
-            schluessel_[i].platz = static_cast<std::uint32_t>(i);
-            schluessel_[i].artikel = folge_[i];
-        }
-    }
-
-    // Sorts each run of items that are equal in every earlier entry; an item
-    // without a comparable value splits its run and keeps its place.
-    void Ordnen(bool absteigend)
-    {
-        const auto kleiner = [absteigend](const Schluessel& a, const Schluessel& b) {
+        SchluesselBilden(von, bis, art, e.feldcode, info);
+        const auto kleiner = [absteigend = e.absteigend](const Schluessel& a, const Schluessel& b) {
             const int c = absteigend ? Wertvergleich(b, a) : Wertvergleich(a, b);
             return c != 0 ? c < 0 : a.platz < b.platz;
         };
+        // An item without a comparable value keeps its place and splits the run.
         const std::size_t n = schluessel_.size();
         std::size_t anfang = 0;
         for (std::size_t i = 0; i <= n; ++i) {
-            const bool ende = i == n || grenze_[i] || schluessel_[i].sperre;
-            if (!ende)
+            if (i < n && !schluessel_[i].sperre)
                 continue;
             if (i - anfang > 1)
                 std::sort(schluessel_.begin() + std::ptrdiff_t(anfang), schluessel_.begin() + std::ptrdiff_t(i), kleiner);
-            anfang = (i < n && schluessel_[i].sperre) ? i + 1 : i;
+            anfang = i + 1;
+        }
+        for (std::size_t k = 0; k < n; ++k)
+            folge_[von + k] = schluessel_[k].artikel;
+        // Neighbours that differ here never meet in a later entry. The tie
+        // test folds a-z only: 'Öl' and 'Ol' sort together but are no tie.
+        for (std::size_t k = 1; k < n; ++k) {
+            const Schluessel& a = schluessel_[k - 1];
+            const Schluessel& b = schluessel_[k];
+            bool gleich = !a.sperre && !b.sperre && Wertvergleich(a, b) == 0;
+            if (gleich && (a.umlaut || b.umlaut))
+                gleich = equalsAsciiNoCase((a.artikel->*info.text).view(), (b.artikel->*info.text).view());
+            if (!gleich)
+                grenze_[von + k] = 1;
         }
     }
 
-    // Neighbours that differ in this entry never meet in a later one. The
-    // tie test folds a-z only: 'Öl' and 'Ol' sort together but are not equal.
-    void GrenzenErgaenzen(Sortierart art, const FeldInfo& info)
+    void SchluesselBilden(std::size_t von, std::size_t bis, Sortierart art, std::int32_t feldcode, const FeldInfo& info)
     {
-        for (std::size_t i = 1; i < folge_.size(); ++i) {
-            if (grenze_[i])
-                continue;
-            bool gleich;
-            if (art == Sortierart::Text || art == Sortierart::Nummer)
-                gleich = equalsAsciiNoCase((folge_[i - 1]->*info.text).view(), (folge_[i]->*info.text).view());
-            else
-                gleich = !schluessel_[i - 1].sperre && !schluessel_[i].sperre
-                    && schluessel_[i - 1].vorn == schluessel_[i].vorn;
-            if (!gleich)
-                grenze_[i] = 1;
+        const std::size_t n = bis - von;
+        schluessel_.assign(n, Schluessel{});
+        for (std::size_t k = 0; k < n; ++k) {
+            schluessel_[k].platz = static_cast<std::uint32_t>(k);
+            schluessel_[k].artikel = folge_[von + k];
+        }
+        if (art == Sortierart::Text || art == Sortierart::Nummer) {
+            std::size_t gesamt = 0;
+            for (Schluessel& s : schluessel_) {
+                s.laenge = static_cast<std::uint32_t>((s.artikel->*info.text).size());
+                gesamt += s.laenge;
+            }
+            if (bytes_.size() < gesamt)
+                bytes_.resize(gesamt);
+            const unsigned char* tabelle = art == Sortierart::Text ? kTabellen.text : kTabellen.nummer;
+            unsigned char* ziel = bytes_.data();
+            for (Schluessel& s : schluessel_) {
+                const std::string_view t = (s.artikel->*info.text).view();
+                s.text = ziel;
+                for (char c : t) {
+                    const auto b = static_cast<unsigned char>(c);
+                    *ziel++ = tabelle[b];
+                    s.umlaut |= art == Sortierart::Text && tabelle[b] != kTabellen.nummer[b];
+                }
+                std::uint64_t v = 0;
+                for (std::uint32_t k = 0; k < 8; ++k)
+                    v = (v << 8) | (k < s.laenge ? s.text[k] : 0u);
+                s.mitte = v;
+                s.vorn = art == Sortierart::Nummer ? s.laenge : v;
+            }
+            return;
+        }
+        for (Schluessel& s : schluessel_) {
+            const TDaten& a = *s.artikel;
+            switch (art) {
+            case Sortierart::Ganzzahl:
+                s.vorn = std::uint32_t(a.*info.ganzzahl) ^ 0x80000000u;
+                break;
+            case Sortierart::Schalter:
+                s.vorn = a.*info.flag;
+                break;
+            case Sortierart::Betrag: {
+                const double d = Betragswert(a, feldcode, info);
+                s.sperre = std::isnan(d);
+                s.vorn = DoubleOrdnung(d);
+                break;
+            }
+            case Sortierart::Datum: {
+                const double d = a.*info.zahl;
+                s.sperre = std::isnan(d);
+                s.vorn = IstFehlendesDatum(d) ? std::numeric_limits<std::uint64_t>::max() : DoubleOrdnung(d);
+                break;
+            }
+            default: break;
+            }
         }
     }
 

@@ -7,6 +7,7 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <limits>
 
 namespace {
@@ -74,7 +75,7 @@ struct Schluessel {
     const unsigned char* text = nullptr;  // mapped text bytes (texts only)
     std::uint32_t laenge = 0;
     std::uint32_t platz = 0;              // place before this entry: equal keys keep it
-    ArtikelHandle artikel = nullptr;
+    std::uint32_t artikel = 0;            // index of the item
     bool sperre = false;                  // not a number: it stays and nothing passes it
     bool umlaut = false;                  // a capital umlaut was folded into its vowel
 };
@@ -95,9 +96,28 @@ int Wertvergleich(const Schluessel& a, const Schluessel& b)
     return a.laenge < b.laenge ? -1 : a.laenge > b.laenge ? 1 : 0;
 }
 
+// One sort run. The order is a list of item indices until the items are
+// relinked at the end.
 class Sortierlauf {
 public:
-    explicit Sortierlauf(std::vector<ArtikelHandle>& folge) : folge_(folge), grenze_(folge.size() + 1, 0) {}
+    // folge: the items in storage order. They are numbered by their place
+    // in memory, so that reading keys and writing links walk the memory
+    // forward whatever order the list is in.
+    explicit Sortierlauf(const std::vector<ArtikelHandle>& folge)
+        : artikel_(folge.size()), folge_(folge.size()), grenze_(folge.size() + 1, 0), offen_(folge.size(), 0),
+          proArtikel_(folge.size())
+    {
+        std::vector<std::uint32_t> nachAdresse(folge.size());
+        for (std::uint32_t p = 0; p < folge.size(); ++p)
+            nachAdresse[p] = p;
+        std::sort(nachAdresse.begin(), nachAdresse.end(), [&folge](std::uint32_t a, std::uint32_t b) {
+            return std::less<const TDaten*>()(folge[a], folge[b]);
+        });
+        for (std::uint32_t i = 0; i < nachAdresse.size(); ++i) {
+            artikel_[i] = folge[nachAdresse[i]];
+            folge_[nachAdresse[i]] = i;
+        }
+    }
 
     // Sorts each run of neighbours that are equal in every earlier entry by
     // this entry; only items that still share a run are looked at.
@@ -108,85 +128,112 @@ public:
             return;
         const FeldInfo& info = *FeldInfoZu(e.feldcode);
         const std::size_t n = folge_.size();
+        bool offen = false;
         std::size_t anfang = 0;
         for (std::size_t i = 1; i <= n; ++i) {
             if (i < n && !grenze_[i])
                 continue;
+            const bool lauf = i - anfang > 1;
+            offen |= lauf;
+            for (std::size_t k = anfang; k < i; ++k)
+                offen_[folge_[k]] = lauf;
+            anfang = i;
+        }
+        if (!offen)
+            return;
+        SchluesselBilden(art, e.feldcode, info);
+        anfang = 0;
+        for (std::size_t i = 1; i <= n; ++i) {
+            if (i < n && !grenze_[i])
+                continue;
             if (i - anfang > 1)
-                LaufOrdnen(anfang, i, art, e, info);
+                LaufOrdnen(anfang, i, e.absteigend, info);
             anfang = i;
         }
     }
 
-private:
-    void LaufOrdnen(std::size_t von, std::size_t bis, Sortierart art, const Sortiereintrag& e, const FeldInfo& info)
+    // Both orders follow the result; the items are written in memory order.
+    void Verketten(ArtikelHandle& artikelliste, ArtikelHandle& anzeigeliste)
     {
-        SchluesselBilden(von, bis, art, e.feldcode, info);
-        const auto kleiner = [absteigend = e.absteigend](const Schluessel& a, const Schluessel& b) {
+        const std::size_t n = folge_.size();
+        std::vector<std::uint32_t> platz(n);
+        for (std::uint32_t k = 0; k < n; ++k)
+            platz[folge_[k]] = k;
+        for (std::uint32_t i = 0; i < n; ++i) {
+            const std::uint32_t k = platz[i];
+            ArtikelHandle vor = k ? artikel_[folge_[k - 1]] : nullptr;
+            ArtikelHandle nach = k + 1 < n ? artikel_[folge_[k + 1]] : nullptr;
+            ArtikelHandle a = artikel_[i];
+            a->SetzeVorgaenger(vor);
+            a->SetzeNachfolger(nach);
+            a->SetzeAnzeigeVorgaenger(vor);
+            a->SetzeAnzeigeNachfolger(nach);
+        }
+        artikelliste = anzeigeliste = artikel_[folge_.front()];
+    }
+
+private:
+    void LaufOrdnen(std::size_t von, std::size_t bis, bool absteigend, const FeldInfo& info)
+    {
+        lauf_.clear();
+        for (std::size_t k = von; k < bis; ++k) {
+            lauf_.push_back(proArtikel_[folge_[k]]);
+            lauf_.back().platz = static_cast<std::uint32_t>(k - von);
+        }
+        const auto kleiner = [absteigend](const Schluessel& a, const Schluessel& b) {
             const int c = absteigend ? Wertvergleich(b, a) : Wertvergleich(a, b);
             return c != 0 ? c < 0 : a.platz < b.platz;
         };
         // An item without a comparable value keeps its place and splits the run.
-        const std::size_t n = schluessel_.size();
+        const std::size_t n = lauf_.size();
         std::size_t anfang = 0;
         for (std::size_t i = 0; i <= n; ++i) {
-            if (i < n && !schluessel_[i].sperre)
+            if (i < n && !lauf_[i].sperre)
                 continue;
             if (i - anfang > 1)
-                std::sort(schluessel_.begin() + std::ptrdiff_t(anfang), schluessel_.begin() + std::ptrdiff_t(i), kleiner);
+                std::sort(lauf_.begin() + std::ptrdiff_t(anfang), lauf_.begin() + std::ptrdiff_t(i), kleiner);
             anfang = i + 1;
         }
         for (std::size_t k = 0; k < n; ++k)
-            folge_[von + k] = schluessel_[k].artikel;
+            folge_[von + k] = lauf_[k].artikel;
         // Neighbours that differ here never meet in a later entry. The tie
         // test folds a-z only: 'Öl' and 'Ol' sort together but are no tie.
         for (std::size_t k = 1; k < n; ++k) {
-            const Schluessel& a = schluessel_[k - 1];
-            const Schluessel& b = schluessel_[k];
+            const Schluessel& a = lauf_[k - 1];
+            const Schluessel& b = lauf_[k];
             bool gleich = !a.sperre && !b.sperre && Wertvergleich(a, b) == 0;
             if (gleich && (a.umlaut || b.umlaut))
-                gleich = equalsAsciiNoCase((a.artikel->*info.text).view(), (b.artikel->*info.text).view());
+                gleich = equalsAsciiNoCase((artikel_[a.artikel]->*info.text).view(),
+                                           (artikel_[b.artikel]->*info.text).view());
             if (!gleich)
                 grenze_[von + k] = 1;
         }
     }
 
-    void SchluesselBilden(std::size_t von, std::size_t bis, Sortierart art, std::int32_t feldcode, const FeldInfo& info)
+    // Keys of the items that still share a run, read in memory order.
+    void SchluesselBilden(Sortierart art, std::int32_t feldcode, const FeldInfo& info)
     {
-        const std::size_t n = bis - von;
-        schluessel_.assign(n, Schluessel{});
-        for (std::size_t k = 0; k < n; ++k) {
-            schluessel_[k].platz = static_cast<std::uint32_t>(k);
-            schluessel_[k].artikel = folge_[von + k];
-        }
-        if (art == Sortierart::Text || art == Sortierart::Nummer) {
-            std::size_t gesamt = 0;
-            for (Schluessel& s : schluessel_) {
-                s.laenge = static_cast<std::uint32_t>((s.artikel->*info.text).size());
-                gesamt += s.laenge;
-            }
-            if (bytes_.size() < gesamt)
-                bytes_.resize(gesamt);
-            const unsigned char* tabelle = art == Sortierart::Text ? kTabellen.text : kTabellen.nummer;
-            unsigned char* ziel = bytes_.data();
-            for (Schluessel& s : schluessel_) {
-                const std::string_view t = (s.artikel->*info.text).view();
-                s.text = ziel;
+        const bool texte = art == Sortierart::Text || art == Sortierart::Nummer;
+        const unsigned char* tabelle = art == Sortierart::Text ? kTabellen.text : kTabellen.nummer;
+        bytes_.clear();
+        for (std::uint32_t i = 0; i < artikel_.size(); ++i) {
+            if (!offen_[i])
+                continue;
+            const TDaten& a = *artikel_[i];
+            Schluessel& s = proArtikel_[i];
+            s = Schluessel{};
+            s.artikel = i;
+            if (texte) {
+                const std::string_view t = (a.*info.text).view();
+                s.laenge = static_cast<std::uint32_t>(t.size());
+                s.vorn = bytes_.size();  // offset until the bytes stop moving
                 for (char c : t) {
                     const auto b = static_cast<unsigned char>(c);
-                    *ziel++ = tabelle[b];
-                    s.umlaut |= art == Sortierart::Text && tabelle[b] != kTabellen.nummer[b];
+                    bytes_.push_back(tabelle[b]);
+                    s.umlaut |= tabelle[b] != kTabellen.nummer[b];
                 }
-                std::uint64_t v = 0;
-                for (std::uint32_t k = 0; k < 8; ++k)
-                    v = (v << 8) | (k < s.laenge ? s.text[k] : 0u);
-                s.mitte = v;
-                s.vorn = art == Sortierart::Nummer ? s.laenge : v;
+                continue;
             }
-            return;
-        }
-        for (Schluessel& s : schluessel_) {
-            const TDaten& a = *s.artikel;
             switch (art) {
             case Sortierart::Ganzzahl:
                 s.vorn = std::uint32_t(a.*info.ganzzahl) ^ 0x80000000u;
@@ -209,11 +256,27 @@ private:
             default: break;
             }
         }
+        if (!texte)
+            return;
+        for (std::uint32_t i = 0; i < artikel_.size(); ++i) {
+            if (!offen_[i])
+                continue;
+            Schluessel& s = proArtikel_[i];
+            s.text = bytes_.data() + s.vorn;
+            std::uint64_t v = 0;
+            for (std::uint32_t k = 0; k < 8; ++k)
+                v = (v << 8) | (k < s.laenge ? s.text[k] : 0u);
+            s.mitte = v;
+            s.vorn = art == Sortierart::Nummer ? s.laenge : v;
+        }
     }
 
-    std::vector<ArtikelHandle>& folge_;
-    std::vector<std::uint8_t> grenze_;  // 1: a new run starts at this place
-    std::vector<Schluessel> schluessel_;
+    std::vector<ArtikelHandle> artikel_;   // by index = place in memory
+    std::vector<std::uint32_t> folge_;     // the order being built
+    std::vector<std::uint8_t> grenze_;     // by place: a new run starts here
+    std::vector<std::uint8_t> offen_;      // by index: the item shares a run
+    std::vector<Schluessel> proArtikel_;   // by index
+    std::vector<Schluessel> lauf_;
     std::vector<unsigned char> bytes_;
 };
 
@@ -297,17 +360,7 @@ void Sortierung::Sortieren(const std::array<std::int32_t, 3>& schluessel, Artike
             fortschritt();
         lauf.Anwenden(SortRichtung(eintrag));
     }
-
-    for (std::size_t i = 0; i < folge.size(); ++i) {
-        ArtikelHandle vor = i ? folge[i - 1] : nullptr;
-        ArtikelHandle nach = i + 1 < folge.size() ? folge[i + 1] : nullptr;
-        folge[i]->SetzeVorgaenger(vor);
-        folge[i]->SetzeNachfolger(nach);
-        folge[i]->SetzeAnzeigeVorgaenger(vor);
-        folge[i]->SetzeAnzeigeNachfolger(nach);
-    }
-    artikelliste = folge.front();
-    anzeigeliste = folge.front();
+    lauf.Verketten(artikelliste, anzeigeliste);
 }
 
 void Sortierung::AnzeigefolgeUebernehmen(ArtikelHandle artikelliste, ArtikelHandle& anzeigeliste)

@@ -67,6 +67,20 @@ public:
     static void ArtikelTauschen(ArtikelHandle a, ArtikelHandle& artikelliste, ArtikelHandle& anzeigeliste);
 };
 
+// The sort dialog's field list: position 0 is the empty entry, 1 to 89 the
+// fixed fields, 90 to 100 the extra fields 1 to 11 (codes 101 to 111).
+struct Sortierlisteneintrag {
+    const char* text;
+    std::int32_t feldcode;
+};
+const std::array<Sortierlisteneintrag, 89>& Sortierfeldliste();
+inline constexpr int SortierlisteExtrafelder = 90;
+// List position of a field code (its sign is ignored); 0 for a code without
+// an entry, 0xFFFF and anything read from a damaged file included.
+int FeldcodeZuIndex(std::int32_t feldcode);
+// Field code of a list position; 0 for position 0 and positions outside.
+std::int32_t IndexZuFeldcode(int index);
+
 // The busy mark of the status bar while the document is sorted.
 class Sortiermarke {
 public:

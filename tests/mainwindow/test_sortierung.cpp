@@ -453,3 +453,24 @@ TEST(Sortierung, MatchesTheNeighbourExchangeSortOnRandomDocuments)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Sortierliste, PositionsAndCodesBothWays)
+{
+    struct Fall {
+        std::int32_t code;
+        int index;
+    };
+    const Fall faelle[] = {{1, 1}, {-1, 1}, {20, 26}, {-20, 26}, {89, 12}, {84, 89}, {101, 90}, {111, 100},
+                           {36, 0}, {26, 0}, {37, 0}, {0, 0}, {Keiner, 0}, {INT32_MIN, 0}, {112, 0}};
+    for (const Fall& f : faelle)
+        EXPECT_EQ(FeldcodeZuIndex(f.code), f.index) << f.code;
+    for (int i = 1; i <= 100; ++i)
+        EXPECT_EQ(FeldcodeZuIndex(IndexZuFeldcode(i)), i) << i;
+    EXPECT_EQ(IndexZuFeldcode(0), 0);
+    EXPECT_EQ(IndexZuFeldcode(101), 0);
+    EXPECT_EQ(IndexZuFeldcode(-1), 0);
+}
+
+}  // namespace

@@ -13,6 +13,7 @@
 #include "model/feldcodes.h"
 #include "platform/dialogs.h"
 #include "storage/datei.h"
+#include "storage/leeredienste.h"
 
 #include <QTemporaryDir>
 
@@ -26,11 +27,6 @@
 namespace {
 using Clock = std::chrono::steady_clock;
 
-class BenchDienste : public Hauptfensterdienste {
-public:
-    void Neu() override {}
-    Passworteingabe PasswortAbfragen(std::uint16_t) override { return {}; }
-};
 
 const char* const kFirmen[] = {"Maehler", "Alba", "Pela", "Bremo", "Falke", "Roko", "Trixa", "Fleisch",
                                "Liliput", "Brawo", "Pico", "Jouet", "Rivaro", "Hornbo", "G\xFCtzold", "Arno"};
@@ -100,7 +96,7 @@ int main(int argc, char** argv)
     const int anzahl = argc > 1 ? std::atoi(argv[1]) : 100000;
     const int runden = argc > 2 ? std::max(1, std::atoi(argv[2])) : 7;
     ScriptedDialogs dialoge;
-    BenchDienste d;
+    LeereHauptfensterdienste d;
     QTemporaryDir ordner;
     const QString name = ordner.filePath(QStringLiteral("bench.swd"));
 

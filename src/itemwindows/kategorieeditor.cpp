@@ -23,6 +23,7 @@
 #include <QListWidget>
 #include <QPixmap>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
@@ -173,7 +174,9 @@ void TDefKat::aufbauen()
     rechts->addWidget(Nichtloeschtext, 1, 1, 1, 3);
     Label3 = benannt(new QLabel(utf8("Kü&rzel:")), "Label3");
     KatKurz = benannt(new QLineEdit, "KatKurz");
-    KatKurz->setMaxLength(3);
+    // Typing stops at three characters; a longer short name from a file is
+    // shown and kept as it is (a length limit would cut it when shown).
+    KatKurz->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^.{0,3}$")), KatKurz));
     KatKurz->setMaximumWidth(60);
     Label3->setBuddy(KatKurz);
     rechts->addWidget(Label3, 2, 0);

@@ -6,6 +6,7 @@
 
 #include "itemwindows/kategoriekopien.h"
 #include "model/feldcodes.h"
+#include "model/texte.h"
 #include "platform/ansistring.h"
 
 #include <QDialog>
@@ -22,7 +23,6 @@ class QPushButton;
 class QTabWidget;
 class QToolButton;
 
-inline constexpr const char* TxtKategorienDefinieren = "Define categories: %s";
 inline constexpr const char* TxtNichtLoeschbar = "This category contains data and could not be deleted!";
 inline constexpr const char* TxtZusatzUeberschreiben =
     "This extra field will be used in some other categories. Do you want to overwrite this field in those categories?";
@@ -103,11 +103,13 @@ public slots:
     void SpeedButton2Click();
     void Mittelleiter_AktivClick();
     void Kollnummer_AktivClick();
+    // Leaving without OK (close box, Escape); refused while the document had
+    // no categories.
+    void reject() override;
 
 protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
-    void reject() override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:

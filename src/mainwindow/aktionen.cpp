@@ -98,7 +98,7 @@ const Eintrag Eintraege[] = {
     Trenner(Ort::Extras),
     {Ort::Extras, &A::MenuExtrasOptionen, "MenuExtrasOptionen", "&Einstellungen...", "", KeinBild, nullptr, Normal},
     {Ort::Extras, &A::MenuExtrasHilfsDB, "MenuExtrasHilfsDB", "&Hilfsdatenbanken bearbeiten...", "Ctrl+H", KeinBild, nullptr, Normal},
-    {Ort::Extras, &A::MenuExtrasKategorien, "MenuExtrasKategorien", "&Kategorien definieren...", "Ctrl+K", KeinBild, nullptr, Normal},
+    {Ort::Extras, &A::MenuExtrasKategorien, "MenuExtrasKategorien", "&Kategorien definieren...", "Ctrl+K", KeinBild, &THauptfenster::MenuExtrasKategorienClick, Normal},
     {Ort::Extras, &A::MenuExtrasKategorienUebernahme, "MenuExtrasKategorienUebernahme", "&Neue Kategorien übernehmen...", "", KeinBild, nullptr, Versteckt},
     {Ort::Extras, &A::MenuExtrasDatenstruktur, "MenuExtrasDatenstruktur", "Datenstruktur überarbeiten", "", KeinBild, &THauptfenster::MenuExtrasDatenstrukturClick, Normal},
     {Ort::Extras, &A::MenuExtrasTipp, "MenuExtrasTipp", "&Tipp des Tages...", "", KeinBild, nullptr, Normal},

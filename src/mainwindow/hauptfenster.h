@@ -164,6 +164,7 @@ public slots:
     void MenuDateiSpeichernunterClick();
     void MenuDateiBeendenClick();
     void MenuExtrasDatenstrukturClick();
+    void MenuExtrasKategorienClick();
     void MenuExtrasTippClick();
     void SpeicherIntervallTimer();
     void SpeedKeyClick();

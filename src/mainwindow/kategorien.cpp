@@ -3,6 +3,7 @@
 
 #include "mainwindow/hauptfenster.h"
 #include "mainwindow/dialoge/vorlagekategorien.h"
+#include "itemwindows/kategorieeditor.h"
 
 #include "model/dokument.h"
 #include "model/texte.h"
@@ -307,6 +308,21 @@ void THauptfenster::MenuExtrasDatenstrukturClick()
 {
     if (MessageDlg(QString::fromLatin1(TxtDatenstrukturFrage), MsgDlgType::Warning, mbYesNo) == mrYes)
         DatenstrukturAngleichen();
+}
+
+void THauptfenster::MenuExtrasKategorienClick()
+{
+    if (!KategorienDefinieren(this, Einstellungen::Listen().Sammlerkatalog))
+        return;
+    // New categories and renumbered items: menu, buttons, headings and marks
+    // follow them, and all items are shown.
+    KategorieMenueLeeren();
+    KategorieMenueAufbauen();
+    AktionenFreigeben();
+    ZeigeKategorie(KategorieAlle);
+    SetzeGeaendert(true);
+    KatMarkenSetzen();
+    ZusatzfeldnamenPruefen();
 }
 
 void THauptfenster::DatenstrukturAngleichen()

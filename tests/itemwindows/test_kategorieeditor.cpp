@@ -428,8 +428,9 @@ TEST_F(EditorTest, ToolbarRuleFollowsEveryShownCategory)
     EXPECT_TRUE(e.Buttonerz->isChecked());
 
     // A short name allows the button; removing it takes the button away.
+    // Typing stops at three characters.
     zeileWaehlen(e, 1);
-    tippen(e.KatKurz, "Ohn");
+    tippen(e.KatKurz, "Ohne");
     EXPECT_EQ(e.Kopien[1].Kategorie->Kurzname, "Ohn");
     EXPECT_TRUE(e.Buttonerz->isEnabled());
     ankreuzen(e, "Buttonerz");
@@ -437,6 +438,17 @@ TEST_F(EditorTest, ToolbarRuleFollowsEveryShownCategory)
     tippen(e.KatKurz, QString());
     EXPECT_FALSE(e.Buttonerz->isEnabled());
     EXPECT_EQ(e.Kopien[1].Kategorie->Buttonerz, 0);
+}
+
+TEST_F(EditorTest, LongerShortNameFromAFileIsShownAndKept)
+{
+    Kategoriedokument d({"Track"}, {});
+    Kategorien[0]->Kurzname = "Trck";
+    TDefKat e;
+    zeigen(e);
+    EXPECT_EQ(e.KatKurz->text(), "Trck");
+    klick(e.ButtonOK);
+    EXPECT_EQ(Kategorien[0]->Kurzname, "Trck");
 }
 
 TEST_F(EditorTest, CancelAppliesNothingButTheCatalogueSwitch)

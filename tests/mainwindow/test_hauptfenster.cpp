@@ -3,6 +3,7 @@
 
 #include "mainwindow/hauptfenster.h"
 #include "aktionsuche.h"
+#include "itemwindows/kategorieeditor.h"
 #include "mainwindow/dialoge/vorlagekategorien.h"
 
 #include "model/dokument.h"
@@ -13,6 +14,7 @@
 #include "settings/optionen.h"
 #include "settings/settingsstore.h"
 #include "storage/datei.h"
+#include "storage/modaldialog.h"
 #include "subsidiary/hilfsdbdatei.h"
 #include "support/testutil.h"
 
@@ -21,6 +23,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QTimer>
 #include <QDir>
 #include <QFile>
@@ -1097,3 +1101,53 @@ TEST_F(Hauptfenster, ScreenshotOfAFilledDocument)
 }
 
 }  // namespace
+
+TEST_F(Hauptfenster, CategoryEditorOKRebuildsTheViewAndMarksTheDocument)
+{
+    SammlungSchreiben(QStringLiteral("s.swd"));
+    THauptfenster& w = Starten({ordner_ + QStringLiteral("s.swd")});
+    ASSERT_FALSE(w.IstGeaendert());
+    int gezeigt = 0;
+    int antwort = mrCancel;
+    ScopedDialogausfuehrung editor([&](QDialog& d) {
+        auto& e = dynamic_cast<TDefKat&>(d);
+        ++gezeigt;
+        e.show();
+        // Track moves above the freight wagons.
+        QListWidget* l = e.KategorieListe;
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(2)).center());
+        QTest::mouseClick(e.KatAuf, Qt::LeftButton);
+        if (antwort == mrOk)
+            QTest::mouseClick(e.ButtonOK, Qt::LeftButton);
+        else
+            e.reject();
+        return e.result();
+    });
+
+    // Cancel: nothing of the moves reaches the document or the view.
+    Aktion(w, "MenuExtrasKategorien")->trigger();
+    EXPECT_EQ(gezeigt, 1);
+    EXPECT_EQ(Kategorien[1]->Name, "Freight wagons");
+    EXPECT_EQ(Aktion(w, "SpeedKategorie2")->text(), QStringLiteral("Frgt"));
+    EXPECT_FALSE(w.IstGeaendert());
+    EXPECT_EQ(w.Dok.AktuelleKategorie, 1);
+
+    antwort = mrOk;
+    Aktion(w, "MenuExtrasKategorien")->trigger();
+    EXPECT_EQ(gezeigt, 2);
+    EXPECT_EQ(Kategorien[1]->Name, "Track");
+    EXPECT_EQ(Aktion(w, "SpeedKategorie2")->text(), QStringLiteral("Trck"));
+    EXPECT_EQ(Aktion(w, "SpeedKategorie3")->text(), QStringLiteral("Frgt"));
+    EXPECT_EQ(Kategorien[1]->Kurzname, "Trck");  // shown in the editor, yet kept whole
+    EXPECT_TRUE(w.IstGeaendert());
+    EXPECT_EQ(w.Dok.AktuelleKategorie, KategorieAlle);
+    EXPECT_EQ(w.Modell->rowCount(), 6);
+    // The straight track now has number 2, the wagons 3.
+    std::vector<int> nummern;
+    for (ArtikelHandle a = Artikelliste; a; a = a->Nachfolger())
+        nummern.push_back(a->Kategorienummer);
+    std::sort(nummern.begin(), nummern.end());
+    EXPECT_EQ(nummern, (std::vector<int>{1, 1, 1, 2, 3, 3}));
+    QTest::keyClick(w.Datenbereich, Qt::Key_2);
+    EXPECT_EQ(w.Modell->rowCount(), 1);
+}

@@ -1,0 +1,1 @@
+#include "itemwindows/statistik.h"

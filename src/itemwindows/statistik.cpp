@@ -1,0 +1,303 @@
+#include "itemwindows/statistik.h"
+
+#include "model/dokument.h"
+#include "model/texte.h"
+#include "platform/format.h"
+#include "subsidiary/adressen.h"
+
+#include <algorithm>
+#include <numeric>
+
+void GruppeAddieren(THersteller& g, const AnsiString& name, double laenge, double kaufpreis, double schaetzwert,
+                    double katalogwert, std::int32_t q)
+{
+    // Names stay unique without regard to case, so the one match a search
+    // from the end would find is the one in the index.
+    auto [it, neu] = g.index_.try_emplace(name.toLowerAscii().toStdString(), g.Namen.size());
+    if (neu) {
+        g.Namen.push_back(name);
+        g.Stueck.push_back(q);
+        g.Katalogwert.push_back(q * katalogwert);
+        g.Schaetzwert.push_back(q * schaetzwert);
+        g.Kaufpreis.push_back(q * kaufpreis);
+        g.Laenge.push_back(q * laenge);
+        return;
+    }
+    const std::size_t k = it->second;
+    g.Stueck[k] += q;
+    g.Katalogwert[k] += q * katalogwert;
+    g.Schaetzwert[k] += q * schaetzwert;
+    g.Kaufpreis[k] += q * kaufpreis;
+    g.Laenge[k] += q * laenge;
+}
+
+TStatistik SummenBerechnen(ArtikelHandle erster, const TKategorieArray& kategorien)
+{
+    TStatistik s;
+    s.N = int(kategorien.size());
+    const std::size_t n = std::size_t(s.N) + 4;
+    s.Stueckzahlen.assign(n, 0);
+    s.Positionen.assign(n, 0);
+    s.Katalogsummen.assign(n, 0.0);
+    s.Schaetzsummen.assign(n, 0.0);
+    s.Kaufsummen.assign(n, 0.0);
+    s.Laengensummen.assign(n, 0.0);
+    s.Hersteller.resize(n);
+    s.Haendler.resize(n);
+
+    auto summen = [&s](int zeile, const TDaten& a, bool mitLaenge) {
+        const std::int32_t q = a.Stueck;
+        s.Stueckzahlen[std::size_t(zeile)] += q;
+        s.Katalogsummen[std::size_t(zeile)] += q * a.Katalogwert;
+        s.Kaufsummen[std::size_t(zeile)] += q * a.Kaufpreis;
+        s.Schaetzsummen[std::size_t(zeile)] += q * a.Schaetzwert;
+        if (mitLaenge)
+            s.Laengensummen[std::size_t(zeile)] += q * a.Laenge;
+    };
+    auto gruppen = [&s](int zeile, const TDaten& a) {
+        GruppeAddieren(s.Hersteller[std::size_t(zeile)], a.Firma, a.Laenge, a.Kaufpreis, a.Schaetzwert, a.Katalogwert, a.Stueck);
+        GruppeAddieren(s.Haendler[std::size_t(zeile)], a.Haendler, a.Laenge, a.Kaufpreis, a.Schaetzwert, a.Katalogwert, a.Stueck);
+    };
+
+    for (ArtikelHandle h = erster; h; h = h->Nachfolger()) {
+        const TDaten& a = *h;
+        const std::int32_t nr = a.Kategorienummer;
+        if (nr < 1 || nr > s.N) {
+            // Never an index: the item still belongs to the collection.
+            ++s.FremdeKategorien;
+            summen(s.Gesamt(), a, false);
+            gruppen(s.Gesamt(), a);
+            continue;
+        }
+        const TKategorie& c = *kategorien[std::size_t(nr - 1)];
+        const int g = nr - 1;
+        const bool laengeAn = c.Feldschalter[fsLaenge] != 0;
+        ++s.Positionen[std::size_t(g)];
+        summen(g, a, laengeAn);
+        gruppen(g, a);
+        summen(s.Gesamt(), a, laengeAn);
+        gruppen(s.Gesamt(), a);
+        const double laenge = a.Stueck * a.Laenge;
+        if (c.Kategorieart & KatArtOberleitung)
+            s.Laengensummen[std::size_t(s.Oberleitung())] += laenge;
+        if (c.Kategorieart & KatArtGleis)
+            s.Laengensummen[std::size_t(s.Gleis())] += laenge;
+        if (c.Kategorieart & 63)
+            summen(s.Fahrzeuge(), a, true);
+    }
+    return s;
+}
+
+int Spaltenzahl(const Statistikeinstellung& e)
+{
+    return 1 + int(std::count(e.Optionen.begin(), e.Optionen.begin() + 6, true));
+}
+
+AnsiString StatistikGeld(double betrag)
+{
+    const int pos = formatLocale().waehrungsposition;
+    if (pos == 1 || pos == 3)
+        return FormatAnsi("%.2n %s", {betrag, Dateiwaehrung.wert()});
+    return FormatAnsi("%s %.2n", {Dateiwaehrung.wert(), betrag});
+}
+
+AnsiString StatistikMenge(std::int32_t stueck)
+{
+    return FormatAnsi("%d ", {stueck});
+}
+
+AnsiString StatistikLaenge(double summe, bool metrisch)
+{
+    if (metrisch)
+        return FormatAnsi("%.3n m", {summe / 1000.0});
+    return FormatAnsi("%.3n yards", {summe / 432.0});
+}
+
+AnsiString StatistikSteigerung(double katalog, double kauf)
+{
+    if (kauf > 0)
+        return FormatAnsi("%.2n %%", {(katalog - kauf) / kauf * 100.0});
+    return "---";
+}
+
+namespace {
+
+// Values of one row in the option columns. steigerung and laenge give the
+// texts of the two columns whose rules differ between the views.
+template <class Steigerung, class Laenge>
+std::vector<AnsiString> Werte(const AnsiString& name, std::int32_t stueck, double katalog, double schaetz, double kauf,
+                              const Statistikeinstellung& e, Steigerung steigerung, Laenge laenge)
+{
+    std::vector<AnsiString> z{name};
+    const auto& o = e.Optionen;
+    if (o[OptStueck])
+        z.push_back(StatistikMenge(stueck));
+    if (o[OptPreis])
+        z.push_back(StatistikGeld(katalog));
+    if (o[OptSchaetzwert])
+        z.push_back(StatistikGeld(schaetz));
+    if (o[OptKaufpreis])
+        z.push_back(StatistikGeld(kauf));
+    if (o[OptWertsteig])
+        z.push_back(steigerung());
+    if (o[OptLaenge])
+        z.push_back(laenge());
+    return z;
+}
+
+std::vector<AnsiString> ZeileVon(const TStatistik& s, int r, const AnsiString& name, const Statistikeinstellung& e,
+                                 auto steigerung, auto laenge)
+{
+    const auto i = std::size_t(r);
+    return Werte(name, s.Stueckzahlen[i], s.Katalogsummen[i], s.Schaetzsummen[i], s.Kaufsummen[i], e, steigerung, laenge);
+}
+
+// Headings and the entire-collection row.
+void SummenZeileFuellen(Statistiktabelle& t, const TStatistik& s, const Statistikeinstellung& e)
+{
+    t.Kopf = {AnsiString()};
+    const auto& o = e.Optionen;
+    if (o[OptStueck])
+        t.Kopf.push_back(TxtStueck);
+    if (o[OptPreis])
+        t.Kopf.push_back(TxtPreis);
+    if (o[OptSchaetzwert])
+        t.Kopf.push_back(TxtSchaetzwert);
+    if (o[OptKaufpreis])
+        t.Kopf.push_back(TxtKaufpreis);
+    if (o[OptWertsteig])
+        t.Kopf.push_back(TxtSteigerung);
+    if (o[OptLaenge])
+        t.Kopf.push_back(TxtLaenge);
+    const int g = s.Gesamt();
+    t.Summen[0] = ZeileVon(
+        s, g, TxtGanzeSammlung, e,
+        [&] { return StatistikSteigerung(s.Katalogsummen[std::size_t(g)], s.Kaufsummen[std::size_t(g)]); },
+        [] { return AnsiString(); });
+}
+
+}  // namespace
+
+Statistiktabelle UebersichtZeigen(const TStatistik& s, const TKategorieArray& kategorien, const Statistikeinstellung& e)
+{
+    Statistiktabelle t;
+    SummenZeileFuellen(t, s, e);
+    t.Titel = TxtStatistikTitel;
+    t.AllesLabelSichtbar = false;
+    if (s.N == 0 || kategorien.empty()) {
+        t.Fehler = {"Error 1", "Error 7"};
+    } else {
+        const int n = std::min<int>(s.N, int(kategorien.size()));
+        for (int i = 0; i < n; ++i) {
+            const TKategorie& k = *kategorien[std::size_t(i)];
+            const double kat = s.Katalogsummen[std::size_t(i)], kauf = s.Kaufsummen[std::size_t(i)];
+            t.Zeilen.push_back(ZeileVon(
+                s, i, k.Name, e,
+                [&] {
+                    const double st = kauf > 0 ? (kat - kauf) / kauf * 100.0 : 0.0;
+                    return kauf > 0 && st > 0 ? FormatAnsi("%n %%", {st}) : AnsiString("---");
+                },
+                [&] {
+                    return (k.Kategorieart & 255) ? StatistikLaenge(s.Laengensummen[std::size_t(i)], e.Metrisch)
+                                                  : AnsiString();
+                }));
+            t.Verborgen.push_back(e.Optionen[OptAUK] && s.Positionen[std::size_t(i)] == 0);
+        }
+    }
+    const int f = s.Fahrzeuge();
+    t.Summen[1] = ZeileVon(
+        s, f, TxtNurFahrzeuge, e,
+        [&] {
+            const double kat = s.Katalogsummen[std::size_t(f)], kauf = s.Kaufsummen[std::size_t(f)];
+            return kauf > 0 ? FormatAnsi("%n %%", {(kat - kauf) / kauf * 100.0}) : AnsiString("---");
+        },
+        [&] { return StatistikLaenge(s.Laengensummen[std::size_t(f)], e.Metrisch); });
+    return t;
+}
+
+Statistiktabelle GruppenZeigen(const TStatistik& s, const TKategorieArray& kategorien, const TAddressLists* adressen,
+                               const Statistikeinstellung& e, std::int32_t auswahl, int art)
+{
+    Statistiktabelle t;
+    SummenZeileFuellen(t, s, e);
+    int zeile = s.Gesamt();
+    AnsiString summenname = TxtAlleHersteller;
+    t.Titel = TxtStatistikTitel;
+    if (auswahl != GesamtAuswahl && auswahl >= 0 && auswahl < s.N && std::size_t(auswahl) < kategorien.size()) {
+        zeile = auswahl;
+        const AnsiString& name = kategorien[std::size_t(auswahl)]->Name;
+        t.Titel = AnsiString(TxtStatistikTitel) + " - " + name;
+        summenname = TxtDavon + name;
+    }
+    t.AllesLabelSichtbar = true;
+    const bool haendler = art == 1;
+    const THersteller& g = haendler ? s.Haendler[std::size_t(zeile)] : s.Hersteller[std::size_t(zeile)];
+    const std::size_t m = g.Anzahl();
+
+    // By name, lower-cased, bytes unsigned; equal names keep their order.
+    std::vector<AnsiString> schluessel(m);
+    for (std::size_t k = 0; k < m; ++k)
+        schluessel[k] = g.Namen[k].toLowerAscii();
+    std::vector<std::size_t> folge(m);
+    std::iota(folge.begin(), folge.end(), std::size_t(0));
+    std::stable_sort(folge.begin(), folge.end(),
+                     [&](std::size_t a, std::size_t b) { return schluessel[a].view() < schluessel[b].view(); });
+
+    const TAddressList* hersteller = nullptr;
+    if (!haendler && adressen && adressen->Anzahl() > 0)
+        hersteller = &adressen->Liste(0);
+    auto anzeigename = [&](const AnsiString& kuerzel) -> AnsiString {
+        if (!hersteller)
+            return kuerzel;
+        try {
+            return hersteller->SucheKuerzel(kuerzel).Anzeigename;
+        } catch (const std::exception&) {
+            return kuerzel;
+        }
+    };
+    auto laenge = [&](double l) { return l > 0 ? StatistikLaenge(l, e.Metrisch) : AnsiString(); };
+
+    for (std::size_t k : folge) {
+        t.Zeilen.push_back(Werte(
+            haendler ? g.Namen[k] : anzeigename(g.Namen[k]), g.Stueck[k], g.Katalogwert[k], g.Schaetzwert[k],
+            g.Kaufpreis[k], e, [&] { return StatistikSteigerung(g.Katalogwert[k], g.Kaufpreis[k]); },
+            [&] { return laenge(g.Laenge[k]); }));
+        t.Verborgen.push_back(false);
+    }
+    if (m > 0) {
+        const auto r = std::size_t(zeile);
+        t.Summen[1] = ZeileVon(
+            s, zeile, summenname, e, [&] { return StatistikSteigerung(s.Katalogsummen[r], s.Kaufsummen[r]); },
+            [&] { return laenge(s.Laengensummen[r]); });
+    } else {
+        std::vector<AnsiString> leer(t.Kopf.size());
+        leer[0] = TxtKeineDaten;
+        t.Zeilen.push_back(leer);
+        t.Verborgen.push_back(false);
+        t.Summen[1] = std::vector<AnsiString>(t.Kopf.size());
+        t.Summen[1][0] = summenname;
+    }
+    return t;
+}
+
+Statistiklabels LabelsBerechnen(const TStatistik& s, std::int32_t anzahl)
+{
+    Statistiklabels l;
+    const auto g = std::size_t(s.Gesamt());
+    const double differenz = s.Katalogsummen[g] - s.Kaufsummen[g];
+    const int pos = formatLocale().waehrungsposition;
+    l.Wertsteigerung = AnsiString(TxtWertsteigerungGesamt) +
+                       ((pos == 1 || pos == 3) ? FormatAnsi(" %.2n %s", {differenz, Dateiwaehrung.wert()})
+                                               : FormatAnsi(" %s %.2n", {Dateiwaehrung.wert(), differenz}));
+    l.Firmen = FormatAnsi(TxtHerstellerAnzahl, {int(s.Hersteller[g].Anzahl())});
+    l.Positionen = FormatAnsi(TxtArtikelAnzahl, {anzahl});
+    const double gleis = s.Laengensummen[std::size_t(s.Gleis())];
+    if (gleis > 0) {
+        l.Fahrzeugeinnahme = FormatAnsi(TxtGleisabdeckung, {s.Laengensummen[std::size_t(s.Fahrzeuge())] / gleis * 100.0});
+        l.Elektrifizierung = FormatAnsi(TxtElektrifiziert, {s.Laengensummen[std::size_t(s.Oberleitung())] / gleis * 100.0});
+    } else {
+        l.Fahrzeugeinnahme = "---";
+        l.Elektrifizierung = "---";
+    }
+    return l;
+}

@@ -1,0 +1,61 @@
+#pragma once
+// One printed page set up the way every printout of the program draws: units
+// of 0.1 mm, y growing downward, (0, 0) 15 mm right of and below the
+// printable area's top-left corner, W and H leaving 15 mm on every side.
+// Fonts are sized in the same units. No widgets here: the print dialog and
+// the progress display belong to the windows that print.
+
+#include "platform/ansistring.h"
+
+#include <QFont>
+#include <QPainter>
+
+class QPrinter;
+
+// Rounds to the nearest whole number, halves to the even neighbour (the
+// platform's rounding of the printouts).
+int RundeGerade(double v);
+
+// The typeface of a printout: "Arial", or the screen font the settings box
+// `Bildschrift` asks for (its size is replaced when printing).
+QFont Druckschrift(bool bildschrift, const QFont& bildschirmschrift);
+
+class TDruckseite {
+public:
+    explicit TDruckseite(QPrinter& drucker);
+    ~TDruckseite();
+    TDruckseite(const TDruckseite&) = delete;
+    TDruckseite& operator=(const TDruckseite&) = delete;
+
+    // Starts the print job with this title and sets up page 1; false when
+    // the printer could not be opened.
+    bool Beginnen(const QString& titel);
+    // Starts the next page and sets it up as the first.
+    bool NeueSeite();
+    // Ends the job (a job still open at destruction is ended too).
+    void Beenden();
+    // Stops the job; what the printer already has may be dropped.
+    void Abbrechen();
+    bool Offen() const { return offen_; }
+
+    QPainter& Canvas() { return maler_; }
+    int W() const { return w_; }
+    int H() const { return h_; }
+    int Seitennummer() const { return seite_; }
+
+    // Font of the given cell height (ascent + descent, in 0.1 mm) and style.
+    void SchriftSetzen(const QFont& basis, int hoehe, bool fett, bool kursiv);
+    // Pen of the given width (0.1 mm) in black.
+    void StiftSetzen(int breite);
+    void Linie(int x1, int y1, int x2, int y2);
+
+private:
+    // Mapping and W, H of the current page.
+    void Einrichten();
+
+    QPrinter& drucker_;
+    QPainter maler_;
+    bool offen_ = false;
+    int w_ = 0, h_ = 0;
+    int seite_ = 0;
+};

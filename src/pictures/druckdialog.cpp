@@ -1,0 +1,46 @@
+#include "pictures/druckdialog.h"
+
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProgressDialog>
+
+namespace {
+Druckdialogfunktion& Ersatz()
+{
+    static Druckdialogfunktion f;
+    return f;
+}
+}
+
+bool DruckdialogAusfuehren(QPrinter& drucker, QWidget* parent)
+{
+    if (Ersatz())
+        return Ersatz()(drucker, parent);
+    QPrintDialog dialog(&drucker, parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void SetzeDruckdialog(Druckdialogfunktion f)
+{
+    Ersatz() = std::move(f);
+}
+
+TDruckfortschritt::TDruckfortschritt(QWidget* parent, const QString& text)
+    : dialog_(std::make_unique<QProgressDialog>(text, QObject::tr("Cancel"), 0, 1000, parent))
+{
+    dialog_->setObjectName(QStringLiteral("Druckfortschritt"));
+    dialog_->setWindowModality(Qt::WindowModal);
+    dialog_->setMinimumDuration(500);
+    dialog_->setAutoClose(false);
+    dialog_->setAutoReset(false);
+    dialog_->setValue(0);
+}
+
+TDruckfortschritt::~TDruckfortschritt() = default;
+
+bool TDruckfortschritt::operator()(std::size_t fertig, std::size_t gesamt)
+{
+    if (gesamt > 0)
+        dialog_->setValue(int(std::min<std::size_t>(fertig, gesamt) * 1000 / gesamt));
+    return !dialog_->wasCanceled();
+}

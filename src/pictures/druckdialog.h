@@ -1,0 +1,31 @@
+#pragma once
+// The print dialog and the progress of a print run, as the windows that print
+// show them. Tests replace the dialog so that no screen is needed.
+
+#include <QString>
+#include <cstddef>
+#include <functional>
+#include <memory>
+
+class QPrinter;
+class QProgressDialog;
+class QWidget;
+
+// Shows the print dialog for the printer; true when the user confirms it.
+bool DruckdialogAusfuehren(QPrinter& drucker, QWidget* parent);
+using Druckdialogfunktion = std::function<bool(QPrinter&, QWidget*)>;
+// Replaces the dialog (tests); an empty function brings the real one back.
+void SetzeDruckdialog(Druckdialogfunktion f);
+
+// Progress of a print run with a cancel button; shown only when the run
+// takes longer than a moment.
+class TDruckfortschritt {
+public:
+    TDruckfortschritt(QWidget* parent, const QString& text);
+    ~TDruckfortschritt();
+    // false once the user has cancelled.
+    bool operator()(std::size_t fertig, std::size_t gesamt);
+
+private:
+    std::unique_ptr<QProgressDialog> dialog_;
+};

@@ -1,1 +1,452 @@
-#include "itemwindows/statistik.h"
+#include "itemwindows/gesamtfenster.h"
+
+#include "itemwindows/statistikdruck.h"
+#include "pictures/druckseite.h"
+#include "model/dokument.h"
+#include "model/texte.h"
+#include "pictures/druckdialog.h"
+#include "platform/datetime.h"
+#include "platform/dialogs.h"
+#include "platform/format.h"
+#include "settings/locale.h"
+#include "settings/optionen.h"
+#include "storage/modaldialog.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+TGesamtfenster* Gesamtfenster = nullptr;
+TGesamtoption* Gesamtoption = nullptr;
+
+namespace {
+QString T(const char* utf8) { return QString::fromUtf8(utf8); }
+
+template <class W>
+W* benannt(W* w, const char* name)
+{
+    w->setObjectName(QString::fromLatin1(name));
+    return w;
+}
+
+QTableWidget* grid(QWidget* parent, const char* name)
+{
+    auto* g = benannt(new QTableWidget(parent), name);
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    g->setSelectionBehavior(QAbstractItemView::SelectRows);
+    g->setSelectionMode(QAbstractItemView::SingleSelection);
+    g->verticalHeader()->hide();
+    g->setWordWrap(false);
+    g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    return g;
+}
+}  // namespace
+
+void TKlickLabel::mouseReleaseEvent(QMouseEvent* e)
+{
+    QLabel::mouseReleaseEvent(e);
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
+        emit geklickt();
+}
+
+TGesamtfenster::TGesamtfenster(QWidget* owner) : QDialog(owner)
+{
+    setObjectName(QStringLiteral("Gesamtfenster"));
+    setWindowTitle(T("Gesamtübersicht"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setMinimumSize(640, 448);
+
+    auto* haupt = new QVBoxLayout(this);
+    haupt->setContentsMargins(4, 4, 4, 4);
+    GesamtGrid = grid(this, "GesamtGrid");
+    GesamtGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    SummeGrid = grid(this, "SummeGrid");
+    SummeGrid->horizontalHeader()->hide();
+    SummeGrid->setEnabled(false);
+    SummeGrid->setRowCount(2);
+    SummeGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    haupt->addWidget(GesamtGrid, 1);
+    haupt->addWidget(SummeGrid);
+
+    Panel1 = benannt(new QFrame(this), "Panel1");
+    auto* panel = new QGridLayout(Panel1);
+    auto label = [this](const char* name, const char* text) {
+        auto* l = benannt(new QLabel(T(text), Panel1), name);
+        l->setTextFormat(Qt::PlainText);
+        return l;
+    };
+    auto klick = [this](const char* name, const char* text) {
+        auto* l = benannt(new TKlickLabel(T(text), Panel1), name);
+        l->setTextFormat(Qt::PlainText);
+        l->setCursor(Qt::PointingHandCursor);
+        return l;
+    };
+    LabelFahrzeugeinnahme = label("LabelFahrzeugeinnahme", "");
+    LabelElektrifizierung = label("LabelElektrifizierung", "");
+    LabelFahrzeugeinnahme->setAlignment(Qt::AlignCenter);
+    LabelElektrifizierung->setAlignment(Qt::AlignCenter);
+    FirmenLabel = klick("FirmenLabel", "");
+    FirmenLabel->setAlignment(Qt::AlignCenter);
+    LabelPositionen = label("LabelPositionen", "");
+    LabelWertstWaehrung = label("LabelWertstWaehrung", "");
+    AllesLabel = klick("AllesLabel", "Übersicht");
+    Label1 = klick("Label1", "Händler");
+    AllesLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QFont unterstrichen = Label1->font();
+    unterstrichen.setUnderline(true);
+    for (QLabel* l : {static_cast<QLabel*>(AllesLabel), static_cast<QLabel*>(Label1), static_cast<QLabel*>(FirmenLabel)})
+        l->setFont(unterstrichen);
+    panel->addWidget(LabelFahrzeugeinnahme, 0, 0, 1, 3);
+    panel->addWidget(LabelElektrifizierung, 1, 0, 1, 3);
+    panel->addWidget(LabelWertstWaehrung, 2, 0);
+    panel->addWidget(FirmenLabel, 2, 1);
+    panel->addWidget(AllesLabel, 2, 2);
+    panel->addWidget(LabelPositionen, 3, 0);
+    panel->addWidget(Label1, 3, 2);
+
+    auto* knoepfe = new QHBoxLayout;
+    knoepfe->addStretch(1);
+    ButtonOption = benannt(new QPushButton(T("O&ptionen"), Panel1), "ButtonOption");
+    ButtonDrucken = benannt(new QPushButton(T("&Drucken"), Panel1), "ButtonDrucken");
+    ButtonOk = benannt(new QPushButton(T("&Ok"), Panel1), "ButtonOk");
+    ButtonOk->setDefault(true);
+    for (QPushButton* b : {ButtonOption, ButtonDrucken, ButtonOk})
+        knoepfe->addWidget(b);
+    panel->addLayout(knoepfe, 4, 0, 1, 3);
+    haupt->addWidget(Panel1);
+
+    connect(GesamtGrid, &QTableWidget::cellClicked, this, [this](int zeile, int) { GesamtGridClick(zeile); });
+    connect(AllesLabel, &TKlickLabel::geklickt, this, &TGesamtfenster::AllesLabelClick);
+    connect(FirmenLabel, &TKlickLabel::geklickt, this, &TGesamtfenster::FirmenLabelClick);
+    connect(Label1, &TKlickLabel::geklickt, this, &TGesamtfenster::Label1Click);
+    connect(ButtonOption, &QPushButton::clicked, this, &TGesamtfenster::ButtonOptionClick);
+    connect(ButtonDrucken, &QPushButton::clicked, this, &TGesamtfenster::ButtonDruckenClick);
+    connect(ButtonOk, &QPushButton::clicked, this, &TGesamtfenster::ButtonOkClick);
+
+    // Creation: the remembered place and height, 16 rows of the grid.
+    const int zeile = GesamtGrid->fontMetrics().height() + 8;
+    GesamtGrid->verticalHeader()->setDefaultSectionSize(zeile);
+    SummeGrid->verticalHeader()->setDefaultSectionSize(zeile);
+    SummeGrid->setFixedHeight(2 * zeile + 2 * SummeGrid->frameWidth());
+    GesamtGrid->setMinimumHeight(4 * zeile);
+    resize(700, 16 * zeile + 20 + SummeGrid->height() + 160);
+    if (Optionen) {
+        const TFensterpositionen& p = Optionen->Fensterpositionen;
+        move(p.WdGesamtLinks, p.WdGesamtOben);
+        if (p.WdGesamtHoehe > 0)
+            resize(width(), std::max(p.WdGesamtHoehe, minimumHeight()));
+    }
+    Lokalisieren();
+    SpaltenbreitenSetzen();
+}
+
+TGesamtfenster::~TGesamtfenster()
+{
+    if (Optionen) {
+        TFensterpositionen& p = Optionen->Fensterpositionen;
+        p.WdGesamtHoehe = height();
+        p.WdGesamtLinks = pos().x();
+        p.WdGesamtOben = pos().y();
+    }
+    if (Gesamtfenster == this)
+        Gesamtfenster = nullptr;
+}
+
+void TGesamtfenster::Lokalisieren()
+{
+    FormularLokalisieren(this);
+}
+
+Statistikeinstellung TGesamtfenster::Einstellung() const
+{
+    if (!Optionen)
+        return eigene_;
+    Statistikeinstellung e;
+    e.Optionen = Optionen->Statistikoptionen;
+    e.Metrisch = Optionen->Laengen_Metrisch->isChecked();
+    return e;
+}
+
+void TGesamtfenster::Fehler(const AnsiString& text)
+{
+    MessageDlg(text.toQString(), MsgDlgType::Error, mbOK);
+}
+
+void TGesamtfenster::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    FormActivate();
+}
+
+void TGesamtfenster::resizeEvent(QResizeEvent* e)
+{
+    QDialog::resizeEvent(e);
+    FormResize();
+}
+
+void TGesamtfenster::FormActivate()
+{
+    if (Aktiviert)
+        return;
+    Aktiviert = true;
+    try {
+        SummenBerechnen();
+        SpaltenSetzen();
+        SummenZeileFuellen();
+        if (Auswahl == UebersichtAuswahl)
+            UebersichtZeigen();
+        else
+            GruppenZeigen(0);
+        const Statistiklabels l = LabelsBerechnen(statistik_, Anzahl);
+        LabelWertstWaehrung->setText(l.Wertsteigerung.toQString());
+        FirmenLabel->setText(l.Firmen.toQString());
+        LabelPositionen->setText(l.Positionen.toQString());
+        LabelFahrzeugeinnahme->setText(l.Fahrzeugeinnahme.toQString());
+        LabelElektrifizierung->setText(l.Elektrifizierung.toQString());
+    } catch (const std::exception&) {
+        Fehler("Fehler in der Aktivierungsroutine");
+    }
+    if (statistik_.FremdeKategorien > 0)
+        Fehler(FormatAnsi(TxtFremdeKategorie, {statistik_.FremdeKategorien}));
+}
+
+void TGesamtfenster::SummenBerechnen()
+{
+    statistik_ = ::SummenBerechnen(ErsterArtikel, Kategorien);
+}
+
+void TGesamtfenster::SpaltenSetzen()
+{
+    const int n = Spaltenzahl(Einstellung());
+    GesamtGrid->setColumnCount(n);
+    SummeGrid->setColumnCount(n);
+    FormResize();
+}
+
+void TGesamtfenster::SpaltenbreitenSetzen()
+{
+    const int n = std::max(GesamtGrid->columnCount(), 1);
+    const int rand = GesamtGrid->verticalScrollBar()->sizeHint().width() + 2 * GesamtGrid->frameWidth();
+    const int breite = std::max(10, int(std::lround(double(GesamtGrid->width() - rand) / (n + 1))) - 2);
+    for (QTableWidget* g : {GesamtGrid, SummeGrid}) {
+        g->horizontalHeader()->setDefaultSectionSize(breite);
+        for (int c = 0; c < g->columnCount(); ++c)
+            g->setColumnWidth(c, c == 0 ? 2 * breite : breite);
+    }
+}
+
+void TGesamtfenster::FormResize()
+{
+    SpaltenbreitenSetzen();
+}
+
+void TGesamtfenster::Zelle(QTableWidget* grid, int zeile, int spalte, const AnsiString& text)
+{
+    auto* item = new QTableWidgetItem(text.toQString());
+    if (spalte == 0) {
+        // The fixed column: bold on the button face.
+        QFont f = grid->font();
+        f.setBold(true);
+        item->setFont(f);
+        item->setBackground(grid->palette().button());
+        item->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    } else {
+        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
+    grid->setItem(zeile, spalte, item);
+}
+
+void TGesamtfenster::SummenZeileFuellen()
+{
+    const Statistiktabelle t = SummenZeile(statistik_, Einstellung());
+    const int n = int(t.Kopf.size());
+    GesamtGrid->setColumnCount(n);
+    SummeGrid->setColumnCount(n);
+    QStringList kopf;
+    for (const AnsiString& k : t.Kopf)
+        kopf << k.toQString();
+    GesamtGrid->setHorizontalHeaderLabels(kopf);
+    for (int c = 0; c < n; ++c)
+        Zelle(SummeGrid, 0, c, t.Summen[0][std::size_t(c)]);
+    tabelle_.Kopf = t.Kopf;
+    tabelle_.Summen[0] = t.Summen[0];
+}
+
+void TGesamtfenster::TabelleZeigen(const Statistiktabelle& t)
+{
+    tabelle_ = t;
+    setWindowTitle(t.Titel.toQString());
+    AllesLabel->setVisible(t.AllesLabelSichtbar);
+    GesamtGrid->clearContents();
+    GesamtGrid->setRowCount(int(t.Zeilen.size()));
+    for (int r = 0; r < int(t.Zeilen.size()); ++r) {
+        const auto& z = t.Zeilen[std::size_t(r)];
+        for (int c = 0; c < int(z.size()) && c < GesamtGrid->columnCount(); ++c)
+            Zelle(GesamtGrid, r, c, z[std::size_t(c)]);
+        GesamtGrid->setRowHidden(r, r < int(t.Verborgen.size()) && t.Verborgen[std::size_t(r)]);
+    }
+    const auto& summe = t.Summen[1];
+    for (int c = 0; c < int(summe.size()) && c < SummeGrid->columnCount(); ++c)
+        Zelle(SummeGrid, 1, c, summe[std::size_t(c)]);
+    for (const AnsiString& f : t.Fehler)
+        Fehler(f);
+}
+
+void TGesamtfenster::UebersichtZeigen()
+{
+    TabelleZeigen(::UebersichtZeigen(statistik_, Kategorien, Einstellung()));
+}
+
+void TGesamtfenster::GruppenZeigen(int art)
+{
+    TabelleZeigen(::GruppenZeigen(statistik_, Kategorien, Adresslisten, Einstellung(), Auswahl, art));
+}
+
+void TGesamtfenster::GesamtGridClick(int zeile)
+{
+    if (Auswahl == UebersichtAuswahl) {
+        if (zeile < 0 || zeile >= statistik_.N)
+            return;
+        Auswahl = zeile;
+        GruppenZeigen(0);
+    } else {
+        Auswahl = UebersichtAuswahl;
+        UebersichtZeigen();
+    }
+}
+
+void TGesamtfenster::AllesLabelClick()
+{
+    Auswahl = UebersichtAuswahl;
+    UebersichtZeigen();
+}
+
+void TGesamtfenster::FirmenLabelClick()
+{
+    Auswahl = GesamtAuswahl;
+    GruppenZeigen(0);
+}
+
+void TGesamtfenster::Label1Click()
+{
+    if (Auswahl == UebersichtAuswahl)
+        Auswahl = GesamtAuswahl;
+    GruppenZeigen(1);
+}
+
+void TGesamtfenster::ButtonOkClick()
+{
+    accept();
+}
+
+void TGesamtfenster::ButtonOptionClick()
+{
+    TGesamtoption dialog(this);
+    Gesamtoption = &dialog;
+    const auto boxen = dialog.Boxen();
+    Statistikeinstellung e = Einstellung();
+    for (std::size_t i = 0; i < boxen.size(); ++i)
+        boxen[i]->setChecked(e.Optionen[i]);
+    const int ergebnis = DialogAusfuehren(dialog);
+    Gesamtoption = nullptr;
+    if (ergebnis != QDialog::Accepted)
+        return;
+    for (std::size_t i = 0; i < boxen.size(); ++i)
+        e.Optionen[i] = boxen[i]->isChecked();
+    if (Optionen)
+        Optionen->Statistikoptionen = e.Optionen;
+    else
+        eigene_.Optionen = e.Optionen;
+    Auswahl = UebersichtAuswahl;
+    SpaltenSetzen();
+    SummenZeileFuellen();
+    UebersichtZeigen();
+}
+
+void TGesamtfenster::ButtonDruckenClick()
+{
+    QPrinter drucker(QPrinter::HighResolution);
+    drucker.setPageOrientation(QPageLayout::Portrait);
+    if (!DruckdialogAusfuehren(drucker, this))
+        return;
+    Statistikdruckauftrag a;
+    a.Kopf = tabelle_.Kopf;
+    a.Zeilen = tabelle_.Zeilen;
+    a.Verborgen = tabelle_.Verborgen;
+    a.Summen = tabelle_.Summen;
+    a.Labels = {AnsiString::fromQString(LabelFahrzeugeinnahme->text()),
+                AnsiString::fromQString(LabelElektrifizierung->text()),
+                AnsiString::fromQString(LabelPositionen->text()),
+                AnsiString::fromQString(LabelWertstWaehrung->text())};
+    a.Dateiname = Dateiname;
+    a.Datum = AnsiString::fromQString(FormatDateTime(Datumseinstellung().kurzesDatumsformat.toStdString(), Heute()));
+    a.Jobtitel = Titelpraefix + TxtStatistik;
+    a.Schrift = Druckschrift(Optionen && Optionen->BildschriftFuerDruck(), GesamtGrid->font());
+    a.Schriftgroesse = Druckschriftgroesse;
+    if (StatistikDrucken(drucker, a).Ergebnis == Druckergebnis::DruckerFehlt)
+        MessageDlg(QStringLiteral("The printer could not be opened."), MsgDlgType::Error, mbOK);
+}
+
+// ---------------------------------------------------------------- options
+
+TGesamtoption::TGesamtoption(QWidget* owner) : QDialog(owner)
+{
+    setObjectName(QStringLiteral("Gesamtoption"));
+    setWindowTitle(T("Einstellungen Statistik"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    auto* haupt = new QVBoxLayout(this);
+    Label1 = benannt(new QLabel(T("Bitte wählen Sie die anzuzeigenden Statistikwerte aus:"), this), "Label1");
+    haupt->addWidget(Label1);
+    auto box = [&](const char* name, const char* text) {
+        auto* c = benannt(new QCheckBox(T(text), this), name);
+        haupt->addWidget(c);
+        return c;
+    };
+    Stueck = box("Stueck", "Stückzahl");
+    Preis = box("Preis", "Katalogwert");
+    Schaetzwert = box("Schaetzwert", "Schätzwert");
+    Kaufpreis = box("Kaufpreis", "Kaufpreis");
+    Wertsteigerung = box("Wertsteigerung", "Wertsteigerung");
+    Laenge = box("Laenge", "Länge (nur Fahrzeuge/Gleise/Oberleitung)");
+    Modellzustand = box("Modellzustand", "Modellzustand");
+    Ausblenden_Kategorien_Unbenutzt = box("Ausblenden_Kategorien_Unbenutzt", "Unbenutzte Kategorien ausblenden");
+    Modellzustand->hide();
+    Ausblenden_Kategorien_Unbenutzt->hide();
+    auto* knoepfe = new QHBoxLayout;
+    knoepfe->addStretch(1);
+    OK = benannt(new QPushButton(T("&OK"), this), "OK");
+    OK->setDefault(true);
+    BitBtn2 = benannt(new QPushButton(T("&Abbrechen"), this), "BitBtn2");
+    knoepfe->addWidget(OK);
+    knoepfe->addWidget(BitBtn2);
+    haupt->addLayout(knoepfe);
+    connect(OK, &QPushButton::clicked, this, &QDialog::accept);
+    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    for (QCheckBox* c : {Stueck, Preis, Schaetzwert, Kaufpreis, Wertsteigerung, Laenge})
+        connect(c, &QCheckBox::toggled, this, &TGesamtoption::StueckClick);
+    FormularLokalisieren(this);
+}
+
+std::array<QCheckBox*, 8> TGesamtoption::Boxen() const
+{
+    return {Stueck, Preis, Schaetzwert, Kaufpreis, Wertsteigerung, Laenge, Modellzustand,
+            Ausblenden_Kategorien_Unbenutzt};
+}
+
+void TGesamtoption::StueckClick()
+{
+    bool eine = false;
+    for (QCheckBox* c : {Stueck, Preis, Schaetzwert, Kaufpreis, Wertsteigerung, Laenge})
+        eine = eine || c->isChecked();
+    OK->setEnabled(eine);
+}

@@ -178,6 +178,13 @@ void SummenZeileFuellen(Statistiktabelle& t, const TStatistik& s, const Statisti
 
 }  // namespace
 
+Statistiktabelle SummenZeile(const TStatistik& s, const Statistikeinstellung& e)
+{
+    Statistiktabelle t;
+    SummenZeileFuellen(t, s, e);
+    return t;
+}
+
 Statistiktabelle UebersichtZeigen(const TStatistik& s, const TKategorieArray& kategorien, const Statistikeinstellung& e)
 {
     Statistiktabelle t;

@@ -89,6 +89,8 @@ struct Statistiktabelle {
     std::vector<AnsiString> Fehler;              // messages to show, in order
 };
 
+// Headings and the entire-collection row only (the same in every view).
+Statistiktabelle SummenZeile(const TStatistik& s, const Statistikeinstellung& e);
 Statistiktabelle UebersichtZeigen(const TStatistik& s, const TKategorieArray& kategorien, const Statistikeinstellung& e);
 // art 1: dealers, anything else: manufacturers. auswahl: GesamtAuswahl or a
 // 0-based category index.

@@ -6,6 +6,7 @@
 // kept. No widgets: the caller shows the dialogs and the progress.
 
 #include "model/daten.h"
+#include "pictures/druckseite.h"
 #include "platform/ansistring.h"
 
 #include <QFont>
@@ -39,12 +40,6 @@ struct Listendruckauftrag {
     std::function<AnsiString(std::size_t zeile, int spalte)> Zelltext;
     // Called now and then; false cancels the run.
     std::function<bool(std::size_t fertig, std::size_t gesamt)> Fortschritt;
-};
-
-enum class Druckergebnis { Gedruckt, Abgebrochen, DruckerFehlt };
-struct Druckbericht {
-    Druckergebnis Ergebnis = Druckergebnis::Gedruckt;
-    int Seiten = 0;
 };
 
 Druckbericht ListeDrucken(QPrinter& drucker, const Listendruckauftrag& auftrag);

@@ -20,6 +20,13 @@ int RundeGerade(double v);
 // `Bildschrift` asks for (its size is replaced when printing).
 QFont Druckschrift(bool bildschrift, const QFont& bildschirmschrift);
 
+// How a print run ended, and how many pages it began.
+enum class Druckergebnis { Gedruckt, Abgebrochen, DruckerFehlt };
+struct Druckbericht {
+    Druckergebnis Ergebnis = Druckergebnis::Gedruckt;
+    int Seiten = 0;
+};
+
 class TDruckseite {
 public:
     explicit TDruckseite(QPrinter& drucker);

@@ -1,0 +1,105 @@
+#pragma once
+// The statistics window: the overview of all categories or the manufacturers
+// or dealers of one category or of the whole collection, two sum rows, four
+// statements, the options dialog and the printout. The numbers come from
+// statistik.h; this window only shows them.
+
+#include "itemwindows/statistik.h"
+
+#include <QDialog>
+#include <QLabel>
+
+class QCheckBox;
+class QFrame;
+class QPushButton;
+class QTableWidget;
+
+// A label that reports a click.
+class TKlickLabel : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+signals:
+    void geklickt();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* e) override;
+};
+
+class TGesamtfenster : public QDialog {
+    Q_OBJECT
+public:
+    explicit TGesamtfenster(QWidget* owner = nullptr);
+    ~TGesamtfenster() override;
+
+    // Set by the main window before it shows the window.
+    const TAddressLists* Adresslisten = nullptr;
+    ArtikelHandle ErsterArtikel = nullptr;
+    std::int32_t Anzahl = 0;
+    AnsiString Dateiname;
+    std::int32_t Auswahl = UebersichtAuswahl;
+    bool Aktiviert = false;
+
+    void FormActivate();
+    void FormResize();
+    void SummenBerechnen();
+    void SpaltenSetzen();
+    void SpaltenbreitenSetzen();
+    void SummenZeileFuellen();
+    void UebersichtZeigen();
+    void GruppenZeigen(int art);
+    void Lokalisieren();
+
+    const TStatistik& Statistik() const { return statistik_; }
+
+public slots:
+    void GesamtGridClick(int zeile);
+    void AllesLabelClick();
+    void FirmenLabelClick();
+    void Label1Click();
+    void ButtonOptionClick();
+    void ButtonDruckenClick();
+    void ButtonOkClick();
+
+public:
+    QTableWidget* GesamtGrid;
+    QTableWidget* SummeGrid;
+    QFrame* Panel1;
+    QLabel *LabelFahrzeugeinnahme, *LabelElektrifizierung, *LabelPositionen, *LabelWertstWaehrung;
+    TKlickLabel *FirmenLabel, *AllesLabel, *Label1;
+    QPushButton *ButtonOption, *ButtonDrucken, *ButtonOk;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    Statistikeinstellung Einstellung() const;
+    void TabelleZeigen(const Statistiktabelle& t);
+    void Zelle(QTableWidget* grid, int zeile, int spalte, const AnsiString& text);
+    void Fehler(const AnsiString& text);
+
+    TStatistik statistik_;
+    Statistiktabelle tabelle_;
+    Statistikeinstellung eigene_;  // used when there is no settings form
+};
+
+// The options dialog: which values the statistics show.
+class TGesamtoption : public QDialog {
+    Q_OBJECT
+public:
+    explicit TGesamtoption(QWidget* owner = nullptr);
+
+    // OK is enabled while one of the six visible boxes is checked.
+    void StueckClick();
+    std::array<QCheckBox*, 8> Boxen() const;
+
+    QLabel* Label1;
+    QCheckBox *Stueck, *Preis, *Schaetzwert, *Kaufpreis, *Wertsteigerung, *Laenge, *Modellzustand,
+        *Ausblenden_Kategorien_Unbenutzt;
+    QPushButton *OK, *BitBtn2;
+};
+
+// The windows while they are shown.
+extern TGesamtfenster* Gesamtfenster;
+extern TGesamtoption* Gesamtoption;

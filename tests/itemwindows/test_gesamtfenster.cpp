@@ -1,0 +1,308 @@
+// The statistics window driven through its widgets, and its printout.
+
+#include "itemwindows/gesamtfenster.h"
+#include "itemwindows/statistikdruck.h"
+
+#include "pictures/druckdialog.h"
+#include "platform/dialogs.h"
+#include "platform/inifile.h"
+#include "settings/locale.h"
+#include "settings/optionen.h"
+#include "storage/modaldialog.h"
+#include "statistikfixture.h"
+#include "support/pdftext.h"
+
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class GesamtfensterTest : public ::testing::Test {
+protected:
+    StatistikDokument d;
+    ScriptedDialogs dialoge;
+    TOptionen optionen;
+    QTemporaryDir dir;
+
+    void SetUp() override
+    {
+        Optionen = &optionen;
+        optionen.Statistikoptionen = {true, true, false, true, true, true, false, false};
+        optionen.Laengen_Metrisch->setChecked(true);
+    }
+    void TearDown() override
+    {
+        Optionen = nullptr;
+        SetzeDruckdialog({});
+    }
+    std::unique_ptr<TGesamtfenster> fenster(std::int32_t auswahl = UebersichtAuswahl)
+    {
+        auto w = std::make_unique<TGesamtfenster>();
+        w->Adresslisten = &d.adressen;
+        w->ErsterArtikel = Artikelliste;
+        w->Anzahl = Artikelanzahl;
+        w->Dateiname = "Collection";
+        w->Auswahl = auswahl;
+        w->show();
+        return w;
+    }
+    static QStringList spalte(QTableWidget* g, int c)
+    {
+        QStringList r;
+        for (int i = 0; i < g->rowCount(); ++i)
+            r << (g->item(i, c) ? g->item(i, c)->text() : QString());
+        return r;
+    }
+    static QStringList zeile(QTableWidget* g, int r)
+    {
+        QStringList z;
+        for (int c = 0; c < g->columnCount(); ++c)
+            z << (g->item(r, c) ? g->item(r, c)->text() : QString());
+        return z;
+    }
+    // A check box reacts to clicks on its box and caption, at its left.
+    static void klickBox(QCheckBox* c) { QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(6, c->height() / 2)); }
+    static void klickZeile(QTableWidget* g, int r)
+    {
+        const QRect rect = g->visualRect(g->model()->index(r, 1));
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, rect.center());
+    }
+};
+
+}  // namespace
+
+TEST_F(GesamtfensterTest, FirstActivationFillsOverviewSumsAndLabels)
+{
+    auto w = fenster();
+    EXPECT_TRUE(w->Aktiviert);
+    EXPECT_EQ(w->windowTitle(), "QX Trenvora - Statistics");
+    EXPECT_FALSE(w->AllesLabel->isVisible());
+    EXPECT_EQ(w->GesamtGrid->columnCount(), 6);
+    EXPECT_EQ(w->GesamtGrid->horizontalHeaderItem(1)->text(), "pcs.");
+    EXPECT_EQ(spalte(w->GesamtGrid, 0),
+              (QStringList{"Locomotives", "Track", "Overhead line", "Accessories", "Track with engines", "Empty"}));
+    EXPECT_EQ(zeile(w->GesamtGrid, 0), (QStringList{"Locomotives", "4 ", "EUR 450.00", "EUR 220.00", "104.55 %", "0.800 m"}));
+    EXPECT_EQ(zeile(w->SummeGrid, 0),
+              (QStringList{"Entire collection", "22 ", "EUR 640.00", "EUR 370.00", "72.97 %", ""}));
+    EXPECT_EQ(zeile(w->SummeGrid, 1),
+              (QStringList{"Rolling stock only", "5 ", "EUR 480.00", "EUR 230.00", "108.70 %", "1.000 m"}));
+    EXPECT_FALSE(w->SummeGrid->isEnabled());
+    EXPECT_EQ(w->FirmenLabel->text(), "Articles by 4 manufacturers existing");
+    EXPECT_EQ(w->LabelPositionen->text(), "The file contains 7 items.");
+    EXPECT_EQ(w->LabelWertstWaehrung->text(), "The total increase in value equals EUR 270.00");
+    EXPECT_EQ(w->LabelFahrzeugeinnahme->text(), "The rolling stock covers 9.80 % of the tracks.");
+    EXPECT_EQ(w->LabelElektrifizierung->text(), "The tracks are electrified to 19.61 %.");
+    EXPECT_TRUE(dialoge.texts().isEmpty());
+    // A second show computes nothing again.
+    w->hide();
+    w->show();
+    EXPECT_TRUE(dialoge.texts().isEmpty());
+}
+
+TEST_F(GesamtfensterTest, NavigationByClicks)
+{
+    auto w = fenster();
+    klickZeile(w->GesamtGrid, 0);  // Locomotives: its manufacturers
+    EXPECT_EQ(w->Auswahl, 0);
+    EXPECT_EQ(w->windowTitle(), "QX Trenvora - Statistics - Locomotives");
+    EXPECT_TRUE(w->AllesLabel->isVisible());
+    EXPECT_EQ(spalte(w->GesamtGrid, 0), (QStringList{"Alba Modellbau", "Pela"}));
+    EXPECT_EQ(w->SummeGrid->item(1, 0)->text(), "Thereof Locomotives");
+
+    QTest::mouseClick(w->Label1, Qt::LeftButton);  // the same category's dealers
+    EXPECT_EQ(w->Auswahl, 0);
+    EXPECT_EQ(spalte(w->GesamtGrid, 0), (QStringList{"Meyer", "Schmidt"}));
+
+    klickZeile(w->GesamtGrid, 1);  // any row of a group view: back to the overview
+    EXPECT_EQ(w->Auswahl, UebersichtAuswahl);
+    EXPECT_EQ(w->GesamtGrid->rowCount(), 6);
+
+    QTest::mouseClick(w->FirmenLabel, Qt::LeftButton);
+    EXPECT_EQ(w->Auswahl, GesamtAuswahl);
+    EXPECT_EQ(spalte(w->GesamtGrid, 0), (QStringList{"Alba Modellbau", "Kato", "Pela", "Zeta"}));
+    EXPECT_EQ(w->SummeGrid->item(1, 0)->text(), "Thereof all manufacturers");
+
+    QTest::mouseClick(w->AllesLabel, Qt::LeftButton);
+    EXPECT_EQ(w->Auswahl, UebersichtAuswahl);
+    QTest::mouseClick(w->Label1, Qt::LeftButton);  // from the overview: dealers of everything
+    EXPECT_EQ(w->Auswahl, GesamtAuswahl);
+    EXPECT_EQ(spalte(w->GesamtGrid, 0), (QStringList{"", "Meyer", "Schmidt"}));
+
+    // Started on a category by the main window.
+    auto v = fenster(5);
+    EXPECT_EQ(zeile(v->GesamtGrid, 0), (QStringList{"No data", "", "", "", "", ""}));
+}
+
+TEST_F(GesamtfensterTest, OptionsDialogChangesTheColumns)
+{
+    optionen.Statistikoptionen[OptAUK] = true;
+    auto w = fenster();
+    EXPECT_TRUE(w->GesamtGrid->isRowHidden(5));  // "Empty" has no items
+    QTest::mouseClick(w->FirmenLabel, Qt::LeftButton);
+    EXPECT_FALSE(w->GesamtGrid->isRowHidden(3));
+
+    bool okGesperrt = false;
+    ScopedDialogausfuehrung s([&](QDialog& dlg) {
+        auto* o = qobject_cast<TGesamtoption*>(&dlg);
+        EXPECT_NE(o, nullptr);
+        EXPECT_EQ(Gesamtoption, o);
+        dlg.show();
+        EXPECT_TRUE(o->Stueck->isChecked());
+        EXPECT_FALSE(o->Schaetzwert->isChecked());
+        EXPECT_FALSE(o->Modellzustand->isVisible());
+        // Every visible box off: OK is disabled.
+        for (QCheckBox* c : {o->Stueck, o->Preis, o->Kaufpreis, o->Wertsteigerung, o->Laenge})
+            klickBox(c);
+        okGesperrt = !o->OK->isEnabled();
+        klickBox(o->Schaetzwert);
+        klickBox(o->Laenge);
+        EXPECT_TRUE(o->OK->isEnabled());
+        QTest::mouseClick(o->OK, Qt::LeftButton);
+        return dlg.result();
+    });
+    QTest::mouseClick(w->ButtonOption, Qt::LeftButton);
+    EXPECT_TRUE(okGesperrt);
+    EXPECT_EQ(Gesamtoption, nullptr);
+    EXPECT_EQ(optionen.Statistikoptionen, (std::array<bool, 8>{false, false, true, false, false, true, false, true}));
+    EXPECT_EQ(w->Auswahl, UebersichtAuswahl);
+    EXPECT_EQ(w->GesamtGrid->columnCount(), 3);
+    EXPECT_EQ(zeile(w->GesamtGrid, 0), (QStringList{"Locomotives", "EUR 235.00", "0.800 m"}));
+    EXPECT_EQ(zeile(w->SummeGrid, 0), (QStringList{"Entire collection", "EUR 275.00", ""}));
+    EXPECT_TRUE(w->GesamtGrid->isRowHidden(5));
+
+    // Cancel changes nothing.
+    ScopedDialogausfuehrung abbruch([](QDialog& dlg) {
+        auto* o = qobject_cast<TGesamtoption*>(&dlg);
+        dlg.show();
+        klickBox(o->Stueck);
+        QTest::mouseClick(o->BitBtn2, Qt::LeftButton);
+        return dlg.result();
+    });
+    QTest::mouseClick(w->ButtonOption, Qt::LeftButton);
+    EXPECT_EQ(w->GesamtGrid->columnCount(), 3);
+    EXPECT_FALSE(optionen.Statistikoptionen[OptStueck]);
+}
+
+TEST_F(GesamtfensterTest, ItemOfAMissingCategoryIsReported)
+{
+    d.add(42, "Pela", "Meyer", 1, 1.0, 1.0, 0.0, 0.0);
+    auto w = fenster();
+    EXPECT_EQ(dialoge.texts(), QStringList{"1 item(s) name a category that does not exist. They are counted in the "
+                                           "entire collection only."});
+    EXPECT_EQ(w->SummeGrid->item(0, 1)->text(), "23 ");
+}
+
+TEST_F(GesamtfensterTest, PrintsTheShownView)
+{
+    optionen.Statistikoptionen[OptAUK] = true;
+    Titelpraefix = "QX Trenvora - ";
+    auto w = fenster();
+    const QString pdf = dir.filePath("statistik.pdf");
+    bool gefragt = false;
+    SetzeDruckdialog([&](QPrinter& p, QWidget*) {
+        gefragt = true;
+        EXPECT_EQ(p.pageLayout().orientation(), QPageLayout::Portrait);
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(pdf);
+        p.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+        return true;
+    });
+    QTest::mouseClick(w->ButtonDrucken, Qt::LeftButton);
+    EXPECT_TRUE(gefragt);
+    PdfAufheben(pdf, QStringLiteral("statistik.pdf"));
+    const QStringList seiten = PdfSeiten(pdf);
+    ASSERT_EQ(seiten.size(), 1);
+    const QString& s = seiten[0];
+    EXPECT_TRUE(s.contains(QRegularExpression(QStringLiteral("QX Trenvora 3.8.6 Statistics +- +Page: 1")))) << s.toStdString();
+    EXPECT_TRUE(s.contains(QStringLiteral("As of:")));
+    EXPECT_TRUE(s.contains(QRegularExpression(QStringLiteral("pcs. +Price +Purchase price +Incr. +Length"))));
+    EXPECT_TRUE(s.contains(QRegularExpression(QStringLiteral("Locomotives +4 +EUR 450.00 +EUR 220.00 +104.55 % +0.800 m"))));
+    EXPECT_FALSE(s.contains(QStringLiteral("Empty")));  // hidden on screen, skipped in print
+    EXPECT_TRUE(s.contains(QRegularExpression(QStringLiteral("Entire collection +22 +EUR 640.00"))));
+    EXPECT_TRUE(s.contains(QRegularExpression(QStringLiteral("Rolling stock only +5 +EUR 480.00"))));
+    for (const char* label : {"The rolling stock covers 9.80 % of the tracks.", "The tracks are electrified to 19.61 %.",
+                              "The file contains 7 items.", "The total increase in value equals EUR 270.00"})
+        EXPECT_TRUE(s.contains(QString::fromLatin1(label))) << label;
+    EXPECT_TRUE(s.contains(QStringLiteral("QX Trenvora 3.8.6: Collection")));
+
+    // Cancelling the print dialog prints nothing.
+    QFile::remove(pdf);
+    SetzeDruckdialog([](QPrinter&, QWidget*) { return false; });
+    QTest::mouseClick(w->ButtonDrucken, Qt::LeftButton);
+    EXPECT_FALSE(QFile::exists(pdf));
+    Titelpraefix = "";
+}
+
+TEST_F(GesamtfensterTest, TranslatedFromTheLanguageFile)
+{
+    const auto ini = IniFile::load(SourceDir() + "/resources/english.lng");
+    ASSERT_TRUE(ini.has_value());
+    TGesamtfenster w;
+    TGesamtoption o;
+    // The statement labels get their texts from the numbers.
+    const QStringList ausgenommen{"LabelFahrzeugeinnahme", "LabelElektrifizierung", "FirmenLabel", "LabelPositionen",
+                                  "LabelWertstWaehrung"};
+    for (QWidget* form : {static_cast<QWidget*>(&w), static_cast<QWidget*>(&o)}) {
+        SCOPED_TRACE(form->objectName().toStdString());
+        const QStringList fehlend = FehlendeUebersetzungen(form, *ini, ausgenommen);
+        EXPECT_TRUE(fehlend.isEmpty()) << fehlend.join(", ").toStdString();
+        const IniFile::Section* s = ini->section(AnsiString::fromQString(form->objectName()));
+        ASSERT_NE(s, nullptr);
+        for (const IniFile::Entry& e : s->entries) {
+            const QString key = e.key.toQString();
+            EXPECT_TRUE(key == form->objectName() || form->findChild<QObject*>(key)) << key.toStdString();
+        }
+    }
+}
+
+TEST(Statistikdruck, LongListsBreakPagesAndCutNames)
+{
+    ScopedFormatLocale loc(TestLocale());
+    QTemporaryDir dir;
+    Statistikdruckauftrag a;
+    a.Kopf = {"", "pcs.", "Price"};
+    for (int i = 1; i <= 120; ++i)
+        a.Zeilen.push_back({AnsiString("Category " + std::to_string(i) +
+                                       (i == 7 ? " with a name far too long for the first column of the page, which holds about half of its width" : "")),
+                            AnsiString(std::to_string(i) + " "), "EUR 1.00"});
+    a.Verborgen.assign(a.Zeilen.size(), false);
+    a.Summen = {std::vector<AnsiString>{"Entire collection", "7260 ", "EUR 120.00"},
+                std::vector<AnsiString>{"Rolling stock only", "0 ", "EUR 0.00"}};
+    a.Labels = {"---", "---", "The file contains 120 items.", "The total increase in value equals EUR 120.00"};
+    a.Dateiname = "Big";
+    a.Datum = "12/17/2026";
+    a.Schrift = QFont(QStringLiteral("Arial"));
+    const QString pdf = dir.filePath("s.pdf");
+    QPrinter p(QPrinter::HighResolution);
+    p.setOutputFormat(QPrinter::PdfFormat);
+    p.setOutputFileName(pdf);
+    p.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    const Druckbericht b = StatistikDrucken(p, a);
+    PdfAufheben(pdf, QStringLiteral("statistik_lang.pdf"));
+    EXPECT_EQ(b.Seiten, 2);
+    const QStringList seiten = PdfSeiten(pdf);
+    ASSERT_EQ(seiten.size(), 2);
+    // Rows while y <= H - 6 L: page 1 holds rows up to (H - 6 L) / L.
+    const int h = int(p.pageRect(QPrinter::Millimeter).height()) * 10 - 300;
+    const int erste = (h - 6 * 32) / 32;
+    auto seite = [&](int i) {
+        const QRegularExpression re(QStringLiteral("Category %1\\b").arg(i));
+        return seiten[0].contains(re) ? 1 : seiten[1].contains(re) ? 2 : 0;
+    };
+    EXPECT_EQ(seite(erste), 1);
+    EXPECT_EQ(seite(erste + 1), 2);
+    EXPECT_EQ(seite(120), 2);
+    EXPECT_TRUE(seiten[1].contains(QRegularExpression(QStringLiteral("Statistics +- +Page: 2"))));
+    EXPECT_TRUE(seiten[1].contains(QStringLiteral("pcs.")));
+    // The name is cut to the first column, the values never.
+    EXPECT_TRUE(seiten[0].contains(QStringLiteral("Category 7 with a name")));
+    EXPECT_FALSE(seiten[0].contains(QStringLiteral("half of its width")));
+    EXPECT_TRUE(seiten[1].contains(QStringLiteral("7260")));
+    EXPECT_TRUE(seiten[1].contains(QStringLiteral("QX Trenvora 3.8.6: Big")));
+}

@@ -1,0 +1,274 @@
+#include "itemwindows/ansichttexte.h"
+
+#include "model/dokument.h"
+#include "model/feldcodes.h"
+#include "model/texte.h"
+#include "platform/datetime.h"
+#include "platform/format.h"
+#include "platform/inifile.h"
+#include "settings/locale.h"
+#include "subsidiary/adressen.h"
+#include "subsidiary/hilfsdb.h"
+
+#include <memory>
+
+const Blattpaar& Ansichtblatt::Paar(std::string_view name) const
+{
+    static const Blattpaar leer;
+    const auto it = Paare.find(std::string(name));
+    return it == Paare.end() ? leer : it->second;
+}
+
+AnsiString AnsichtGeld(double betrag)
+{
+    const AnsiString& muster = Waehrungsformat;
+    try {
+        if (muster.view().starts_with("%s"))
+            return FormatAnsi(muster.view(), {Dateiwaehrung.wert(), betrag});
+        return FormatAnsi(muster.view(), {betrag, Dateiwaehrung.wert()});
+    } catch (const std::exception&) {
+        // A pattern that does not take the amount first gets the symbol first.
+        return FormatAnsi(muster.view(), {Dateiwaehrung.wert(), betrag});
+    }
+}
+
+std::function<AnsiString(std::string_view, const AnsiString&)> AnsichtBeschriftungAusSprachdatei()
+{
+    auto ini = IniFile::load(Programmordner() + QStringLiteral("english.lng"));
+    if (!ini || !ini->hasSection("Ansicht"))
+        return {};
+    auto datei = std::make_shared<IniFile>(std::move(*ini));
+    return [datei](std::string_view name, const AnsiString& design) {
+        const AnsiString* t = datei->find("Ansicht", name);
+        return t && !t->empty() ? *t : design;
+    };
+}
+
+namespace {
+
+AnsiString U(const char* utf8) { return AnsiString::fromQString(QString::fromUtf8(utf8)); }
+
+AnsiString Datum(TDateTime d)
+{
+    if (IstFehlendesDatum(d))
+        return "?";
+    return AnsiString::fromQString(FormatDateTime(Datumseinstellung().kurzesDatumsformat.toStdString(), d));
+}
+
+AnsiString Zeitstempel(TDateTime d)
+{
+    return AnsiString::fromQString(FormatDateTime(TxtZeitstempelformat, d)) + TxtStunden;
+}
+
+AnsiString Laenge(double v, bool metrisch)
+{
+    return FormatAnsi(metrisch ? "%.2n mm" : "%.2n lines", {v});
+}
+
+bool Leer(const AnsiString& s) { return s.trimmed().empty(); }
+
+}  // namespace
+
+Ansichtblatt AnsichtBlattFuellen(const TDaten& a, const TKategorie& k, const Ansichtoptionen& o)
+{
+    Ansichtblatt b;
+    auto an = [&k](int schalter) { return k.Feldschalter[std::size_t(schalter)] != 0; };
+    auto titel = [&o](const char* name, const AnsiString& design) {
+        if (o.Beschriftung) {
+            AnsiString t = o.Beschriftung(name, design);
+            if (!t.empty())
+                return t;
+        }
+        return design;
+    };
+    // A pair: caption label name + "T" unless given.
+    auto paar = [&](const char* name, const char* design, AnsiString wert, bool sichtbar, const char* titelname = nullptr) {
+        const std::string tn = titelname ? titelname : std::string(name) + "T";
+        b.Paare[name] = Blattpaar{titel(tn.c_str(), U(design)), std::move(wert), sichtbar};
+    };
+    auto text = [&](const char* name, const char* design, const AnsiString& wert, int schalter) {
+        paar(name, design, wert, an(schalter));
+    };
+
+    // Caption of the sheet.
+    AnsiString caption;
+    if (!a.Bahngesell.empty() && an(fsBahngesell))
+        caption += a.Bahngesell + " ";
+    if (!a.Baureihe.empty() && an(fsBaureihe))
+        caption += a.Baureihe + " ";
+    caption += a.Kurztext;
+    b.Titel = Leer(caption) ? a.Art : caption;
+    b.Kategoriename = k.Name;
+    b.Bildpfad1 = a.Bild1;
+    b.Bildpfad2 = a.Bild2;
+    if (const TText* n = a.Notiz())
+        b.Notizen = n->Text;
+
+    // Railway line from the value list, by "company;epoch", then by company.
+    AnsiString bahn;
+    if (o.Hilfslisten) {
+        const int index = o.BahnenEuropa ? 1 : 2;
+        if (index < o.Hilfslisten->Anzahl()) {
+            const THilfsDBList& liste = o.Hilfslisten->Liste(index);
+            for (const AnsiString& schluessel : {a.Bahngesell + ";" + a.Epoche, a.Bahngesell}) {
+                try {
+                    bahn = liste.SucheKuerzel(schluessel).Name;
+                    break;
+                } catch (const std::exception&) {
+                }
+            }
+        }
+    }
+    b.Bahngesellschaft = bahn.empty() ? a.Bahngesell : bahn;
+    b.BahngesellschaftSichtbar = an(fsBahngesell);
+
+    AnsiString firma = a.Firma;
+    if (o.Adresslisten && o.Adresslisten->Anzahl() > 0) {
+        try {
+            firma = o.Adresslisten->Liste(AdresslisteHersteller).SucheKuerzel(a.Firma).Anzeigename;
+        } catch (const std::exception&) {
+        }
+    }
+    text("AnzFirma", "Hersteller:", firma, fsFirma);
+
+    AnsiString nummer;
+    if (!a.NummerPraefix.empty())
+        nummer += a.NummerPraefix + " ";
+    nummer += a.Nummer;
+    if (!a.NummerSuffix.empty())
+        nummer += AnsiString(" ") + a.NummerSuffix;
+    if (a.Kinematik)
+        nummer += " K";
+    text("AnzNummer", "Nummer:", nummer, fsNummer);
+
+    const AnsiString kollTitel = o.Sammlerkatalog.empty() ? AnsiString(TxtKatalogNr) + ":"
+                                                          : o.Sammlerkatalog + TxtNummer + ":";
+    b.Paare["AnzKollnummer"] = {kollTitel, a.Kollnummer, an(fsKollnummer) && Sammlerkatalogunterstuetzung != 0};
+    text("AnzBetriebsnr", "Betriebsnummer:", a.Betriebsnr, fsBetriebsnr);
+    text("AnzArt", "Art des Modells:", a.Art, fsArt);
+    if (an(fsPantographentyp))
+        b.Paare["AnzTendertyp"] = {"Collector type:", a.Pantographentyp, true};
+    else
+        b.Paare["AnzTendertyp"] = {"Tender type:", a.Tendertyp, an(fsTendertyp)};
+    text("AnzAchsfolge", "Achsfolge:", a.Achsfolge, fsAchsfolge);
+    text("AAchsfolgeTender", "Achsfolge Tender:", a.AchsfolgeTender, fsAchsfolgeTender);
+    text("AnzFarbgebung", "Farbgebung:", a.Farbgebung, fsFarbgebung);
+
+    const bool stueck = an(fsStueck);
+    text("AnzStueck", "Anzahl:", FormatAnsi("%d", {a.Stueck}), fsStueck);
+    text("AnzPreis", "Katalogwert:", AnsichtGeld(a.Katalogwert), fsKatalogwert);
+    paar("AnzGesamtPreis", "Gesamtpreis:", AnsichtGeld(a.Stueck * a.Katalogwert), an(fsKatalogwert) && stueck,
+         "AnzGesamtpreisT");
+    text("AnzSchaetzwert", "Schätzwert:", AnsichtGeld(a.Schaetzwert), fsSchaetzwert);
+    paar("AnzSchaetzwertGes", "Schätzwert ges.:", AnsichtGeld(a.Stueck * a.Schaetzwert), an(fsSchaetzwert) && stueck);
+    text("AnzKaufpreis", "Kaufpreis:", AnsichtGeld(a.Kaufpreis), fsKaufpreis);
+    paar("AnzKaufpreisGes", "Kaufpreis gesamt:", AnsichtGeld(a.Stueck * a.Kaufpreis), an(fsKaufpreis) && stueck);
+    AnsiString steigerung = "---";
+    if (a.Kaufpreis > 0)
+        steigerung = FormatAnsi("%.2n %%", {(a.Katalogwert - a.Kaufpreis) / a.Kaufpreis * 100.0});
+    paar("AnzWertsteigerung", "Wertsteigerung:", steigerung, an(fsKaufpreis) && an(fsKatalogwert));
+
+    text("AnzKaufdatum", "Kaufdatum:", Datum(a.Kaufdatum), fsKaufdatum);
+    text("AnzWartung", "Letzte Wartung:", Datum(a.Wartung), fsWartung);
+    text("AModellart", "Modellart:", a.Modellart, fsModellart);
+    AnsiString lieferbar;
+    if (!Leer(a.LieferbarAb) && an(fsLieferbarAb))
+        lieferbar += AnsiString("since ") + a.LieferbarAb + " ";
+    if (an(fsLieferbarBis) && !a.Lieferbarkeit)
+        lieferbar += AnsiString("until ") + (Leer(a.LieferbarBis) ? AnsiString("????") : a.LieferbarBis);
+    paar("ALieferbar", "Lieferbar:", lieferbar, an(fsLieferbarkeit) && (an(fsLieferbarAb) || an(fsLieferbarBis)));
+    AnsiString katalog;
+    if (!Leer(a.Katalogjahr) || !Leer(a.Katalogseite))
+        katalog = (Leer(a.Katalogjahr) ? AnsiString("????") : a.Katalogjahr.trimmed()) + ", page " +
+                  (Leer(a.Katalogseite) ? AnsiString("???") : a.Katalogseite);
+    paar("AKatalog", "Katalog:", katalog, an(fsKatalogjahr) || an(fsKatalogseite));
+    text("AnzLaenge", "Länge:", Laenge(a.Laenge, o.Metrisch), fsLaenge);
+    text("AnzGLaenge", "Gesamtlänge:", Laenge(a.Stueck * a.Laenge, o.Metrisch), fsLaenge);
+    text("ABreite", "Breite:", Laenge(a.Breite, o.Metrisch), fsBreite);
+    text("AHoehe", "Höhe:", Laenge(a.Hoehe, o.Metrisch), fsHoehe);
+    text("AnzGewicht", "Gewicht:", FormatAnsi("%.2n g", {a.Gewicht}), fsGewicht);
+    text("AnzEpoche", "Epoche:", a.Epoche, fsEpoche);
+    text("AnzZugnummer", "Zugnummer:", a.Zugnummer, fsZugnummer);
+    text("AnzDigi_Adresse", "Digitaladresse:", a.Digitaladresse, fsDigitaladresse);
+    text("AnzDigi_NEM", "Digi-Schnittstelle:", a.Digitalschnittstelle, fsDigitalschnittstelle);
+    text("AnzHaendler", "Händler:", a.Haendler, fsHaendler);
+    text("AnzLagerort", "Lagerort:", a.Aufbewahrungsort, fsAufbewahrungsort);
+    text("AInventarnummer", "Inventarnummer:", a.Inventarnummer, fsInventarnummer);
+    text("AInventarnummer2", "Inventarnummer:", a.Inventarnummer, fsInventarnummer);
+    paar("AAngelegt", "Artikel angelegt:", Zeitstempel(a.Anlagedatum), true);
+    paar("AGeaendert", "Letzte Änderung:", Zeitstempel(a.Aenderungsdatum), true);
+
+    auto janein = [](std::uint8_t v) { return AnsiString(v ? TxtJa : TxtNein); };
+    text("AnzOVP", "Originalverpackung:", janein(a.Originalverpackung), fsOriginalverpackung);
+    text("AnzGealtert", "Gealtert/Verschmutzt:", janein(a.Gealtert), fsGealtert);
+    text("AnzIstRauchgenerator", "Rauchgenerator:", janein(a.IstRauchgenerator), fsIstRauchgenerator);
+    AnsiString licht;
+    if (a.IstIB && a.IstSB)
+        licht = TxtMitIBundSB;
+    else if (a.IstIB)
+        licht = TxtMitIB;
+    else if (a.IstSB)
+        licht = TxtMitSB;
+    else if (an(fsIstIB))
+        licht = TxtKeineIB;
+    else if (an(fsIstSB))
+        licht = TxtKeineSB;
+    paar("AnzIstBeleuchtung", "Beleuchtung:", licht, an(fsIstIB) || an(fsIstSB));
+    text("AAnzHaftreifen", "Anzahl Haftreifen:",
+         a.AnzahlHaftreifen >= 1 ? FormatAnsi("%d", {a.AnzahlHaftreifen}) : AnsiString(), fsAnzahlHaftreifen);
+    text("AKupplungsart", "Kupplungsart:", a.Kupplungsart, fsKupplungsart);
+    text("AnzSeriennummer", "Seriennummer:", a.Seriennummer, fsSeriennummer);
+    text("AAuflage", "Auflage:", a.Auflage >= 1 ? FormatAnsi("%d", {a.Auflage}) : AnsiString(), fsAuflage);
+    text("AVerbesserungen", "Verbesserungen:", a.Verbesserungen, fsVerbesserungen);
+    text("AModellzustand", "Modellzustand:", Zustandstext(a.Modellzustand), fsModellzustand);
+    text("AnzWappen", "Wappen:", a.Wappen, fsWappen);
+    text("AnzName", "Name:", a.Modellname, fsModellname);
+    text("ABahngesell_Ur", "Ursprgl. Razu:", a.Bahngesell_Ur, fsBahngesell_Ur);
+    text("ABetriebsnummer_Ur", "Ursprgl. Betriebsnr.:", a.Betriebsnr_Ur, fsBetriebsnr_Ur);
+    text("AnzLichtwechsel", "Lichtwechsel:", a.Lichtwechsel, fsLichtwechsel);
+    text("ASignalbegriffe", "Signalbegriffe:", a.Signalbegriffe, fsSignalbegriffe);
+    text("AVorsignalbegriffe", "Vorsignalbegriffe:", a.Vorsignalbegriffe, fsVorsignalbegriffe);
+    for (int i = 1; i <= 11; ++i) {
+        const std::string name = "AnzZusatz" + std::to_string(i);
+        b.Paare[name] = {k.Zusatznamen[std::size_t(i - 1)], a.Zusatz(i), an(fsZusatz1 + i - 1)};
+    }
+
+    struct Teil {
+        const char* name;
+        const char* design;
+        AnsiString TDaten::*wert;
+        int schalter;
+    };
+    static const Teil teile[] = {
+        {"AnzInnenbeleuchtung", "Innenbeleuchtung:", &TDaten::Innenbeleuchtung, fsInnenbeleuchtung},
+        {"AnzErsatzbirne", "Ersatzbirne:", &TDaten::ErsatzIB, fsErsatzIB},
+        {"AnzSchlussbeleuchtung", "Schlussbeleuchtung:", &TDaten::Schlussbeleuchtung, fsSchlussbeleuchtung},
+        {"AnzErsatzbirneSchluss", "Ersatzbirne SB:", &TDaten::ErsatzSB, fsErsatzSB},
+        {"AnzErsatzmotor", "Ersatzmotor:", &TDaten::Ersatzmotor, fsErsatzmotor},
+        {"AnzHaftreifen", "Haftreifen:", &TDaten::Haftreifen, fsHaftreifen},
+        {"AnzKohle", "Kohlebürsten:", &TDaten::Kohle, fsKohle},
+        {"AnzKupplung", "Kupplung:", &TDaten::Kupplung, fsKupplung},
+        {"AnzDigitaldecoder", "Digitaldecoder:", &TDaten::Digitaldecoder, fsDigitaldecoder},
+        {"AnzPlatine", "Platine:", &TDaten::Platine, fsPlatine},
+        {"AnzGehaeuse", "Gehäuse:", &TDaten::Gehaeuse, fsGehaeuse},
+        {"AnzFahrgestell", "Fahrgestell:", &TDaten::Fahrgestell, fsFahrgestell},
+        {"AnzBodenplatte", "Bodenplatte:", &TDaten::Bodenplatte, fsBodenplatte},
+        {"AnzGewichte", "Gewichte:", &TDaten::Gewichte, fsGewichte},
+        {"AnzFenstereinsatz", "Fenstereinsatz:", &TDaten::Fenstereinsatz, fsFenstereinsatz},
+        {"AnzKardanwelle", "Kardanwelle:", &TDaten::Kardanwelle, fsKardanwelle},
+        {"AnzGetriebe", "Getriebe (komplett):", &TDaten::Getriebe, fsGetriebe},
+        {"AnzSchneckensatz", "Schneckensatz:", &TDaten::Schneckensatz, fsSchneckensatz},
+        {"AnzRadsatz", "Radsatz:", &TDaten::Radsatz, fsRadsatz},
+        {"AnzRadsatzHaftreifen", "Radsatz (m. Haftr.):", &TDaten::RadsatzHaftreifen, fsRadsatzHaftreifen},
+        {"AnzDrehgestell", "Drehgestell:", &TDaten::Drehgestell, fsDrehgestell},
+        {"AnzKupplungskammer", "Kupplungskammer:", &TDaten::Kupplungskammer, fsKupplungskammer},
+        {"AnzStromabnehmer", "Stromabnehmer:", &TDaten::Stromabnehmer, fsStromabnehmer},
+        {"AnzRauchgenerator", "Rauchgenerator:", &TDaten::Rauchgenerator, fsRauchgenerator},
+        {"AnzReedkontakt", "Reedkontakt:", &TDaten::Reedkontakt, fsReedkontakt},
+    };
+    for (const Teil& t : teile)
+        text(t.name, t.design, a.*(t.wert), t.schalter);
+    paar("AnzMittelschleifer", "Mittelschleifer:", a.Mittelschleifer,
+         an(fsMittelschleifer) && Mittelleiterunterstuetzung != 0);
+    return b;
+}

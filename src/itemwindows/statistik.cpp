@@ -13,8 +13,13 @@ void GruppeAddieren(THersteller& g, const AnsiString& name, double laenge, doubl
 {
     // Names stay unique without regard to case, so the one match a search
     // from the end would find is the one in the index.
-    auto [it, neu] = g.index_.try_emplace(name.toLowerAscii().toStdString(), g.Namen.size());
-    if (neu) {
+    thread_local std::string schluessel;
+    schluessel.assign(name.view());
+    for (char& c : schluessel)
+        c = asciiLower(c);
+    auto it = g.index_.find(std::string_view(schluessel));
+    if (it == g.index_.end()) {
+        g.index_.emplace(schluessel, g.Namen.size());
         g.Namen.push_back(name);
         g.Stueck.push_back(q);
         g.Katalogwert.push_back(q * katalogwert);

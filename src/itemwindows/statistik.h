@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -29,7 +30,12 @@ struct THersteller {
 
 private:
     friend void GruppeAddieren(THersteller&, const AnsiString&, double, double, double, double, std::int32_t);
-    std::unordered_map<std::string, std::size_t> index_;  // lower-cased name -> entry
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
+    };
+    // lower-cased name -> entry
+    std::unordered_map<std::string, std::size_t, Hash, std::equal_to<>> index_;
 };
 
 // Adds one item to a group table: q times each value.

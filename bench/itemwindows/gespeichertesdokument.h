@@ -5,6 +5,7 @@
 #include "model/dokument.h"
 #include "platform/dialogs.h"
 #include "storage/datei.h"
+#include "storage/leeredienste.h"
 
 #include <QTemporaryDir>
 #include <algorithm>
@@ -30,7 +31,7 @@ inline Spanne Auswerten(std::vector<double> v)
     return {v.front(), v[v.size() / 2], v.back()};
 }
 
-class Dienste : public Hauptfensterdienste {
+class Dienste : public LeereHauptfensterdienste {
 public:
     void Neu() override {}
     Passworteingabe PasswortAbfragen(std::uint16_t) override { return {mrOk, ""}; }

@@ -16,4 +16,4 @@ Verbindungspruefung& pruefung()
 void SetzeBildsuchefabrik(Bildsuchefabrik f) { fabrik() = std::move(f); }
 TBildsuche* BildsucheErzeugen(QObject* parent) { return fabrik() ? fabrik()(parent) : nullptr; }
 void SetzeVerbindungspruefung(Verbindungspruefung p) { pruefung() = std::move(p); }
-bool InternetVerbunden() { return pruefung() ? pruefung()() : true; }
+bool VerbindungFuerBildsuche() { return pruefung() ? pruefung()() : true; }

@@ -34,4 +34,4 @@ TBildsuche* BildsucheErzeugen(QObject* parent);
 // better check. Without one the answer is yes.
 using Verbindungspruefung = std::function<bool()>;
 void SetzeVerbindungspruefung(Verbindungspruefung pruefung);
-bool InternetVerbunden();
+bool VerbindungFuerBildsuche();

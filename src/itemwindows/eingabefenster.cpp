@@ -210,7 +210,15 @@ void TFensterEingabeFenster::aufbauen()
     NextTab->setFixedSize(1, 1);
     NextTab->setFlat(true);
     NextTab->setAutoDefault(false);
-    BeimBetreten(NextTab, [this] { BitBtn1Enter(); });
+    // Hiding a page hands the focus on along the tab order and may pass it
+    // through NextTab on the way: only a NextTab still focused once the
+    // event is done turns the page.
+    BeimBetreten(NextTab, [this] {
+        QTimer::singleShot(0, this, [this] {
+            if (NextTab->hasFocus())
+                BitBtn1Enter();
+        });
+    });
 
     auto* knoepfe = new QHBoxLayout;
     auto knopf = [&](QPushButton*& ziel, const char* name, const char* text, const char* hinweis, int hilfe) {
@@ -443,6 +451,9 @@ void TFensterEingabeFenster::seiteAufbauen(int seite, QWidget* page)
     // The article number's edits keep the design's widths; the prefix and
     // suffix edits are narrow.
     if (seite == 1) {
+        // The number's edits sit side by side from the left.
+        if (QHBoxLayout* zelle = zellen.value(0 * 1000 + EingabefeldZu("EingabeNummer")->zeile))
+            zelle->addStretch(1);
         Edit("EingabeNummerPraefix")->setFixedWidth(25);
         Edit("EingabeNummerSuffix")->setFixedWidth(25);
         Edit("EingabeStueck")->setMaximumWidth(60);
@@ -461,6 +472,8 @@ void TFensterEingabeFenster::seiteAufbauen(int seite, QWidget* page)
         zusatzRaster->setColumnStretch(1, 1);
     raster->setColumnStretch(1, 1);
     raster->setColumnStretch(3, 1);
+    if (seite == 1)
+        raster->setColumnMinimumWidth(1, 260);  // room for the manufacturer's and the railway's names
     raster->setRowStretch(20, 1);
 }
 
@@ -1177,11 +1190,15 @@ void TFensterEingabeFenster::EditToComboEnter(QLineEdit* edit)
     QWidget::setTabOrder(edit, Combo);
     Combo->show();
     Combo->raise();
-    // The focus moves first: hiding the focused edit would hand it on along
-    // the tab order.
     Combo->setFocus(Qt::OtherFocusReason);
-    edit->hide();
     Combo->lineEdit()->selectAll();
+    // The edit hides once its own focus event is over: hidden while it still
+    // counts as the focused control, it would hand the focus on along the
+    // tab order. The combo covers it meanwhile.
+    QTimer::singleShot(0, edit, [this, edit] {
+        if (Comboziel == edit && Combo->isVisible())
+            edit->hide();
+    });
 }
 
 void TFensterEingabeFenster::ComboExit()
@@ -1536,7 +1553,7 @@ void TFensterEingabeFenster::OnlineBildsucheAutomatisch()
     if (Edit("EingabeBild1")->text().startsWith(QLatin1String("inet_")) ||
         Edit("EingabeBild2")->text().startsWith(QLatin1String("inet_")))
         return;
-    if (!Einstellungen.verbindungNichtPruefen && !InternetVerbunden())
+    if (!Einstellungen.verbindungNichtPruefen && !VerbindungFuerBildsuche())
         return;
     OnlineBildsucheStarten();
 }

@@ -29,6 +29,7 @@ void fokus(QWidget* w)
 {
     QApplication::setActiveWindow(w->window());
     w->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
 }
 // Enters the control, then types over its text.
 void tippe(QWidget* w, const QString& text)
@@ -621,9 +622,24 @@ TEST_F(Eingabefenster, TabVerlaesstDieSeiteUndSpeichertSie)
     Waehrend([&] {
         tippe(f.Edit("EingabeBaureihe"), QStringLiteral("V 200"));
         fokus(f.NextTab);  // where tabbing out of the page lands
+        QApplication::processEvents();
         EXPECT_EQ(f.PageControl1->currentWidget(), f.TabWeitereDaten);
         EXPECT_EQ(f.Eingabeartikel->Baureihe, "V 200");
         EXPECT_TRUE(f.TabWeitereDaten->isAncestorOf(QApplication::focusWidget()));
+        // Changing the page while the focus is in it shows that page alone,
+        // also when the focus passes NextTab while the old page hides.
+        f.PageControl1->setCurrentWidget(f.TabErsatzteile);
+        QApplication::processEvents();
+        EXPECT_TRUE(f.TabErsatzteile->isVisible());
+        EXPECT_FALSE(f.TabDaten->isVisible());
+        EXPECT_FALSE(f.TabWeitereDaten->isVisible());
+        // The page's first control has the focus; being an edit with a list,
+        // the overlay combo covers it.
+        EXPECT_EQ(f.Comboziel, f.Edit("EingabeIB"));
+        EXPECT_TRUE(f.Combo->isVisible());
+        EXPECT_FALSE(f.Edit("EingabeIB")->isVisible());
+        EXPECT_EQ(f.Combo->geometry(), f.Edit("EingabeIB")->geometry());
+        EXPECT_EQ(QApplication::focusWidget(), f.Combo);
         klicke(f.EingabeAbbruch);
     });
     f.Zeigen();

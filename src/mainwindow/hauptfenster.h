@@ -166,6 +166,12 @@ public slots:
     void MenuExtrasDatenstrukturClick();
     void MenuExtrasKategorienClick();
     void MenuExtrasTippClick();
+    // Printing the list and the statistics (auswertung.cpp).
+    void MenuDateiDruckenClick();
+    void SpeedDruckClick();
+    void ListeDrucken();
+    void MenuAnsichtGesamtClick();
+    void MenuAnsichtInformationenClick();
     void SpeicherIntervallTimer();
     void SpeedKeyClick();
     void KategorieKlick();

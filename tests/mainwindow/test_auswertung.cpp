@@ -1,0 +1,235 @@
+// The main window's print command and statistics launcher, driven through
+// their menu items and buttons on a collection read from a data file.
+
+#include "mainwindow/hauptfenster.h"
+#include "aktionsuche.h"
+
+#include "itemwindows/gesamtfenster.h"
+#include "model/dokument.h"
+#include "pictures/druckdialog.h"
+#include "platform/dialogs.h"
+#include "platform/paths.h"
+#include "settings/optionen.h"
+#include "settings/settingsstore.h"
+#include "storage/datei.h"
+#include "storage/modaldialog.h"
+#include "subsidiary/hilfsdbdatei.h"
+#include "support/pdftext.h"
+#include "support/testutil.h"
+
+#include <QDir>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class Auswertung : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir_.isValid());
+        ordner_ = dir_.path() + QLatin1Char('/');
+        SetProgramFolder(ordner_);
+        QDir(ordner_).mkpath(QStringLiteral("shared"));
+        TAddressLists adressen;
+        THilfsDBLists werte;
+        StandardAdresslisten(adressen);
+        StandardWertelisten(werte);
+        HilfsDBDateiSchreiben(HilfsDBStandarddatei(), adressen, werte);
+        Leeren();
+        Einstellungsspeicher::SetzeDatei(ordner_ + QStringLiteral("settings.ini"));
+        optionen_ = std::make_unique<TOptionen>();
+        Optionen = optionen_.get();
+        Optionen->EinstellungenSchreiben();
+        SammlungSchreiben();
+        fenster_ = std::make_unique<THauptfenster>(QStringList{ordner_ + QStringLiteral("s.swd")});
+        fenster_->HilfsDBWartezeit = [](int) {};
+        fenster_->FormActivate();
+    }
+    void TearDown() override
+    {
+        SetzeDruckdialog({});
+        fenster_.reset();
+        Optionen = nullptr;
+        optionen_.reset();
+        Einstellungsspeicher::SetzeDatei(QString());
+        Leeren();
+        SetProgramFolder(QString());
+    }
+    static void Leeren()
+    {
+        ArtikelFreigeben(Artikelliste);
+        Artikelliste = nullptr;
+        Artikelanzahl = 0;
+        Kategorien.clear();
+        Vorlagekategorien.clear();
+        FehlendeVorlagekategorien.clear();
+    }
+    // Two categories, four items, written by the data-file writer.
+    void SammlungSchreiben()
+    {
+        auto kat = [](const char* name, std::int32_t art, TZellen spalten) {
+            auto k = std::make_unique<TKategorie>();
+            k->Name = name;
+            k->Kurzname = AnsiString(name).left(4);
+            k->Kategorieart = art;
+            k->Feldschalter.fill(1);
+            k->Spalten = std::move(spalten);
+            return k;
+        };
+        Kategorien.push_back(kat("Locomotives", KatArtLok, {{1, 40, 2}, {3, 70, 1}, {12, 200, 0}, {7, 40, 1}, {17, 80, 1}}));
+        Kategorien.push_back(kat("Track", KatArtGleis, {{1, 40, 2}, {3, 70, 1}, {12, 200, 0}}));
+        auto artikel = [](std::int32_t k, const char* firma, const char* nummer, const char* text, int q, double preis) {
+            auto* a = new TDaten;
+            a->Kategorienummer = k;
+            a->Firma = firma;
+            a->Nummer = nummer;
+            a->Kurztext = text;
+            a->Stueck = q;
+            a->Katalogwert = preis;
+            a->Kaufpreis = preis / 2;
+            a->Laenge = 100;
+            return a;
+        };
+        TDaten* liste[] = {artikel(1, "Alba", "43001", "Steam loco BR 01", 1, 300),
+                           artikel(1, "Falke", "4120", "Diesel loco V 100", 2, 120),
+                           artikel(2, "Alba", "42510", "Straight track", 10, 2.5),
+                           artikel(1, "Bremo", "40001", "Electric loco E 10", 1, 280)};
+        Artikelliste = liste[0];
+        for (std::size_t i = 1; i < std::size(liste); ++i)
+            ArtikelVerketten(liste[i - 1], liste[i]);
+        Artikelanzahl = int(std::size(liste));
+        Dateiwaehrung = "EUR";
+        Dokumentzustand z;
+        StandardSpalten(z.Spaltenliste);
+        z.AktuelleKategorie = 1;
+        const QByteArray bytes = DateiDaten(z, nullptr, 250, {});
+        Leeren();
+        ASSERT_TRUE(WriteFileBytes(ordner_ + QStringLiteral("s.swd"), bytes));
+    }
+    void PdfDrucker(const QString& pdf, bool* gefragt = nullptr)
+    {
+        SetzeDruckdialog([pdf, gefragt](QPrinter& p, QWidget*) {
+            if (gefragt)
+                *gefragt = true;
+            p.setOutputFormat(QPrinter::PdfFormat);
+            p.setOutputFileName(pdf);
+            p.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+            return true;
+        });
+    }
+
+    ScopedFormatLocale locale_{TestLocale()};
+    QTemporaryDir dir_;
+    QString ordner_;
+    std::unique_ptr<THauptfenster> fenster_;
+    std::unique_ptr<TOptionen> optionen_;
+};
+
+}  // namespace
+
+TEST_F(Auswertung, PrintCommandPrintsTheShownCategory)
+{
+    THauptfenster& w = *fenster_;
+    ASSERT_EQ(w.Dok.AktuelleKategorie, 1);
+    const QString pdf = ordner_ + QStringLiteral("liste.pdf");
+    bool gefragt = false;
+    PdfDrucker(pdf, &gefragt);
+    ScriptedDialogs dialoge;
+    Aktion(w, "MenuDateiDrucken")->trigger();
+    EXPECT_TRUE(gefragt);
+    EXPECT_TRUE(dialoge.texts().isEmpty());  // 5 columns: no orientation question
+    const QStringList seiten = PdfSeiten(pdf);
+    ASSERT_EQ(seiten.size(), 1);
+    const QString& s = seiten[0];
+    EXPECT_TRUE(s.contains(QStringLiteral("Overall view: Locomotives"))) << s.toStdString();
+    for (const char* text : {"Steam loco BR 01", "Diesel loco V 100", "Electric loco E 10"})
+        EXPECT_TRUE(s.contains(QString::fromLatin1(text))) << text;
+    EXPECT_FALSE(s.contains(QStringLiteral("Straight track")));
+    EXPECT_TRUE(s.contains(QStringLiteral("QX Trenvora 3.8.6: ") + ordner_ + QStringLiteral("s.swd")));
+    // The total of the quantity column: 1 + 2 + 1.
+    const QRegularExpression summe(QStringLiteral(R"re(\n\s+4\s*\n)re"));
+    EXPECT_TRUE(s.contains(summe)) << s.toStdString();
+    EXPECT_EQ(w.Modell->rowCount(), 3);  // the list is shown again
+
+    // The toolbar button prints at once on the printer chosen before.
+    QFile::remove(pdf);
+    gefragt = false;
+    Aktion(w, "SpeedDruck")->trigger();
+    EXPECT_FALSE(gefragt);
+    EXPECT_TRUE(QFile::exists(pdf));
+
+    // Cancelling the print dialog prints nothing.
+    QFile::remove(pdf);
+    SetzeDruckdialog([](QPrinter&, QWidget*) { return false; });
+    Aktion(w, "MenuDateiDrucken")->trigger();
+    EXPECT_FALSE(QFile::exists(pdf));
+}
+
+TEST_F(Auswertung, NineColumnsAskForLandscape)
+{
+    THauptfenster& w = *fenster_;
+    Kategorien[0]->Spalten = {{1, 40, 2}, {3, 70, 1}, {12, 200, 0}, {7, 40, 1}, {17, 80, 1},
+                              {19, 80, 1}, {75, 80, 1}, {76, 80, 1}, {18, 80, 1}};
+    w.ZeigeKategorie(1);
+    const QString pdf = ordner_ + QStringLiteral("quer.pdf");
+    PdfDrucker(pdf);
+    for (int antwort : {mrNo, mrYes}) {
+        ScriptedDialogs dialoge;
+        dialoge.answer(antwort);
+        Aktion(w, "MenuDateiDrucken")->trigger();
+        ASSERT_EQ(dialoge.texts().size(), 1);
+        EXPECT_EQ(dialoge.texts()[0], "The paper orientation ist not the same as in document. Should I align it?");
+        EXPECT_EQ(w.Drucker->pageLayout().orientation(), antwort == mrYes ? QPageLayout::Landscape : QPageLayout::Portrait);
+        ASSERT_EQ(PdfSeiten(pdf).size(), 1);
+    }
+}
+
+TEST_F(Auswertung, StatisticsFromTheMenuAndForTheShownCategory)
+{
+    THauptfenster& w = *fenster_;
+    struct Fall {
+        const char* aktion;
+        std::int32_t auswahl;
+        QStringList zeilen;
+    };
+    const Fall faelle[] = {
+        {"MenuAnsichtGesamt", UebersichtAuswahl, {"Locomotives", "Track"}},
+        {"SpeedGesamt", UebersichtAuswahl, {"Locomotives", "Track"}},
+        {"MenuAnsichtInformationen", 0, {"Alba", "Bremo", "Falke"}},
+        {"SpeedInformation", 0, {"Alba", "Bremo", "Falke"}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.aktion);
+        int gezeigt = 0;
+        ScopedDialogausfuehrung s([&](QDialog& d) {
+            auto& g = dynamic_cast<TGesamtfenster&>(d);
+            ++gezeigt;
+            EXPECT_EQ(Gesamtfenster, &g);
+            g.show();
+            EXPECT_EQ(g.Auswahl, f.auswahl);
+            EXPECT_EQ(g.Anzahl, 4);
+            EXPECT_EQ(g.Dateiname, "s");
+            QStringList namen;
+            for (int r = 0; r < g.GesamtGrid->rowCount(); ++r)
+                namen << g.GesamtGrid->item(r, 0)->text();
+            EXPECT_EQ(namen, f.zeilen);
+            EXPECT_EQ(g.LabelPositionen->text(), "The file contains 4 items.");
+            QTest::mouseClick(g.ButtonOk, Qt::LeftButton);
+            return g.result();
+        });
+        Aktion(w, f.aktion)->trigger();
+        EXPECT_EQ(gezeigt, 1);
+        EXPECT_EQ(Gesamtfenster, nullptr);
+    }
+    // All items shown: the category information is the overview.
+    w.MenuKategorieAlleartikelClick();
+    ScopedDialogausfuehrung s([&](QDialog& d) {
+        EXPECT_EQ(dynamic_cast<TGesamtfenster&>(d).Auswahl, UebersichtAuswahl);
+        return int(QDialog::Accepted);
+    });
+    Aktion(w, "MenuAnsichtInformationen")->trigger();
+}

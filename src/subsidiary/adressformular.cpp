@@ -266,3 +266,14 @@ void TAddressformular::OpenWebsiteClick()
     Verlassen(Webseite);
     Guarded([this] { arbeitsadresse_->WebseiteOeffnen(); });
 }
+
+bool AdresseImFormularBearbeiten(QWidget* owner, TAddress& adresse, bool neu)
+{
+    TAddressformular form(owner);
+    if (!neu)
+        form.AdresseAnzeigen(adresse);
+    if (form.exec() != QDialog::Accepted)
+        return false;
+    form.AdresseUebernehmen(adresse);
+    return true;
+}

@@ -78,3 +78,8 @@ private:
     QLineEdit* abgelehnt_ = nullptr;  // the edit whose text was last refused, and that text
     QString abgelehnterText_;
 };
+
+// The maintenance window's way of editing one address in the form: an
+// existing address is shown and changed in place on OK; a new one starts
+// empty. True on OK.
+bool AdresseImFormularBearbeiten(QWidget* owner, TAddress& adresse, bool neu);

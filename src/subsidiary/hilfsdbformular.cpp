@@ -113,3 +113,13 @@ void THilfsDBformular::closeEvent(QCloseEvent* e)
     else
         e->ignore();
 }
+
+bool EintragImFormularBearbeiten(QWidget* owner, THilfsDB& eintrag, bool neu, std::uint8_t mitKuerzel)
+{
+    THilfsDBformular form(owner);
+    form.EintragAnzeigen(neu ? nullptr : &eintrag, mitKuerzel != 0);
+    if (form.exec() != QDialog::Accepted)
+        return false;
+    form.EintragUebernehmen(eintrag);
+    return true;
+}

@@ -5,6 +5,7 @@
 #include "subsidiary/hilfsdb.h"
 
 #include <QDialog>
+#include <cstdint>
 #include <memory>
 
 class QLabel;
@@ -46,3 +47,8 @@ protected:
 private:
     std::unique_ptr<THilfsDB> arbeitseintrag_;
 };
+
+// The maintenance window's way of editing one entry: an existing entry is
+// shown and changed in place on OK; a new one starts empty. The short name
+// shows for lists with short names. True on OK.
+bool EintragImFormularBearbeiten(QWidget* owner, THilfsDB& eintrag, bool neu, std::uint8_t mitKuerzel);

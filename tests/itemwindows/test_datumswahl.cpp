@@ -169,3 +169,30 @@ TEST_F(Datumswahl, EintragseditorMitUndOhneKuerzel)
     Waehrend([&] { QTest::keyClick(&zwei, Qt::Key_Escape); });
     EXPECT_EQ(zwei.exec(), QDialog::Rejected);
 }
+
+TEST_F(Datumswahl, PflegeeditorenAendernAnOrtUndNurMitOk)
+{
+    TAddress a;
+    a.Anzeigename = "Alt";
+    Waehrend([] {
+        auto* form = qobject_cast<TAddressformular*>(QApplication::activeModalWidget());
+        ASSERT_NE(form, nullptr);
+        EXPECT_EQ(form->Anzeigename->text(), QStringLiteral("Alt"));
+        form->Anzeigename->setFocus(Qt::TabFocusReason);
+        form->Anzeigename->setText(QStringLiteral("Neu"));
+        QTest::mouseClick(form->ButtonOK, Qt::LeftButton);
+    });
+    EXPECT_TRUE(AdresseImFormularBearbeiten(nullptr, a, false));
+    EXPECT_EQ(a.Anzeigename, "Neu");
+
+    THilfsDB e("Rot", "");
+    Waehrend([] {
+        auto* form = qobject_cast<THilfsDBformular*>(QApplication::activeModalWidget());
+        ASSERT_NE(form, nullptr);
+        EXPECT_FALSE(form->Kuerzel->isVisible());
+        form->Name->setText(QStringLiteral("Blau"));
+        QTest::mouseClick(form->ButtonAbbrechen, Qt::LeftButton);
+    });
+    EXPECT_FALSE(EintragImFormularBearbeiten(nullptr, e, false, 0));
+    EXPECT_EQ(e.Name, "Rot");
+}

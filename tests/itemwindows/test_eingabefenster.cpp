@@ -259,6 +259,14 @@ TEST_F(Eingabefenster, AendernZeigtUndSpeichertDieWerteDesArtikels)
     ASSERT_NE(a.Notiz(), nullptr);
     EXPECT_EQ(a.Notiz()->Text, "alte Notiz");
     EXPECT_EQ(artikel.Pantographentyp, "Einholm");  // the caller's item is only read
+
+    // A condition without a radio button leaves the one checked before.
+    TDaten elf;
+    elf.Modellzustand = 11;
+    f.ArtikelLaden(elf);
+    EXPECT_TRUE(static_cast<QRadioButton*>(f.Feld("Zust_SehrGut"))->isChecked());
+    f.EingabenUebernehmen();
+    EXPECT_EQ(f.Eingabeartikel->Modellzustand, 8);
 }
 
 TEST_F(Eingabefenster, LoeschenUndAusschneiden)

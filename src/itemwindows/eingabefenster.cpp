@@ -34,6 +34,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -120,6 +122,20 @@ TFensterEingabeFenster::TFensterEingabeFenster(QWidget* owner, TAddressLists& ad
     if (const QScreen* s = screen()) {
         const QSize max = s->availableGeometry().size();
         setMaximumSize(max.width() - 10, max.height() - 25);
+        // A screen too low for the pages: they scroll.
+        if (max.height() - 30 < sizeHint().height()) {
+            auto* haupt = static_cast<QVBoxLayout*>(layout());
+            auto* rolle = new QScrollArea(this);
+            rolle->setObjectName(QStringLiteral("Rollbereich"));
+            rolle->setWidgetResizable(true);
+            rolle->setFrameShape(QFrame::NoFrame);
+            const int breite = PageControl1->sizeHint().width();
+            haupt->removeWidget(PageControl1);
+            rolle->setWidget(PageControl1);
+            haupt->insertWidget(0, rolle, 1);
+            rolle->setMinimumWidth(breite + rolle->verticalScrollBar()->sizeHint().width());
+            resize(sizeHint().width(), max.height() - 30);
+        }
     }
 }
 
@@ -1516,6 +1532,8 @@ void TFensterEingabeFenster::KategoriewahlChange()
     KategorieGewechselt = true;
     // Stored while the layout is still that of the category shown.
     EingabenUebernehmen();
+    // Closes even while a lookup runs: the window is shown again, not freed.
+    FormClose();
     QDialog::done(QDialog::Rejected);
     if (Eingabeartikel->Kategorienummer > 0)
         Eingabeartikel->Kategorienummer = treffer + 1;

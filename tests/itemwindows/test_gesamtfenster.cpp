@@ -2,6 +2,7 @@
 
 #include "itemwindows/gesamtfenster.h"
 #include "itemwindows/statistikdruck.h"
+#include "itemwindows/ansichtdruckbefehl.h"
 
 #include "pictures/druckdialog.h"
 #include "platform/dialogs.h"
@@ -305,4 +306,42 @@ TEST(Statistikdruck, LongListsBreakPagesAndCutNames)
     EXPECT_FALSE(seiten[0].contains(QStringLiteral("half of its width")));
     EXPECT_TRUE(seiten[1].contains(QStringLiteral("7260")));
     EXPECT_TRUE(seiten[1].contains(QStringLiteral("QX Trenvora 3.8.6: Big")));
+}
+
+// ---------------------------------------------------------------- item sheet print command
+
+TEST_F(GesamtfensterTest, SheetPrintCommandUsesTheSettings)
+{
+    TDaten& a = *d.artikel[0];
+    a.Kurztext = "Express locomotive";
+    a.Bild1 = AnsiString::fromQString(dir.filePath("fehlt.png"));
+    const QString pdf = dir.filePath("blatt.pdf");
+    optionen.Laengen_Amerika->setChecked(true);
+    optionen.DruckGraphikOben->setChecked(false);
+    Titelpraefix = "QX Trenvora - ";
+    QString titel;
+    SetzeDruckdialog([&](QPrinter& p, QWidget*) {
+        EXPECT_EQ(p.pageLayout().orientation(), QPageLayout::Portrait);
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(pdf);
+        return true;
+    });
+    QPrinter drucker(QPrinter::HighResolution);
+    drucker.setPageOrientation(QPageLayout::Landscape);
+    EXPECT_TRUE(AnsichtBlattDrucken(nullptr, drucker, a, *Kategorien[0], true, QFont(), &d.adressen, nullptr));
+    EXPECT_EQ(drucker.docName(), "QX Trenvora - Express locomotive.");
+    const QString s = PdfSeiten(pdf).value(0);
+    EXPECT_TRUE(s.contains(QStringLiteral("Alba Modellbau"))) << s.toStdString();
+    EXPECT_TRUE(s.contains(QStringLiteral("500.00 lines")));  // imperial lengths: 2 x 250
+    // The picture that is not there is named once the printout is done.
+    ASSERT_EQ(dialoge.texts().size(), 1);
+    EXPECT_TRUE(dialoge.texts()[0].startsWith(QStringLiteral("These pictures could not be loaded")));
+    EXPECT_TRUE(dialoge.texts()[0].contains(QStringLiteral("fehlt.png")));
+
+    // Cancelled: nothing printed.
+    QFile::remove(pdf);
+    SetzeDruckdialog([](QPrinter&, QWidget*) { return false; });
+    EXPECT_FALSE(AnsichtBlattDrucken(nullptr, drucker, a, *Kategorien[0], false, QFont(), &d.adressen, nullptr));
+    EXPECT_FALSE(QFile::exists(pdf));
+    Titelpraefix = "";
 }

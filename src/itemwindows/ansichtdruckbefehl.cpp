@@ -1,0 +1,53 @@
+#include "itemwindows/ansichtdruckbefehl.h"
+
+#include "model/dokument.h"
+#include "pictures/druckdialog.h"
+#include "platform/datetime.h"
+#include "platform/dialogs.h"
+#include "settings/optionen.h"
+
+#include <QCheckBox>
+#include <QPrinter>
+#include <QRadioButton>
+
+AnsiString AnsichtJobtitel(const Ansichtblatt& blatt)
+{
+    return Titelpraefix + blatt.Titel + "." + blatt.Paar("AnzNummer").Wert;
+}
+
+bool AnsichtBlattDrucken(QWidget* parent, QPrinter& drucker, const TDaten& artikel, const TKategorie& kategorie,
+                         bool mitBild, const QFont& bildschirmschrift, const TAddressLists* adressen,
+                         const THilfsDBLists* hilfslisten)
+{
+    drucker.setPageOrientation(QPageLayout::Portrait);
+    if (!DruckdialogAusfuehren(drucker, parent))
+        return false;
+
+    Ansichtoptionen o;
+    o.Adresslisten = adressen;
+    o.Hilfslisten = hilfslisten;
+    o.Beschriftung = AnsichtBeschriftungAusSprachdatei();
+    Ansichtdruckoptionen d;
+    d.MitBild = mitBild;
+    d.Schriftgroesse = Druckschriftgroesse;
+    if (Optionen) {
+        o.Metrisch = !Optionen->LaengenAmerikanisch();
+        o.Sammlerkatalog = Optionen->SammlerkatalogName();
+        o.BahnenEuropa = !Optionen->BahnenAmerikanisch();
+        d.GraphikOben = Optionen->DruckGraphikOben->isChecked();
+        d.MaxBildhoehe = Optionen->MaxBildhoehe;
+    }
+    d.Schrift = Druckschrift(Optionen && Optionen->BildschriftFuerDruck(), bildschirmschrift);
+    d.Datum = AnsiString::fromQString(FormatDateTime(Datumseinstellung().kurzesDatumsformat.toStdString(), Heute()));
+    const Ansichtblatt blatt = AnsichtBlattFuellen(artikel, kategorie, o);
+    d.Jobtitel = AnsichtJobtitel(blatt);
+    const Ansichtdruckbericht b = AnsichtDrucken(drucker, blatt, d);
+    if (b.Ergebnis == Druckergebnis::DruckerFehlt) {
+        MessageDlg(QStringLiteral("The printer could not be opened."), MsgDlgType::Error, mbOK);
+        return false;
+    }
+    if (!b.NichtGeladen.isEmpty())
+        MessageDlg(QString::fromLatin1(TxtBilderNichtGedruckt) + QLatin1Char('\n') + b.NichtGeladen.join(QLatin1Char('\n')),
+                   MsgDlgType::Warning, mbOK);
+    return true;
+}

@@ -1545,8 +1545,11 @@ void TFensterEingabeFenster::KategoriewahlChange()
 void TFensterEingabeFenster::datumWaehlen(QLineEdit* feld)
 {
     TDateform form(this);
+    Dateform = &form;
     form.DatumSetzen(feld->text());
-    if (form.exec() == QDialog::Accepted)
+    const bool ok = form.exec() == QDialog::Accepted;
+    Dateform = nullptr;
+    if (ok)
         feld->setText(DatumZeigen(form.Datum()));
 }
 

@@ -19,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QDir>
+#include <QMessageBox>
 #include <QTest>
 #include <QToolButton>
 
@@ -538,6 +539,37 @@ TEST_F(Eingabefenster, OnlineSuchenSperrenOkUndSchliessenBisZurLetzten)
     EXPECT_TRUE(f.Bestaetigt);
     EXPECT_EQ(boxen.texts(), QStringList{QStringLiteral("ERR <b>busy</b>")});
     EXPECT_EQ(f.HoleArtikel()->Bild1, "inet_Abc Modell_1.jpg");
+}
+
+TEST_F(Eingabefenster, StatusAusDemNetzIstReinerText)
+{
+    TestBildsuche::laufend.clear();
+    SetzeBildsuchefabrik([](QObject* p) { return new TestBildsuche(p); });
+    TDaten artikel;
+    TFensterEingabeFenster f(nullptr, adressen, listen, einstellungen);
+    f.ModusSetzen(Eingabemodus::Neu, 1);
+    f.ArtikelLaden(artikel);
+    QString gezeigt;
+    Qt::TextFormat format = Qt::AutoText;
+    Waehrend([&] {
+        klicke(static_cast<QToolButton*>(f.Feld("BildSuchen1")));
+        ASSERT_EQ(TestBildsuche::laufend.size(), 1u);
+        Waehrend([&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            gezeigt = box->text();
+            format = box->textFormat();
+            box->accept();
+        });
+        emit TestBildsuche::laufend[0]->Status(QStringLiteral("ERR <a href=\"x\">klick</a>"));
+        emit TestBildsuche::laufend[0]->Status(QStringLiteral("OK"));  // no box
+        emit TestBildsuche::laufend[0]->Fertig(QString());
+        klicke(f.EingabeAbbruch);
+    });
+    f.Zeigen();
+    SetzeBildsuchefabrik({});
+    EXPECT_EQ(gezeigt, QStringLiteral("ERR <a href=\"x\">klick</a>"));
+    EXPECT_EQ(format, Qt::PlainText);
 }
 
 TEST_F(Eingabefenster, NotizenNurMitOkUndNurMitDemFenster)

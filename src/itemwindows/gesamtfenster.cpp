@@ -71,7 +71,10 @@ TGesamtfenster::TGesamtfenster(QWidget* owner) : QDialog(owner)
     GesamtGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     SummeGrid = grid(this, "SummeGrid");
     SummeGrid->horizontalHeader()->hide();
-    SummeGrid->setEnabled(false);
+    // Not selectable, yet drawn in the normal colours.
+    SummeGrid->setSelectionMode(QAbstractItemView::NoSelection);
+    SummeGrid->setFocusPolicy(Qt::NoFocus);
+    SummeGrid->setAttribute(Qt::WA_TransparentForMouseEvents);
     SummeGrid->setRowCount(2);
     SummeGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     haupt->addWidget(GesamtGrid, 1);
@@ -108,11 +111,14 @@ TGesamtfenster::TGesamtfenster(QWidget* owner) : QDialog(owner)
         l->setFont(unterstrichen);
     panel->addWidget(LabelFahrzeugeinnahme, 0, 0, 1, 3);
     panel->addWidget(LabelElektrifizierung, 1, 0, 1, 3);
-    panel->addWidget(LabelWertstWaehrung, 2, 0);
-    panel->addWidget(FirmenLabel, 2, 1);
+    panel->addWidget(LabelWertstWaehrung, 2, 0, 1, 2);
     panel->addWidget(AllesLabel, 2, 2);
     panel->addWidget(LabelPositionen, 3, 0);
+    panel->addWidget(FirmenLabel, 3, 1);
     panel->addWidget(Label1, 3, 2);
+    panel->setColumnStretch(0, 2);
+    panel->setColumnStretch(1, 2);
+    panel->setColumnStretch(2, 1);
 
     auto* knoepfe = new QHBoxLayout;
     knoepfe->addStretch(1);

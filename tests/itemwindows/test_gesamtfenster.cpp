@@ -93,13 +93,15 @@ TEST_F(GesamtfensterTest, FirstActivationFillsOverviewSumsAndLabels)
               (QStringList{"Entire collection", "22 ", "EUR 640.00", "EUR 370.00", "72.97 %", ""}));
     EXPECT_EQ(zeile(w->SummeGrid, 1),
               (QStringList{"Rolling stock only", "5 ", "EUR 480.00", "EUR 230.00", "108.70 %", "1.000 m"}));
-    EXPECT_FALSE(w->SummeGrid->isEnabled());
+    EXPECT_EQ(w->SummeGrid->selectionMode(), QAbstractItemView::NoSelection);
     EXPECT_EQ(w->FirmenLabel->text(), "Articles by 4 manufacturers existing");
     EXPECT_EQ(w->LabelPositionen->text(), "The file contains 7 items.");
     EXPECT_EQ(w->LabelWertstWaehrung->text(), "The total increase in value equals EUR 270.00");
     EXPECT_EQ(w->LabelFahrzeugeinnahme->text(), "The rolling stock covers 9.80 % of the tracks.");
     EXPECT_EQ(w->LabelElektrifizierung->text(), "The tracks are electrified to 19.61 %.");
     EXPECT_TRUE(dialoge.texts().isEmpty());
+    if (!qEnvironmentVariable("RAZU_PDF_AUFHEBEN").isEmpty())
+        w->grab().save(qEnvironmentVariable("RAZU_PDF_AUFHEBEN") + QStringLiteral("/gesamtfenster.png"));
     // A second show computes nothing again.
     w->hide();
     w->show();
@@ -134,6 +136,10 @@ TEST_F(GesamtfensterTest, NavigationByClicks)
     QTest::mouseClick(w->Label1, Qt::LeftButton);  // from the overview: dealers of everything
     EXPECT_EQ(w->Auswahl, GesamtAuswahl);
     EXPECT_EQ(spalte(w->GesamtGrid, 0), (QStringList{"", "Meyer", "Schmidt"}));
+
+    // Esc closes the window.
+    QTest::keyClick(w.get(), Qt::Key_Escape);
+    EXPECT_FALSE(w->isVisible());
 
     // Started on a category by the main window.
     auto v = fenster(5);

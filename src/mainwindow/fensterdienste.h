@@ -27,8 +27,7 @@ public:
     void ZusatzfeldnamenPruefen() override { w.ZusatzfeldnamenPruefen(); }
     void PseudokategorieAus() override { w.PseudokategorieAus(); }
 
-    // The continued search comes with the search commands.
-    void WeitersuchenLoeschen() override {}
+    void WeitersuchenLoeschen() override { w.WeitersuchenSetzen(nullptr); }
     void ArtikelVerworfen() override { w.ArtikelVerworfen(); }
 
     void BildfensterSchliessen() override { w.BildfensterSchliessen(); }

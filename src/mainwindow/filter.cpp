@@ -232,7 +232,9 @@ void TFilter::Aus()
 bool TFilter::Passt(const TDaten& a, bool alleArtikel, std::int32_t pseudokategorie) const
 {
     if (!vorlage_) {
-        if (!alleArtikel)
+        // "All items" without a pseudo-category lists every item, also one
+        // of a category without kind bits.
+        if (!alleArtikel || pseudokategorie == KeinePseudomaske)
             return true;
         // Taken as signed: a mask with the top bit shares no "positive" kind.
         return std::int32_t(KategorieVon(a).Kategorieart & pseudokategorie) > 0;

@@ -18,6 +18,8 @@
 enum class Vorlagenart : std::uint8_t { Filter, Suche };
 
 inline constexpr TDateTime LeeresFilterdatum = -999999998.0;
+// The kind mask of the all-items view when no pseudo-category is chosen.
+inline constexpr std::int32_t KeinePseudomaske = 0x7FFFFFFF;
 
 // Flags with an ignore switch each, in the order of the switches.
 inline constexpr std::array<std::int32_t, 7> Schalterfelder = {5, 22, 38, 39, 40, 41, 42};

@@ -37,6 +37,7 @@ THauptfenster::THauptfenster(const QStringList& argumente, QWidget* parent)
     setObjectName(QStringLiteral("Hauptfenster"));
     Hauptfenster = this;
     dienste_ = std::make_unique<Fensterdienste>(*this);
+    VorlageEingeben = EingabefensterAlsFormular(*this);
     KomponentenAnlegen();
     FormCreate();
 }
@@ -109,7 +110,7 @@ void THauptfenster::AnfangszustandSetzen()
                        a.MenuAnsichtInformationen, a.MenuExtrasSuchen, a.MenuDateiImportieren, a.MenuDateiExportieren,
                        a.MenuExtrasKategorien, a.MenuAnsichtFelder, a.MenuAnsichtSortierung, a.MenuExtrasHilfsDB,
                        a.MenuExtrasFilter, a.MenuExtrasWartung, a.MenuExtrasDatenstruktur, a.MenuDateiSpeichern,
-                       a.MenuDateiSpeichernunter, a.MenuDateiDrucken})
+                       a.MenuDateiSpeichernunter, a.MenuDateiDrucken, a.MenuExtrasWeitersuchen, a.SpeedSuchenWeiter})
         x->setEnabled(false);
     a.MenuKategorie->setEnabled(false);
     a.MenuBearbeiten->setEnabled(false);

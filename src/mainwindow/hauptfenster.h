@@ -8,6 +8,8 @@
 #include "mainwindow/artikelmodell.h"
 #include "mainwindow/zelltexte.h"
 #include "mainwindow/anbindung.h"
+#include "mainwindow/filter.h"
+#include "mainwindow/suche.h"
 #include "storage/dokumentzustand.h"
 
 #include <QLockFile>
@@ -63,6 +65,19 @@ public:
     // ---- feature objects: one member per feature, made in
     // KomponentenAnlegen; the window's handlers call into them.
     TArtikelModell* Modell = nullptr;  // the item list
+    TFilter Filter;                    // filter template and switches (none at start)
+    TSuche Suche;                      // search template and switches, continued search
+
+    // The search and the filter form (the entry window in its search or
+    // filter mode): fills the template and the options; true when confirmed.
+    // Tests put a scripted form here.
+    enum class Formularart { Suchen, Filtern };
+    struct Formularoptionen {
+        bool alleKategorien = true;  // "Kategoriefrei"
+        Vergleichsoptionen vergleich;
+    };
+    using Vorlagenformular = std::function<bool(Formularart art, TDaten& vorlage, Formularoptionen& optionen)>;
+    Vorlagenformular VorlageEingeben;
 
     // ---- start-up and shutdown
     void FormCreate();
@@ -118,6 +133,10 @@ public:
     void SpaltenAngleichen(std::int32_t ansicht);
     void ArtikelbilderZeigen();
     void DatenSortieren();
+    // Search and continued search.
+    void ArtikelSuchen(ArtikelHandle start);
+    void WeitersuchenSetzen(ArtikelHandle start);
+    void WeitersuchenSchalten(bool an);
     void DatenbereichColumnMoved(int von, int nach);
     void DatenbereichMouseUp();
     void StatusPreisZeigen(int modus);
@@ -178,6 +197,13 @@ public slots:
     void MenuKategorieAlleartikelClick();
     void PseudokategorieKlick(int index);
     void DatenPopUpOeffnenClick();
+    // Sorting, fields, filter and search (suchbefehle.cpp).
+    void MenuAnsichtSortierungClick();
+    void MenuAnsichtFelderClick();
+    void SpeedFilterClick();
+    void MenuExtrasWartungClick();
+    void MenuExtrasSuchenClick();
+    void MenuExtrasWeitersuchenClick();
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -201,6 +227,10 @@ private:
     void AnfangszustandSetzen();
     void SymbolleistenSchreiben();
     void Einrichten();
+    // Check marks and buttons of the filter commands from the filter's state.
+    void FilterzustandZeigen();
+    bool EinzelneKategorie() const;
+    std::array<AnsiString, 11> Zusatzfeldnamen() const;
 
     std::unique_ptr<Fensterdienste> dienste_;
     QStringList argumente_;
@@ -211,6 +241,9 @@ private:
     std::vector<QAction*> kategorieButtons_;
     bool autoSpeichernAngehaengt_ = true;  // Save detaches the timer's handler
 };
+
+// The entry window in its search or filter mode, as the window's form.
+THauptfenster::Vorlagenformular EingabefensterAlsFormular(THauptfenster& w);
 
 // The lock the window holds while it exists.
 QString Sperrdatei();

@@ -37,15 +37,6 @@ const TKatMarke& THauptfenster::AngezeigteMarke() const
     return Marken;
 }
 
-bool THauptfenster::FilterPasst(const TDaten& a) const
-{
-    // Pseudo-category: the item's category shares a kind bit with the mask.
-    if (Pseudokategorie != KeinePseudokategorie && (KategorieVon(a).Kategorieart & Pseudokategorie) == 0)
-        return false;
-    // The filter template and the maintenance filter come with the filter commands.
-    return true;
-}
-
 bool THauptfenster::IstZeile(const TDaten& a) const
 {
     if (Dok.AktuelleKategorie == 0)
@@ -226,11 +217,6 @@ void THauptfenster::ArtikelbilderZeigen()
 {
     // The picture windows follow the current row once they exist.
     AktuellerArtikel();
-}
-
-void THauptfenster::DatenSortieren()
-{
-    // Sorting comes with the sort commands.
 }
 
 void THauptfenster::DatenPopUpOeffnenClick()

@@ -166,7 +166,8 @@ TEST_F(Filter, WithoutFilterTheAllItemsViewAppliesTheKindMask)
     constexpr std::int32_t KeinePseudo = 0x7FFFFFFF;
     EXPECT_TRUE(kein.Passt(ohne, false, KeinePseudo));  // a single category is shown
     EXPECT_TRUE(kein.Passt(lok, true, KeinePseudo));
-    EXPECT_FALSE(kein.Passt(ohne, true, KeinePseudo));  // no kind bit: not in "all items"
+    EXPECT_TRUE(kein.Passt(ohne, true, KeinePseudo));  // no kind bit, still in "all items"
+    EXPECT_FALSE(kein.Passt(ohne, true, 3));
     EXPECT_TRUE(kein.Passt(lok, true, 3));
     EXPECT_FALSE(kein.Passt(gleis, true, 3));
     EXPECT_FALSE(kein.Passt(lok, true, 0));
@@ -204,6 +205,7 @@ TEST_F(Filter, MaintenanceFilter)
         {"never serviced", 1, FehlendesDatum, false, true},
         {"category without maintenance field", 2, heute - 400, false, false},
         {"no vehicle, all items", 3, heute - 400, true, false},
+        {"vehicles only, track in all items", 2, heute - 400, true, false},
         {"no vehicle, its own category", 3, heute - 400, false, true},
         {"vehicle, all items", 1, heute - 400, true, true},
     };

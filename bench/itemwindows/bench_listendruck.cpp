@@ -1,6 +1,7 @@
 // Prints a list of 100,000 rows of items read from a saved file to PDF: time
 // per page and memory while printing, against a floor that draws the same
-// pages with one ready-made text per row (no cell texts, cutting or totals).
+// pages with the same number of texts, made beforehand (no cell texts,
+// cutting, alignment, rules or totals).
 
 #include "gespeichertesdokument.h"
 #include "mainwindow/listendruck.h"
@@ -73,6 +74,10 @@ int main(int argc, char** argv)
         return true;
     };
 
+    // The floor's texts: the first row's cells, finished once.
+    std::vector<AnsiString> zellen;
+    for (std::size_t t = 0; t < a.Spalten.size(); ++t)
+        zellen.push_back(a.Zelltext(0, int(t)));
     std::vector<double> proSeite, bodenProSeite;
     int seiten = 0;
     for (int r = 0; r < runden; ++r) {
@@ -86,7 +91,8 @@ int main(int argc, char** argv)
             proSeite.push_back(bench::ms(t0, t1) / b.Seiten);
         }
         {
-            // Floor: the same pages, one finished text per row.
+            // Floor: the same pages with the same number of texts, each
+            // finished beforehand and put at a fixed place.
             QPrinter p(QPrinter::HighResolution);
             Einrichten(p, dir.filePath(QStringLiteral("boden.pdf")));
             const auto t0 = bench::Clock::now();
@@ -94,13 +100,15 @@ int main(int argc, char** argv)
             seite.Beginnen(QStringLiteral("floor"));
             seite.SchriftSetzen(a.Schrift, 32, false, false);
             const int jeSeite = std::max<std::size_t>(1, zeilen.size() / std::size_t(seiten));
-            const AnsiString zeile("30001   Maker 1   Steam locomotive BR 1   2   EUR 199.95   EUR 399.90");
+            const std::size_t n = a.Spalten.size();
+            const int breite = seite.W() / int(n);
             for (std::size_t k = 0; k < zeilen.size(); ++k) {
                 if (k > 0 && k % std::size_t(jeSeite) == 0) {
                     seite.NeueSeite();
                     seite.SchriftSetzen(a.Schrift, 32, false, false);
                 }
-                TextAus(0, 64 + int(k % std::size_t(jeSeite)) * 32, seite.Canvas(), zeile);
+                for (std::size_t t = 0; t < n; ++t)
+                    TextAus(int(t) * breite, 64 + int(k % std::size_t(jeSeite)) * 32, seite.Canvas(), zellen[t]);
             }
             seite.Beenden();
             const auto t1 = bench::Clock::now();
@@ -110,7 +118,7 @@ int main(int argc, char** argv)
     const auto s = bench::Auswerten(proSeite), b = bench::Auswerten(bodenProSeite);
     std::printf("list printing of %d rows (%zu columns) to PDF, %d pages, %d runs (min / median / max ms per page)\n",
                 anzahl, a.Spalten.size(), seiten, runden);
-    std::printf("  floor: one finished text per row   %6.3f / %6.3f / %6.3f\n", b.min, b.median, b.max);
+    std::printf("  floor: the same texts, made before %6.3f / %6.3f / %6.3f\n", b.min, b.median, b.max);
     std::printf("  ListeDrucken                       %6.3f / %6.3f / %6.3f   %.1fx floor, %.2f s in all\n", s.min,
                 s.median, s.max, s.median / b.median, s.median * seiten / 1000.0);
     std::printf("  resident memory (last run): start %.1f MB, half-way %.1f MB, end %.1f MB\n", rssAnfang, rssMitte,

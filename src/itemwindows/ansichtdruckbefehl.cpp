@@ -29,6 +29,7 @@ bool AnsichtBlattDrucken(QWidget* parent, QPrinter& drucker, const TDaten& artik
     o.Beschriftung = AnsichtBeschriftungAusSprachdatei();
     Ansichtdruckoptionen d;
     d.MitBild = mitBild;
+    d.Abgebrochen = [&drucker] { return drucker.printerState() == QPrinter::Aborted; };
     d.Schriftgroesse = Druckschriftgroesse;
     if (Optionen) {
         o.Metrisch = !Optionen->LaengenAmerikanisch();

@@ -67,6 +67,8 @@ public:
     TArtikelModell* Modell = nullptr;  // the item list
     TFilter Filter;                    // filter template and switches (none at start)
     TSuche Suche;                      // search template and switches, continued search
+    // Set by the item commands that may move an item; the next refill sorts.
+    bool NeuSortieren = false;
 
     // The search and the filter form (the entry window in its search or
     // filter mode): fills the template and the options; true when confirmed.

@@ -69,6 +69,10 @@ void THauptfenster::DatenAnzeigen()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     Listensummen summen;
+    if (NeuSortieren) {
+        DatenSortieren();
+        NeuSortieren = false;
+    }
 
     std::vector<ArtikelHandle> zeilen;
     const int alteZeile = Datenbereich->currentIndex().row();

@@ -154,6 +154,17 @@ TEST_F(Befehle, SortCommandSortsMarksModifiedAndCancelChangesNothing)
     EXPECT_TRUE(w->Panel(0).startsWith(QStringLiteral("Sortiere Daten. Bitte warten.   ")));
 }
 
+TEST_F(Befehle, RefillSortsWhenAnItemCommandAskedForIt)
+{
+    w->Dok.Sortierfelder = {12, KeinSortierfeld, KeinSortierfeld};
+    w->DatenAnzeigen();
+    EXPECT_EQ(Texte()[0], QStringLiteral("Lok BR 01"));  // not asked: as it was
+    w->NeuSortieren = true;
+    w->DatenAnzeigen();
+    EXPECT_FALSE(w->NeuSortieren);
+    EXPECT_EQ(Texte(), (QStringList{"Gleis", "Lok BR 01", "Lok V 100", "Lok-Transportwagen", "Wagen Gbs"}));
+}
+
 TEST_F(Befehle, FieldChooserMarksTheDocumentModifiedWhenTheLayoutChanged)
 {
     w->ZeigeKategorie(1);

@@ -190,8 +190,26 @@ TEST_F(Befehle, FieldChooserMarksTheDocumentModifiedWhenTheLayoutChanged)
         w->Aktionen.MenuAnsichtFelder->trigger();
     }
     EXPECT_EQ(Kategorien[0]->Spalten.back().Feldcode, 7);
+    EXPECT_EQ(Kategorien[1]->Spalten.size(), 3u);
     EXPECT_EQ(w->Modell->columnCount(), 4);
     EXPECT_TRUE(w->Dok.Geaendert);
+
+    // Equalising answered Yes: every category gets the new layout.
+    dialoge.answer(mrYes);
+    {
+        ScopedDialogausfuehrung s([](QDialog& d) {
+            auto& dlg = static_cast<TDatAnz&>(d);
+            dlg.findChild<QCheckBox*>(QStringLiteral("CheckBox10"))->click();  // description off
+            dlg.OK->click();
+            return dlg.result();
+        });
+        w->Aktionen.MenuAnsichtFelder->trigger();
+    }
+    const TZellen erwartet = {{1, 40, SpaltenAusrichtung(1)}, {3, 70, SpaltenAusrichtung(3)}, {7, 100, SpaltenAusrichtung(7)}};
+    for (const auto& k : Kategorien)
+        EXPECT_EQ(k->Spalten, erwartet);
+    EXPECT_EQ(w->Dok.Spaltenliste, erwartet);
+    EXPECT_FALSE(dialoge.unusedAnswers());
 }
 
 TEST_F(Befehle, FilterFromTheFormOnAndOff)

@@ -13,6 +13,8 @@ inline constexpr int Versionsnummer = 386;
 inline constexpr const char* ProgrammTitelpraefix = "QX Trenvora - ";
 // Built-in default of the maker's web address (a reserved example domain).
 inline constexpr const char* StandardWebadresse = "https://www.example.org/razu";
+// Built-in base address of the picture service (a reserved example domain).
+inline constexpr const char* StandardBilddienstadresse = "https://pictures.example.org";
 
 inline constexpr std::int16_t Fortsetzungsmarke = 0x0000;
 inline constexpr std::int16_t Endmarke = std::int16_t(0xFFFF);

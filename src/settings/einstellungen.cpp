@@ -215,6 +215,14 @@ const std::vector<Wert>& EinstellungsTabelle::werte()
              return v.has_value();
          },
          {}},
+        // Read only, like URL: a built-in default that the store may override.
+        {9, "Bilddienstadresse",
+         [](O& o, const Einstellungsspeicher& s, const QString& n) {
+             const auto v = s.text(n);
+             if (v) o.Bilddienstadresse = v->trimmed();
+             return v.has_value();
+         },
+         {}},
         schalter(10, "KatGl", &O::KategorienGleich),
         schalter(10, "KatGlFrage", &O::KategorienGleichFrage),
         schalter(11, "AutoSaveEnd", &O::AutoSaveEnd),
@@ -400,6 +408,8 @@ void TOptionen::EinstellungenLesen()
                         f->second(*this);
                 if (g == 9 && Webadresse.empty())
                     Webadresse = StandardWebadresse;
+                if (g == 9 && Bilddienstadresse.isEmpty())
+                    Bilddienstadresse = QString::fromLatin1(StandardBilddienstadresse);
             }
             // Tail: the first failure ends the reading.
             for (; i < werte.size(); ++i) {

@@ -144,6 +144,7 @@ TEST_F(StoreTest, EverySettingSurvivesAWriteAndARead)
     EXPECT_EQ(s.schalter("Preispflicht"), false);
     EXPECT_EQ(s.schalter("Stueckpflicht"), false);
     EXPECT_FALSE(s.namen().contains("URL"));
+    EXPECT_FALSE(s.namen().contains("Bilddienstadresse"));
 }
 
 TEST_F(StoreTest, FirstStartWithNoKey)
@@ -168,6 +169,7 @@ TEST_F(StoreTest, FirstStartWithNoKey)
     EXPECT_EQ(o.DruckerSchrift->text(), "8");
     EXPECT_EQ(LetzterTipp, 9999);
     EXPECT_EQ(Webadresse, StandardWebadresse);
+    EXPECT_EQ(o.Bilddienstadresse, StandardBilddienstadresse);
     // Missing texts read as empty: the design texts of the defaults go.
     for (QComboBox* c : {o.Standardhersteller, o.Standardbahngesellschaft, o.StandardEpoche, o.Sammlerkatalog})
         EXPECT_EQ(c->currentText(), "") << c->objectName().toStdString();
@@ -316,6 +318,11 @@ TEST_F(StoreTest, EncodedValues)
          }},
         {"Printer_Font_Size", 11, nullptr, [](const TOptionen& o) { EXPECT_EQ(o.DruckerSchrift->text(), "11"); }},
         {"URL", {}, "https://example.net/x", [](const TOptionen&) { EXPECT_EQ(Webadresse, "https://example.net/x"); }},
+        {"Bilddienstadresse", {}, " http://bilder.example.net ",
+         [](const TOptionen& o) { EXPECT_EQ(o.Bilddienstadresse, "http://bilder.example.net"); }},
+        {"Bilddienstadresse", {}, "", [](const TOptionen& o) { EXPECT_EQ(o.Bilddienstadresse, StandardBilddienstadresse); }},
+        {"Bilddienstadresse", 5, nullptr,
+         [](const TOptionen& o) { EXPECT_EQ(o.Bilddienstadresse, StandardBilddienstadresse); }},
     };
     for (const Fall& c : faelle) {
         SCOPED_TRACE(std::string(c.wert) + " " + (c.text ? c.text : std::to_string(*c.zahl)));

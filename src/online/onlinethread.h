@@ -1,0 +1,107 @@
+#pragma once
+// Online picture lookup: asks the picture service for the picture addresses
+// of one article (manufacturer name and article number), downloads the first
+// address that gives a readable picture into the picture folder and reports
+// the bare name of the new file. One object per lookup, on a thread of its own.
+//
+// Use (on the user-interface thread):
+//
+//     OnlineEinstellungen e;                 // plain values from the settings
+//     e.Bilddienstadresse = ...; e.Proxy = ...; e.Bilderverzeichnis = Bilderverzeichnis;
+//     auto* t = new TOnlineThread(e, artikel);  // artikel may be nullptr;
+//                                               // EConvertError for a bad proxy port
+//     t->Herstellername = ...;               // Windows-1252 bytes
+//     t->Artikelnummer = ...;                // prefix + number + suffix, trimmed
+//     connect(t, &TOnlineThread::OnFertig, fenster, &Fenster::OnlineBildGeladen);
+//     connect(t, &TOnlineThread::OnNichtGefunden, fenster, ...);   // as wanted
+//     t->Resume();
+//
+// The events arrive on the user-interface thread, in their order; OnFertig
+// comes last and always (file name empty when nothing was downloaded). With
+// FreeOnTerminate (the default) the object deletes itself right after
+// OnFertig: do not touch the pointer after Resume() except in the handlers,
+// and never delete it there. Connect with a receiver object, so a window that
+// goes away first simply no longer hears of the lookup.
+
+#include "model/daten.h"
+#include "platform/ansistring.h"
+#include "platform/exceptions.h"
+
+#include <QString>
+#include <QThread>
+#include <atomic>
+#include <cstdint>
+
+// Ends a lookup that downloaded nothing.
+class EOnlineError : public Exception { using Exception::Exception; };
+
+struct OnlineProxy {
+    QString Server, Port, Benutzer, Passwort;  // no proxy when Server is empty
+};
+
+struct OnlineEinstellungen {
+    QString Bilddienstadresse;   // scheme and host of the picture service
+    OnlineProxy Proxy;
+    QString Bilderverzeichnis;   // the document's picture folder
+    // Limits; tests shorten them.
+    int AnfrageZeitMs = 30000;
+    int DownloadZeitMs = 60000;
+    qint64 MaxAntwortBytes = 256 * 1024;
+    qint64 MaxBildBytes = 20 * 1024 * 1024;
+};
+
+class TOnlineThread : public QThread {
+    Q_OBJECT
+public:
+    // Throws EConvertError when a proxy is set and its port is not a whole
+    // number from 0 to 65535; no thread exists then.
+    TOnlineThread(const OnlineEinstellungen& einstellungen, ArtikelHandle artikel, QObject* parent = nullptr);
+    // Waits for a running lookup, which stops at its next step.
+    ~TOnlineThread() override;
+
+    // Set before Resume(), only read afterwards.
+    AnsiString Herstellername;
+    AnsiString Artikelnummer;
+    bool FreeOnTerminate = true;
+
+    void Resume() { start(); }
+
+    // Valid once OnFertig has come (FreeOnTerminate off).
+    const AnsiString& Status() const { return status_; }
+    const AnsiString& Bilddatei() const { return bilddatei_; }
+    ArtikelHandle ArtikelZeiger() const { return artikel_; }
+    // Why the run ended without a picture ("404 - Not found" when nothing
+    // could be downloaded); empty after a download.
+    const QString& Fehler() const { return fehler_; }
+
+    // Ports are whole numbers from 0 to 65535.
+    static quint16 ProxyPort(const QString& text);
+
+signals:
+    void OnStart(TOnlineThread* sender);
+    void OnLaden(TOnlineThread* sender);
+    void OnNichtGefunden(TOnlineThread* sender);
+    void OnStatus(TOnlineThread* sender, const AnsiString& status);
+    void OnFertig(TOnlineThread* sender, const AnsiString& datei, ArtikelHandle artikel);
+
+protected:
+    void run() override;
+
+private:
+    class Lauf;
+    void FertigMelden();
+    // Runs f(this) on the thread this object belongs to (the user
+    // interface's), after the events sent before it.
+    template <typename F>
+    void melde(F f)
+    {
+        QMetaObject::invokeMethod(this, [this, f] { f(this); }, Qt::QueuedConnection);
+    }
+
+    OnlineEinstellungen e_;
+    quint16 proxyPort_ = 0;
+    ArtikelHandle artikel_ = nullptr;
+    AnsiString status_;
+    AnsiString bilddatei_;
+    QString fehler_;
+};

@@ -76,7 +76,7 @@ void Aufzeichnen(TOnlineThread* t, Ergebnis& e, QObject* empfaenger)
 }
 
 // Waits until every lookup has sent OnFertig (or 20 s have passed).
-void Abwarten(const QList<TOnlineThread*>& laeufe, const QList<Ergebnis*>& ergebnisse)
+void Abwarten(const QList<Ergebnis*>& ergebnisse)
 {
     QEventLoop schleife;
     QTimer wache;
@@ -89,7 +89,6 @@ void Abwarten(const QList<TOnlineThread*>& laeufe, const QList<Ergebnis*>& ergeb
     wache.start(5);
     QTimer::singleShot(20000, &schleife, &QEventLoop::quit);
     schleife.exec();
-    (void)laeufe;
 }
 
 class OnlineTest : public ::testing::Test {
@@ -126,7 +125,7 @@ protected:
         t->Artikelnummer = nummer;
         Aufzeichnen(t, r, &empfaenger);
         t->Resume();
-        Abwarten({t}, {&r});
+        Abwarten({&r});
         delete t;
         return r;
     }
@@ -260,7 +259,7 @@ TEST_F(OnlineTest, GibtSichNachFertigFrei)
     Aufzeichnen(t, r, &empfaenger);
     t->Herstellername = "Abc";
     t->Resume();
-    Abwarten({t}, {&r});
+    Abwarten({&r});
     EXPECT_EQ(r.ereignisse.last(), "Fertig:");
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(zeiger.isNull());
@@ -385,7 +384,7 @@ TEST_F(OnlineTest, GleichzeitigeSuchenUeberschreibenNichts)
     }
     for (TOnlineThread* t : laeufe)
         t->Resume();
-    Abwarten(laeufe, ergebnisse);
+    Abwarten(ergebnisse);
     QList<QByteArray> gefunden;
     for (int i = 0; i < laeufe.size(); ++i) {
         const QString datei = ergebnisse[i]->datei.toQString();

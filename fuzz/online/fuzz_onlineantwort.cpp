@@ -30,7 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         // The first line stands in for a manufacturer name too.
         pruefeName(Bilddateiname(zeilen.front(), Dateiteil(z)));
     }
-    for (const char ch : FeldKodieren(antwort.toStdString()).view())
+    const AnsiString kodiert = FeldKodieren(antwort.toStdString());
+    for (const char ch : kodiert.view())
         if (!(ch == '%' || ch == '+' || ch == '*' || ch == '-' || ch == '.' || ch == '@' || ch == '_'
               || (ch >= '0' && ch <= '9') || (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z')))
             std::abort();

@@ -140,7 +140,8 @@ void FenstergroesseMerken(const QWidget* fenster, std::int32_t& hoehe, std::int3
     breite = fenster->width();
 }
 
-TOptionen::TOptionen(QWidget* parent) : QDialog(parent)
+TOptionen::TOptionen(QWidget* parent)
+    : QDialog(parent), Bilddienstadresse(QString::fromLatin1(StandardBilddienstadresse))
 {
     setObjectName(QStringLiteral("Optionen"));
     setWindowTitle(T("Einstellungen"));

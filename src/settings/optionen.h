@@ -3,7 +3,6 @@
 // runs: other windows read its controls through the accessors below. Its
 // single instance is `Optionen`.
 
-#include "model/texte.h"
 #include "platform/ansistring.h"
 
 #include <QDialog>
@@ -75,8 +74,9 @@ public:
     bool WartungNurFahrzeuge = false;
     std::int32_t StatusPreisModus = 1;
     std::int32_t StatusMengenModus = 1;
-    // Base address of the picture service; the store may name another.
-    QString Bilddienstadresse = QString::fromLatin1(StandardBilddienstadresse);
+    // Base address of the picture service: the built-in one unless the store
+    // names another.
+    QString Bilddienstadresse;
     QStringList Waehrungsliste;  // lines of "waehrung.umr" while the form is open
 
     // Typed views of the controls for the rest of the program.

@@ -5,6 +5,7 @@
 #include "itemwindows/eingabewerte.h"
 #include "platform/inifile.h"
 #include "settings/locale.h"
+#include "settings/optionen.h"
 #include "subsidiary/adressformular.h"
 #include "subsidiary/hilfsdbformular.h"
 
@@ -243,9 +244,10 @@ TEST_F(Eingabefenster, AendernZeigtUndSpeichertDieWerteDesArtikels)
         fokus(f.Edit("EingabeBaureihe"));
         EXPECT_EQ(text(f, "EingabePreis"), QStringLiteral("012,50"));
         EXPECT_EQ(text(f, "EingabeKaufpreis"), QString());
-        tippeInListe(f, "EingabeTendertyp", QStringLiteral("Schere"));
         static_cast<QRadioButton*>(f.Feld("Zust_SehrGut"))->setChecked(true);
-        QTest::keyClick(f.Edit("EingabeBaureihe"), Qt::Key_Return);  // Enter is OK
+        tippeInListe(f, "EingabeTendertyp", QStringLiteral("Schere"));
+        // Enter is OK, also in the overlay combo, which hands over its text.
+        QTest::keyClick(f.Combo, Qt::Key_Return);
     });
     f.Zeigen();
     ASSERT_TRUE(f.Bestaetigt);
@@ -683,6 +685,28 @@ TEST_F(Eingabefenster, TabVerlaesstDieSeiteUndSpeichertSie)
         klicke(f.EingabeAbbruch);
     });
     f.Zeigen();
+}
+
+TEST_F(Eingabefenster, HilfeNachFeldUndModus)
+{
+    std::vector<int> kontexte;
+    TOptionen::Hilfeaufruf = [&](int k) { kontexte.push_back(k); };
+    TDaten artikel;
+    TFensterEingabeFenster f(nullptr, adressen, listen, einstellungen);
+    f.ModusSetzen(Eingabemodus::Suchen);
+    artikel.Kategorienummer = 0;
+    f.ArtikelLaden(artikel);
+    Waehrend([&] {
+        fokus(f.Edit("EingabePreis"));
+        QTest::keyClick(f.Edit("EingabePreis"), Qt::Key_F1);
+        fokus(f.Feld("EingabeNummerSuffix"));
+        QTest::keyClick(f.Feld("EingabeNummerSuffix"), Qt::Key_F1);
+        klicke(f.EingabeHilfe);
+        klicke(f.EingabeAbbruch);
+    });
+    f.Zeigen();
+    TOptionen::Hilfeaufruf = nullptr;
+    EXPECT_EQ(kontexte, (std::vector<int>{1119, 1107, 1003}));
 }
 
 TEST_F(Eingabefenster, JedeBeschriftungHatIhrenEnglischenText)

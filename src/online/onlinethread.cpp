@@ -299,7 +299,23 @@ void TOnlineThread::run()
 
 void TOnlineThread::FertigMelden()
 {
-    emit OnFertig(this, bilddatei_, artikel_);
-    if (FreeOnTerminate)
-        deleteLater();
+    zustellen([this] {
+        emit OnFertig(this, bilddatei_, artikel_);
+        if (FreeOnTerminate)
+            deleteLater();
+    });
+}
+
+void TOnlineThread::zustellen(std::function<void()> ereignis)
+{
+    wartend_.push_back(std::move(ereignis));
+    if (imHandler_)
+        return;
+    imHandler_ = true;
+    while (!wartend_.empty()) {
+        const std::function<void()> naechstes = std::move(wartend_.front());
+        wartend_.pop_front();
+        naechstes();
+    }
+    imHandler_ = false;
 }

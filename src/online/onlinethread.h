@@ -16,8 +16,10 @@
 //     connect(t, &TOnlineThread::OnNichtGefunden, fenster, ...);   // as wanted
 //     t->Resume();
 //
-// The events arrive on the user-interface thread, in their order; OnFertig
-// comes last and always (file name empty when nothing was downloaded). With
+// The events arrive on the user-interface thread, in their order, one at a
+// time: while a handler runs (even one that shows a message box) no further
+// event of the same lookup is delivered. OnFertig comes last and always (file
+// name empty when nothing was downloaded). With
 // FreeOnTerminate (the default) the object deletes itself right after
 // OnFertig: do not touch the pointer after Resume() except in the handlers,
 // and never delete it there. Connect with a receiver object, so a window that
@@ -29,8 +31,9 @@
 
 #include <QString>
 #include <QThread>
-#include <atomic>
 #include <cstdint>
+#include <deque>
+#include <functional>
 
 // Ends a lookup that downloaded nothing.
 class EOnlineError : public Exception { using Exception::Exception; };
@@ -95,8 +98,11 @@ private:
     template <typename F>
     void melde(F f)
     {
-        QMetaObject::invokeMethod(this, [this, f] { f(this); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [this, f] { zustellen([this, f] { f(this); }); }, Qt::QueuedConnection);
     }
+    // One event at a time: an event that arrives while a handler of this
+    // lookup still runs (a message box of its own) waits until it returns.
+    void zustellen(std::function<void()> ereignis);
 
     OnlineEinstellungen e_;
     quint16 proxyPort_ = 0;
@@ -104,4 +110,6 @@ private:
     AnsiString status_;
     AnsiString bilddatei_;
     QString fehler_;
+    std::deque<std::function<void()>> wartend_;
+    bool imHandler_ = false;
 };

@@ -265,6 +265,30 @@ TEST_F(OnlineTest, GibtSichNachFertigFrei)
     EXPECT_TRUE(zeiger.isNull());
 }
 
+// A handler that shows a box (a nested event loop) holds back the lookup's
+// later events until it returns, and the object outlives it.
+TEST_F(OnlineTest, EinEreignisNachDemAnderen)
+{
+    Antwort("ERR Gesperrt\r\n{b}/p/1.png");
+    auto* t = new TOnlineThread(e, nullptr);
+    QPointer<TOnlineThread> zeiger(t);
+    Ergebnis r;
+    Aufzeichnen(t, r, &empfaenger);
+    QObject::connect(t, &TOnlineThread::OnStatus, &empfaenger, [&](TOnlineThread* s, const AnsiString&) {
+        QEventLoop kasten;
+        QTimer::singleShot(300, &kasten, &QEventLoop::quit);
+        kasten.exec();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        r.ereignisse << "Kasten zu";
+        EXPECT_FALSE(zeiger.isNull());
+        EXPECT_EQ(s->Status(), "ERR Gesperrt");
+    });
+    t->Herstellername = "Abc";
+    t->Resume();
+    Abwarten({&r});
+    EXPECT_EQ(r.ereignisse, QStringList({"Start", "Laden", "Status:ERR Gesperrt", "Kasten zu", "NichtGefunden", "Fertig:"}));
+}
+
 // Only http and https are fetched, also where a redirect points.
 TEST_F(OnlineTest, NurHttpUndHttps)
 {

@@ -4,6 +4,7 @@
 #include "online/onlinetext.h"
 
 #include <QBuffer>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
@@ -17,6 +18,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -76,7 +78,7 @@ struct Abruf {
 // The work of one run; lives on the lookup's thread with its network client.
 class TOnlineThread::Lauf {
 public:
-    explicit Lauf(TOnlineThread& t) : t_(t)
+    explicit Lauf(TOnlineThread& t) : t_(t), gesamt_(t.e_.GesamtZeitMs)
     {
         if (t.e_.Proxy.Server.isEmpty())
             nam_.setProxy(QNetworkProxy(QNetworkProxy::NoProxy));
@@ -118,6 +120,9 @@ public:
         for (std::size_t i = 1; i < zeilen_.size(); ++i) {
             if (t_.isInterruptionRequested())
                 throw Exception(QStringLiteral("Lookup stopped"));
+            // A long list of slow addresses must not keep the lookup going.
+            if (gesamt_.hasExpired())
+                break;
             const AnsiString& zeile = zeilen_[i];
             const AnsiString name = Bilddateiname(t_.Herstellername, Dateiteil(zeile));
             // Downloads go to a file of their own; only a good picture is moved
@@ -147,6 +152,9 @@ private:
     {
         if (!Erlaubt(url))
             return {false, QStringLiteral("Only http and https addresses are fetched")};
+        zeitMs = int(std::min<qint64>(zeitMs, gesamt_.remainingTime()));
+        if (zeitMs <= 0)
+            return {false, QStringLiteral("Time limit reached")};
         QNetworkRequest req(url);
         req.setHeader(QNetworkRequest::UserAgentHeader, agent);
         req.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
@@ -256,6 +264,7 @@ private:
     }
 
     TOnlineThread& t_;
+    const QDeadlineTimer gesamt_;
     QNetworkAccessManager nam_;
     std::vector<AnsiString> zeilen_;
 };

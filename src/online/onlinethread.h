@@ -49,6 +49,7 @@ struct OnlineEinstellungen {
     // Limits; tests shorten them.
     int AnfrageZeitMs = 30000;
     int DownloadZeitMs = 60000;
+    int GesamtZeitMs = 180000;  // the whole lookup, however many addresses come
     qint64 MaxAntwortBytes = 256 * 1024;
     qint64 MaxBildBytes = 20 * 1024 * 1024;
 };

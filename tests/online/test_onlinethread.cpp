@@ -436,6 +436,24 @@ TEST_F(OnlineTest, ZeitgrenzenGegenStockendeServer)
     EXPECT_EQ(Lauf().ereignisse, QStringList({"Start", "Laden", "Fertig:inet_Abc_geht.png"}));
 }
 
+TEST_F(OnlineTest, ZeitgrenzeDerGanzenSuche)
+{
+    e.DownloadZeitMs = 200;
+    e.GesamtZeitMs = 500;
+    QByteArray antwort = "OK";
+    for (int i = 0; i < 10; ++i) {
+        const QByteArray weg = "/steht" + QByteArray::number(i) + ".png";
+        antwort += "\r\n{b}" + weg;
+        server.setze(weg, {200, {}, {}, true, false});
+    }
+    Antwort(antwort + "\r\n{b}/geht.png");
+    server.setze("/geht.png", Bild(Png(Qt::green)));
+    EXPECT_EQ(Lauf().ereignisse, QStringList({"Start", "Laden", "NichtGefunden", "Fertig:"}));
+    // The budget ran out after a few addresses; the last was never tried.
+    EXPECT_LE(server.anfragen.size(), 5);
+    EXPECT_FALSE(server.ziele().contains("/geht.png"));
+}
+
 TEST_F(OnlineTest, ZertifikateWerdenGeprueft)
 {
     if (!QSslSocket::supportsSsl())

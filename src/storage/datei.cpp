@@ -93,7 +93,7 @@ qint64 BlockSchreiben(QFile& datei, const char* daten, qint64 laenge)
     return schreibfunktion() ? schreibfunktion()(datei, daten, laenge) : datei.write(daten, laenge);
 }
 
-bool SicherSpeichern(const QString& ziel, const QByteArray& daten)
+bool SicherSpeichern(const QString& ziel, const QByteArray& daten, bool sicherung)
 {
     const QFileInfo info(ziel);
     const QString ordner = info.absolutePath();
@@ -130,7 +130,7 @@ bool SicherSpeichern(const QString& ziel, const QByteArray& daten)
     QString alt;
     // A name whose extension already starts with "~" is its own backup name:
     // moving the previous version there would replace the new file.
-    const bool sicherungMoeglich = !SamePathText(SicherungsName(ziel), ziel);
+    const bool sicherungMoeglich = sicherung && !SamePathText(SicherungsName(ziel), ziel);
     if (sicherungMoeglich && fs::exists(zielPfad, ec)) {
         alt = FreierName(info.absoluteFilePath());
         fs::create_hard_link(zielPfad, Pfad(alt), ec);

@@ -71,8 +71,9 @@ bool GleichInKonstanterZeit(std::string_view a, std::string_view b);
 
 // Writes the bytes beside the target, flushes them, then moves the previous
 // file to its backup name and the new one into place. False: the target and
-// its backup are as they were.
-bool SicherSpeichern(const QString& ziel, const QByteArray& daten);
+// its backup are as they were. Without sicherung the previous file is
+// simply replaced (the text export keeps no backup).
+bool SicherSpeichern(const QString& ziel, const QByteArray& daten, bool sicherung = true);
 
 // Test seam: the call that writes a chunk of the temporary file.
 using Schreibfunktion = std::function<qint64(QFile& datei, const char* daten, qint64 laenge)>;

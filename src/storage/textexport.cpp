@@ -1,0 +1,342 @@
+#include "storage/textexport.h"
+
+#include "model/dokument.h"
+#include "model/feldcodes.h"
+#include "model/texte.h"
+#include "platform/codepage.h"
+#include "platform/datetime.h"
+#include "platform/dialogs.h"
+#include "platform/format.h"
+#include "platform/paths.h"
+#include "storage/datei.h"
+
+#include <QDir>
+
+#include <charconv>
+#include <cmath>
+#include <unordered_map>
+
+const std::array<const char*, AnzahlTextspalten> Importspalten = {
+    "Item No.", "Category As Number", "Category", "Mf.", "Pre-No.", "Art-Number", "Suffix", "K", "Coll. Number",
+    "Quantity", "Dealer", "Railroad", "Type", "Operat. no.", "Description", "Kind", "Tender type", "Collector type",
+    "Color", "Price", "Total price", "Estimate price", "Total est. price", "Purch. price", "Total purch. price",
+    "Increase in value", "Purch. date", "Last maintenance", "Available", "Available since", "Available til",
+    "Special model", "Axis order", "Axis Order Engine Tender", "Length", "Width", "Height", "Weight", "Epoch",
+    "Train number", "Storage place", "Interface", "Decoder", "Address", "Original packing", "Grown old",
+    "Steam generator?", "Internal lighting?", "Rear lighting?", "Headlight change", "Condition", "Coat of arms",
+    "Name", "Circulation", "S/N", "Revised", "Catalogue", "Page", "Signal Concepts", "Distant Signal Concepts",
+    "First railroad", "First Operat. No.", "Cnt. Outer Cover", "Type Of Coupling", "Interiour light",
+    "Substitute bulb", "Taillight", "Subst. bulb for tl", "Middle wiper", "Motor", "Outer cover", "Carbon brush",
+    "Coupling", "Board", "Cabinet", "Chassis", "Base-plate", "Weights", "Window-inset", "Cardan shaft", "Gearing",
+    "Screws", "Wheel set", "Covered wheel set", "Bogie", "Coupling chamber", "Collector", "Steam generator",
+    "Reed contact", "Created", "Changed", "Extra 1", "Extra 2", "Extra 3", "Extra 4", "Extra 5", "Extra 6",
+    "Extra 7", "Extra 8", "Extra 9", "Extra 10", "Extra 11", "Image 1", "Image 2", "Text",
+};
+
+std::string_view ExportspaltenName(int spalte)
+{
+    if (spalte < 0 || spalte >= AnzahlTextspalten || (spalte >= 91 && spalte <= 101))
+        return {};
+    if (spalte == 1)
+        return Importspalten[2];
+    if (spalte == 2)
+        return Importspalten[1];
+    return Importspalten[std::size_t(spalte)];
+}
+
+namespace {
+char Ersatzzeichen(char trenner)
+{
+    switch (trenner) {
+    case '\t': return ' ';
+    case ';': return ',';
+    case ',': return '.';
+    default: return trenner;
+    }
+}
+
+void Bereinigen(char* p, std::size_t n, char trenner, char ersatz)
+{
+    for (std::size_t i = 0; i < n; ++i) {
+        const char c = p[i];
+        if (c == trenner)
+            p[i] = ersatz;
+        else if (c == '\r' || c == '\n')
+            p[i] = ' ';
+    }
+}
+
+// Builds the file in one growing buffer; every value is cleaned as it is
+// appended.
+class Exporter {
+public:
+    explicit Exporter(const Textexportformat& f)
+        : trenner_(f.Trenner), ersatz_(Ersatzzeichen(f.Trenner)), format_(f)
+    {
+        const FormatLocale& l = formatLocale();
+        dezimal_ = unicodeToCp1252(l.dezimaltrenner.unicode());
+        tausender_ = l.tausendertrenner.isNull() ? '\0' : unicodeToCp1252(l.tausendertrenner.unicode());
+        datumsformat_ = Datumseinstellung().kurzesDatumsformat.toLatin1();
+        if (!Bilderverzeichnis.isEmpty())
+            bildordner_ = qStringToCp1252(QDir::toNativeSeparators(NativePath(Bilderverzeichnis)));
+    }
+
+    QByteArray& puffer() { return out_; }
+
+    void kopf()
+    {
+        for (int s = 0; s < AnzahlTextspalten; ++s) {
+            if (s >= 91 && s <= 101)
+                wert(format_.Zusatzfeldnamen[std::size_t(s - 91)].view());
+            else
+                wert(ExportspaltenName(s));
+            ende(s);
+        }
+    }
+
+    // False for a category or condition out of range.
+    bool zeile(const TDaten& a)
+    {
+        if (!KategorienummerGueltig(a.Kategorienummer) || a.Modellzustand < 0
+            || a.Modellzustand >= std::int32_t(Zustandstexte.size()))
+            return false;
+        for (int s = 0; s < AnzahlTextspalten; ++s) {
+            spalte(a, s);
+            ende(s);
+        }
+        return true;
+    }
+
+private:
+    void ende(int s)
+    {
+        if (s < AnzahlTextspalten - 1)
+            out_.append(trenner_);
+        else
+            out_.append("\r\n", 2);
+    }
+
+    void wert(std::string_view v)
+    {
+        if (v.empty())
+            return;
+        const qsizetype alt = out_.size();
+        out_.append(v.data(), qsizetype(v.size()));
+        Bereinigen(out_.data() + alt, v.size(), trenner_, ersatz_);
+    }
+
+    void ganzzahl(std::int64_t v)
+    {
+        char b[24];
+        const auto r = std::to_chars(b, b + sizeof b, v);
+        out_.append(b, qsizetype(r.ptr - b));
+    }
+
+    // "%.2n": grouped digits, two decimals, the system's separators.
+    void geld(double v)
+    {
+        if (!std::isfinite(v)) {
+            wert(qStringToCp1252(FormatZahl(v, 2, formatLocale())).view());
+            return;
+        }
+        char b[400];
+        const auto r = std::to_chars(b, b + sizeof b, std::fabs(v), std::chars_format::fixed, 2);
+        const std::string_view ziffern(b, std::size_t(r.ptr - b));
+        const std::size_t punkt = ziffern.find('.');
+        const std::string_view ganz = ziffern.substr(0, punkt);
+        bool nurNullen = true;
+        for (char c : ziffern)
+            nurNullen &= c == '0' || c == '.';
+        char z[600];
+        std::size_t n = 0;
+        if (v < 0 && !nurNullen)
+            z[n++] = '-';
+        for (std::size_t i = 0; i < ganz.size(); ++i) {
+            z[n++] = ganz[i];
+            const std::size_t rest = ganz.size() - 1 - i;
+            if (rest > 0 && rest % 3 == 0 && tausender_)
+                z[n++] = tausender_;
+        }
+        z[n++] = dezimal_;
+        for (std::size_t i = punkt + 1; i < ziffern.size(); ++i)
+            z[n++] = ziffern[i];
+        wert(std::string_view(z, n));
+    }
+
+    // Short date format; each distinct day is formatted once per export.
+    void datum(TDateTime v)
+    {
+        auto it = daten_.find(v);
+        if (it == daten_.end()) {
+            const QString s = FormatDateTime(std::string_view(datumsformat_.constData(), std::size_t(datumsformat_.size())), v);
+            it = daten_.emplace(v, qStringToCp1252(s)).first;
+        }
+        wert(it->second.view());
+    }
+
+    void bild(const AnsiString& b)
+    {
+        if (!b.empty() && b.view().find_first_of("/\\:") == std::string_view::npos)
+            wert(bildordner_.view());
+        wert(b.view());
+    }
+
+    void spalte(const TDaten& a, int s)
+    {
+        switch (s) {
+        case 0: wert(a.Inventarnummer); break;
+        case 1: wert(Kategorien[std::size_t(a.Kategorienummer - 1)]->Name); break;
+        case 2: ganzzahl(a.Kategorienummer); break;
+        case 3: wert(a.Firma); break;
+        case 4: wert(a.NummerPraefix); break;
+        case 5: wert(a.Nummer); break;
+        case 6: wert(a.NummerSuffix); break;
+        case 7: if (a.Kinematik) wert("K"); break;
+        case 8: wert(a.Kollnummer); break;
+        case 9: ganzzahl(a.Stueck); break;
+        case 10: wert(a.Haendler); break;
+        case 11: wert(a.Bahngesell); break;
+        case 12: wert(a.Baureihe); break;
+        case 13: wert(a.Betriebsnr); break;
+        case 14: wert(a.Kurztext); break;
+        case 15: wert(a.Art); break;
+        case 16: wert(a.Tendertyp); break;
+        case 17: wert(a.Pantographentyp); break;
+        case 18: wert(a.Farbgebung); break;
+        case 19: geld(a.Katalogwert); break;
+        case 20: geld(a.Katalogwert * a.Stueck); break;
+        case 21: geld(a.Schaetzwert); break;
+        case 22: geld(a.Stueck * a.Schaetzwert); break;
+        case 23: geld(a.Kaufpreis); break;
+        case 24: geld(a.Stueck * a.Kaufpreis); break;
+        case 25:
+            if (a.Kaufpreis > 0) {
+                geld((a.Katalogwert - a.Kaufpreis) * 100 / a.Kaufpreis);
+                wert(" %");
+            } else {
+                wert("---");
+            }
+            break;
+        case 26:
+        case 27: {
+            const TDateTime d = s == 26 ? a.Kaufdatum : a.Wartung;
+            if (IstFehlendesDatum(d))
+                wert("?");
+            else
+                datum(d);
+            break;
+        }
+        case 28: wert(a.Lieferbarkeit ? "Lieferbar" : "-"); break;
+        case 29: wert(a.LieferbarAb); break;
+        case 30: wert(a.LieferbarBis); break;
+        case 31: wert(a.Modellart); break;
+        case 32: wert(a.Achsfolge); break;
+        case 33: wert(a.AchsfolgeTender); break;
+        case 34: geld(a.Laenge); break;
+        case 35: geld(a.Breite); break;
+        case 36: geld(a.Hoehe); break;
+        case 37: geld(a.Gewicht); break;
+        case 38: wert(a.Epoche); break;
+        case 39: wert(a.Zugnummer); break;
+        case 40: wert(a.Aufbewahrungsort); break;
+        case 41: wert(a.Digitalschnittstelle); break;
+        case 42: wert(a.Digitaldecoder); break;
+        case 43: wert(a.Digitaladresse); break;
+        case 44: if (a.Originalverpackung) wert("Original box existing"); break;
+        case 45: if (a.Gealtert) wert("Grown old"); break;
+        case 46: if (a.IstRauchgenerator) wert("Steam generator existing"); break;
+        case 47: if (a.IstIB) wert("Interiour lights existing"); break;
+        case 48: if (a.IstSB) wert("Tail-lights existing"); break;
+        case 49: wert(a.Lichtwechsel); break;
+        case 50: wert(Zustandstexte[std::size_t(a.Modellzustand)]); break;
+        case 51: wert(a.Wappen); break;
+        case 52: wert(a.Modellname); break;
+        case 53: if (a.Auflage >= 1) ganzzahl(a.Auflage); break;
+        case 54: wert(a.Seriennummer); break;
+        case 55: wert(a.Verbesserungen); break;
+        case 56: wert(a.Katalogjahr); break;
+        case 57: wert(a.Katalogseite); break;
+        case 58: wert(a.Signalbegriffe); break;
+        case 59: wert(a.Vorsignalbegriffe); break;
+        case 60: wert(a.Bahngesell_Ur); break;
+        case 61: wert(a.Betriebsnr_Ur); break;
+        case 62: ganzzahl(a.AnzahlHaftreifen); break;
+        case 63: wert(a.Kupplungsart); break;
+        case 89: datum(std::trunc(a.Anlagedatum)); break;
+        case 90: datum(std::trunc(a.Aenderungsdatum)); break;
+        case 102: bild(a.Bild1); break;
+        case 103: bild(a.Bild2); break;
+        case 104:
+            if (const TText* t = a.Notiz())
+                wert(t->Text);
+            break;
+        default:
+            if (s >= 64 && s <= 88)
+                wert(a.*(FeldInfoZu(s - 64 + 49)->text));
+            else if (s >= 91 && s <= 101)
+                wert(a.Zusatz(s - 90));
+            break;
+        }
+    }
+
+    char trenner_, ersatz_;
+    const Textexportformat& format_;
+    char dezimal_ = '.', tausender_ = ',';
+    QByteArray datumsformat_;
+    AnsiString bildordner_;
+    std::unordered_map<TDateTime, AnsiString> daten_;
+    QByteArray out_;
+};
+}
+
+void WertBereinigen(AnsiString& wert, char trenner)
+{
+    if (wert.empty())
+        return;
+    const std::string_view v = wert.view();
+    if (v.find_first_of(std::string_view("\r\n", 2)) == std::string_view::npos && v.find(trenner) == std::string_view::npos)
+        return;
+    Bereinigen(wert.mutableData(), wert.size(), trenner, Ersatzzeichen(trenner));
+}
+
+std::optional<QByteArray> TextexportDaten(const Textexportformat& format, const std::function<void()>& schritt)
+{
+    Exporter e(format);
+    // about 400 bytes a line: one growth step for most documents
+    e.puffer().reserve(qsizetype(Artikelanzahl + 1) * 400);
+    e.kopf();
+    for (ArtikelHandle a = Artikelliste; a; a = a->Nachfolger()) {
+        if (schritt)
+            schritt();
+        if (!e.zeile(*a))
+            return std::nullopt;
+    }
+    return std::move(e.puffer());
+}
+
+bool ExportBestaetigen()
+{
+    if (Passwortmodus == 0)
+        return true;
+    return MessageDlg(QString::fromLatin1(TxtExportUnverschluesselt), MsgDlgType::Warning, mbYesNo) == mrYes;
+}
+
+Exportergebnis TextExportieren(Dokumentzustand& z, Hauptfensterdienste& d, const QString& datei,
+                               const Textexportformat& format)
+{
+    if (!ExportBestaetigen())
+        return Exportergebnis::Abgelehnt;
+    FortschrittStarten(z, d, QString::fromLatin1(TxtDatenSpeichern));
+    FortschrittGesamtSetzen(z, Artikelanzahl + 1);
+    FortschrittZeigen(z, d, 0);
+    const std::optional<QByteArray> daten = TextexportDaten(format, [&] { FortschrittSchritt(z, d); });
+    const bool ok = daten && SicherSpeichern(datei, *daten, false);
+    FortschrittStarten(z, d, QString());
+    return ok ? Exportergebnis::Geschrieben : Exportergebnis::Fehler;
+}
+
+void ExportergebnisMelden(Exportergebnis e)
+{
+    if (e == Exportergebnis::Fehler)
+        MessageDlg(QString::fromLatin1(TxtExportFehler), MsgDlgType::Error, mbOK);
+}

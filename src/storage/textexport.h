@@ -1,0 +1,63 @@
+#pragma once
+// Separated text export: a header line of the 105 column names, then one line
+// per item in storage order; TAB, "," or ";" between the values, CR LF after
+// each line, no quoting. Widget-free: the window asks nothing but what
+// ExportBestaetigen asks and shows the outcome with ExportergebnisMelden.
+
+#include "storage/dokumentzustand.h"
+
+#include <QByteArray>
+#include <QString>
+#include <array>
+#include <functional>
+#include <optional>
+#include <string_view>
+
+inline constexpr int AnzahlTextspalten = 105;
+
+// The import columns (Importspalte): position = column number. The export
+// writes the same names but for "Category" before "Category As Number" and
+// the extra fields under their captions.
+extern const std::array<const char*, AnzahlTextspalten> Importspalten;
+// Header name of an export column; empty for the extra fields 91 to 101,
+// whose captions the caller gives.
+std::string_view ExportspaltenName(int spalte);
+
+inline constexpr const char* TxtExportUnverschluesselt =
+    "Wenn Sie die Daten in eine Textdatei speichern, so sind Ihre Daten unverschl\xFCsselt zu lesen. "
+    "Wollen Sie fortsetzen?";
+inline constexpr const char* TxtExportFehler = "Error while writing target file!";
+
+// A value as the file holds it: with TAB every tab becomes a blank, with ";"
+// every ";" a ",", with "," every "," a "."; CR and LF become blanks with
+// every separator, so a line never breaks.
+void WertBereinigen(AnsiString& wert, char trenner);
+
+struct Textexportformat {
+    char Trenner = '\t';
+    // Header names of the extra fields 1 to 11 (the view's captions).
+    std::array<AnsiString, 11> Zusatzfeldnamen;
+};
+
+// The file's bytes, or nothing when an item names a category that does not
+// exist or holds a condition outside 0 to 10. schritt runs once per item.
+std::optional<QByteArray> TextexportDaten(const Textexportformat& format, const std::function<void()>& schritt = {});
+
+enum class Exportergebnis {
+    Geschrieben,
+    Abgelehnt,   // the password question was answered No
+    Fehler,      // nothing written; a previous file is untouched
+};
+
+// The question before a password-protected document leaves the scrambled
+// file: true to go on (always without a password).
+bool ExportBestaetigen();
+
+// The export command: the question, the bytes with the status-bar progress,
+// then the safe save (temporary file beside the target, then rename). The
+// document is not touched.
+Exportergebnis TextExportieren(Dokumentzustand& z, Hauptfensterdienste& d, const QString& datei,
+                               const Textexportformat& format);
+
+// The message of an outcome (none for written or declined).
+void ExportergebnisMelden(Exportergebnis e);

@@ -1,0 +1,543 @@
+#include "storage/textimport.h"
+
+#include "model/dokument.h"
+#include "model/feldcodes.h"
+#include "model/texte.h"
+#include "platform/codepage.h"
+#include "platform/datetime.h"
+#include "platform/dialogs.h"
+#include "storage/textexport.h"
+
+#include <QDate>
+#include <QFile>
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cstring>
+#include <string>
+
+namespace {
+bool IstUtf8Kennung(const QByteArray& b) { return b.startsWith("\xEF\xBB\xBF"); }
+
+std::string_view Getrimmt(std::string_view v)
+{
+    std::size_t b = 0, e = v.size();
+    while (b < e && static_cast<unsigned char>(v[b]) <= ' ')
+        ++b;
+    while (e > b && static_cast<unsigned char>(v[e - 1]) <= ' ')
+        --e;
+    return v.substr(b, e - b);
+}
+
+bool GleichGross(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (asciiUpper(a[i]) != asciiUpper(b[i]))
+            return false;
+    return true;
+}
+}
+
+std::vector<std::string_view> TextzeilenZerlegen(std::string_view daten)
+{
+    std::vector<std::string_view> zeilen;
+    zeilen.reserve(daten.size() / 256 + 1);
+    std::size_t anfang = 0;
+    const std::size_t n = daten.size();
+    const char* p = daten.data();
+    for (std::size_t i = 0; i < n;) {
+        // the line ends: find the next CR or LF
+        const void* lf = std::memchr(p + i, '\n', n - i);
+        const void* cr = std::memchr(p + i, '\r', n - i);
+        std::size_t ende = n;
+        if (lf)
+            ende = std::size_t(static_cast<const char*>(lf) - p);
+        if (cr)
+            ende = std::min(ende, std::size_t(static_cast<const char*>(cr) - p));
+        if (ende == n)
+            break;
+        zeilen.push_back(daten.substr(anfang, ende - anfang));
+        i = ende + 1;
+        if (p[ende] == '\r' && i < n && p[i] == '\n')
+            ++i;
+        anfang = i;
+    }
+    if (anfang < n)
+        zeilen.push_back(daten.substr(anfang));
+    return zeilen;
+}
+
+char TrennzeichenErkennen(std::string_view kopf)
+{
+    if (std::count(kopf.begin(), kopf.end(), '\t') > 1)
+        return '\t';
+    if (std::count(kopf.begin(), kopf.end(), ';') > 1)
+        return ';';
+    return ',';
+}
+
+int FelderZerlegen(std::string_view zeile, char trenner, std::string_view* felder, int anzahl)
+{
+    int k = 0;
+    std::size_t anfang = 0;
+    while (k < anzahl) {
+        const std::size_t t = zeile.find(trenner, anfang);
+        if (t == std::string_view::npos) {
+            felder[k++] = zeile.substr(anfang);
+            break;
+        }
+        felder[k++] = zeile.substr(anfang, t - anfang);
+        anfang = t + 1;
+    }
+    for (int i = k; i < anzahl; ++i)
+        felder[i] = {};
+    return k;
+}
+
+int ImportspalteZu(std::string_view name)
+{
+    for (int i = 0; i < AnzahlTextspalten; ++i)
+        if (GleichGross(name, Importspalten[std::size_t(i)]))
+            return i;
+    return -1;
+}
+
+double ZahlLesen(std::string_view text)
+{
+    // As ZahlNormieren: every "," a "."; of several dots only the last stays.
+    const std::size_t letzter = text.find_last_of(".,");
+    char klein[64];
+    std::string gross;
+    char* b = klein;
+    if (text.size() > sizeof klein) {
+        gross.resize(text.size());
+        b = gross.data();
+    }
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '.' || c == ',') {
+            if (i == letzter)
+                b[n++] = '.';
+        } else {
+            b[n++] = c;
+        }
+    }
+    // the leading numeric part
+    std::size_t i = 0;
+    bool negativ = false;
+    if (i < n && (b[i] == '+' || b[i] == '-'))
+        negativ = b[i++] == '-';
+    if (i >= n || !((b[i] >= '0' && b[i] <= '9') || b[i] == '.'))
+        return 0.0;
+    double wert = 0.0;
+    const auto r = std::from_chars(b + i, b + n, wert, std::chars_format::general);
+    if (r.ec != std::errc())
+        return 0.0;
+    return negativ ? -wert : wert;
+}
+
+std::int32_t GanzzahlLesen(std::string_view t)
+{
+    std::size_t i = 0;
+    bool negativ = false;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-'))
+        negativ = t[i++] == '-';
+    std::int64_t n = 0;
+    for (; i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i)
+        n = std::min<std::int64_t>(n * 10 + (t[i] - '0'), std::int64_t(INT32_MAX) + 1);
+    if (negativ)
+        return std::int32_t(std::max<std::int64_t>(-n, INT32_MIN));
+    return std::int32_t(std::min<std::int64_t>(n, INT32_MAX));
+}
+
+// ---- dates
+
+Datumsleser::Datumsleser()
+{
+    const DatumsEinstellung& e = Datumseinstellung();
+    const QByteArray m = e.kurzesDatumsformat.toLatin1();
+    *this = Datumsleser(std::string_view(m.constData(), std::size_t(m.size())), unicodeToCp1252(e.datumstrenner.unicode()),
+                        QDate::currentDate().year());
+}
+
+Datumsleser::Datumsleser(std::string_view muster, char trenner, int jahr) : trenner_(trenner), jahr_(jahr)
+{
+    // order of day, month and year as the pattern names them first
+    char r[3] = {0, 0, 0};
+    int k = 0;
+    for (std::size_t i = 0; i < muster.size() && k < 3; ++i) {
+        const char c = asciiLower(muster[i]);
+        if ((c == 'd' || c == 'm' || c == 'y') && std::find(r, r + k, c) == r + k)
+            r[k++] = c;
+    }
+    if (k == 3)
+        std::copy(r, r + 3, reihenfolge_);
+}
+
+bool Datumsleser::Lesen(std::string_view roh, TDateTime& datum) const
+{
+    datum = FehlendesDatum;
+    const std::string_view text = Getrimmt(roh);
+    if (text.empty() || text == "?" || text == "-" || text == "00.00.0000")
+        return true;
+    std::string_view teile[3];
+    int anzahl = 0;
+    std::size_t anfang = 0;
+    for (;;) {
+        const std::size_t t = text.find(trenner_, anfang);
+        if (anzahl == 3)
+            return false;
+        teile[anzahl++] = text.substr(anfang, t == std::string_view::npos ? std::string_view::npos : t - anfang);
+        if (t == std::string_view::npos)
+            break;
+        anfang = t + 1;
+    }
+    if (anzahl < 2)
+        return false;
+    int werte[3] = {0, 0, 0};
+    for (int i = 0; i < anzahl; ++i) {
+        const std::string_view s = Getrimmt(teile[i]);
+        teile[i] = s;
+        if (s.empty() || s.size() > 4)
+            return false;
+        std::size_t j = 0;
+        bool negativ = false;
+        if (s[0] == '+' || s[0] == '-')
+            negativ = s[j++] == '-';
+        if (j == s.size())
+            return false;
+        int v = 0;
+        for (; j < s.size(); ++j) {
+            if (s[j] < '0' || s[j] > '9')
+                return false;
+            v = v * 10 + (s[j] - '0');
+        }
+        if (negativ && v != 0)
+            return false;
+        werte[i] = v;
+    }
+    const bool mitJahr = anzahl == 3;
+    int tag = 0, monat = 0, jahr = jahr_;
+    int idx = 0;
+    for (char c : reihenfolge_) {
+        if (c == 'y' && !mitJahr)
+            continue;
+        const int v = werte[idx];
+        const std::size_t laenge = teile[idx].size();
+        ++idx;
+        if (c == 'd') {
+            tag = v;
+        } else if (c == 'm') {
+            monat = v;
+        } else {
+            jahr = v;
+            if (laenge <= 2) {
+                // two digits: the 100 years from 50 years ago
+                const int schwelle = jahr_ - 50;
+                jahr += (schwelle / 100) * 100;
+                if (jahr < schwelle)
+                    jahr += 100;
+            }
+        }
+    }
+    const QDate d(jahr, monat, tag);
+    if (!d.isValid())
+        return false;
+    datum = DateToDays(d);
+    return true;
+}
+
+// ---- the command
+
+namespace {
+constexpr const char* kFlagtexte[5] = {"Original box existing", "Grown old", "Steam generator existing",
+                                       "Interiour lights existing", "Tail-lights existing"};
+
+// The category dialog's list with what the user chose for unknown names:
+// an entry keeps its name and remembers the texts it stands for.
+class Kategoriezuordner {
+public:
+    Kategoriezuordner(Importzuordnung& z) : zuordnung_(z)
+    {
+        for (const auto& k : Kategorien) {
+            namen_.push_back(k->Name);
+            aliase_.emplace_back();
+        }
+    }
+
+    std::int32_t Zuordnen(std::string_view text, const TDaten& artikel)
+    {
+        if (!text.empty()) {
+            for (std::size_t i = 0; i < namen_.size(); ++i) {
+                if (GleichGross(namen_[i].view(), text))
+                    return std::int32_t(i + 1);
+                for (const AnsiString& a : aliase_[i])
+                    if (GleichGross(a.view(), text))
+                        return std::int32_t(i + 1);
+            }
+        }
+        if (ignorieren_)
+            return ohneKategorie_;
+        const Importzuordnung::Kategoriewahl w = zuordnung_.KategorieWaehlen(AnsiString(text), artikel, namen_);
+        if (w.Ignorieren || w.Position < 0 || std::size_t(w.Position) >= namen_.size()) {
+            // A dialog closed without a choice cannot lose the item: it goes
+            // where the ignore box would send it.
+            ignorieren_ = w.Ignorieren;
+            return OhneKategorie();
+        }
+        if (!text.empty())
+            aliase_[std::size_t(w.Position)].push_back(AnsiString(text));
+        return w.Position + 1;
+    }
+
+private:
+    std::int32_t OhneKategorie()
+    {
+        if (ohneKategorie_ == 0) {
+            auto k = std::make_unique<TKategorie>();
+            k->Name = TxtOhneKategorie;
+            k->Kurzname = "---";
+            k->Buttonerz = 1;
+            k->Menueaufnahme = 1;
+            Kategorien.push_back(std::move(k));
+            namen_.push_back(TxtOhneKategorie);
+            aliase_.emplace_back();
+            ohneKategorie_ = std::int32_t(namen_.size());
+        }
+        return ohneKategorie_;
+    }
+
+    Importzuordnung& zuordnung_;
+    std::vector<AnsiString> namen_;
+    std::vector<std::vector<AnsiString>> aliase_;
+    bool ignorieren_ = false;
+    std::int32_t ohneKategorie_ = 0;
+};
+
+class Werteleser {
+public:
+    bool datumFehler = false;
+
+    // Stores one cell by its import column; text is trimmed.
+    void Speichern(TDaten& a, int spalte, std::string_view text, AnsiString& kategorie)
+    {
+        switch (spalte) {
+        case 0: a.Inventarnummer = AnsiString(text); break;
+        case 1:
+        case 2: kategorie = AnsiString(text); break;
+        case 3: a.Firma = AnsiString(text); break;
+        case 4: a.NummerPraefix = AnsiString(text); break;
+        case 5: a.Nummer = AnsiString(text); break;
+        case 6: a.NummerSuffix = AnsiString(text); break;
+        case 7: a.Kinematik = GleichGross(text, "K") ? 1 : 0; break;
+        case 8: a.Kollnummer = AnsiString(text); break;
+        case 9: a.Stueck = GanzzahlLesen(text); break;
+        case 10: a.Haendler = AnsiString(text); break;
+        case 11: a.Bahngesell = AnsiString(text); break;
+        case 12: a.Baureihe = AnsiString(text); break;
+        case 13: a.Betriebsnr = AnsiString(text); break;
+        case 14: a.Kurztext = AnsiString(text); break;
+        case 15: a.Art = AnsiString(text); break;
+        case 16: a.Tendertyp = AnsiString(text); break;
+        case 17: a.Pantographentyp = AnsiString(text); break;
+        case 18: a.Farbgebung = AnsiString(text); break;
+        case 19: a.Katalogwert = ZahlLesen(text); break;
+        case 20:
+        case 22:
+        case 24:
+        case 25: break;  // computed
+        case 21: a.Schaetzwert = ZahlLesen(text); break;
+        case 23: a.Kaufpreis = ZahlLesen(text); break;
+        case 26: datum(a.Kaufdatum, text); break;
+        case 27: datum(a.Wartung, text); break;
+        case 28: a.Lieferbarkeit = (!text.empty() && text != "-") ? 1 : 0; break;
+        case 29: a.LieferbarAb = AnsiString(text); break;
+        case 30: a.LieferbarBis = AnsiString(text); break;
+        case 31: a.Modellart = AnsiString(text); break;
+        case 32: a.Achsfolge = AnsiString(text); break;
+        case 33: a.AchsfolgeTender = AnsiString(text); break;
+        case 34: a.Laenge = ZahlLesen(text); break;
+        case 35: a.Breite = ZahlLesen(text); break;
+        case 36: a.Hoehe = ZahlLesen(text); break;
+        case 37: a.Gewicht = ZahlLesen(text); break;
+        case 38: a.Epoche = AnsiString(text); break;
+        case 39: a.Zugnummer = AnsiString(text); break;
+        case 40: a.Aufbewahrungsort = AnsiString(text); break;
+        case 41: a.Digitalschnittstelle = AnsiString(text); break;
+        case 42: a.Digitaldecoder = AnsiString(text); break;
+        case 43: a.Digitaladresse = AnsiString(text); break;
+        case 44: a.Originalverpackung = text == kFlagtexte[0] ? 1 : 0; break;
+        case 45: a.Gealtert = text == kFlagtexte[1] ? 1 : 0; break;
+        case 46: a.IstRauchgenerator = text == kFlagtexte[2] ? 1 : 0; break;
+        case 47: a.IstIB = text == kFlagtexte[3] ? 1 : 0; break;
+        case 48: a.IstSB = text == kFlagtexte[4] ? 1 : 0; break;
+        case 49: a.Lichtwechsel = AnsiString(text); break;
+        case 50:
+            for (std::size_t i = 0; i < Zustandstexte.size(); ++i)
+                if (GleichGross(text, Zustandstexte[i])) {
+                    a.Modellzustand = std::int32_t(i);
+                    break;
+                }
+            break;
+        case 51: a.Wappen = AnsiString(text); break;
+        case 52: a.Modellname = AnsiString(text); break;
+        case 53: a.Auflage = GanzzahlLesen(text); break;
+        case 54: a.Seriennummer = AnsiString(text); break;
+        case 55: a.Verbesserungen = AnsiString(text); break;
+        case 56: a.Katalogjahr = AnsiString(text); break;
+        case 57: a.Katalogseite = AnsiString(text); break;
+        case 58: a.Signalbegriffe = AnsiString(text); break;
+        case 59: a.Vorsignalbegriffe = AnsiString(text); break;
+        case 60: a.Bahngesell_Ur = AnsiString(text); break;
+        case 61: a.Betriebsnr_Ur = AnsiString(text); break;
+        case 62: a.AnzahlHaftreifen = GanzzahlLesen(text); break;
+        case 63: a.Kupplungsart = AnsiString(text); break;
+        case 89: datum(a.Anlagedatum, text); break;
+        case 90: datum(a.Aenderungsdatum, text); break;
+        case 102: a.Bild1 = AnsiString(text); break;
+        case 103: a.Bild2 = AnsiString(text); break;
+        default:
+            if (spalte >= 64 && spalte <= 88) {
+                a.*(FeldInfoZu(spalte - 64 + 49)->text) = AnsiString(text);
+            } else if (spalte >= 91 && spalte <= 101) {
+                a.Zusatz(spalte - 90) = AnsiString(text);
+            } else {
+                // 104 and every column the user sent to the notes
+                AnsiString& n = a.NotizAnlegen()->Text;
+                n += text;
+                n += std::string_view("\r\n", 2);
+            }
+            break;
+        }
+    }
+
+private:
+    void datum(TDateTime& feld, std::string_view text)
+    {
+        if (!leser_.Lesen(text, feld))
+            datumFehler = true;
+    }
+
+    Datumsleser leser_;
+};
+
+QByteArray Umwandeln(const QByteArray& daten)
+{
+    if (!IstUtf8Kennung(daten))
+        return daten;
+    // A spreadsheet's UTF-8 file: to the code page the document holds.
+    return qStringToCp1252(QString::fromUtf8(daten.constData() + 3, daten.size() - 3)).toByteArray();
+}
+}
+
+bool ImportBestaetigen()
+{
+    return MessageDlg(QString::fromLatin1(TxtImportFrage), MsgDlgType::Confirmation, mbYesNo) == mrYes;
+}
+
+Importergebnis TextImportierenDaten(Dokumentzustand& z, Hauptfensterdienste& d, const QByteArray& roh,
+                                    Importzuordnung& zuordnung)
+{
+    Importergebnis ergebnis;
+    const QByteArray daten = Umwandeln(roh);
+    const std::vector<std::string_view> zeilen =
+        TextzeilenZerlegen(std::string_view(daten.constData(), std::size_t(daten.size())));
+    if (zeilen.empty()) {
+        ergebnis.Status = Importergebnis::Leer;
+        return ergebnis;
+    }
+
+    const char trenner = TrennzeichenErkennen(zeilen[0]);
+    std::array<std::string_view, AnzahlTextspalten> felder;
+    const int spaltenzahl = FelderZerlegen(zeilen[0], trenner, felder.data(), AnzahlTextspalten);
+    std::array<int, AnzahlTextspalten> spalten{};
+    for (int s = spaltenzahl - 1; s >= 0; --s) {
+        int nr = ImportspalteZu(felder[std::size_t(s)]);
+        if (nr < 0)
+            nr = zuordnung.SpalteWaehlen(AnsiString(felder[std::size_t(s)]));
+        spalten[std::size_t(s)] = nr;
+    }
+
+    FortschrittStarten(z, d, QString::fromLatin1(TxtDatenLaden));
+    FortschrittGesamtSetzen(z, std::int32_t(std::min<std::size_t>(zeilen.size() - 1, INT32_MAX)));
+    FortschrittZeigen(z, d, 0);
+
+    ArtikelHandle letzter = Artikelliste;
+    while (letzter && letzter->Nachfolger())
+        letzter = letzter->Nachfolger();
+    Kategoriezuordner kategorien(zuordnung);
+    Werteleser leser;
+    for (std::size_t zeile = zeilen.size() - 1; zeile >= 1; --zeile) {
+        FortschrittSchritt(z, d);
+        FelderZerlegen(zeilen[zeile], trenner, felder.data(), spaltenzahl);
+        ArtikelHandle a = ArtikelAnhaengen(letzter);
+        a->NotizAnlegen();
+        AnsiString kategorie;
+        for (int s = spaltenzahl - 1; s >= 0; --s)
+            leser.Speichern(*a, spalten[std::size_t(s)], Getrimmt(felder[std::size_t(s)]), kategorie);
+        a->Kategorienummer = kategorien.Zuordnen(kategorie.view(), *a);
+        HoechsteNummerMerken(z, a->Inventarnummer);
+        ++ergebnis.Artikel;
+    }
+    ergebnis.DatumNichtLesbar = leser.datumFehler;
+
+    for (ArtikelHandle a = Artikelliste; a; a = a->Nachfolger())
+        if (a->Kategorienummer == 0)
+            a->Kategorienummer = kategorien.Zuordnen({}, *a);
+
+    // The display order follows the storage order, as after a sort.
+    z.Anzeigeliste = Artikelliste;
+    ArtikelHandle vorher = nullptr;
+    for (ArtikelHandle a = Artikelliste; a; a = a->Nachfolger()) {
+        a->SetzeAnzeigeVorgaenger(vorher);
+        if (vorher)
+            vorher->SetzeAnzeigeNachfolger(a);
+        vorher = a;
+    }
+    if (vorher)
+        vorher->SetzeAnzeigeNachfolger(nullptr);
+    FortschrittStarten(z, d, QString());
+    return ergebnis;
+}
+
+Importergebnis TextImportieren(Dokumentzustand& z, Hauptfensterdienste& d, const QString& datei,
+                               Importzuordnung& zuordnung)
+{
+    QFile f(datei);
+    if (!f.open(QIODevice::ReadOnly)) {
+        Importergebnis e;
+        e.Status = Importergebnis::NichtGeoeffnet;
+        return e;
+    }
+    const QByteArray daten = f.readAll();
+    if (f.error() != QFileDevice::NoError) {
+        Importergebnis e;
+        e.Status = Importergebnis::NichtGelesen;
+        return e;
+    }
+    f.close();
+    return TextImportierenDaten(z, d, daten, zuordnung);
+}
+
+void ImportergebnisMelden(const Importergebnis& e)
+{
+    switch (e.Status) {
+    case Importergebnis::NichtGeoeffnet:
+        MessageDlg(QString::fromLatin1(TxtQuelleNichtLesbar2), MsgDlgType::Error, mbOK);
+        break;
+    case Importergebnis::NichtGelesen:
+        MessageDlg(QString::fromLatin1(TxtQuelleNichtLesbar1), MsgDlgType::Error, mbOK);
+        break;
+    case Importergebnis::Leer:
+        MessageDlg(QString::fromLatin1(TxtImportLeer), MsgDlgType::Error, mbOK);
+        break;
+    case Importergebnis::Importiert:
+        if (e.DatumNichtLesbar)
+            MessageDlg(QString::fromLatin1(TxtDatenNichtLesbar), MsgDlgType::Error, mbOK);
+        break;
+    }
+}

@@ -1,0 +1,109 @@
+#pragma once
+// Separated text import: the first line names the columns, every further
+// line is one item added to the open document. Known names are matched to
+// the import columns (Importspalten); unknown names and categories are
+// answered through Importzuordnung, so the core needs no widgets.
+
+#include "storage/dokumentzustand.h"
+
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+inline constexpr const char* TxtImportFrage = "NOTE: Data will be included to opened file. Continue?";
+inline constexpr const char* TxtQuelleNichtLesbar2 =
+    "Error while reading source file! (Err 2) - Please check whether this file is opened for writing by another "
+    "software (e. g. Excel).";
+inline constexpr const char* TxtQuelleNichtLesbar1 = "Error while reading source file! (Err 1)";
+inline constexpr const char* TxtDatenNichtLesbar = "Could not read all purchasing dates and maintenance dates.";
+// Our own: a file without a single line has no header to match.
+inline constexpr const char* TxtImportLeer =
+    "The file is empty: it has no first line naming the columns. Nothing has been imported.";
+inline constexpr const char* TxtOhneKategorie = "Without category";
+inline constexpr const char* TxtUnbekannteKategorie = "Unknown: ";
+
+// The user's answers in the two matching dialogs. Both dialogs keep their
+// state (selection, check box) from one question to the next of an import.
+class Importzuordnung {
+public:
+    virtual ~Importzuordnung() = default;
+    // The import column an unknown header name stands for; anything outside
+    // 0 to 104 sends the column to the notes.
+    virtual int SpalteWaehlen(const AnsiString& unbekannt) = 0;
+
+    struct Kategoriewahl {
+        int Position = -1;        // list position, -1 none
+        bool Ignorieren = false;  // every unknown name into one new category
+    };
+    // The category of an item whose category text is unknown or empty.
+    // namen: the list to choose from (category names in array order).
+    virtual Kategoriewahl KategorieWaehlen(const AnsiString& text, const TDaten& artikel,
+                                           const std::vector<AnsiString>& namen) = 0;
+};
+
+// ---- steps, open for tests and the benchmark
+
+// Lines of the file: CR LF, LF and CR each end a line; the last line needs no
+// end.
+std::vector<std::string_view> TextzeilenZerlegen(std::string_view daten);
+// TAB when the header holds more than one, else ";" when it holds more than
+// one, else ",".
+char TrennzeichenErkennen(std::string_view kopfzeile);
+// Splits at every separator into at most `anzahl` fields; missing fields at
+// the end stay empty. Returns the number of fields the line gave (capped).
+int FelderZerlegen(std::string_view zeile, char trenner, std::string_view* felder, int anzahl);
+// The import column of a header name (a-z upper-cased on both sides), or -1.
+int ImportspalteZu(std::string_view name);
+// A number typed in any of the usual ways ("1.234,50", "1,234.50", "1234.50"):
+// the value of its leading numeric part, 0 when there is none.
+double ZahlLesen(std::string_view text);
+// The leading integer, 0 when there is none.
+std::int32_t GanzzahlLesen(std::string_view text);
+
+// Reads dates in the order of the short date format; today's year (for dates
+// without one and two-digit years) is fixed when it is made.
+class Datumsleser {
+public:
+    Datumsleser();
+    Datumsleser(std::string_view muster, char trenner, int jahr);
+    // "?", "", "-" and "00.00.0000" are the missing date (true); a text that
+    // is no date gives the missing date and false.
+    bool Lesen(std::string_view text, TDateTime& datum) const;
+
+private:
+    char reihenfolge_[3] = {'m', 'd', 'y'};
+    char trenner_ = '/';
+    int jahr_ = 2000;
+};
+
+// ---- the command
+
+struct Importergebnis {
+    enum Status {
+        Importiert,
+        NichtGeoeffnet,  // (Err 2)
+        NichtGelesen,    // (Err 1)
+        Leer,            // no line at all
+    } Status = Importiert;
+    std::int32_t Artikel = 0;       // items added
+    bool DatumNichtLesbar = false;  // some dates became missing dates
+};
+
+// The question before anything is read: true for Yes.
+bool ImportBestaetigen();
+
+// Reads the file and adds its items to the document (a file that starts
+// with the UTF-8 byte order mark is converted to the code page first): header matching,
+// values, categories (a new "Without category" when the user asks for it),
+// the highest item number; the display order follows the storage order.
+// Shows the status-bar progress. Leaves sorting and the view to the caller.
+Importergebnis TextImportieren(Dokumentzustand& z, Hauptfensterdienste& d, const QString& datei,
+                               Importzuordnung& zuordnung);
+// The same over bytes in memory.
+Importergebnis TextImportierenDaten(Dokumentzustand& z, Hauptfensterdienste& d, const QByteArray& daten,
+                                    Importzuordnung& zuordnung);
+
+// The message of an outcome (none when everything was read).
+void ImportergebnisMelden(const Importergebnis& e);

@@ -12,6 +12,7 @@
 
 #include <QDir>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <unordered_map>
@@ -132,7 +133,9 @@ private:
         out_.append(b, qsizetype(r.ptr - b));
     }
 
-    // "%.2n": grouped digits, two decimals, the system's separators.
+    // "%.2n": grouped digits, two decimals, the system's separators; a value
+    // exactly between two cents rounds away from zero, as the program's
+    // number format does.
     void geld(double v)
     {
         if (!std::isfinite(v)) {
@@ -140,27 +143,46 @@ private:
             return;
         }
         char b[400];
-        const auto r = std::to_chars(b, b + sizeof b, std::fabs(v), std::chars_format::fixed, 2);
-        const std::string_view ziffern(b, std::size_t(r.ptr - b));
-        const std::size_t punkt = ziffern.find('.');
-        const std::string_view ganz = ziffern.substr(0, punkt);
-        bool nurNullen = true;
-        for (char c : ziffern)
-            nurNullen &= c == '0' || c == '.';
-        char z[600];
+        auto r = std::to_chars(b, b + sizeof b, std::fabs(v), std::chars_format::fixed, 3);
+        if (r.ptr[-1] == '5')  // close to a half cent: decide on the exact digits
+            r = std::to_chars(b, b + sizeof b, std::fabs(v), std::chars_format::fixed, 40);
+        const std::size_t punkt = std::size_t(std::find(b, r.ptr, '.') - b);
+        // integer digits and two decimals, then rounded by the third
+        char ziffern[400];
         std::size_t n = 0;
+        ziffern[n++] = '0';  // room for a carry
+        for (std::size_t i = 0; i < punkt; ++i)
+            ziffern[n++] = b[i];
+        ziffern[n++] = b[punkt + 1];
+        ziffern[n++] = b[punkt + 2];
+        if (b[punkt + 3] >= '5')
+            for (std::size_t i = n; i-- > 0;) {
+                if (ziffern[i] == '9') {
+                    ziffern[i] = '0';
+                    continue;
+                }
+                ++ziffern[i];
+                break;
+            }
+        std::size_t start = ziffern[0] == '0' ? 1 : 0;
+        const std::size_t ganz = n - 2 - start;
+        bool nurNullen = true;
+        for (std::size_t i = start; i < n; ++i)
+            nurNullen &= ziffern[i] == '0';
+        char z[600];
+        std::size_t k = 0;
         if (v < 0 && !nurNullen)
-            z[n++] = '-';
-        for (std::size_t i = 0; i < ganz.size(); ++i) {
-            z[n++] = ganz[i];
-            const std::size_t rest = ganz.size() - 1 - i;
+            z[k++] = '-';
+        for (std::size_t i = 0; i < ganz; ++i) {
+            z[k++] = ziffern[start + i];
+            const std::size_t rest = ganz - 1 - i;
             if (rest > 0 && rest % 3 == 0 && tausender_)
-                z[n++] = tausender_;
+                z[k++] = tausender_;
         }
-        z[n++] = dezimal_;
-        for (std::size_t i = punkt + 1; i < ziffern.size(); ++i)
-            z[n++] = ziffern[i];
-        wert(std::string_view(z, n));
+        z[k++] = dezimal_;
+        z[k++] = ziffern[n - 2];
+        z[k++] = ziffern[n - 1];
+        wert(std::string_view(z, k));
     }
 
     // Short date format; each distinct day is formatted once per export.
@@ -327,7 +349,7 @@ Exportergebnis TextExportieren(Dokumentzustand& z, Hauptfensterdienste& d, const
     if (!ExportBestaetigen())
         return Exportergebnis::Abgelehnt;
     FortschrittStarten(z, d, QString::fromLatin1(TxtDatenSpeichern));
-    FortschrittGesamtSetzen(z, Artikelanzahl + 1);
+    FortschrittGesamtSetzen(z, Artikelanzahl);
     FortschrittZeigen(z, d, 0);
     const std::optional<QByteArray> daten = TextexportDaten(format, [&] { FortschrittSchritt(z, d); });
     const bool ok = daten && SicherSpeichern(datei, *daten, false);

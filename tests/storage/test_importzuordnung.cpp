@@ -1,0 +1,183 @@
+// The two matching dialogs of the text import, clicked as a user does.
+
+#include "textiotest.h"
+
+#include "platform/inifile.h"
+#include "settings/locale.h"
+#include "storage/importzuordnung.h"
+#include "storage/modaldialog.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+void KlickeEintrag(QListWidget* liste, int zeile)
+{
+    QListWidgetItem* i = liste->item(zeile);
+    liste->scrollToItem(i);
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(i).center());
+}
+
+// Esc, the window manager's close and Alt+F4 must not end the dialog.
+void VersucheZuSchliessen(QDialog& d)
+{
+    QTest::keyClick(&d, Qt::Key_Escape);
+    EXPECT_TRUE(d.isVisible()) << "Esc";
+    d.close();
+    EXPECT_TRUE(d.isVisible()) << "close";
+    QTest::keyClick(&d, Qt::Key_F4, Qt::AltModifier);
+    EXPECT_TRUE(d.isVisible()) << "Alt+F4";
+}
+
+class Dialoge : public TextTest {};
+
+TEST_F(Dialoge, ColumnDialogOnlyEndsThroughOkAfterAChoice)
+{
+    Importdialoge dialoge(nullptr);
+    ASSERT_NE(Ersatzfenster, nullptr);
+    TErsatzfenster& f = *Ersatzfenster;
+    EXPECT_TRUE(f.windowFlags() & Qt::CustomizeWindowHint);
+    EXPECT_FALSE(f.windowFlags() & Qt::WindowCloseButtonHint);
+    ASSERT_EQ(f.ListBox1->count(), 105);
+    EXPECT_EQ(f.ListBox1->item(1)->text(), "Category As Number");
+    EXPECT_EQ(f.ListBox1->item(104)->text(), "Text");
+
+    int gezeigt = 0;
+    bool okAmAnfang = true;
+    // The real modal loop: the user acts while the dialog is open.
+    auto handeln = [&](int zeile) {
+        QTimer::singleShot(0, [&, zeile] {
+            ++gezeigt;
+            okAmAnfang = f.Ok->isEnabled();
+            VersucheZuSchliessen(f);
+            QTest::mouseClick(f.Ok, Qt::LeftButton);
+            EXPECT_TRUE(f.isVisible()) << "OK waits for a choice";
+            if (zeile >= 0)
+                KlickeEintrag(f.ListBox1, zeile);
+            QTest::mouseClick(f.Ok, Qt::LeftButton);
+        });
+    };
+    handeln(14);
+    EXPECT_EQ(dialoge.SpalteWaehlen("Kurzbeschreibung"), 14);
+    EXPECT_EQ(gezeigt, 1);
+    EXPECT_FALSE(okAmAnfang);
+    EXPECT_EQ(f.Unbekannt->text(), "Kurzbeschreibung");
+    EXPECT_FALSE(f.isVisible());
+
+    // the next question keeps the previous choice: OK is ready at once
+    QTimer::singleShot(0, [&] {
+        okAmAnfang = f.Ok->isEnabled();
+        EXPECT_EQ(f.Unbekannt->text(), QString::fromLatin1("Hersteller \xE4"));
+        KlickeEintrag(f.ListBox1, 3);
+        QTest::keyClick(f.ListBox1, Qt::Key_Down);
+        QTest::mouseClick(f.Ok, Qt::LeftButton);
+    });
+    EXPECT_EQ(dialoge.SpalteWaehlen("Hersteller \xE4"), 4);
+    EXPECT_TRUE(okAmAnfang);
+}
+
+TEST_F(Dialoge, CategoryDialogChoiceIgnoreBoxAndNewEntry)
+{
+    Importdialoge dialoge(nullptr);
+    TKategoriefenster& f = *Kategoriefenster;
+    ASSERT_EQ(f.ListBox1->count(), 3);
+    EXPECT_EQ(f.ListBox1->item(0)->text(), "Loks");
+
+    TDaten a;
+    a.Bahngesell = "DB";
+    a.Kurztext = "Dampflok \xFC";
+    const std::vector<AnsiString> namen = {"Loks", "Wagen", "Gleise"};
+    bool okAmAnfang = true;
+    QTimer::singleShot(0, [&] {
+        okAmAnfang = f.Ok->isEnabled();
+        EXPECT_EQ(f.Kat->text(), "Unknown: Lokomotiven");
+        EXPECT_EQ(f.Bahngesellschaft->text(), "DB");
+        EXPECT_EQ(f.Kurzbeschreibung->text(), QString::fromUtf8("Dampflok ü"));
+        VersucheZuSchliessen(f);
+        // the box alone enables OK; unticking it disables OK again
+        QTest::mouseClick(f.Ignoriere_Kategorien, Qt::LeftButton);
+        EXPECT_TRUE(f.Ok->isEnabled());
+        QTest::mouseClick(f.Ignoriere_Kategorien, Qt::LeftButton);
+        EXPECT_FALSE(f.Ok->isEnabled());
+        KlickeEintrag(f.ListBox1, 1);
+        EXPECT_TRUE(f.Ok->isEnabled());
+        QTest::mouseClick(f.Ignoriere_Kategorien, Qt::LeftButton);
+        QTest::mouseClick(f.Ignoriere_Kategorien, Qt::LeftButton);
+        EXPECT_FALSE(f.Ok->isEnabled()) << "even with an entry selected";
+        KlickeEintrag(f.ListBox1, 1);
+        QTest::mouseClick(f.Ok, Qt::LeftButton);
+    });
+    Importzuordnung::Kategoriewahl w = dialoge.KategorieWaehlen("Lokomotiven", a, namen);
+    EXPECT_FALSE(okAmAnfang);
+    EXPECT_EQ(w.Position, 1);
+    EXPECT_FALSE(w.Ignorieren);
+
+    // the list grows with "Without category"; the box is ticked this time
+    const std::vector<AnsiString> mehr = {"Loks", "Wagen", "Gleise", TxtOhneKategorie};
+    QTimer::singleShot(0, [&] {
+        okAmAnfang = f.Ok->isEnabled();
+        EXPECT_EQ(f.ListBox1->count(), 4);
+        EXPECT_EQ(f.ListBox1->item(3)->text(), TxtOhneKategorie);
+        QTest::mouseClick(f.Ignoriere_Kategorien, Qt::LeftButton);
+        QTest::mouseClick(f.Ok, Qt::LeftButton);
+    });
+    w = dialoge.KategorieWaehlen("", a, mehr);
+    EXPECT_TRUE(okAmAnfang) << "the previous choice is still selected";
+    EXPECT_EQ(f.Kat->text(), "Unknown: ");
+    EXPECT_TRUE(w.Ignorieren);
+}
+
+TEST_F(Dialoge, ImportThroughTheRealDialogs)
+{
+    // The import asks the column dialog, then the category dialog, and the
+    // user's clicks decide where the values go.
+    Importdialoge dialoge(nullptr);
+    QStringList gezeigt;
+    ScopedDialogausfuehrung seam([&](QDialog& d) {
+        d.show();
+        gezeigt << d.objectName();
+        if (&d == Ersatzfenster) {
+            KlickeEintrag(Ersatzfenster->ListBox1, 3);
+            QTest::mouseClick(Ersatzfenster->Ok, Qt::LeftButton);
+        } else {
+            KlickeEintrag(Kategoriefenster->ListBox1, 2);
+            QTest::mouseClick(Kategoriefenster->Ok, Qt::LeftButton);
+        }
+        EXPECT_FALSE(d.isVisible());
+        return d.result();
+    });
+    TextImportierenDaten(z, d, "Hersteller;Category;Description\r\nMaehler;Schienen;Gerade\r\n", dialoge);
+    EXPECT_EQ(gezeigt, (QStringList{"Ersatzfenster", "Kategoriefenster"}));
+    ASSERT_EQ(Artikelanzahl, 1);
+    EXPECT_EQ(Artikelliste->Firma, "Maehler");
+    EXPECT_EQ(Artikelliste->Kategorienummer, 3);
+    EXPECT_EQ(Kategoriefenster->ListBox1->item(2)->text(), "Gleise") << "the entry keeps its name";
+}
+
+TEST_F(Dialoge, TranslateFromTheLanguageFile)
+{
+    const auto ini = IniFile::load(SourceDir() + "/resources/english.lng");
+    ASSERT_TRUE(ini.has_value());
+    Importdialoge dialoge(nullptr);
+    for (QWidget* form : {static_cast<QWidget*>(Ersatzfenster), static_cast<QWidget*>(Kategoriefenster)}) {
+        SCOPED_TRACE(form->objectName().toStdString());
+        // set by the import, never translated
+        const QStringList fehlend =
+            FehlendeUebersetzungen(form, *ini, {"Unbekannt", "Kat", "Bahngesellschaft", "Kurzbeschreibung"});
+        EXPECT_TRUE(fehlend.isEmpty()) << fehlend.join(", ").toStdString();
+        const IniFile::Section* s = ini->section(AnsiString::fromQString(form->objectName()));
+        ASSERT_NE(s, nullptr);
+        for (const IniFile::Entry& e : s->entries) {
+            const QString key = e.key.toQString();
+            EXPECT_TRUE(key == form->objectName() || form->findChild<QObject*>(key)) << key.toStdString();
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,312 @@
+// The text export: header, value formats, cleaning, the password question
+// and the safe write.
+
+#include "textiotest.h"
+
+#include "model/texte.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+
+namespace {
+
+class Export : public TextTest {
+protected:
+    Textexportformat Format(char trenner, const char* zusatz = "Extra %1")
+    {
+        Textexportformat f;
+        f.Trenner = trenner;
+        for (int i = 0; i < 11; ++i)
+            f.Zusatzfeldnamen[std::size_t(i)] = AnsiString::fromQString(QString::fromLatin1(zusatz).arg(i + 1));
+        return f;
+    }
+    QByteArray Daten(char trenner = '\t')
+    {
+        const auto d = TextexportDaten(Format(trenner));
+        EXPECT_TRUE(d.has_value());
+        return d.value_or(QByteArray());
+    }
+    // Fields of the first item line.
+    QList<QByteArray> ErsteZeile(char trenner = '\t')
+    {
+        const QList<QByteArray> z = Zeilen(Daten(trenner));
+        EXPECT_GE(z.size(), 2);
+        return z.size() >= 2 ? Felder(z[1], trenner) : QList<QByteArray>();
+    }
+};
+
+TEST_F(Export, EmptyDocumentWritesTheHeaderOnly)
+{
+    for (char t : {'\t', ',', ';'}) {
+        SCOPED_TRACE(int(t));
+        const QByteArray d = Daten(t);
+        const QList<QByteArray> z = Zeilen(d);
+        ASSERT_EQ(z.size(), 1);
+        const QList<QByteArray> kopf = Felder(z[0], t);
+        ASSERT_EQ(kopf.size(), 105);
+        EXPECT_EQ(kopf[0], "Item No.");
+        EXPECT_EQ(kopf[1], "Category");
+        EXPECT_EQ(kopf[2], "Category As Number");
+        EXPECT_EQ(kopf[25], "Increase in value");
+        EXPECT_EQ(kopf[90], "Changed");
+        EXPECT_EQ(kopf[91], "Extra 1");
+        EXPECT_EQ(kopf[101], "Extra 11");
+        EXPECT_EQ(kopf[102], "Image 1");
+        EXPECT_EQ(kopf[104], "Text");
+        // the rest in the order of the import list
+        for (int s = 3; s <= 90; ++s)
+            EXPECT_EQ(kopf[s], Importspalten[std::size_t(s)]) << s;
+    }
+}
+
+TEST_F(Export, ExtraCaptionsAreCleanedSoTheHeaderKeeps105Fields)
+{
+    // A caption holding the separator or a line break must not add a field
+    // or a line to the header.
+    Textexportformat f = Format(';');
+    f.Zusatzfeldnamen[0] = "Farbe; Ton";
+    f.Zusatzfeldnamen[1] = "zwei\r\nZeilen";
+    const QList<QByteArray> z = Zeilen(*TextexportDaten(f));
+    ASSERT_EQ(z.size(), 1);
+    const QList<QByteArray> kopf = Felder(z[0], ';');
+    ASSERT_EQ(kopf.size(), 105);
+    EXPECT_EQ(kopf[91], "Farbe, Ton");
+    EXPECT_EQ(kopf[92], "zwei  Zeilen");
+}
+
+TEST_F(Export, ValueFormatsOfEveryKind)
+{
+    TDaten* a = ArtikelAnhaengen();
+    a->Kategorienummer = 2;
+    a->Inventarnummer = "17";
+    a->Kinematik = 1;
+    a->Stueck = 3;
+    a->Katalogwert = 1234.5;
+    a->Schaetzwert = 10.25;
+    a->Kaufpreis = 80.0;
+    a->Katalogwert = 100.0;
+    a->Kaufdatum = FehlendesDatum;
+    a->Wartung = DateToDays(QDate(2005, 3, 9));
+    a->Anlagedatum = DateToDays(QDate(2020, 12, 24)) + 0.75;
+    a->Aenderungsdatum = DateToDays(QDate(2021, 1, 2)) + 0.25;
+    a->Lieferbarkeit = 0;
+    a->Laenge = 1234567.891;
+    a->Gewicht = -0.001;
+    a->Originalverpackung = 1;
+    a->Gealtert = 1;
+    a->IstRauchgenerator = 1;
+    a->IstIB = 1;
+    a->IstSB = 1;
+    a->Modellzustand = 10;
+    a->Auflage = 0;
+    a->AnzahlHaftreifen = 0;
+    a->Innenbeleuchtung = "IB";
+    a->Reedkontakt = "Reed";
+    a->Zusatz3 = "drei";
+    a->Bild1 = "lok.jpg";
+    a->Bild2 = "C:\\Fotos\\lok.jpg";
+    a->NotizAnlegen()->Text = "a\r\nb";
+    Bilderverzeichnis = QStringLiteral("/home/anna/Sammlung/");
+
+    const QList<QByteArray> f = ErsteZeile();
+    ASSERT_EQ(f.size(), 105);
+    const std::pair<int, QByteArray> erwartet[] = {
+        {0, "17"}, {1, "Wagen"}, {2, "2"}, {7, "K"}, {9, "3"},
+        {19, "100.00"}, {20, "300.00"}, {21, "10.25"}, {22, "30.75"}, {23, "80.00"}, {24, "240.00"},
+        {25, "25.00 %"}, {26, "?"}, {27, "03/09/2005"}, {28, "-"},
+        {34, "1,234,567.89"}, {37, "0.00"},
+        {44, "Original box existing"}, {45, "Grown old"}, {46, "Steam generator existing"},
+        {47, "Interiour lights existing"}, {48, "Tail-lights existing"}, {50, "Practically new"},
+        {53, ""}, {62, "0"}, {64, "IB"}, {88, "Reed"}, {89, "12/24/2020"}, {90, "01/02/2021"},
+        {93, "drei"}, {102, QDir::toNativeSeparators("/home/anna/Sammlung/lok.jpg").toLatin1()},
+        {103, "C:\\Fotos\\lok.jpg"}, {104, "a  b"},
+    };
+    for (const auto& [s, w] : erwartet)
+        EXPECT_EQ(f[s], w) << "column " << s;
+
+    // the other side of each switch
+    a->Kinematik = 0;
+    a->Kaufpreis = 0;
+    a->Stueck = 0;
+    a->Lieferbarkeit = 1;
+    a->Originalverpackung = a->Gealtert = a->IstRauchgenerator = a->IstIB = a->IstSB = 0;
+    a->Modellzustand = 0;
+    a->Auflage = 1;
+    a->Bild1 = AnsiString();
+    const QList<QByteArray> g = ErsteZeile();
+    const std::pair<int, QByteArray> anders[] = {
+        {7, ""}, {9, "0"}, {20, "0.00"}, {25, "---"}, {28, "Lieferbar"}, {44, ""}, {45, ""}, {46, ""},
+        {47, ""}, {48, ""}, {50, "---"}, {53, "1"}, {102, ""},
+    };
+    for (const auto& [s, w] : anders)
+        EXPECT_EQ(g[s], w) << "column " << s;
+}
+
+TEST_F(Export, NumbersFollowTheSystemSeparatorsAndTheCommaSeparatorCleansThem)
+{
+    FormatLocale deutsch = TestLocale();
+    deutsch.dezimaltrenner = QLatin1Char(',');
+    deutsch.tausendertrenner = QLatin1Char('.');
+    ScopedFormatLocale l(deutsch);
+    TDaten* a = ArtikelAnhaengen();
+    a->Katalogwert = 1234.5;
+    EXPECT_EQ(ErsteZeile('\t')[19], "1.234,50");
+    EXPECT_EQ(ErsteZeile(';')[19], "1.234,50");
+    EXPECT_EQ(ErsteZeile(',')[19], "1.234.50");
+}
+
+TEST_F(Export, MoneyFormatMatchesTheProgramsNumberFormat)
+{
+    // The export formats amounts itself for speed; it must agree with the
+    // one formatter the list and the sheet use.
+    std::vector<double> werte = {0.0, -0.0, 0.005, 0.015, -0.004, 1.005, 2.675, 999.995, 1000, -1000.5,
+                                 123456789.125, 1e15, -1e-9, 0.125, 1e300};
+    QRandomGenerator zufall(17);
+    for (int i = 0; i < 2000; ++i)
+        werte.push_back((zufall.generateDouble() - 0.5) * std::pow(10.0, zufall.bounded(12)));
+    TDaten* a = ArtikelAnhaengen();
+    for (const FormatLocale& l : {TestLocale(), FormatLocale{QLatin1Char(','), QChar(), {}, 0}}) {
+        ScopedFormatLocale s(l);
+        for (double v : werte) {
+            a->Katalogwert = v;
+            const QByteArray zeile = Zeilen(Daten())[1];
+            EXPECT_EQ(QString::fromLatin1(Felder(zeile, '\t')[19]), FormatZahl(v, 2, l)) << v;
+        }
+    }
+}
+
+TEST_F(Export, CleaningKeepsEveryLineAt105Fields)
+{
+    struct Fall {
+        char trenner;
+        const char* wert;
+        const char* geschrieben;
+    };
+    const Fall faelle[] = {
+        {';', "Wagen; rot", "Wagen, rot"},
+        {'\t', "Wagen; rot", "Wagen; rot"},
+        {'\t', "a\tb", "a b"},
+        {',', "1,5 kg, rot", "1.5 kg. rot"},
+        {',', "a;b\tc", "a;b\tc"},
+        {';', "Zeile\r\nzwei\rdrei\nvier", "Zeile  zwei drei vier"},
+        {'\t', "\n", " "},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.wert);
+        AnsiString w = f.wert;
+        WertBereinigen(w, f.trenner);
+        EXPECT_EQ(w, f.geschrieben);
+    }
+
+    // Whatever the values hold, every line has 104 separators and one CR LF.
+    TDaten* a = ArtikelAnhaengen();
+    for (const FeldInfo& fi : Feldcodes())
+        if (fi.text)
+            a->*(fi.text) = "x\t;,\r\n\r;,\ty";
+    a->NotizAnlegen()->Text = "\r\n;\t,";
+    Kategorien[0]->Name = "Loks; Dampf,\tund\r\nmehr";
+    for (char t : {'\t', ',', ';'}) {
+        const QList<QByteArray> z = Zeilen(Daten(t));
+        ASSERT_EQ(z.size(), 2);
+        EXPECT_EQ(z[1].count(t), 104);
+        EXPECT_EQ(Felder(z[1], t)[3], t == '\t' ? "x ;,   ;, y" : t == ';' ? "x\t,,   ,,\ty" : "x\t;.   ;.\ty");
+    }
+}
+
+TEST_F(Export, PasswordQuestionNoLeavesNoFile)
+{
+    ArtikelAnhaengen()->Kurztext = "geheim";
+    Passwortmodus = -1;
+    const QString datei = Pfad("export.txt");
+    {
+        ScriptedDialogs dialoge;
+        dialoge.answer(mrNo);
+        EXPECT_EQ(TextExportieren(z, d, datei, Format('\t')), Exportergebnis::Abgelehnt);
+        ASSERT_EQ(dialoge.shown().size(), 1u);
+        EXPECT_EQ(dialoge.shown()[0].text, QString::fromLatin1(TxtExportUnverschluesselt));
+        EXPECT_EQ(dialoge.shown()[0].type, MsgDlgType::Warning);
+        EXPECT_EQ(dialoge.shown()[0].buttons, mbYesNo);
+        EXPECT_FALSE(QFile::exists(datei));
+        EXPECT_TRUE(QDir(dir.path()).isEmpty());
+    }
+    {
+        ScriptedDialogs dialoge;
+        dialoge.answer(mrYes);
+        EXPECT_EQ(TextExportieren(z, d, datei, Format('\t')), Exportergebnis::Geschrieben);
+        EXPECT_TRUE(ReadFileBytes(datei).contains("geheim"));
+    }
+    // without a password nothing is asked
+    Passwortmodus = 0;
+    ScriptedDialogs dialoge;
+    EXPECT_EQ(TextExportieren(z, d, datei, Format('\t')), Exportergebnis::Geschrieben);
+    EXPECT_TRUE(dialoge.shown().empty());
+}
+
+TEST_F(Export, WritesTheFileWithProgressAndTouchesNothingElse)
+{
+    for (int i = 0; i < 40; ++i)
+        TextArtikelFuellen(*ArtikelAnhaengen(), i);
+    z.AktuelleDatei = Pfad("sammlung.swd");
+    z.Geaendert = false;
+    const QString datei = Pfad("export.txt");
+    ScriptedDialogs dialoge;
+    EXPECT_EQ(TextExportieren(z, d, datei, Format(';')), Exportergebnis::Geschrieben);
+    EXPECT_EQ(ReadFileBytes(datei), *TextexportDaten(Format(';')));
+    EXPECT_EQ(Zeilen(ReadFileBytes(datei)).size(), 41);
+    // no backup, no temporary file
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"export.txt"});
+    EXPECT_EQ(z.AktuelleDatei, Pfad("sammlung.swd"));
+    EXPECT_FALSE(z.Geaendert);
+    ASSERT_FALSE(d.statustexte.isEmpty());
+    EXPECT_EQ(d.statustexte.first(), QString::fromLatin1(TxtDatenSpeichern) + "5%");
+    EXPECT_EQ(d.statustexte.last(), QString::fromLatin1(TxtDatenSpeichern) + "100%");
+    EXPECT_EQ(d.aufrufe.first(), "Einzeltext an");
+    EXPECT_EQ(d.aufrufe.last(), "Einzeltext aus");
+}
+
+TEST_F(Export, FailureLeavesThePreviousFileIntact)
+{
+    const QString datei = Pfad("export.txt");
+    ASSERT_TRUE(WriteFileBytes(datei, "previous export\r\n"));
+    TDaten* a = ArtikelAnhaengen();
+    ScriptedDialogs dialoge;
+
+    // an item of a category that does not exist, a condition out of range
+    for (auto kaputt : {+[](TDaten& x) { x.Kategorienummer = 9; }, +[](TDaten& x) { x.Modellzustand = 11; },
+                        +[](TDaten& x) { x.Modellzustand = -1; }}) {
+        a->Kategorienummer = 1;
+        a->Modellzustand = 0;
+        kaputt(*a);
+        EXPECT_EQ(TextExportieren(z, d, datei, Format('\t')), Exportergebnis::Fehler);
+        EXPECT_EQ(ReadFileBytes(datei), "previous export\r\n");
+    }
+    a->Kategorienummer = 1;
+    a->Modellzustand = 0;
+
+    // a disk that fills up while writing
+    bool voll = false;
+    SetzeSchreibfunktion([&](QFile& f, const char* p, qint64 n) -> qint64 {
+        if (voll)
+            return -1;
+        voll = true;
+        return f.write(p, std::min<qint64>(n, 100));
+    });
+    EXPECT_EQ(TextExportieren(z, d, datei, Format('\t')), Exportergebnis::Fehler);
+    EXPECT_EQ(ReadFileBytes(datei), "previous export\r\n");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"export.txt"});
+    SetzeSchreibfunktion({});
+
+    // a target that cannot be created
+    EXPECT_EQ(TextExportieren(z, d, Pfad("fehlt/export.txt"), Format('\t')), Exportergebnis::Fehler);
+
+    EXPECT_TRUE(dialoge.shown().empty()) << "the core only reports";
+    ExportergebnisMelden(Exportergebnis::Fehler);
+    ExportergebnisMelden(Exportergebnis::Abgelehnt);
+    ExportergebnisMelden(Exportergebnis::Geschrieben);
+    EXPECT_EQ(dialoge.texts(), QStringList{TxtExportFehler});
+    EXPECT_EQ(dialoge.shown()[0].type, MsgDlgType::Error);
+    EXPECT_EQ(dialoge.shown()[0].buttons, mbOK);
+}
+
+}  // namespace

@@ -1,0 +1,544 @@
+// The text import: lines, separators, header matching, value parsing,
+// categories, the order of rows and columns, and the round trip through the
+// export.
+
+#include "textiotest.h"
+
+#include "model/texte.h"
+
+#include <QFile>
+
+namespace {
+
+class Import : public TextTest {
+protected:
+    Importergebnis Importieren(const QByteArray& daten) { return TextImportierenDaten(z, d, daten, antworten); }
+    // An import of "header\r\nrow" of two columns.
+    const TDaten& EinWert(const char* spalte, const char* wert)
+    {
+        const QByteArray datei = QByteArray("Category\tDescription\t") + spalte + "\r\nLoks\tx\t" + wert + "\r\n";
+        Importieren(datei);
+        return *ArtikelDesDokuments().back();
+    }
+    Antworten antworten;
+};
+
+TEST(TextzeilenZerlegen, EveryLineEndAndNoExtraLineAtTheEnd)
+{
+    using V = std::vector<std::string_view>;
+    EXPECT_EQ(TextzeilenZerlegen(""), V{});
+    EXPECT_EQ(TextzeilenZerlegen("a"), V{"a"});
+    EXPECT_EQ(TextzeilenZerlegen("a\r\n"), V{"a"});
+    EXPECT_EQ(TextzeilenZerlegen("a\r\nb\nc\rd"), (V{"a", "b", "c", "d"}));
+    EXPECT_EQ(TextzeilenZerlegen("a\n\nb\r\n\r\n"), (V{"a", "", "b", ""}));
+    EXPECT_EQ(TextzeilenZerlegen("a\n\r"), (V{"a", ""}));
+    EXPECT_EQ(TextzeilenZerlegen("\r\n"), (V{""}));
+}
+
+TEST(TrennzeichenErkennen, MoreThanOneTabThenMoreThanOneSemicolonElseComma)
+{
+    const std::pair<const char*, char> faelle[] = {
+        {"a\tb\tc", '\t'}, {"a\tb;c;d", ';'}, {"a\tb\tc;d;e", '\t'}, {"a;b", ','},
+        {"a;b;c", ';'},    {"a,b", ','},      {"a", ','},            {"a\tb,c", ','},
+    };
+    for (const auto& [kopf, t] : faelle)
+        EXPECT_EQ(TrennzeichenErkennen(kopf), t) << kopf;
+}
+
+TEST(FelderZerlegen, FillsUpAndCapsWithoutQuoting)
+{
+    std::string_view f[4];
+    EXPECT_EQ(FelderZerlegen("a;b", ';', f, 4), 2);
+    EXPECT_EQ(f[0], "a");
+    EXPECT_EQ(f[1], "b");
+    EXPECT_EQ(f[2], "");
+    EXPECT_EQ(FelderZerlegen("a;b;c;d;e;f", ';', f, 4), 4);
+    EXPECT_EQ(f[3], "d");
+    EXPECT_EQ(FelderZerlegen("\"Wagen (rot;blau)\"", ';', f, 4), 2);
+    EXPECT_EQ(f[0], "\"Wagen (rot");
+    EXPECT_EQ(f[1], "blau)\"");
+    EXPECT_EQ(FelderZerlegen("", ';', f, 4), 1);
+    EXPECT_EQ(FelderZerlegen(";", ';', f, 4), 2);
+}
+
+TEST(ImportspalteZu, UpperCasesAToZOnlyAndDoesNotTrim)
+{
+    EXPECT_EQ(ImportspalteZu("Item No."), 0);
+    EXPECT_EQ(ImportspalteZu("mf."), 3);
+    EXPECT_EQ(ImportspalteZu("MF."), 3);
+    EXPECT_EQ(ImportspalteZu(" Mf."), -1);
+    EXPECT_EQ(ImportspalteZu("Mf. "), -1);
+    EXPECT_EQ(ImportspalteZu("category as number"), 1);
+    EXPECT_EQ(ImportspalteZu("EXTRA 11"), 101);
+    EXPECT_EQ(ImportspalteZu("text"), 104);
+    EXPECT_EQ(ImportspalteZu("Mf.;Art-Number"), -1);
+    for (int i = 0; i < AnzahlTextspalten; ++i)
+        EXPECT_EQ(ImportspalteZu(Importspalten[std::size_t(i)]), i);
+}
+
+TEST(ZahlLesen, LenientAboutSeparatorsAndTrailingText)
+{
+    const std::pair<const char*, double> faelle[] = {
+        {"1.234,50", 1234.5}, {"1,234.50", 1234.5}, {"1234.50", 1234.5}, {"1234,5", 1234.5},
+        {"1.234.567,89", 1234567.89}, {"-3,25", -3.25}, {"+7", 7}, {"12 EUR", 12}, {"12.5 cm", 12.5},
+        {"", 0}, {"abc", 0}, {"-", 0}, {".5", 0.5}, {"1e3", 1000}, {"inf", 0}, {"nan", 0}, {"1e999", 0},
+        {"25.00 %", 25}, {"---", 0},
+    };
+    for (const auto& [text, wert] : faelle)
+        EXPECT_DOUBLE_EQ(ZahlLesen(text), wert) << text;
+    EXPECT_DOUBLE_EQ(ZahlLesen(std::string(200, '1') + ",5"), std::stod(std::string(200, '1') + ".5"));
+}
+
+TEST(GanzzahlLesen, LeadingIntegerOnly)
+{
+    const std::pair<const char*, std::int32_t> faelle[] = {
+        {"12", 12}, {"-4", -4}, {"+4", 4}, {"3 pcs.", 3}, {"2.5", 2}, {"", 0}, {"x1", 0},
+        {"99999999999", INT32_MAX}, {"-99999999999", INT32_MIN},
+    };
+    for (const auto& [text, wert] : faelle)
+        EXPECT_EQ(GanzzahlLesen(text), wert) << text;
+}
+
+TEST(Datumsleser, MissingMarkersAndTheShortDateFormat)
+{
+    const Datumsleser deutsch("dd.mm.yyyy", '.', 2026);
+    TDateTime t = 0;
+    for (const char* fehlt : {"?", "", "-", "00.00.0000", "  ?  "}) {
+        t = 0;
+        EXPECT_TRUE(deutsch.Lesen(fehlt, t)) << fehlt;
+        EXPECT_EQ(t, FehlendesDatum);
+    }
+    EXPECT_TRUE(deutsch.Lesen("09.03.2005", t));
+    EXPECT_EQ(t, DateToDays(QDate(2005, 3, 9)));
+    EXPECT_TRUE(deutsch.Lesen("9.3", t));
+    EXPECT_EQ(t, DateToDays(QDate(2026, 3, 9)));
+    EXPECT_TRUE(deutsch.Lesen("9.3.05", t));
+    EXPECT_EQ(t, DateToDays(QDate(2005, 3, 9)));
+    EXPECT_TRUE(deutsch.Lesen("9.3.99", t));
+    EXPECT_EQ(t, DateToDays(QDate(1999, 3, 9)));
+    t = 0;
+    EXPECT_FALSE(deutsch.Lesen("31.02.2005", t));
+    EXPECT_EQ(t, FehlendesDatum);
+    EXPECT_FALSE(deutsch.Lesen("03/09/2005", t));
+    EXPECT_FALSE(deutsch.Lesen("1.2.3.4", t));
+    EXPECT_FALSE(deutsch.Lesen("morgen", t));
+}
+
+TEST(Datumsleser, AgreesWithTheProgramsDateReading)
+{
+    // The import reads dates itself (today's year asked once); it must read
+    // what the entry window reads.
+    const int jahr = QDate::currentDate().year();
+    const char* const texte[] = {
+        "03/09/2005", "3/9/2005", "12/31/1999", "02/29/2024", "02/29/2023", "13/01/2000", "00/10/2000",
+        "1/2", "1/2/3", "1/2/99", "1/2/0049", "+1/2/2000", "-1/2/2000", "-0/2/2000", "1 /2/2000", "1/2/20000",
+        "1/2/", "/1/2", "a/b/c", "1//2", " 7/4/1776 ", "7/4/1776x", "1-2-2000", "10/10/10",
+    };
+    struct Muster {
+        const char* muster;
+        char trenner;
+    };
+    for (const Muster m : {Muster{"mm/dd/yyyy", '/'}, Muster{"dd.mm.yy", '/'}, Muster{"yyyy/mm/dd", '/'}}) {
+        const Datumsleser leser(m.muster, m.trenner, jahr);
+        for (const char* text : texte) {
+            SCOPED_TRACE(std::string(m.muster) + " " + text);
+            TDateTime erwartet = FehlendesDatum, gelesen = 0;
+            const bool ok = TryStrToDate(QString::fromLatin1(text), m.muster, QLatin1Char(m.trenner), erwartet);
+            EXPECT_EQ(leser.Lesen(text, gelesen), ok);
+            EXPECT_EQ(gelesen, ok ? erwartet : FehlendesDatum);
+        }
+    }
+}
+
+// ---------------------------------------------------------------- the round trip
+
+TEST_F(Import, ExportReimportsIntoAnEmptyDocumentForEverySeparator)
+{
+    for (char t : {'\t', ',', ';'}) {
+        SCOPED_TRACE(int(t));
+        for (int i = 0; i < 12; ++i)
+            TextArtikelFuellen(*ArtikelAnhaengen(), i);
+        Textexportformat f;
+        f.Trenner = t;
+        for (int i = 0; i < 11; ++i)
+            f.Zusatzfeldnamen[std::size_t(i)] = AnsiString("Extra " + std::to_string(i + 1));
+        const QString datei = Pfad("sammlung.txt");
+        {
+            ScriptedDialogs dialoge;
+            ASSERT_EQ(TextExportieren(z, d, datei, f), Exportergebnis::Geschrieben);
+        }
+        std::vector<std::unique_ptr<TDaten>> vorher;
+        for (ArtikelHandle a = Artikelliste; a; a = a->Nachfolger()) {
+            vorher.push_back(std::make_unique<TDaten>());
+            vorher.back()->Zuweisen(*a);
+            vorher.back()->NotizAnlegen()->Text = a->Notiz()->Text;
+        }
+        ArtikelFreigeben(Artikelliste);
+        Artikelliste = nullptr;
+        Artikelanzahl = 0;
+        z.HoechsteArtikelnummer = 0;
+
+        const Importergebnis e = TextImportieren(z, d, datei, antworten);
+        EXPECT_EQ(e.Status, Importergebnis::Importiert);
+        EXPECT_EQ(e.Artikel, 12);
+        EXPECT_FALSE(e.DatumNichtLesbar);
+        EXPECT_TRUE(antworten.fragen.isEmpty()) << antworten.fragen.join("; ").toStdString();
+        EXPECT_EQ(Kategorien.size(), 3u);
+        EXPECT_EQ(z.HoechsteArtikelnummer, 111);
+        // the rows come in from the last line, so the new items stand reversed
+        const std::vector<const TDaten*> nachher = ArtikelDesDokuments();
+        ASSERT_EQ(nachher.size(), vorher.size());
+        EXPECT_EQ(Artikelanzahl, 12);
+        for (std::size_t i = 0; i < vorher.size(); ++i) {
+            SCOPED_TRACE(i);
+            ErwarteGleichNachText(*vorher[i], *nachher[nachher.size() - 1 - i]);
+        }
+        // the display order follows the storage order
+        EXPECT_EQ(z.Anzeigeliste, Artikelliste);
+        std::size_t n = 0;
+        for (ArtikelHandle a = z.Anzeigeliste; a; a = a->AnzeigeNachfolger(), ++n)
+            EXPECT_EQ(a, nachher[n]);
+        EXPECT_EQ(n, nachher.size());
+        ArtikelFreigeben(Artikelliste);
+        Artikelliste = nullptr;
+        Artikelanzahl = 0;
+    }
+}
+
+TEST_F(Import, SpreadsheetFilesOfEverySeparator)
+{
+    // As a spreadsheet program saves a small table: its own choice and order
+    // of columns, CR LF, a last line without line end, letter case of its own.
+    const char* const dateien[] = {
+        "MF.\tArt-Number\tprice\tpurch. date\tcategory\tCONDITION\tQuantity\tText\r\n"
+        "Maehler\t3012\t1.234,50\t03/09/2005\twagen\tgood\t2\tFlohmarkt\r\n"
+        "Tix\t22\t12\t\tLoks\tperfect\t\t\r\n"
+        "Roco\t\"7\"\"\"\t0,99\t?\tGleise\tnone\t1\t\"a, b\"",
+        "Mf.,Art-Number,Price,Purch. date,Category,Condition,Quantity,Text\r\n"
+        "Maehler,3012,1234.50,03/09/2005,wagen,good,2,Flohmarkt\r\n"
+        "Tix,22,12,,Loks,perfect,,\r\n"
+        "Roco,\"7\"\"\",0.99,?,Gleise,none,1,\"a\r\n",
+        "Mf.;Art-Number;Price;Purch. date;Category;Condition;Quantity;Text\r\n"
+        "Maehler;3012;1.234,50;03/09/2005;wagen;good;2;Flohmarkt\r\n"
+        "Tix;22;12;;Loks;perfect;;\r\n"
+        "Roco;\"7\"\"\";0,99;?;Gleise;none;1;\"a\r\n",
+    };
+    for (const char* datei : dateien) {
+        SCOPED_TRACE(datei);
+        Importieren(datei);
+        EXPECT_TRUE(antworten.fragen.isEmpty()) << antworten.fragen.join("; ").toStdString();
+        const std::vector<const TDaten*> a = ArtikelDesDokuments();
+        ASSERT_EQ(a.size(), 3u);
+        // reversed: the last line first
+        const TDaten& maehler = *a[2];
+        EXPECT_EQ(maehler.Firma, "Maehler");
+        EXPECT_EQ(maehler.Nummer, "3012");
+        EXPECT_EQ(maehler.Katalogwert, 1234.5);
+        EXPECT_EQ(maehler.Kaufdatum, DateToDays(QDate(2005, 3, 9)));
+        EXPECT_EQ(maehler.Kategorienummer, 2);
+        EXPECT_EQ(maehler.Modellzustand, 7);
+        EXPECT_EQ(maehler.Stueck, 2);
+        EXPECT_EQ(maehler.Notiz()->Text, "Flohmarkt\r\n");
+        const TDaten& tix = *a[1];
+        EXPECT_EQ(tix.Katalogwert, 12.0);
+        EXPECT_EQ(tix.Kaufdatum, FehlendesDatum);
+        EXPECT_EQ(tix.Kategorienummer, 1);
+        EXPECT_EQ(tix.Modellzustand, 9);
+        EXPECT_EQ(tix.Stueck, 0);
+        EXPECT_EQ(tix.Notiz()->Text, "\r\n");
+        const TDaten& roco = *a[0];
+        EXPECT_EQ(roco.Nummer, "\"7\"\"\"") << "no quoting: the quotes stay";
+        EXPECT_EQ(roco.Katalogwert, 0.99);
+        EXPECT_EQ(roco.Kategorienummer, 3);
+        EXPECT_EQ(roco.Modellzustand, 0) << "an unknown condition leaves the default";
+        ArtikelFreigeben(Artikelliste);
+        Artikelliste = nullptr;
+        Artikelanzahl = 0;
+    }
+}
+
+TEST_F(Import, Utf8FileWithByteOrderMarkIsConvertedToTheCodePage)
+{
+    Importieren("\xEF\xBB\xBFMf.;Description;Category\r\nM\xC3\xA4hler;Geb\xC3\xA4ude \xE2\x82\xAC;Loks\r\n");
+    ASSERT_EQ(Artikelanzahl, 1);
+    EXPECT_EQ(Artikelliste->Firma, "M\xE4hler");
+    EXPECT_EQ(Artikelliste->Kurztext, "Geb\xE4ude \x80");
+}
+
+// ---------------------------------------------------------------- values
+
+TEST_F(Import, ColumnTableOfValueKinds)
+{
+    struct Fall {
+        const char* spalte;
+        const char* wert;
+        std::function<bool(const TDaten&)> pruefen;
+    };
+    const Fall faelle[] = {
+        {"K", "k", [](const TDaten& a) { return a.Kinematik == 1; }},
+        {"K", "KK", [](const TDaten& a) { return a.Kinematik == 0; }},
+        {"Available", "", [](const TDaten& a) { return a.Lieferbarkeit == 0; }},
+        {"Available", "-", [](const TDaten& a) { return a.Lieferbarkeit == 0; }},
+        {"Available", "ja", [](const TDaten& a) { return a.Lieferbarkeit == 1; }},
+        {"Original packing", "", [](const TDaten& a) { return a.Originalverpackung == 0; }},
+        {"Original packing", "original box existing", [](const TDaten& a) { return a.Originalverpackung == 0; }},
+        {"Grown old", "Grown old", [](const TDaten& a) { return a.Gealtert == 1; }},
+        {"Rear lighting?", "Tail-lights existing", [](const TDaten& a) { return a.IstSB == 1; }},
+        {"Condition", "VERY GOOD", [](const TDaten& a) { return a.Modellzustand == 8; }},
+        {"Condition", "---", [](const TDaten& a) { return a.Modellzustand == 0; }},
+        {"Circulation", "500 Stueck", [](const TDaten& a) { return a.Auflage == 500; }},
+        {"Cnt. Outer Cover", "2", [](const TDaten& a) { return a.AnzahlHaftreifen == 2; }},
+        {"Total price", "99", [](const TDaten& a) { return a.Katalogwert == 0 && a.Notiz()->Text.empty(); }},
+        {"Increase in value", "25 %", [](const TDaten& a) { return a.Notiz()->Text.empty(); }},
+        {"Estimate price", "1,5", [](const TDaten& a) { return a.Schaetzwert == 1.5; }},
+        {"Weight", "abc", [](const TDaten& a) { return a.Gewicht == 0; }},
+        {"Last maintenance", "?", [](const TDaten& a) { return a.Wartung == FehlendesDatum; }},
+        {"Created", "12/24/2020", [](const TDaten& a) { return a.Anlagedatum == DateToDays(QDate(2020, 12, 24)); }},
+        {"Created", "", [](const TDaten& a) { return a.Anlagedatum == FehlendesDatum; }},
+        {"Reed contact", "  Reed \x01", [](const TDaten& a) { return a.Reedkontakt == "Reed"; }},
+        {"Interiour light", "IB", [](const TDaten& a) { return a.Innenbeleuchtung == "IB"; }},
+        {"Extra 11", "elf", [](const TDaten& a) { return a.Zusatz11 == "elf"; }},
+        {"Image 1", "lok.jpg", [](const TDaten& a) { return a.Bild1 == "lok.jpg"; }},
+        {"Text", " n ", [](const TDaten& a) { return a.Notiz()->Text == "n\r\n"; }},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.spalte) + " = " + f.wert);
+        EXPECT_TRUE(f.pruefen(EinWert(f.spalte, f.wert)));
+    }
+    EXPECT_TRUE(antworten.fragen.isEmpty());
+}
+
+TEST_F(Import, UnreadableDatesBecomeMissingAndAreReportedOnce)
+{
+    Datumseinstellung().kurzesDatumsformat = QStringLiteral("dd.mm.yyyy");
+    Datumseinstellung().datumstrenner = QLatin1Char('.');
+    const Importergebnis e = Importieren("Category\tPurch. date\tLast maintenance\r\n"
+                                         "Loks\t31.02.2005\t00.00.0000\r\n"
+                                         "Loks\t09.03.2005\tbald\r\n");
+    EXPECT_TRUE(e.DatumNichtLesbar);
+    const auto a = ArtikelDesDokuments();
+    ASSERT_EQ(a.size(), 2u);
+    EXPECT_EQ(a[1]->Kaufdatum, FehlendesDatum);
+    EXPECT_EQ(a[1]->Wartung, FehlendesDatum);
+    EXPECT_EQ(a[0]->Kaufdatum, DateToDays(QDate(2005, 3, 9)));
+    EXPECT_EQ(a[0]->Wartung, FehlendesDatum);
+    ScriptedDialogs dialoge;
+    ImportergebnisMelden(e);
+    EXPECT_EQ(dialoge.texts(), QStringList{TxtDatenNichtLesbar});
+    EXPECT_EQ(dialoge.shown()[0].type, MsgDlgType::Error);
+
+    // "?" and "00.00.0000" alone give no complaint
+    EXPECT_FALSE(Importieren("Category\tPurch. date\tText\r\nLoks\t?\tx\r\nLoks\t00.00.0000\tx\r\n").DatumNichtLesbar);
+}
+
+TEST_F(Import, RowsAndColumnsOrder)
+{
+    antworten.kategorien = {{0, false}, {0, false}};
+    Importieren("Description;Kind;Description;Text;Text;Category\r\n"
+                "links;art;rechts;n1;n2;Loks;zuviel;mehr\r\n"
+                "kurz\r\n"
+                "\r\n");
+    // the empty last line asks first, then "kurz"
+    EXPECT_EQ(antworten.fragen, (QStringList{"Kategorie  (, 3 Eintraege)", "Kategorie  (kurz, 3 Eintraege)"}));
+    const auto a = ArtikelDesDokuments();
+    ASSERT_EQ(a.size(), 3u);
+    EXPECT_EQ(a[0]->Kurztext, "");
+    EXPECT_EQ(a[0]->Notiz()->Text, "\r\n\r\n");
+    EXPECT_EQ(a[1]->Kurztext, "kurz");
+    EXPECT_EQ(a[1]->Art, "");
+    const TDaten& voll = *a[2];
+    EXPECT_EQ(voll.Kurztext, "links");
+    EXPECT_EQ(voll.Art, "art");
+    EXPECT_EQ(voll.Notiz()->Text, "n2\r\nn1\r\n");
+    EXPECT_EQ(voll.Kategorienummer, 1);
+}
+
+// ---------------------------------------------------------------- header questions
+
+TEST_F(Import, UnknownHeaderNamesAreAskedFromTheRight)
+{
+    antworten.spalten = {14, 3, -1};
+    antworten.kategorien = {{0, false}};
+    Importieren("Hersteller; Mf.;Mf.;Kurz\r\nA;B;C;D\r\n");
+    EXPECT_EQ(antworten.fragen,
+              (QStringList{"Spalte Kurz", "Spalte  Mf.", "Spalte Hersteller", "Kategorie  (D, 3 Eintraege)"}));
+    ASSERT_EQ(Artikelanzahl, 1);
+    EXPECT_EQ(Artikelliste->Kurztext, "D");
+    EXPECT_EQ(Artikelliste->Firma, "B") << "leftmost of the two columns of the field";
+    EXPECT_EQ(Artikelliste->Notiz()->Text, "A\r\n") << "no choice: the column goes to the notes";
+}
+
+TEST_F(Import, HeaderWithOneSemicolonIsSplitAtCommas)
+{
+    antworten.spalten = {5};
+    antworten.kategorien = {{0, false}};
+    Importieren("Mf.;Art-Number\r\nMaehler;3012\r\n");
+    EXPECT_EQ(antworten.fragen.first(), "Spalte Mf.;Art-Number");
+    ASSERT_EQ(Artikelanzahl, 1);
+    EXPECT_EQ(Artikelliste->Nummer, "Maehler;3012");
+}
+
+TEST_F(Import, HeaderKeepsItsFirst105Fields)
+{
+    QByteArray kopf, zeile;
+    for (int i = 0; i < 110; ++i) {
+        kopf += (i ? "\t" : "") + QByteArray(i < 105 ? "Text" : "Unbekannt");
+        zeile += (i ? "\t" : "") + QByteArray::number(i);
+    }
+    antworten.kategorien = {{0, false}};
+    Importieren(kopf + "\r\n" + zeile);
+    ASSERT_EQ(Artikelanzahl, 1);
+    EXPECT_TRUE(Artikelliste->Notiz()->Text.view().starts_with("104\r\n103\r\n"));
+    EXPECT_TRUE(Artikelliste->Notiz()->Text.view().ends_with("\r\n0\r\n"));
+    EXPECT_EQ(Artikelliste->Notiz()->Text.view().find("105"), std::string_view::npos);
+}
+
+// ---------------------------------------------------------------- categories
+
+TEST_F(Import, UnknownCategoryIsAskedOnceAndRememberedBesideItsName)
+{
+    // The list entry keeps its own name: an item naming it later still
+    // matches, and the dialog keeps showing it.
+    antworten.kategorien = {{0, false}};
+    Importieren("Category;Description;Railroad\r\n"
+                "Loks;explizit;DB\r\n"
+                "Lokomotiven;zwei;DB\r\n"
+                "lokomotiven;eins;DR\r\n");
+    EXPECT_EQ(antworten.fragen, QStringList{"Kategorie lokomotiven (eins, 3 Eintraege)"});
+    for (const TDaten* a : ArtikelDesDokuments())
+        EXPECT_EQ(a->Kategorienummer, 1) << a->Kurztext.toStdString();
+    EXPECT_EQ(Kategorien[0]->Name, "Loks");
+}
+
+TEST_F(Import, AliasesHoldForOneImportOnly)
+{
+    antworten.kategorien = {{1, false}, {2, false}};
+    Importieren("Category\r\nLokomotiven\r\n");
+    Importieren("Category\r\nLokomotiven\r\n");
+    EXPECT_EQ(antworten.fragen.size(), 2);
+    const auto a = ArtikelDesDokuments();
+    EXPECT_EQ(a[0]->Kategorienummer, 2);
+    EXPECT_EQ(a[1]->Kategorienummer, 3);
+}
+
+TEST_F(Import, IgnoreBoxSendsOnlyUnknownNamesIntoOneNewCategory)
+{
+    antworten.kategorien = {{-1, true}};
+    Importieren("Category\r\nWagen\r\nFantasie\r\n\r\nAnders\r\nloks\r\n");
+    EXPECT_EQ(antworten.fragen, QStringList{"Kategorie Anders (, 3 Eintraege)"}) << "asked once";
+    ASSERT_EQ(Kategorien.size(), 4u);
+    const TKategorie& ohne = *Kategorien[3];
+    EXPECT_EQ(ohne.Name, TxtOhneKategorie);
+    EXPECT_EQ(ohne.Kurzname, "---");
+    EXPECT_EQ(ohne.Buttonerz, 1);
+    EXPECT_EQ(ohne.Menueaufnahme, 1);
+    std::vector<std::int32_t> nummern;
+    for (const TDaten* a : ArtikelDesDokuments())
+        nummern.push_back(a->Kategorienummer);
+    EXPECT_EQ(nummern, (std::vector<std::int32_t>{1, 4, 4, 4, 2}));
+
+    // the new category is then asked for by its name like any other
+    antworten.kategorien = {{3, false}};
+    antworten.fragen.clear();
+    Importieren("Category\r\nWithout category\r\nNeu\r\n");
+    EXPECT_EQ(antworten.fragen, QStringList{"Kategorie Neu (, 4 Eintraege)"});
+}
+
+TEST_F(Import, DialogWithoutChoiceCannotLoseTheItem)
+{
+    antworten.kategorien = {{-1, false}, {7, false}};
+    Importieren("Category\r\nA\r\nB\r\n");
+    ASSERT_EQ(Kategorien.size(), 4u);
+    for (const TDaten* a : ArtikelDesDokuments())
+        EXPECT_EQ(a->Kategorienummer, 4);
+}
+
+TEST_F(Import, ItemsOfTheDocumentWithoutCategoryAreAskedAfterwards)
+{
+    TDaten* alt = ArtikelAnhaengen();
+    alt->Kurztext = "alt";
+    alt->Kategorienummer = 0;
+    TDaten* gut = ArtikelAnhaengen();
+    gut->Kategorienummer = 2;
+    antworten.kategorien = {{2, false}};
+    Importieren("Category\r\nLoks\r\n");
+    EXPECT_EQ(antworten.fragen, QStringList{"Kategorie  (alt, 3 Eintraege)"});
+    EXPECT_EQ(alt->Kategorienummer, 3);
+    EXPECT_EQ(gut->Kategorienummer, 2);
+    const auto a = ArtikelDesDokuments();
+    ASSERT_EQ(a.size(), 3u);
+    EXPECT_EQ(a[0], alt);
+    EXPECT_EQ(a[1], gut);
+    EXPECT_EQ(a[2]->Kategorienummer, 1) << "appended behind the document's items";
+}
+
+// ---------------------------------------------------------------- the command
+
+TEST_F(Import, ImportedNumbersRaiseTheHighestNumber)
+{
+    z.HoechsteArtikelnummer = 50;
+    Importieren("Item No.;Category;Description\r\n120;Loks;a\r\n7;Loks;b\r\nX9;Loks;c\r\n");
+    EXPECT_EQ(z.HoechsteArtikelnummer, 120);
+    Importieren("Item No.;Category;Description\r\n30;Loks;a\r\n");
+    EXPECT_EQ(z.HoechsteArtikelnummer, 120);
+}
+
+TEST_F(Import, EmptyFileEndsWithAClearMessage)
+{
+    TDaten* alt = ArtikelAnhaengen();
+    for (const QByteArray& leer : {QByteArray(), QByteArray("\xEF\xBB\xBF")}) {
+        const Importergebnis e = Importieren(leer);
+        EXPECT_EQ(e.Status, Importergebnis::Leer);
+        EXPECT_EQ(e.Artikel, 0);
+        EXPECT_EQ(Artikelliste, alt);
+        EXPECT_EQ(Artikelanzahl, 1);
+        ScriptedDialogs dialoge;
+        ImportergebnisMelden(e);
+        EXPECT_EQ(dialoge.texts(), QStringList{TxtImportLeer});
+    }
+    // a header alone adds nothing and asks nothing
+    const Importergebnis e = Importieren("Mf.\tText\tK\r\n");
+    EXPECT_EQ(e.Status, Importergebnis::Importiert);
+    EXPECT_EQ(e.Artikel, 0);
+    EXPECT_TRUE(antworten.fragen.isEmpty());
+}
+
+TEST_F(Import, FileThatCannotBeOpenedChangesNothing)
+{
+    const Importergebnis e = TextImportieren(z, d, Pfad("fehlt.txt"), antworten);
+    EXPECT_EQ(e.Status, Importergebnis::NichtGeoeffnet);
+    EXPECT_EQ(Artikelanzahl, 0);
+    const Importergebnis ordner = TextImportieren(z, d, dir.path(), antworten);
+    EXPECT_NE(ordner.Status, Importergebnis::Importiert);
+    ScriptedDialogs dialoge;
+    ImportergebnisMelden(e);
+    Importergebnis gelesen;
+    gelesen.Status = Importergebnis::NichtGelesen;
+    ImportergebnisMelden(gelesen);
+    EXPECT_EQ(dialoge.texts(), (QStringList{TxtQuelleNichtLesbar2, TxtQuelleNichtLesbar1}));
+}
+
+TEST_F(Import, ConfirmationAndProgress)
+{
+    {
+        ScriptedDialogs dialoge;
+        dialoge.answer(mrNo);
+        EXPECT_FALSE(ImportBestaetigen());
+        dialoge.answer(mrYes);
+        EXPECT_TRUE(ImportBestaetigen());
+        EXPECT_EQ(dialoge.texts(), (QStringList{TxtImportFrage, TxtImportFrage}));
+        EXPECT_EQ(dialoge.shown()[0].type, MsgDlgType::Confirmation);
+        EXPECT_EQ(dialoge.shown()[0].buttons, mbYesNo);
+    }
+    QByteArray datei = "Category\tDescription\tText\r\n";
+    for (int i = 0; i < 200; ++i)
+        datei += "Loks\tx\t\r\n";
+    Importieren(datei);
+    ASSERT_FALSE(d.statustexte.isEmpty());
+    EXPECT_EQ(d.statustexte.first(), QString::fromLatin1(TxtDatenLaden) + "5%");
+    EXPECT_EQ(d.statustexte.last(), QString::fromLatin1(TxtDatenLaden) + "100%");
+    EXPECT_LE(d.statustexte.size(), 22) << "one repaint per five percent";
+    EXPECT_EQ(d.aufrufe.last(), "Einzeltext aus");
+}
+
+}  // namespace

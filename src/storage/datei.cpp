@@ -95,6 +95,12 @@ qint64 BlockSchreiben(QFile& datei, const char* daten, qint64 laenge)
 
 bool SicherSpeichern(const QString& ziel, const QByteArray& daten, bool sicherung)
 {
+    return SicherSpeichern(
+        ziel, [&daten](const Datenziel& schreiben) { return schreiben(daten.constData(), daten.size()); }, sicherung);
+}
+
+bool SicherSpeichern(const QString& ziel, const Datenquelle& quelle, bool sicherung)
+{
     const QFileInfo info(ziel);
     const QString ordner = info.absolutePath();
     QTemporaryFile temp(ordner + QLatin1Char('/') + QLatin1Char('.') + info.fileName() + QStringLiteral(".XXXXXX"));
@@ -105,17 +111,20 @@ bool SicherSpeichern(const QString& ziel, const QByteArray& daten, bool sicherun
     // previous version had.
     if (info.exists())
         temp.setPermissions(info.permissions());
-    constexpr qint64 Block = 1 << 20;
-    const char* p = daten.constData();
-    qint64 rest = daten.size();
-    while (rest > 0) {
-        const qint64 n = std::min(rest, Block);
-        const qint64 w = BlockSchreiben(temp, p, n);
-        if (w <= 0)
-            return false;
-        p += w;
-        rest -= w;
-    }
+    static constexpr qint64 Block = 1 << 20;
+    const auto schreiben = [&temp](const char* p, qint64 rest) {
+        while (rest > 0) {
+            const qint64 n = std::min(rest, Block);
+            const qint64 w = BlockSchreiben(temp, p, n);
+            if (w <= 0)
+                return false;
+            p += w;
+            rest -= w;
+        }
+        return true;
+    };
+    if (!quelle(schreiben))
+        return false;
     if (!Festschreiben(temp))
         return false;
     const QString tempName = temp.fileName();

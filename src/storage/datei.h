@@ -74,6 +74,12 @@ bool GleichInKonstanterZeit(std::string_view a, std::string_view b);
 // its backup are as they were. Without sicherung the previous file is
 // simply replaced (the text export keeps no backup).
 bool SicherSpeichern(const QString& ziel, const QByteArray& daten, bool sicherung = true);
+// The same with the bytes made while they are written: the source hands each
+// piece to the writer it is given and returns false to give up (so does the
+// writer when the disk fails); then nothing is replaced.
+using Datenziel = std::function<bool(const char* daten, qint64 laenge)>;
+using Datenquelle = std::function<bool(const Datenziel& schreiben)>;
+bool SicherSpeichern(const QString& ziel, const Datenquelle& quelle, bool sicherung = true);
 
 // Test seam: the call that writes a chunk of the temporary file.
 using Schreibfunktion = std::function<qint64(QFile& datei, const char* daten, qint64 laenge)>;

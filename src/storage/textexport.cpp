@@ -15,6 +15,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
+#include <vector>
 #include <unordered_map>
 
 const std::array<const char*, AnzahlTextspalten> Importspalten = {
@@ -67,7 +69,17 @@ void Bereinigen(char* p, std::size_t n, char trenner, char ersatz)
     }
 }
 
-// Builds the file in one growing buffer; every value is cleaned as it is
+// The spare-part texts of columns 64 to 88 (field codes 49 to 73).
+constexpr AnsiString TDaten::* kErsatzteile[25] = {
+    &TDaten::Innenbeleuchtung, &TDaten::ErsatzIB, &TDaten::Schlussbeleuchtung, &TDaten::ErsatzSB,
+    &TDaten::Mittelschleifer, &TDaten::Ersatzmotor, &TDaten::Haftreifen, &TDaten::Kohle, &TDaten::Kupplung,
+    &TDaten::Platine, &TDaten::Gehaeuse, &TDaten::Fahrgestell, &TDaten::Bodenplatte, &TDaten::Gewichte,
+    &TDaten::Fenstereinsatz, &TDaten::Kardanwelle, &TDaten::Getriebe, &TDaten::Schneckensatz, &TDaten::Radsatz,
+    &TDaten::RadsatzHaftreifen, &TDaten::Drehgestell, &TDaten::Kupplungskammer, &TDaten::Stromabnehmer,
+    &TDaten::Rauchgenerator, &TDaten::Reedkontakt,
+};
+
+// Builds the lines in a reused buffer; every value is cleaned as it is
 // appended.
 class Exporter {
 public:
@@ -82,7 +94,9 @@ public:
             bildordner_ = qStringToCp1252(QDir::toNativeSeparators(NativePath(Bilderverzeichnis)));
     }
 
-    QByteArray& puffer() { return out_; }
+    // The bytes built since the last leeren().
+    std::string_view inhalt() const { return {out_.data(), laenge_}; }
+    void leeren() { laenge_ = 0; }
 
     void kopf()
     {
@@ -109,28 +123,38 @@ public:
     }
 
 private:
+    // Appends raw bytes and returns where they went.
+    char* anhaengen(const char* p, std::size_t n)
+    {
+        if (laenge_ + n > out_.size())
+            out_.resize(std::max(out_.size() * 2, laenge_ + n));
+        char* ziel = out_.data() + laenge_;
+        std::memcpy(ziel, p, n);
+        laenge_ += n;
+        return ziel;
+    }
+
     void ende(int s)
     {
         if (s < AnzahlTextspalten - 1)
-            out_.append(trenner_);
+            anhaengen(&trenner_, 1);
         else
-            out_.append("\r\n", 2);
+            anhaengen("\r\n", 2);
     }
 
     void wert(std::string_view v)
     {
         if (v.empty())
             return;
-        const qsizetype alt = out_.size();
-        out_.append(v.data(), qsizetype(v.size()));
-        Bereinigen(out_.data() + alt, v.size(), trenner_, ersatz_);
+        char* ziel = anhaengen(v.data(), v.size());
+        Bereinigen(ziel, v.size(), trenner_, ersatz_);
     }
 
     void ganzzahl(std::int64_t v)
     {
         char b[24];
         const auto r = std::to_chars(b, b + sizeof b, v);
-        out_.append(b, qsizetype(r.ptr - b));
+        anhaengen(b, std::size_t(r.ptr - b));
     }
 
     // "%.2n": grouped digits, two decimals, the system's separators; a value
@@ -294,7 +318,7 @@ private:
             break;
         default:
             if (s >= 64 && s <= 88)
-                wert(a.*(FeldInfoZu(s - 64 + 49)->text));
+                wert(a.*(kErsatzteile[std::size_t(s - 64)]));
             else if (s >= 91 && s <= 101)
                 wert(a.Zusatz(s - 90));
             break;
@@ -307,7 +331,8 @@ private:
     QByteArray datumsformat_;
     AnsiString bildordner_;
     std::unordered_map<TDateTime, AnsiString> daten_;
-    QByteArray out_;
+    std::vector<char> out_ = std::vector<char>(std::size_t(1) << 21);
+    std::size_t laenge_ = 0;
 };
 }
 
@@ -321,19 +346,39 @@ void WertBereinigen(AnsiString& wert, char trenner)
     Bereinigen(wert.mutableData(), wert.size(), trenner, Ersatzzeichen(trenner));
 }
 
-std::optional<QByteArray> TextexportDaten(const Textexportformat& format, const std::function<void()>& schritt)
+namespace {
+// Builds the lines into a buffer of about a megabyte and hands each full
+// buffer on, so a big document never needs the whole file in memory.
+bool Exportieren(const Textexportformat& format, const std::function<void()>& schritt,
+                 const std::function<bool(std::string_view)>& abgeben)
 {
+    constexpr std::size_t Blockgroesse = 1 << 20;
     Exporter e(format);
-    // about 400 bytes a line: one growth step for most documents
-    e.puffer().reserve(qsizetype(Artikelanzahl + 1) * 400);
     e.kopf();
     for (ArtikelHandle a = Artikelliste; a; a = a->Nachfolger()) {
         if (schritt)
             schritt();
         if (!e.zeile(*a))
-            return std::nullopt;
+            return false;
+        if (e.inhalt().size() >= Blockgroesse) {
+            if (!abgeben(e.inhalt()))
+                return false;
+            e.leeren();
+        }
     }
-    return std::move(e.puffer());
+    return abgeben(e.inhalt());
+}
+}
+
+std::optional<QByteArray> TextexportDaten(const Textexportformat& format, const std::function<void()>& schritt)
+{
+    QByteArray alles;
+    if (!Exportieren(format, schritt, [&alles](std::string_view b) {
+            alles.append(b.data(), qsizetype(b.size()));
+            return true;
+        }))
+        return std::nullopt;
+    return alles;
 }
 
 bool ExportBestaetigen()
@@ -351,8 +396,13 @@ Exportergebnis TextExportieren(Dokumentzustand& z, Hauptfensterdienste& d, const
     FortschrittStarten(z, d, QString::fromLatin1(TxtDatenSpeichern));
     FortschrittGesamtSetzen(z, Artikelanzahl);
     FortschrittZeigen(z, d, 0);
-    const std::optional<QByteArray> daten = TextexportDaten(format, [&] { FortschrittSchritt(z, d); });
-    const bool ok = daten && SicherSpeichern(datei, *daten, false);
+    const bool ok = SicherSpeichern(
+        datei,
+        [&](const Datenziel& schreiben) {
+            return Exportieren(format, [&] { FortschrittSchritt(z, d); },
+                               [&](std::string_view b) { return schreiben(b.data(), qint64(b.size())); });
+        },
+        false);
     FortschrittStarten(z, d, QString());
     return ok ? Exportergebnis::Geschrieben : Exportergebnis::Fehler;
 }

@@ -1,0 +1,216 @@
+// Text export and import of 100,000 typical items read from a saved data
+// file, beside the floors measured in the same run: writing the same bytes
+// through the same save sequence, and reading the file's bytes and finding
+// every line and field in them.
+#include "model/dokument.h"
+#include "platform/dialogs.h"
+#include "storage/datei.h"
+#include "storage/textexport.h"
+#include "storage/textimport.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <string>
+#include <vector>
+
+namespace {
+using Clock = std::chrono::steady_clock;
+
+double ms(Clock::time_point a, Clock::time_point b)
+{
+    return std::chrono::duration<double, std::milli>(b - a).count();
+}
+
+class BenchDienste : public Hauptfensterdienste {
+public:
+    void Neu() override {}
+    Passworteingabe PasswortAbfragen(std::uint16_t) override { return {mrOk, ""}; }
+};
+
+class KeineFragen : public Importzuordnung {
+public:
+    int fragen = 0;
+    int SpalteWaehlen(const AnsiString&) override { ++fragen; return 104; }
+    Kategoriewahl KategorieWaehlen(const AnsiString&, const TDaten&, const std::vector<AnsiString>&) override
+    {
+        ++fragen;
+        return {0, false};
+    }
+};
+
+void Fuellen(TDaten& d, int i)
+{
+    const std::string n = std::to_string(i);
+    d.Kategorienummer = 1 + i % 12;
+    d.Inventarnummer = AnsiString(n);
+    d.Firma = "Maehler";
+    d.Nummer = AnsiString(std::to_string(30000 + i % 9000));
+    d.Kurztext = AnsiString("Dampflok BR " + std::to_string(i % 100));
+    d.Haendler = "Modellbahn Schmidt";
+    d.Bahngesell = "DB";
+    d.Baureihe = AnsiString(std::to_string(i % 300));
+    d.Betriebsnr = AnsiString("01 " + n);
+    d.Art = "Dampflok";
+    d.Farbgebung = "schwarz/rot";
+    d.Epoche = "III";
+    d.Achsfolge = "2'C1'h2";
+    d.Aufbewahrungsort = AnsiString("Regal " + std::to_string(i % 40));
+    d.Digitalschnittstelle = "21MTC";
+    d.Digitaldecoder = "mfx";
+    d.Digitaladresse = AnsiString(std::to_string(i % 255));
+    d.Bild1 = AnsiString("lok" + n + ".jpg");
+    d.Kupplung = "Kurzkupplung";
+    d.Modellname = "Baureihe 01";
+    d.Zusatz1 = "Sammlerstueck";
+    d.Katalogwert = 199.95 + i % 50;
+    d.Kaufpreis = 149.5;
+    d.Laenge = 280.0;
+    d.Kaufdatum = 36000 + i % 5000;
+    d.Wartung = 40000 + i % 3000;
+    d.Anlagedatum = 41000.3 + i % 4000;
+    d.Aenderungsdatum = 42000.7 + i % 4000;
+    d.NotizAnlegen()->Text = (i % 4 == 0) ? AnsiString("Vom Flohmarkt, Originalkarton leicht beschaedigt.") : AnsiString();
+}
+
+struct Reihe {
+    std::vector<double> v;
+    void add(double x) { v.push_back(x); }
+    double min() const { return *std::min_element(v.begin(), v.end()); }
+    double max() const { return *std::max_element(v.begin(), v.end()); }
+    double median() const
+    {
+        std::vector<double> s = v;
+        std::sort(s.begin(), s.end());
+        return s[s.size() / 2];
+    }
+};
+
+void Zeile(const char* name, const Reihe& r, const Reihe* boden)
+{
+    std::printf("  %-34s min %8.1f  median %8.1f  max %8.1f ms", name, r.min(), r.median(), r.max());
+    if (boden)
+        std::printf("   %.2fx floor", r.median() / boden->median());
+    std::printf("\n");
+}
+
+void Leeren()
+{
+    ArtikelFreigeben(Artikelliste);
+    Artikelliste = nullptr;
+    Artikelanzahl = 0;
+}
+}
+
+int main(int argc, char** argv)
+{
+    const int anzahl = argc > 1 ? std::atoi(argv[1]) : 100000;
+    const int runden = argc > 2 ? std::atoi(argv[2]) : 5;
+    QTemporaryDir dir;
+    const QString datei = dir.filePath(QStringLiteral("bench.swd"));
+    const QString text = dir.filePath(QStringLiteral("bench.txt"));
+    ScriptedDialogs dialoge;
+    BenchDienste d;
+    Dokumentzustand z;
+
+    Kategorien.clear();
+    for (int i = 1; i <= 12; ++i) {
+        Kategorien.push_back(std::make_unique<TKategorie>());
+        Kategorien.back()->Nummer = i;
+        Kategorien.back()->Name = AnsiString("Kategorie " + std::to_string(i));
+    }
+    StandardSpalten(z.Spaltenliste);
+    {
+        ArtikelHandle letzter = nullptr;
+        for (int i = 0; i < anzahl; ++i)
+            Fuellen(*ArtikelAnhaengen(letzter), i);
+    }
+    SetzeDateiname(z, d, datei);
+    Dateiversion = 250;
+    if (DateiSchreiben(z, d) != 0)
+        return 1;
+    // the items the user has: read back from the saved file
+    Leeren();
+    DateiLesen(z, d, datei);
+    if (Artikelanzahl != anzahl) {
+        std::fprintf(stderr, "load read %d items\n", Artikelanzahl);
+        return 1;
+    }
+
+    Textexportformat format;
+    format.Trenner = ';';
+    for (int i = 0; i < 11; ++i)
+        format.Zusatzfeldnamen[std::size_t(i)] = AnsiString("Extra " + std::to_string(i + 1));
+
+    Reihe exportZeit, exportCpu, schreibBoden, importZeit, importCpu, leseBoden;
+    QByteArray bytes;
+    for (int r = 0; r < runden; ++r) {
+        std::clock_t c0 = std::clock();
+        auto t0 = Clock::now();
+        if (TextExportieren(z, d, text, format) != Exportergebnis::Geschrieben)
+            return 1;
+        auto t1 = Clock::now();
+        exportZeit.add(ms(t0, t1));
+        exportCpu.add(double(std::clock() - c0) * 1000.0 / CLOCKS_PER_SEC);
+
+        {
+            QFile f(text);
+            f.open(QIODevice::ReadOnly);
+            bytes = f.readAll();
+        }
+        t0 = Clock::now();
+        SicherSpeichern(text + QStringLiteral(".floor"), bytes, false);
+        t1 = Clock::now();
+        schreibBoden.add(ms(t0, t1));
+
+        // read floor: the bytes read and every line end and separator found
+        t0 = Clock::now();
+        std::size_t zeilen = 0, felder = 0;
+        {
+            QFile f(text);
+            f.open(QIODevice::ReadOnly);
+            const QByteArray b = f.readAll();
+            for (char c : b) {
+                zeilen += c == '\n';
+                felder += c == ';';
+            }
+        }
+        t1 = Clock::now();
+        leseBoden.add(ms(t0, t1));
+        if (zeilen == 42 && felder == 42)
+            std::puts("");
+    }
+
+    // import into an empty document
+    Leeren();
+    for (int r = 0; r < runden; ++r) {
+        KeineFragen fragen;
+        const std::clock_t c0 = std::clock();
+        auto t0 = Clock::now();
+        const Importergebnis e = TextImportieren(z, d, text, fragen);
+        auto t1 = Clock::now();
+        importZeit.add(ms(t0, t1));
+        importCpu.add(double(std::clock() - c0) * 1000.0 / CLOCKS_PER_SEC);
+        if (e.Artikel != anzahl || fragen.fragen != 0) {
+            std::fprintf(stderr, "import: %d items, %d questions\n", e.Artikel, fragen.fragen);
+            return 1;
+        }
+        Leeren();
+    }
+
+    std::printf("%d items read from a saved data file, file %.1f MB of text, %d runs\n", anzahl,
+                double(QFileInfo(text).size()) / 1e6, runden);
+    Zeile("write floor (temp+fsync+rename)", schreibBoden, nullptr);
+    Zeile("export (build + safe write)", exportZeit, &schreibBoden);
+    Zeile("  its processor time", exportCpu, nullptr);
+    Zeile("read floor (read + scan)", leseBoden, nullptr);
+    Zeile("import (read + parse + items)", importZeit, &leseBoden);
+    Zeile("  its processor time", importCpu, nullptr);
+    return 0;
+}

@@ -1,0 +1,60 @@
+// Imports arbitrary bytes as a separated text file into a document of three
+// categories. The matching dialogs answer from the input's own bytes, so
+// every column and category path is reached, the new "Without category" too.
+
+#include "model/dokument.h"
+#include "platform/dialogs.h"
+#include "storage/textimport.h"
+
+#include <QByteArray>
+#include <cstdint>
+#include <memory>
+
+namespace {
+class Dienste : public Hauptfensterdienste {
+public:
+    void Neu() override {}
+    Passworteingabe PasswortAbfragen(std::uint16_t) override { return {}; }
+};
+
+class Antworten : public Importzuordnung {
+public:
+    Antworten(const std::uint8_t* d, std::size_t n) : d_(d), n_(n) {}
+    int SpalteWaehlen(const AnsiString&) override { return int(naechstes()) - 20; }
+    Kategoriewahl KategorieWaehlen(const AnsiString&, const TDaten&, const std::vector<AnsiString>& namen) override
+    {
+        const std::uint8_t b = naechstes();
+        return {int(b % (namen.size() + 2)) - 1, (b & 0x80) != 0};
+    }
+
+private:
+    std::uint8_t naechstes() { return n_ ? d_[i_++ % n_] : 0; }
+    const std::uint8_t* d_;
+    std::size_t n_, i_ = 0;
+};
+
+void Leeren()
+{
+    ArtikelFreigeben(Artikelliste);
+    Artikelliste = nullptr;
+    Artikelanzahl = 0;
+    Kategorien.clear();
+}
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    Leeren();
+    for (const char* n : {"Loks", "Wagen", "Gleise"}) {
+        Kategorien.push_back(std::make_unique<TKategorie>());
+        Kategorien.back()->Name = n;
+    }
+    ScriptedDialogs dialoge;
+    Dokumentzustand z;
+    Dienste d;
+    Antworten a(data, size);
+    const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    TextImportierenDaten(z, d, bytes, a);
+    Leeren();
+    return 0;
+}

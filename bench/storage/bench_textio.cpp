@@ -5,6 +5,7 @@
 #include "model/dokument.h"
 #include "platform/dialogs.h"
 #include "storage/datei.h"
+#include "storage/leeredienste.h"
 #include "storage/textexport.h"
 #include "storage/textimport.h"
 
@@ -27,12 +28,6 @@ double ms(Clock::time_point a, Clock::time_point b)
 {
     return std::chrono::duration<double, std::milli>(b - a).count();
 }
-
-class BenchDienste : public Hauptfensterdienste {
-public:
-    void Neu() override {}
-    Passworteingabe PasswortAbfragen(std::uint16_t) override { return {mrOk, ""}; }
-};
 
 class KeineFragen : public Importzuordnung {
 public:
@@ -116,7 +111,7 @@ int main(int argc, char** argv)
     const QString datei = dir.filePath(QStringLiteral("bench.swd"));
     const QString text = dir.filePath(QStringLiteral("bench.txt"));
     ScriptedDialogs dialoge;
-    BenchDienste d;
+    LeereHauptfensterdienste d;
     Dokumentzustand z;
 
     Kategorien.clear();

@@ -4,6 +4,7 @@
 
 #include "model/dokument.h"
 #include "platform/dialogs.h"
+#include "storage/leeredienste.h"
 #include "storage/textimport.h"
 
 #include <QByteArray>
@@ -11,12 +12,6 @@
 #include <memory>
 
 namespace {
-class Dienste : public Hauptfensterdienste {
-public:
-    void Neu() override {}
-    Passworteingabe PasswortAbfragen(std::uint16_t) override { return {}; }
-};
-
 class Antworten : public Importzuordnung {
 public:
     Antworten(const std::uint8_t* d, std::size_t n) : d_(d), n_(n) {}
@@ -51,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     ScriptedDialogs dialoge;
     Dokumentzustand z;
-    Dienste d;
+    LeereHauptfensterdienste d;
     Antworten a(data, size);
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     TextImportierenDaten(z, d, bytes, a);

@@ -41,16 +41,9 @@ public:
     void Neu() override { w.MenuDateiNeuClick(); }
     Passworteingabe PasswortAbfragen(std::uint16_t modus) override { return w.PasswortAbfragen(modus); }
     void DatenstrukturAngleichen() override { w.DatenstrukturAngleichen(); }
-    // Until the text import and export exist, say so and change nothing.
-    bool TextImportieren(const QString&) override { return TextNichtVerfuegbar(); }
-    bool TextExportieren(const QString&, char) override { return TextNichtVerfuegbar(); }
+    bool TextImportieren(const QString& datei) override { return w.TextImportieren(datei); }
+    bool TextExportieren(const QString& datei, char trenner) override { return w.TextExportieren(datei, trenner); }
 
 private:
-    static bool TextNichtVerfuegbar()
-    {
-        MessageDlg(QString::fromLatin1(TxtTextNichtVerfuegbar), MsgDlgType::Information, mbOK);
-        return false;
-    }
-
     THauptfenster& w;
 };

@@ -153,6 +153,10 @@ public:
     void DateiLesen(const QString& name);  // the reader reports every outcome itself
     // The close question of the document commands.
     bool DarfSchliessen();
+    // Save As to a text file, and Open of one: false when nothing was
+    // written or added.
+    bool TextExportieren(const QString& datei, char trenner);
+    bool TextImportieren(const QString& datei);
 
     // ---- status bar and title
     void StatuszeileEinzeltext(bool ein);
@@ -183,6 +187,8 @@ public slots:
     void MenuDateiOeffnenClick();
     void MenuDateiSpeichernClick();
     void MenuDateiSpeichernunterClick();
+    void MenuDateiImportierenClick();
+    void MenuDateiExportierenClick();
     void MenuDateiBeendenClick();
     void MenuExtrasDatenstrukturClick();
     void MenuExtrasKategorienClick();

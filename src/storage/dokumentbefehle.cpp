@@ -166,7 +166,7 @@ void SpurweiteWaehlen(Hauptfensterdienste& d, QWidget* fenster)
 
 // ---------------------------------------------------------------- Open
 
-bool DateiOeffnen(Dokumentzustand& z, Hauptfensterdienste& d, QWidget* fenster)
+bool DateiOeffnen(Dokumentzustand& z, Hauptfensterdienste& d, QWidget* fenster, int filter)
 {
     if (!DarfSchliessen(z, d, fenster, false))
         return false;
@@ -175,6 +175,7 @@ bool DateiOeffnen(Dokumentzustand& z, Hauptfensterdienste& d, QWidget* fenster)
     r.kind = FileDialogRequest::Open;
     r.folder = ProgrammverzeichnisGross;
     r.filter = OeffnenFilter();
+    r.filterIndex = filter;
     r.defaultSuffix = QStringLiteral("swd");
     r.readOnlyOption = true;
     const FileDialogResult f = RunFileDialog(fenster, r);
@@ -239,13 +240,14 @@ bool BilderKopierenFragen()
     return MessageDlg(QString::fromLatin1(TxtBilderKopierenFrage), MsgDlgType::Confirmation, mbYesNo) == mrYes;
 }
 
-void DateiSpeichernUnter(Dokumentzustand& z, Hauptfensterdienste& d, QWidget* fenster)
+void DateiSpeichernUnter(Dokumentzustand& z, Hauptfensterdienste& d, QWidget* fenster, int filter)
 {
     z.VorigesBilderverzeichnis = Bilderverzeichnis;
     FileDialogRequest r;
     r.kind = FileDialogRequest::Save;
     r.folder = ProgrammverzeichnisGross;
     r.filter = SpeichernFilter();
+    r.filterIndex = filter;
     const FileDialogResult f = RunFileDialog(fenster, r);
     if (!f.accepted)
         return;

@@ -37,9 +37,10 @@ QString SpeichernFilter();
 void DateiNeu(Dokumentzustand& z, Hauptfensterdienste& d, QWidget* fenster);
 void SpurweiteWaehlen(Hauptfensterdienste& d, QWidget* fenster);
 // False when nothing was opened (close refused, dialog cancelled, text file).
-bool DateiOeffnen(Dokumentzustand& z, Hauptfensterdienste& d, QWidget* fenster);
+// filter: the file type the dialog offers first (0-based).
+bool DateiOeffnen(Dokumentzustand& z, Hauptfensterdienste& d, QWidget* fenster, int filter = 0);
 void DateiSpeichern(Dokumentzustand& z, Hauptfensterdienste& d, QWidget* fenster);
-void DateiSpeichernUnter(Dokumentzustand& z, Hauptfensterdienste& d, QWidget* fenster);
+void DateiSpeichernUnter(Dokumentzustand& z, Hauptfensterdienste& d, QWidget* fenster, int filter = 0);
 // The timer's handler: saves a modified document.
 void AutoSpeichern(Dokumentzustand& z, Hauptfensterdienste& d, QWidget* fenster);
 // The close question; beimBeenden: the program is closing.

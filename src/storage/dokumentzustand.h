@@ -38,10 +38,6 @@ struct Dokumentzustand {
     std::int32_t LetzterFortschritt = 0;
 };
 
-// Our own: shown while the text import or export is not part of the program.
-inline constexpr const char* TxtTextNichtVerfuegbar =
-    "Text files cannot be imported or exported in this version. Nothing has been read or written.";
-
 // What the password prompt returns: the dialog's result and the typed text.
 struct Passworteingabe {
     int Ergebnis = 2;  // mrOk, mrCancel, or PasswortSchreibschutz

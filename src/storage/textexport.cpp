@@ -388,7 +388,7 @@ bool ExportBestaetigen()
     return MessageDlg(QString::fromLatin1(TxtExportUnverschluesselt), MsgDlgType::Warning, mbYesNo) == mrYes;
 }
 
-Exportergebnis TextExportieren(Dokumentzustand& z, Hauptfensterdienste& d, const QString& datei,
+Exportergebnis TextExportieren(Dokumentzustand& z, Statusanzeige& d, const QString& datei,
                                const Textexportformat& format)
 {
     if (!ExportBestaetigen())

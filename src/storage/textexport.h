@@ -56,7 +56,7 @@ bool ExportBestaetigen();
 // The export command: the question, the bytes with the status-bar progress,
 // then the safe save (temporary file beside the target, then rename). The
 // document is not touched.
-Exportergebnis TextExportieren(Dokumentzustand& z, Hauptfensterdienste& d, const QString& datei,
+Exportergebnis TextExportieren(Dokumentzustand& z, Statusanzeige& d, const QString& datei,
                                const Textexportformat& format);
 
 // The message of an outcome (none for written or declined).

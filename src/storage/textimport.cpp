@@ -439,7 +439,7 @@ bool ImportBestaetigen()
     return MessageDlg(QString::fromLatin1(TxtImportFrage), MsgDlgType::Confirmation, mbYesNo) == mrYes;
 }
 
-Importergebnis TextImportierenDaten(Dokumentzustand& z, Hauptfensterdienste& d, const QByteArray& roh,
+Importergebnis TextImportierenDaten(Dokumentzustand& z, Statusanzeige& d, const QByteArray& roh,
                                     Importzuordnung& zuordnung)
 {
     Importergebnis ergebnis;
@@ -504,7 +504,7 @@ Importergebnis TextImportierenDaten(Dokumentzustand& z, Hauptfensterdienste& d, 
     return ergebnis;
 }
 
-Importergebnis TextImportieren(Dokumentzustand& z, Hauptfensterdienste& d, const QString& datei,
+Importergebnis TextImportieren(Dokumentzustand& z, Statusanzeige& d, const QString& datei,
                                Importzuordnung& zuordnung)
 {
     QFile f(datei);

@@ -99,10 +99,10 @@ bool ImportBestaetigen();
 // values, categories (a new "Without category" when the user asks for it),
 // the highest item number; the display order follows the storage order.
 // Shows the status-bar progress. Leaves sorting and the view to the caller.
-Importergebnis TextImportieren(Dokumentzustand& z, Hauptfensterdienste& d, const QString& datei,
+Importergebnis TextImportieren(Dokumentzustand& z, Statusanzeige& d, const QString& datei,
                                Importzuordnung& zuordnung);
 // The same over bytes in memory.
-Importergebnis TextImportierenDaten(Dokumentzustand& z, Hauptfensterdienste& d, const QByteArray& daten,
+Importergebnis TextImportierenDaten(Dokumentzustand& z, Statusanzeige& d, const QByteArray& daten,
                                     Importzuordnung& zuordnung);
 
 // The message of an outcome (none when everything was read).

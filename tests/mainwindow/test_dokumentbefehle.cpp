@@ -16,6 +16,9 @@
 #include "storage/modaldialog.h"
 #include "storage/passwortdialog.h"
 #include "storage/spurwahl.h"
+#include "storage/importzuordnung.h"
+#include "storage/textexport.h"
+#include "storage/textimport.h"
 #include "subsidiary/hilfsdbdatei.h"
 #include "support/testutil.h"
 
@@ -25,7 +28,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -370,13 +375,18 @@ TEST_F(Dateibefehle, SaveAsFiltersFromTheMenu)
         EXPECT_EQ(dialoge.fileRequests()[0].filter, SpeichernFilter());
     }
     {
-        // a text filter: the export is not part of this version
+        // a text filter: the export writes the text file and leaves the
+        // document's name and state alone
         ScriptedDialogs dialoge;
         dialoge.file({true, ordner_ + "liste.txt", 3});
         Aktion(w, "MenuDateiSpeichernunter")->trigger();
-        EXPECT_EQ(dialoge.texts(), QStringList{TxtTextNichtVerfuegbar});
-        EXPECT_FALSE(QFileInfo::exists(ordner_ + "liste.txt"));
+        EXPECT_TRUE(dialoge.texts().isEmpty());
+        const QByteArray text = ReadFileBytes(ordner_ + "liste.txt");
+        EXPECT_TRUE(text.startsWith("Item No.,Category,Category As Number,Mf.,"));
+        EXPECT_EQ(text.count("\r\n"), 2);
+        EXPECT_EQ(text.count(','), 2 * 104);
         EXPECT_EQ(w.Dok.AktuelleDatei, ordner_ + "s.swd");
+        EXPECT_FALSE(w.Dok.Geaendert);
     }
     // previous format, Yes
     ScriptedDialogs dialoge;
@@ -402,9 +412,11 @@ TEST_F(Dateibefehle, OpenReadOnlyAndTextFiles)
     EXPECT_EQ(dialoge.fileRequests()[0].filter, OeffnenFilter());
     EXPECT_FALSE(DateiBenannt);
 
+    // a text file that is not there: the import says so and adds nothing
     dialoge.file({true, ordner_ + "liste.txt", 1});
     Aktion(w, "MenuDateiOeffnen")->trigger();
-    EXPECT_EQ(dialoge.texts(), QStringList{TxtTextNichtVerfuegbar});
+    EXPECT_EQ(dialoge.texts(), (QStringList{TxtImportFrage, TxtQuelleNichtLesbar2}));
+    EXPECT_EQ(Artikelanzahl, 0);
 
     FileDialogResult r{true, ordner_ + "r.swd", 0};
     r.readOnly = true;
@@ -415,6 +427,75 @@ TEST_F(Dateibefehle, OpenReadOnlyAndTextFiles)
     w.SetzeGeaendert(true);
     EXPECT_FALSE(w.Dok.Geaendert);
     EXPECT_FALSE(Aktion(w, "MenuDateiSpeichern")->isEnabled());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Dateibefehle, ExportAndImportFromTheFileMenu)
+{
+    THauptfenster& w = GespeichertesDokument("t.swd");
+    const QString kategorie = Kategorien[0]->Name.toQString();
+    {
+        // Export offers the tab-separated text first
+        ScriptedDialogs dialoge;
+        dialoge.file({true, ordner_ + "export.txt", 2});
+        Aktion(w, "MenuDateiExportieren")->trigger();
+        ASSERT_EQ(dialoge.fileRequests().size(), 1u);
+        EXPECT_EQ(dialoge.fileRequests()[0].kind, FileDialogRequest::Save);
+        EXPECT_EQ(dialoge.fileRequests()[0].filterIndex, 2);
+        const QList<QByteArray> zeilen = ReadFileBytes(ordner_ + "export.txt").split('\n');
+        ASSERT_EQ(zeilen.size(), 3);
+        EXPECT_EQ(zeilen[1].split('\t').value(5), "43001") << "the item's article number";
+    }
+    {
+        // No to the question: nothing is read
+        ScriptedDialogs dialoge;
+        dialoge.file({true, ordner_ + "export.txt", 1});
+        dialoge.answer(mrNo);
+        Aktion(w, "MenuDateiImportieren")->trigger();
+        ASSERT_EQ(dialoge.fileRequests().size(), 1u);
+        EXPECT_EQ(dialoge.fileRequests()[0].filterIndex, 1);
+        EXPECT_EQ(Artikelanzahl, 1);
+    }
+    // Import of the export plus a line of an unknown category, answered in
+    // the real category dialog: the items join the document, which shows
+    // all items and counts as modified.
+    QByteArray text = ReadFileBytes(ordner_ + "export.txt");
+    QList<QByteArray> felder = text.split('\n')[1].split('\t');
+    felder[1] = "Unbekannt";
+    felder[5] = "77";
+    text += felder.join('\t') + "\n";
+    ASSERT_TRUE(WriteFileBytes(ordner_ + "import.txt", text));
+    QStringList gezeigt;
+    ScopedDialogausfuehrung s([&](QDialog& dlg) {
+        gezeigt << dlg.objectName();
+        if (auto* k = qobject_cast<TKategoriefenster*>(&dlg)) {
+            EXPECT_EQ(k->parent(), &w);
+            EXPECT_EQ(k->Kat->text(), "Unknown: Unbekannt");
+            k->ListBox1->setCurrentRow(0);
+            k->Ok->click();
+        }
+        return dlg.result();
+    });
+    ScriptedDialogs dialoge;
+    dialoge.file({true, ordner_ + "import.txt", 1});
+    dialoge.answer(mrYes);
+    Aktion(w, "MenuDateiOeffnen")->trigger();
+    EXPECT_EQ(dialoge.texts(), QStringList{TxtImportFrage});
+    EXPECT_EQ(gezeigt, QStringList{"Kategoriefenster"});
+    EXPECT_EQ(Ersatzfenster, nullptr) << "the dialogs live for one import";
+    EXPECT_EQ(Artikelanzahl, 3);
+    EXPECT_EQ(w.Dok.AktuelleKategorie, KategorieAlle);
+    EXPECT_TRUE(w.Dok.Geaendert);
+    EXPECT_EQ(w.Dok.AktuelleDatei, ordner_ + "t.swd");
+    EXPECT_EQ(w.Modell->rowCount(), 3);
+    EXPECT_EQ(Kategorien[0]->Name.toQString(), kategorie);
+    int neu = 0;
+    for (ArtikelHandle a = Artikelliste; a; a = a->Nachfolger())
+        neu += a->Nummer == "77" && a->Kategorienummer == 1;
+    EXPECT_EQ(neu, 1);
 }
 
 }  // namespace

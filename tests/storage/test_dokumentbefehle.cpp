@@ -43,14 +43,12 @@ public:
     bool TextImportieren(const QString&) override
     {
         ++importe;
-        MessageDlg(QString::fromLatin1(TxtTextNichtVerfuegbar), MsgDlgType::Information, mbOK);
         return false;
     }
     bool TextExportieren(const QString&, char t) override
     {
         ++exporte;
         exportTrenner = t;
-        MessageDlg(QString::fromLatin1(TxtTextNichtVerfuegbar), MsgDlgType::Information, mbOK);
         return false;
     }
 };
@@ -282,7 +280,7 @@ TEST_F(Befehle, SaveAsTextFiltersGoToTheTextExportAndWriteNothingElse)
         dialoge.file({true, Pfad("t.txt"), filter});
         DateiSpeichernUnter(z, d, nullptr);
         EXPECT_EQ(d.exportTrenner, "\t,;"[filter - 2]);
-        EXPECT_EQ(dialoge.texts(), QStringList{TxtTextNichtVerfuegbar});
+        EXPECT_TRUE(dialoge.texts().isEmpty());
         EXPECT_FALSE(QFileInfo::exists(Pfad("t.txt")));
         EXPECT_EQ(z.AktuelleDatei, Pfad("t.swd"));
         EXPECT_TRUE(z.Geaendert);
@@ -756,7 +754,7 @@ TEST_F(NeuUndOeffnen, OpenReadOnlyTextFileAndCancel)
     EXPECT_FALSE(DateiOeffnen(z, d, nullptr));
     EXPECT_EQ(d.importe, 1);
     EXPECT_EQ(Artikelanzahl, 1);
-    EXPECT_EQ(dialoge.texts(), QStringList{TxtTextNichtVerfuegbar});
+    EXPECT_TRUE(dialoge.texts().isEmpty());
 
     // a file that cannot be read leaves an untitled document, so no Save
     // goes to that name

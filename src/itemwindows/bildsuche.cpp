@@ -1,5 +1,10 @@
 #include "itemwindows/bildsuche.h"
 
+#include "model/dokument.h"
+#include "online/onlinethread.h"
+#include "online/verbindung.h"
+#include "settings/optionen.h"
+
 namespace {
 Bildsuchefabrik& fabrik()
 {
@@ -11,9 +16,59 @@ Verbindungspruefung& pruefung()
     static Verbindungspruefung p;
     return p;
 }
+
+// One lookup of the online library. The thread frees itself after its last
+// report; the connections end with this object, so a window that goes first
+// hears nothing more.
+class TOnlineBildsuche : public TBildsuche {
+public:
+    explicit TOnlineBildsuche(QObject* parent) : TBildsuche(parent)
+    {
+        OnlineEinstellungen e;
+        if (Optionen) {
+            e.Bilddienstadresse = Optionen->Bilddienstadresse;
+            const TProxyEinstellung p = Optionen->Proxy();
+            e.Proxy = {p.Server, p.Port, p.Benutzer, p.Passwort};
+        }
+        e.Bilderverzeichnis = Bilderverzeichnis;
+        thread_ = new TOnlineThread(e, nullptr);  // EConvertError for a proxy port that is no number
+        connect(thread_, &TOnlineThread::OnNichtGefunden, this, [this](TOnlineThread*) { emit NichtGefunden(); });
+        connect(thread_, &TOnlineThread::OnStatus, this,
+                [this](TOnlineThread*, const AnsiString& s) { emit Status(s.toQString()); });
+        connect(thread_, &TOnlineThread::OnFertig, this, [this](TOnlineThread*, const AnsiString& datei, ArtikelHandle) {
+            thread_ = nullptr;
+            emit Fertig(datei.toQString());
+            deleteLater();
+        });
+    }
+    ~TOnlineBildsuche() override
+    {
+        // A thread never started would never free itself.
+        if (thread_ && !gestartet_)
+            delete thread_;
+    }
+    void Starten(const AnsiString& herstellername, const AnsiString& artikelnummer) override
+    {
+        thread_->Herstellername = herstellername;
+        thread_->Artikelnummer = artikelnummer;
+        gestartet_ = true;
+        thread_->Resume();
+    }
+
+private:
+    TOnlineThread* thread_ = nullptr;
+    bool gestartet_ = false;
+};
 }
 
 void SetzeBildsuchefabrik(Bildsuchefabrik f) { fabrik() = std::move(f); }
-TBildsuche* BildsucheErzeugen(QObject* parent) { return fabrik() ? fabrik()(parent) : nullptr; }
+
+TBildsuche* BildsucheErzeugen(QObject* parent)
+{
+    if (fabrik())
+        return fabrik()(parent);
+    return new TOnlineBildsuche(parent);
+}
+
 void SetzeVerbindungspruefung(Verbindungspruefung p) { pruefung() = std::move(p); }
-bool VerbindungFuerBildsuche() { return pruefung() ? pruefung()() : true; }
+bool VerbindungFuerBildsuche() { return pruefung() ? pruefung()() : InternetVerbunden(); }

@@ -1,7 +1,6 @@
 #pragma once
-// The entry window's side of an online picture lookup. The lookup itself
-// lives in the online library; the program binds it here at start-up, so the
-// window neither knows nor links it, and tests bind a scripted one.
+// The entry window's side of an online picture lookup: by default a lookup
+// of the online library; tests bind a scripted one.
 
 #include "platform/ansistring.h"
 
@@ -25,13 +24,14 @@ signals:
 };
 
 // Creates one lookup owned by parent, or throws when it cannot be set up
-// (the message is shown); nullptr when no lookup library is bound.
+// (a proxy port in the settings that is no number). An empty factory means
+// the online library's lookup.
 using Bildsuchefabrik = std::function<TBildsuche*(QObject* parent)>;
 void SetzeBildsuchefabrik(Bildsuchefabrik fabrik);
 TBildsuche* BildsucheErzeugen(QObject* parent);
 
-// Whether the computer reports a network connection; the program may bind a
-// better check. Without one the answer is yes.
+// Whether an automatic lookup may try the network: the online library's
+// answer unless a check is bound.
 using Verbindungspruefung = std::function<bool()>;
 void SetzeVerbindungspruefung(Verbindungspruefung pruefung);
 bool VerbindungFuerBildsuche();

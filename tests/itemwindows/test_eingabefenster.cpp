@@ -574,6 +574,28 @@ TEST_F(Eingabefenster, StatusAusDemNetzIstReinerText)
     EXPECT_EQ(format, Qt::PlainText);
 }
 
+TEST_F(Eingabefenster, OnlineBibliothekMeldetSichZurueck)
+{
+    // The online library's own lookup, without a service address: it ends
+    // at once without a picture, and the window is free again.
+    SetzeBildsuchefabrik({});
+    TDaten artikel;
+    artikel.Bild1 = "alt.jpg";
+    TFensterEingabeFenster f(nullptr, adressen, listen, einstellungen);
+    f.ModusSetzen(Eingabemodus::Neu, 1);
+    f.ArtikelLaden(artikel);
+    Waehrend([&] {
+        klicke(static_cast<QToolButton*>(f.Feld("BildSuchen1")));
+        EXPECT_EQ(f.LaufendeSuchen(), 1);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return f.LaufendeSuchen() == 0; }, 10000));
+        EXPECT_TRUE(f.EingabeOk->isEnabled());
+        EXPECT_EQ(f.windowTitle(), QStringLiteral("New article - Lokomotiven"));
+        EXPECT_EQ(text(f, "EingabeBild1"), QStringLiteral("alt.jpg"));
+        klicke(f.EingabeAbbruch);
+    });
+    f.Zeigen();
+}
+
 TEST_F(Eingabefenster, NotizenNurMitOkUndNurMitDemFenster)
 {
     TDaten artikel;

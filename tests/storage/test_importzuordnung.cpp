@@ -47,6 +47,10 @@ TEST_F(Dialoge, ColumnDialogOnlyEndsThroughOkAfterAChoice)
     ASSERT_EQ(f.ListBox1->count(), 105);
     EXPECT_EQ(f.ListBox1->item(1)->text(), "Category As Number");
     EXPECT_EQ(f.ListBox1->item(104)->text(), "Text");
+    // names from the file are shown as they are, never as markup
+    EXPECT_EQ(f.Unbekannt->textFormat(), Qt::PlainText);
+    for (QLabel* l : {Kategoriefenster->Kat, Kategoriefenster->Bahngesellschaft, Kategoriefenster->Kurzbeschreibung})
+        EXPECT_EQ(l->textFormat(), Qt::PlainText) << l->objectName().toStdString();
 
     int gezeigt = 0;
     bool okAmAnfang = true;

@@ -205,6 +205,26 @@ TEST_F(Import, ExportReimportsIntoAnEmptyDocumentForEverySeparator)
     }
 }
 
+TEST_F(Import, NamedExtraFieldsAreAskedFor)
+{
+    // Only "Extra 1" to "Extra 11" match without a question.
+    TextArtikelFuellen(*ArtikelAnhaengen(), 1);
+    Textexportformat f;
+    f.Trenner = ';';
+    for (int i = 0; i < 11; ++i)
+        f.Zusatzfeldnamen[std::size_t(i)] = AnsiString("Extra " + std::to_string(i + 1));
+    f.Zusatzfeldnamen[0] = "Farbe";
+    f.Zusatzfeldnamen[10] = "extra 1";
+    const QByteArray datei = *TextexportDaten(f);
+    antworten.spalten = {91};
+    Importieren(datei);
+    EXPECT_EQ(antworten.fragen, QStringList{"Spalte Farbe"});
+    const auto a = ArtikelDesDokuments();
+    ASSERT_EQ(a.size(), 2u);
+    EXPECT_EQ(a[1]->Zusatz1, a[0]->Zusatz1) << "the leftmost of the two columns taken as Extra 1";
+    EXPECT_EQ(a[1]->Zusatz11, "");
+}
+
 TEST_F(Import, SpreadsheetFilesOfEverySeparator)
 {
     // As a spreadsheet program saves a small table: its own choice and order

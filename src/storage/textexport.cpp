@@ -17,7 +17,6 @@
 #include <cmath>
 #include <cstring>
 #include <vector>
-#include <unordered_map>
 
 const std::array<const char*, AnzahlTextspalten> Importspalten = {
     "Item No.", "Category As Number", "Category", "Mf.", "Pre-No.", "Art-Number", "Suffix", "K", "Coll. Number",
@@ -126,13 +125,15 @@ private:
     // Appends raw bytes and returns where they went.
     char* anhaengen(const char* p, std::size_t n)
     {
-        if (laenge_ + n > out_.size())
-            out_.resize(std::max(out_.size() * 2, laenge_ + n));
+        if (laenge_ + n > out_.size()) [[unlikely]]
+            wachsen(n);
         char* ziel = out_.data() + laenge_;
         std::memcpy(ziel, p, n);
         laenge_ += n;
         return ziel;
     }
+
+    [[gnu::noinline]] void wachsen(std::size_t n) { out_.resize(std::max(out_.size() * 2, laenge_ + n)); }
 
     void ende(int s)
     {
@@ -209,15 +210,18 @@ private:
         wert(std::string_view(z, k));
     }
 
-    // Short date format; each distinct day is formatted once per export.
+    // Short date format; a value seen before comes from a small cache, so
+    // each distinct day is formatted about once per export.
     void datum(TDateTime v)
     {
-        auto it = daten_.find(v);
-        if (it == daten_.end()) {
+        std::uint64_t bits;
+        std::memcpy(&bits, &v, sizeof bits);
+        Datumseintrag& e = daten_[std::size_t((bits * 0x9E3779B97F4A7C15ull) >> (64 - Datumsbits))];
+        if (!e.belegt || e.wert != v) {
             const QString s = FormatDateTime(std::string_view(datumsformat_.constData(), std::size_t(datumsformat_.size())), v);
-            it = daten_.emplace(v, qStringToCp1252(s)).first;
+            e = {v, qStringToCp1252(s), true};
         }
-        wert(it->second.view());
+        wert(e.text.view());
     }
 
     void bild(const AnsiString& b)
@@ -330,7 +334,13 @@ private:
     char dezimal_ = '.', tausender_ = ',';
     QByteArray datumsformat_;
     AnsiString bildordner_;
-    std::unordered_map<TDateTime, AnsiString> daten_;
+    static constexpr int Datumsbits = 14;
+    struct Datumseintrag {
+        TDateTime wert = 0;
+        AnsiString text;
+        bool belegt = false;
+    };
+    std::vector<Datumseintrag> daten_ = std::vector<Datumseintrag>(std::size_t(1) << Datumsbits);
     std::vector<char> out_ = std::vector<char>(std::size_t(1) << 21);
     std::size_t laenge_ = 0;
 };

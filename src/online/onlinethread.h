@@ -7,7 +7,9 @@
 // Use (on the user-interface thread):
 //
 //     OnlineEinstellungen e;                 // plain values from the settings
-//     e.Bilddienstadresse = ...; e.Proxy = ...; e.Bilderverzeichnis = Bilderverzeichnis;
+//     e.Bilddienstadresse = ...;             // the settings' picture-service address
+//     e.Proxy = {server, port, user, password};  // as the settings hold them
+//     e.Bilderverzeichnis = Bilderverzeichnis;
 //     auto* t = new TOnlineThread(e, artikel);  // artikel may be nullptr;
 //                                               // EConvertError for a bad proxy port
 //     t->Herstellername = ...;               // Windows-1252 bytes
@@ -16,14 +18,18 @@
 //     connect(t, &TOnlineThread::OnNichtGefunden, fenster, ...);   // as wanted
 //     t->Resume();
 //
+// Before an automatic lookup ask InternetVerbunden() (online/verbindung.h)
+// unless the settings say not to.
+//
 // The events arrive on the user-interface thread, in their order, one at a
 // time: while a handler runs (even one that shows a message box) no further
 // event of the same lookup is delivered. OnFertig comes last and always (file
-// name empty when nothing was downloaded). With
-// FreeOnTerminate (the default) the object deletes itself right after
-// OnFertig: do not touch the pointer after Resume() except in the handlers,
-// and never delete it there. Connect with a receiver object, so a window that
-// goes away first simply no longer hears of the lookup.
+// name empty when nothing was downloaded). With FreeOnTerminate (the default)
+// the object deletes itself right after OnFertig: do not touch the pointer
+// after Resume() except in the handlers, and never delete it there. Connect
+// with a receiver object, so a window that goes away first simply no longer
+// hears of the lookup. Every lookup ends within OnlineEinstellungen's time
+// limits.
 
 #include "model/daten.h"
 #include "platform/ansistring.h"

@@ -111,14 +111,16 @@ TFensterEingabeFenster::TFensterEingabeFenster(QWidget* owner, TAddressLists& ad
     setModal(true);
     aufbauen();
 
-    // Creation: railway list, unit labels, translation.
+    // Creation: railway list, translation, unit labels. The units follow the
+    // translation, which would otherwise put "mm" back for imperial lengths.
     RazuListe = Einstellungen.bahnenEuropa ? liBahnenEuropa : liBahnenAmerika;
+    FormularLokalisieren(this);
     if (Einstellungen.laengenAmerika)
         for (const char* n : {"EingabeLaengeAngabe", "EingabeBreiteAngabe", "EingabeHoeheAngabe"})
             static_cast<QLabel*>(Feld(n))->setText(QString::fromLatin1(TxtZeilen));
     static_cast<QLabel*>(Feld("Gewichtangabe"))->setText(QString::fromLatin1(Gewichtseinheit));
-    FormularLokalisieren(this);
     okText_ = EingabeOk->text();
+    suchTabText_ = PageControl1->tabText(PageControl1->indexOf(TabSuchoptionen));
     if (const QScreen* s = screen()) {
         const QSize max = s->availableGeometry().size();
         setMaximumSize(max.width() - 10, max.height() - 25);
@@ -544,7 +546,7 @@ void TFensterEingabeFenster::ModusSetzen(Eingabemodus modus, std::int32_t nummer
         PageControl1->removeTab(such);
         TabSuchoptionen->hide();
     } else if (vorlageModus && such < 0) {
-        PageControl1->addTab(TabSuchoptionen, qs("Suchoptionen"));
+        PageControl1->addTab(TabSuchoptionen, suchTabText_);
     }
     if (Filtermodus) {
         PageControl1->setTabText(PageControl1->indexOf(TabSuchoptionen), QString::fromLatin1(TxtFilteroptionen));

@@ -260,6 +260,7 @@ private:
     bool erstesZeigen_ = true;
     int hilfekontext_ = 1001;
     QString okText_;
+    QString suchTabText_;
 };
 
 // The window while a command shows it.

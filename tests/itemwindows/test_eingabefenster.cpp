@@ -741,6 +741,13 @@ TEST_F(Eingabefenster, JedeBeschriftungHatIhrenEnglischenText)
     EXPECT_EQ(FehlendeUebersetzungen(&a, *ini), QStringList());
     THilfsDBformular h;
     EXPECT_EQ(FehlendeUebersetzungen(&h, *ini), QStringList());
+    // Imperial lengths read "lines" after the translation too; weight is g.
+    einstellungen.laengenAmerika = true;
+    TFensterEingabeFenster zoll(nullptr, adressen, listen, einstellungen);
+    for (const char* n : {"EingabeLaengeAngabe", "EingabeBreiteAngabe", "EingabeHoeheAngabe"})
+        EXPECT_EQ(zoll.Feld(n)->property("text").toString(), QStringLiteral("lines")) << n;
+    EXPECT_EQ(zoll.Feld("Gewichtangabe")->property("text").toString(), QStringLiteral("g"));
+    EXPECT_EQ(f.Feld("EingabeLaengeAngabe")->property("text").toString(), QStringLiteral("mm"));
     // Translated when created: the design's German texts are gone.
     EXPECT_EQ(f.Feld("EingabeBaureiheText")->property("text").toString(), QStringLiteral("Class:"));
     EXPECT_EQ(h.ButtonAbbrechen->text(), QStringLiteral("Cancel"));

@@ -1,8 +1,8 @@
 #pragma once
 // The settings form and store as the main window uses them, in one place.
-// Without a settings form (tools, the start of a test) the defaults apply.
 
 #include "mainwindow/zelltexte.h"
+#include "settings/einstellungswerte.h"
 #include "storage/dokumentzustand.h"
 #include "subsidiary/adressen.h"
 #include "subsidiary/hilfsdb.h"
@@ -14,29 +14,18 @@
 
 class QWidget;
 
-// The settings form's values the main window reads and writes.
-namespace Einstellungen {
+// The settings store as the main window moves it, through the settings
+// form (nothing happens without one). The values themselves are read from
+// Programmeinstellungen.
+namespace Einstellungsform {
 void Lesen();                      // TOptionen.EinstellungenLesen
 void Schreiben();                  // TOptionen.EinstellungenSchreiben
 void FensterpositionenLesen();     // secondary windows
 void FensterpositionenSchreiben();
-Listenoptionen Listen();           // cell-text switches and catalogue name
-int StatusPreisModus();
-void SetzeStatusPreisModus(int modus);
-int StatusMengenModus();
-void SetzeStatusMengenModus(int modus);
-bool KategorienGleich();
-bool KategorienGleichFrage();
-QString Hilfsdatenbanken();
-bool AutoSave();
-QString AutoSaveTime();
-bool DatumAusSystemsteuerung();
-QString DatumFormatBox();
-bool TippdesTages();
-bool DateiAutoLaden();
-QString Dateiname();
-QStringList Werkzeuge();           // "name=command" lines
 }
+
+// The cell-text switches and catalogue name of the settings.
+Listenoptionen ListenoptionenAusEinstellungen();
 
 // Translates a form from the language file; failures keep the design texts.
 void SprachdateiAnwenden(QWidget* form);

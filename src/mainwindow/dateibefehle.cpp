@@ -125,8 +125,8 @@ void THauptfenster::AutoSpeichernAnwenden()
 {
     // As at start-up: an interval of 0 or a broken number never fires.
     bool zahlOk = false;
-    const int minuten = Einstellungen::AutoSaveTime().trimmed().toInt(&zahlOk);
-    if (zahlOk && Einstellungen::AutoSave() && minuten > 0) {
+    const int minuten = Programmeinstellungen.AutoSpeicherzeit.trimmed().toInt(&zahlOk);
+    if (zahlOk && Programmeinstellungen.AutoSpeichern && minuten > 0) {
         SpeicherIntervall->setInterval(minuten * 60000);
         SpeicherIntervall->start();
     } else {

@@ -53,7 +53,7 @@ void THauptfenster::KatMarkenSetzen()
 
 void THauptfenster::SpaltentitelSetzen()
 {
-    Optionenstand = Einstellungen::Listen();
+    Optionenstand = ListenoptionenAusEinstellungen();
     for (int k = 1; k <= 11; ++k)
         Optionenstand.Zusatzfeldnamen[std::size_t(k - 1)] = ZusatzfeldName(k);
     const TZellen& layout = AngezeigtesLayout();
@@ -106,8 +106,8 @@ void THauptfenster::DatenAnzeigen()
         Datenbereich->setCurrentIndex(Modell->index(zeile, 0));
     }
 
-    StatusPreisZeigen(Einstellungen::StatusPreisModus());
-    StatusMengeZeigen(Einstellungen::StatusMengenModus());
+    StatusPreisZeigen(Programmeinstellungen.StatusPreisModus);
+    StatusMengeZeigen(Programmeinstellungen.StatusMengenModus);
     ArtikelbilderZeigen();
     QApplication::restoreOverrideCursor();
 }
@@ -126,7 +126,7 @@ void THauptfenster::StatusPreisZeigen(int modus)
     Panels[2]->setText(*text);
     if (modus >= 1 && modus <= 7)
         Aktionen.StatusPreis[std::size_t(modus)]->setChecked(true);
-    Einstellungen::SetzeStatusPreisModus(modus);
+    Programmeinstellungen.StatusPreisModus = modus;
     StatusBreitenSetzen();
 }
 
@@ -140,7 +140,7 @@ void THauptfenster::StatusMengeZeigen(int modus)
         return;
     Panels[1]->setText(*text);
     Aktionen.StatusMenge[modus == 1 ? 1 : 2]->setChecked(true);
-    Einstellungen::SetzeStatusMengenModus(modus);
+    Programmeinstellungen.StatusMengenModus = modus;
     StatusBreitenSetzen();
 }
 
@@ -164,9 +164,9 @@ void THauptfenster::ZeigeArtikel(ArtikelHandle a)
 
 bool THauptfenster::AngleichenErlaubt()
 {
-    if (!Einstellungen::KategorienGleich())
+    if (!Programmeinstellungen.KategorienGleich)
         return false;
-    if (Einstellungen::KategorienGleichFrage() && !Dok.LayoutsGleich)
+    if (Programmeinstellungen.KategorienGleichFrage && !Dok.LayoutsGleich)
         return MessageDlg(QString::fromLatin1(TxtAngleichenFrage), MsgDlgType::Confirmation, mbYesNo) == mrYes;
     return true;
 }

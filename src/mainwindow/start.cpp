@@ -121,14 +121,14 @@ void THauptfenster::FormActivate()
     } catch (...) {
         Druckdialog = nullptr;
     }
-    Einstellungen::FensterpositionenLesen();
+    Einstellungsform::FensterpositionenLesen();
     BildfensterpaarErzeugen(this);
     Dateiversion = 100;
     Dateiwaehrung = AnsiString::fromQString(formatLocale().waehrungssymbol);
     BeimBeenden = false;
     FensterpositionLesen();
     ProgrammverzeichnisGross = Programmverzeichnis;
-    Einstellungen::Lesen();
+    Einstellungsform::Lesen();
     HilfsDBLaden();
     SymbolleistenLesen();
 
@@ -146,13 +146,13 @@ void THauptfenster::FormActivate()
     SymbolleistenHaken();
 
     bool zahlOk = false;
-    const int minuten = Einstellungen::AutoSaveTime().trimmed().toInt(&zahlOk);
+    const int minuten = Programmeinstellungen.AutoSpeicherzeit.trimmed().toInt(&zahlOk);
     if (!zahlOk) {
         SpeicherIntervall->setInterval(600000);
     } else {
         SpeicherIntervall->setInterval(std::max(0, minuten) * 60000);
         // An interval of 0 never fires.
-        if (Einstellungen::AutoSave() && minuten > 0)
+        if (Programmeinstellungen.AutoSpeichern && minuten > 0)
             SpeicherIntervall->start();
         else
             SpeicherIntervall->stop();
@@ -180,7 +180,7 @@ void THauptfenster::FormActivate()
     ToolsMenueAufbauen();
     DatumsformatSetzen();
     Datenbereich->setFocus();
-    if (Einstellungen::TippdesTages())
+    if (Programmeinstellungen.TippdesTages)
         MenuExtrasTippClick();
 
     Kommandozeile();
@@ -197,8 +197,8 @@ void THauptfenster::Kommandozeile()
         Einrichten();
         return;  // even when it read as untitled: no second file on top of it
     }
-    if (Einstellungen::DateiAutoLaden() && !Einstellungen::Dateiname().isEmpty()) {
-        const QString name = Einstellungen::Dateiname();
+    if (Programmeinstellungen.DateiAutoLaden && !Programmeinstellungen.Startdatei.isEmpty()) {
+        const QString name = Programmeinstellungen.Startdatei;
         SetzeDateiname(name);
         DateiLesen(name);
         Einrichten();
@@ -227,14 +227,14 @@ void THauptfenster::Einrichten()
 
 void THauptfenster::HilfsDBLaden()
 {
-    const HilfsDBStartergebnis e = HilfsDBBeimStartLesen(this, HilfsDBLesedatei(Einstellungen::Hilfsdatenbanken()),
+    const HilfsDBStartergebnis e = HilfsDBBeimStartLesen(this, HilfsDBLesedatei(Programmeinstellungen.Hilfsdatenbanken),
                                                          Adresslisten, HilfsDBListen, HilfsDBWartezeit);
     HilfsDBQuelle = e.gelesen ? QFileInfo(e.datei).absoluteFilePath() : QString();
 }
 
 void THauptfenster::HilfsDBSpeichern()
 {
-    const QString ziel = HilfsDBDateiname(Einstellungen::Hilfsdatenbanken());
+    const QString ziel = HilfsDBDateiname(Programmeinstellungen.Hilfsdatenbanken);
     // Lists that did not come from this file (it was away at start, the
     // standard lists stood in) must not silently replace what it holds now.
     if (QFileInfo::exists(ziel) && !SamePathText(QFileInfo(ziel).absoluteFilePath(), HilfsDBQuelle)) {
@@ -273,7 +273,7 @@ void THauptfenster::FormClose()
     Statustext(QString::fromLatin1(TxtHilfsDBSpeichern));
     HilfsDBSpeichern();
     FensterpositionSchreiben();
-    Einstellungen::Schreiben();
+    Einstellungsform::Schreiben();
     SymbolleistenSchreiben();
     try {
         Modell->Neufuellen({});
@@ -330,7 +330,7 @@ void THauptfenster::FensterpositionLesen()
 
 void THauptfenster::FensterpositionSchreiben()
 {
-    Einstellungen::FensterpositionenSchreiben();
+    Einstellungsform::FensterpositionenSchreiben();
     Fensterposition p;
     const QRect r = normalGeometry().isValid() ? normalGeometry() : geometry();
     p.links = r.x();
@@ -361,7 +361,7 @@ void THauptfenster::SymbolleistenHaken()
 void THauptfenster::ToolsMenueAufbauen()
 {
     QMenu* tools = Aktionen.MenuTools;
-    const QStringList werkzeuge = Einstellungen::Werkzeuge();
+    const QStringList werkzeuge = Programmeinstellungen.Werkzeuge;
     for (const QString& zeile : werkzeuge) {
         const QString name = zeile.section(QLatin1Char('='), 0, 0);
         // The caption is taken as it is: no "&" becomes a mnemonic.
@@ -376,7 +376,7 @@ void THauptfenster::ToolsMenueAufbauen()
 void THauptfenster::ToolsMenueKlick(const QString& werkzeug)
 {
     QString befehl;
-    for (const QString& zeile : Einstellungen::Werkzeuge())
+    for (const QString& zeile : Programmeinstellungen.Werkzeuge)
         if (zeile.section(QLatin1Char('='), 0, 0) == werkzeug)
             befehl = zeile.section(QLatin1Char('='), 1);
     if (befehl.isEmpty())
@@ -404,8 +404,8 @@ void THauptfenster::SymbolleistenSchreiben()
 void THauptfenster::DatumsformatSetzen()
 {
     QString muster;
-    if (!Einstellungen::DatumAusSystemsteuerung() && !Einstellungen::DatumFormatBox().isEmpty())
-        muster = Einstellungen::DatumFormatBox().trimmed();
+    if (!Programmeinstellungen.DatumAusSystem && !Programmeinstellungen.Datumsmuster.isEmpty())
+        muster = Programmeinstellungen.Datumsmuster.trimmed();
     else
         muster = DatumsformatAusSystem(QLocale::system().dateFormat(QLocale::ShortFormat));
     DatumsEinstellung& e = Datumseinstellung();

@@ -23,14 +23,15 @@ QRect BildEinpassenRechteck(QSize bild, QSize bereich)
     return QRect((bereich.width() - w) / 2, (bereich.height() - h) / 2, w, h);
 }
 
-QPoint BildfensterPosition(const Bildfenstereinstellungen& e, bool istBild1, const QRect& ref, const QRect* other,
+QPoint BildfensterPosition(const Einstellungswerte& e, bool istBild1, const QRect& ref, const QRect* other,
                            QSize eigen)
 {
     const int refTop = ref.y(), refLeft = ref.x(), refHeight = ref.height(), refWidth = ref.width();
-    if (e.Platzierung == Bildplatzierung::Frei)
-        return istBild1 ? QPoint(e.Graphik_Links, e.Graphik_Oben) : QPoint(e.Graphik2_Links, e.Graphik2_Oben);
+    const TFensterpositionen& f = e.Fensterpositionen;
+    if (e.Bildort == Bildplatzierung::Frei)
+        return istBild1 ? QPoint(f.Graphik_Links, f.Graphik_Oben) : QPoint(f.Graphik2_Links, f.Graphik2_Oben);
     const bool zweites = !istBild1 && other;
-    switch (e.Platzierung) {
+    switch (e.Bildort) {
     case Bildplatzierung::Rechts:
         return zweites ? QPoint(other->x(), other->y() + other->height()) : QPoint(refLeft + refWidth, refTop);
     case Bildplatzierung::Unten:
@@ -46,7 +47,7 @@ QPoint BildfensterPosition(const Bildfenstereinstellungen& e, bool istBild1, con
     case Bildplatzierung::Frei:
         break;
     }
-    return QPoint(e.Graphik_Links, e.Graphik_Oben);
+    return QPoint(f.Graphik_Links, f.Graphik_Oben);
 }
 
 TBildfenster::TBildfenster(QWidget* owner)
@@ -131,7 +132,7 @@ bool TBildfenster::BildZeigen(const QString& name, const QString& caption, int r
 
     Bildkopie = bild;
     setWindowTitle(caption);
-    if (Bildfensteroptionen.AutoGroesse)
+    if (Programmeinstellungen.BildAutoGroesse)
         Bild->setPixmap(QPixmap::fromImage(bild));
     const QRect ref(refLeft, refTop, refWidth, refHeight);
     GroesseUndOrt(ref, other);
@@ -145,16 +146,17 @@ bool TBildfenster::BildZeigen(const QString& name, const QString& caption, int r
 
 void TBildfenster::GroesseUndOrt(const QRect& ref, TBildfenster* other)
 {
-    const Bildfenstereinstellungen& e = Bildfensteroptionen;
-    if (e.AutoGroesse) {
+    const Einstellungswerte& e = Programmeinstellungen;
+    const TFensterpositionen& f = e.Fensterpositionen;
+    if (e.BildAutoGroesse) {
         const QMargins m = rahmenraender();
         resize(Bildkopie.size());
         const int w = std::max(Bildkopie.width() + m.left() + m.right(), 100);
         const int h = std::max(Bildkopie.height() + m.top() + m.bottom(), 100);
         SetzeRahmengroesse(w, h);
     } else {
-        const int w = IstBild1 ? e.Graphik_Breite : e.Graphik2_Breite;
-        const int h = IstBild1 ? e.Graphik_Hoehe : e.Graphik2_Hoehe;
+        const int w = IstBild1 ? f.Graphik_Breite : f.Graphik2_Breite;
+        const int h = IstBild1 ? f.Graphik_Hoehe : f.Graphik2_Hoehe;
         // Nothing remembered yet (0 at first start): keep the window's size
         // rather than shrink it to nothing.
         if (w > 0 && h > 0)
@@ -188,11 +190,11 @@ void TBildfenster::FormResize()
 {
     if (isVisible()) {
         const QRect r = Rahmen();
-        Bildfenstereinstellungen& e = Bildfensteroptionen;
-        (IstBild1 ? e.Graphik_Breite : e.Graphik2_Breite) = r.width();
-        (IstBild1 ? e.Graphik_Hoehe : e.Graphik2_Hoehe) = r.height();
+        TFensterpositionen& f = Programmeinstellungen.Fensterpositionen;
+        (IstBild1 ? f.Graphik_Breite : f.Graphik2_Breite) = r.width();
+        (IstBild1 ? f.Graphik_Hoehe : f.Graphik2_Hoehe) = r.height();
     }
-    if (!Bildfensteroptionen.AutoGroesse)
+    if (!Programmeinstellungen.BildAutoGroesse)
         BildEinpassen(&Bildkopie);
 }
 

@@ -2,6 +2,7 @@
 // The two picture windows that show an item's pictures full size.
 
 #include "platform/ansistring.h"
+#include "settings/einstellungswerte.h"
 
 #include <QImage>
 #include <QPoint>
@@ -11,43 +12,16 @@
 
 class QLabel;
 
-// Where a picture window goes (the settings' placement radio buttons).
-enum class Bildplatzierung {
-    Rechts,     // GraphikAnzRechts: right of the reference window
-    Unten,      // GraphikAnzUnten: below it
-    ObenLinks,  // GraphikObenLinks: top left corner of the screen
-    Oben,       // GraphikAnzOben: above it
-    Links,      // GraphikAnzLinks: left of it
-    Frei,       // GraphikAnzFrei: where it was last time
-};
-
-// The settings values the picture windows use. The main window fills them
-// from the settings form and reads the remembered sizes back when it saves
-// the settings. Positions and sizes are those of the outer frame.
-struct Bildfenstereinstellungen {
-    bool AutoGroesse = true;  // GraphikAnzAutoGroesse: window takes the picture's size
-    Bildplatzierung Platzierung = Bildplatzierung::ObenLinks;
-    int Graphik_Oben = 22;
-    int Graphik_Links = 1;
-    int Graphik_Hoehe = 0;
-    int Graphik_Breite = 0;
-    int Graphik2_Oben = 22;
-    int Graphik2_Links = 300;
-    int Graphik2_Hoehe = 0;
-    int Graphik2_Breite = 0;
-};
-
-inline Bildfenstereinstellungen Bildfensteroptionen;
-
 // Rectangle a picture is drawn into inside an image area: shrunk (never
 // enlarged) with its aspect kept, centred. Empty for an empty area.
 QRect BildEinpassenRechteck(QSize bild, QSize bereich);
 
 // Top-left corner (x = left, y = top) of a picture window of outer size
-// eigen. ref is the reference window's frame; other the frame of picture 1's
+// eigen, placed by the settings' picture placement and remembered frames.
+// ref is the reference window's frame; other the frame of picture 1's
 // window for picture 2 (nullptr when there is none: then picture 2 is placed
 // as picture 1 would be, except "as last time", which keeps its own values).
-QPoint BildfensterPosition(const Bildfenstereinstellungen& e, bool istBild1, const QRect& ref, const QRect* other,
+QPoint BildfensterPosition(const Einstellungswerte& e, bool istBild1, const QRect& ref, const QRect* other,
                            QSize eigen);
 
 class TBildfenster : public QWidget {

@@ -440,6 +440,7 @@ void TOptionen::EinstellungenLesen()
             return QString::compare(a, b, Qt::CaseInsensitive) < 0;
         });
     }
+    WerteUebernehmen();
 }
 
 void TOptionen::EinstellungenSchreiben()

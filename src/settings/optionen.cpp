@@ -141,13 +141,15 @@ void FenstergroesseMerken(const QWidget* fenster, std::int32_t& hoehe, std::int3
 }
 
 TOptionen::TOptionen(QWidget* parent)
-    : QDialog(parent), Bilddienstadresse(QString::fromLatin1(StandardBilddienstadresse))
+    : QDialog(parent)
 {
+    Bilddienstadresse = QString::fromLatin1(StandardBilddienstadresse);
     setObjectName(QStringLiteral("Optionen"));
     setWindowTitle(T("Einstellungen"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
                    | Qt::WindowContextHelpButtonHint);
     aufbauen();
+    WerteUebernehmen();
     if (!Optionen)
         Optionen = this;
 }
@@ -601,6 +603,9 @@ void TOptionen::showEvent(QShowEvent* e)
 void TOptionen::done(int r)
 {
     FormClose();
+    // However the form closes, the program goes on with what it shows: the
+    // edits after OK and the close box, the stored settings after Cancel.
+    WerteUebernehmen();
     QDialog::done(r);
 }
 
@@ -738,6 +743,7 @@ void TOptionen::OKBtnClick()
     for (QLineEdit* e : {OnlineProxyServer, OnlineProxyPort, OnlineProxyUser})
         e->setText(e->text().trimmed());
     EinstellungenSchreiben();
+    WerteUebernehmen();
 
     WaehrungWechsel = false;
     if (AlteWaehrungBox->currentText() != WaehrungBox->currentText()
@@ -889,3 +895,58 @@ TProxyEinstellung TOptionen::Proxy() const
             OnlineProxyPasswort->text()};
 }
 AnsiString TOptionen::NeueWaehrung() const { return AnsiString::fromQString(WaehrungBox->currentText()); }
+
+void TOptionen::WerteUebernehmen()
+{
+    Einstellungswerte& w = Programmeinstellungen;
+    w.AutoSpeichernBeiEnde = AutoSpeichernBeiEnde();
+    w.AutoSpeichern = AutoSpeichernEin();
+    w.AutoSpeicherzeit = AutoSaveTime->text();
+    w.RueckfrageBeiEnde = RueckfrageBeiEnde();
+    w.KategorienGleich = KategorienGleichEin();
+    w.KategorienGleichFrage = KategorienGleichRueckfrage();
+
+    w.Standardhersteller = StandardherstellerText();
+    w.Standardbahngesellschaft = StandardbahngesellschaftText();
+    w.StandardEpoche = StandardEpocheText();
+    w.Sammlerkatalog = SammlerkatalogName();
+    w.BahnenAmerikanisch = BahnenAmerikanisch();
+    w.LaengenMetrisch = Laengen_Metrisch->isChecked();
+
+    switch (BildanzeigeModus()) {
+    case Bildanzeige::Automatisch: w.Bildanzeigemodus = Einstellungswerte::Bildanzeige::Automatisch; break;
+    case Bildanzeige::Immer: w.Bildanzeigemodus = Einstellungswerte::Bildanzeige::Immer; break;
+    default: w.Bildanzeigemodus = Einstellungswerte::Bildanzeige::Manuell; break;
+    }
+    switch (BildortCode()) {
+    case 2: w.Bildort = Bildplatzierung::Frei; break;
+    case 4: w.Bildort = Bildplatzierung::Rechts; break;
+    case 8: w.Bildort = Bildplatzierung::Links; break;
+    case 16: w.Bildort = Bildplatzierung::Oben; break;
+    case 32: w.Bildort = Bildplatzierung::Unten; break;
+    default: w.Bildort = Bildplatzierung::ObenLinks; break;
+    }
+    w.BildAutoGroesse = BildFenstergroesseAnpassen();
+    w.BildFokus = GraphikFocusInAnzeige->isChecked();
+    w.Slideshow = Slideshow();
+    switch (BildkopierenModus()) {
+    case Bildkopieren::Immer: w.Bilder = Einstellungswerte::Bildkopieren::Immer; break;
+    case Bildkopieren::Nie: w.Bilder = Einstellungswerte::Bildkopieren::Nie; break;
+    default: w.Bilder = Einstellungswerte::Bildkopieren::Nachfragen; break;
+    }
+
+    w.DateiAutoLaden = StartdateiLaden();
+    w.Startdatei = Dateiname->text();
+    w.Hilfsdatenbanken = Hilfsdatenbanken->text();
+    w.DatumAusSystem = DatumAusSystem();
+    w.Datumsmuster = DatumFormatBox->currentText();
+    w.BildschriftFuerDruck = BildschriftFuerDruck();
+    w.DruckGraphikOben = DruckGraphikOben->isChecked();
+    w.TippdesTages = TippDesTagesZeigen();
+    w.Kurzbeschreibung = Kurzbeschreibung();
+
+    w.BildsucheBeiNeu = BildsucheBeiNeu();
+    w.BildsucheBeiAendern = BildsucheBeiAendern();
+    w.VerbindungNichtPruefen = VerbindungNichtPruefen();
+    w.Proxy = Proxy();
+}

@@ -1,9 +1,11 @@
 #pragma once
-// The settings form, which is also the program's store of settings while it
-// runs: other windows read its controls through the accessors below. Its
-// single instance is `Optionen`.
+// The settings form. It moves the settings between the store and its
+// controls, and hands them to the rest of the program as plain values
+// (Programmeinstellungen, einstellungswerte.h) when it reads the store and
+// on OK; nobody else reads its controls. Its single instance is `Optionen`.
 
 #include "platform/ansistring.h"
+#include "settings/einstellungswerte.h"
 
 #include <QDialog>
 #include <QString>
@@ -25,28 +27,12 @@ class QWidget;
 class TUpDown;
 class Einstellungsspeicher;
 
-// Remembered window positions and sizes, one field per stored value.
-struct TFensterpositionen {
-    std::int32_t Graphik_Oben = 0, Graphik_Links = 0, Graphik_Hoehe = 0, Graphik_Breite = 0;
-    std::int32_t Graphik2_Oben = 0, Graphik2_Links = 0, Graphik2_Hoehe = 0, Graphik2_Breite = 0;
-    std::int32_t WdObenAnzeige = 0, WdLinksAnzeige = 0;
-    std::int32_t WdObenEingabe = 0, WdLinksEingabe = 0;
-    std::int32_t WdObenUeber = 0, WdLinksUeber = 0;
-    std::int32_t WdObenOptionen = 0, WdLinksOptionen = 0;
-    std::int32_t WdGesamtOben = 0, WdGesamtLinks = 0, WdGesamtHoehe = 0;
-};
-
 // Moves a window to a remembered place; sizes of 0 or less leave its size.
 void FensterpositionAnwenden(QWidget* fenster, std::int32_t oben, std::int32_t links,
                              std::int32_t hoehe = 0, std::int32_t breite = 0);
 // Takes a window's place (and size) into remembered fields.
 void FensterpositionMerken(const QWidget* fenster, std::int32_t& oben, std::int32_t& links);
 void FenstergroesseMerken(const QWidget* fenster, std::int32_t& hoehe, std::int32_t& breite);
-
-struct TProxyEinstellung {
-    QString Server, Port, Benutzer, Passwort;
-    bool verwendet() const { return !Server.isEmpty(); }
-};
 
 class TOptionen : public QDialog {
     Q_OBJECT
@@ -60,26 +46,29 @@ public:
     void FensterpositionenLesen();
     void FensterpositionenSchreiben();
 
-    // Fields other windows read or write.
+    // Takes the controls into Programmeinstellungen (reading the store and
+    // OK do it; a test that sets controls does it too).
+    void WerteUebernehmen();
+
+    // The currency change of the last OK, for the main window.
     bool WaehrungWechsel = false;
     double KursNeu = 0.0;
     double KursAlt = 0.0;
-    TFensterpositionen Fensterpositionen;
-    std::int32_t MaxBildhoehe = 700;  // 0.1 mm
-    // Opt_Stueck, Opt_Preis, Opt_Schaetzwert, Opt_Kaufpreis, Opt_Wertsteig,
-    // Opt_Laenge, Opt_Zustand, Opt_AUK.
-    std::array<bool, 8> Statistikoptionen{true, true, false, true, true, true, false, false};
-    QStringList Werkzeugliste;  // "name=command", sorted
-    QString Wartungsintervall = QStringLiteral("180");
-    bool WartungNurFahrzeuge = false;
-    std::int32_t StatusPreisModus = 1;
-    std::int32_t StatusMengenModus = 1;
+    // Settings without a control: they live in Programmeinstellungen.
+    TFensterpositionen& Fensterpositionen = Programmeinstellungen.Fensterpositionen;
+    std::int32_t& MaxBildhoehe = Programmeinstellungen.MaxBildhoehe;  // 0.1 mm
+    std::array<bool, 8>& Statistikoptionen = Programmeinstellungen.Statistikoptionen;
+    QStringList& Werkzeugliste = Programmeinstellungen.Werkzeuge;
+    QString& Wartungsintervall = Programmeinstellungen.Wartungsintervall;
+    bool& WartungNurFahrzeuge = Programmeinstellungen.WartungNurFahrzeuge;
+    std::int32_t& StatusPreisModus = Programmeinstellungen.StatusPreisModus;
+    std::int32_t& StatusMengenModus = Programmeinstellungen.StatusMengenModus;
     // Base address of the picture service: the built-in one unless the store
     // names another.
-    QString Bilddienstadresse;
+    QString& Bilddienstadresse = Programmeinstellungen.Bilddienstadresse;
     QStringList Waehrungsliste;  // lines of "waehrung.umr" while the form is open
 
-    // Typed views of the controls for the rest of the program.
+    // Typed views of the controls; WerteUebernehmen hands them on.
     bool AutoSpeichernBeiEnde() const;
     bool AutoSpeichernEin() const;
     int AutoSpeichernMinuten() const;

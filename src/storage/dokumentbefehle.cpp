@@ -5,7 +5,7 @@
 #include "platform/dialogs.h"
 #include "platform/format.h"
 #include "platform/paths.h"
-#include "settings/optionen.h"
+#include "settings/einstellungswerte.h"
 #include "storage/datei.h"
 #include "storage/modaldialog.h"
 #include "storage/passwortdialog.h"
@@ -27,12 +27,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-std::optional<Dokumenteinstellungen>& festeEinstellungen()
-{
-    static std::optional<Dokumenteinstellungen> e;
-    return e;
-}
-
 fs::path Pfad(const QString& s) { return fs::path(s.toStdU16String()); }
 
 // Save reattaches the timer handler however it ends.
@@ -84,26 +78,6 @@ QString FreierBildname(const QString& name, const QSet<QString>& vergeben, const
     }
 }
 }  // namespace
-
-Dokumenteinstellungen DokumenteinstellungenLesen()
-{
-    if (festeEinstellungen())
-        return *festeEinstellungen();
-    Dokumenteinstellungen e;
-    if (!Optionen)
-        return e;
-    e.AutoSpeichernBeiEnde = Optionen->AutoSpeichernBeiEnde();
-    e.RueckfrageBeiEnde = Optionen->RueckfrageBeiEnde();
-    switch (Optionen->BildkopierenModus()) {
-    case TOptionen::Bildkopieren::Immer: e.Bilder = Dokumenteinstellungen::Bildkopieren::Immer; break;
-    case TOptionen::Bildkopieren::Nie: e.Bilder = Dokumenteinstellungen::Bildkopieren::Nie; break;
-    default: e.Bilder = Dokumenteinstellungen::Bildkopieren::Nachfragen; break;
-    }
-    e.Sammlerkatalog = Optionen->SammlerkatalogName();
-    return e;
-}
-
-void SetzeDokumenteinstellungen(std::optional<Dokumenteinstellungen> e) { festeEinstellungen() = std::move(e); }
 
 QString OeffnenFilter()
 {
@@ -160,7 +134,7 @@ void DateiNeu(Dokumentzustand& z, Hauptfensterdienste& d, QWidget* fenster)
 
 void SpurweiteWaehlen(Hauptfensterdienste& d, QWidget* fenster)
 {
-    SpurweiteWaehlenDialog(fenster, DokumenteinstellungenLesen().Sammlerkatalog);
+    SpurweiteWaehlenDialog(fenster, Programmeinstellungen.Sammlerkatalog);
     d.ZeigeKategorie(1);
 }
 
@@ -272,9 +246,9 @@ void DateiSpeichernUnter(Dokumentzustand& z, Hauptfensterdienste& d, QWidget* fe
     }
 
     bool kopieren = false;
-    switch (DokumenteinstellungenLesen().Bilder) {
-    case Dokumenteinstellungen::Bildkopieren::Immer: kopieren = true; break;
-    case Dokumenteinstellungen::Bildkopieren::Nie: kopieren = false; break;
+    switch (Programmeinstellungen.Bilder) {
+    case Einstellungswerte::Bildkopieren::Immer: kopieren = true; break;
+    case Einstellungswerte::Bildkopieren::Nie: kopieren = false; break;
     default: kopieren = BilderKopierenFragen(); break;
     }
 
@@ -474,7 +448,7 @@ bool DateiKopieren(const QString& quelleName, const QString& zielName)
 
 bool DarfSchliessen(Dokumentzustand& z, Hauptfensterdienste& d, QWidget* fenster, bool beimBeenden)
 {
-    const Dokumenteinstellungen e = DokumenteinstellungenLesen();
+    const Einstellungswerte& e = Programmeinstellungen;
     const bool beendenFragen = e.RueckfrageBeiEnde && beimBeenden;
     if (!z.Geaendert) {
         if (beendenFragen)

@@ -1,14 +1,13 @@
 #pragma once
 // The File commands over the document: New, Open, Save, Save As, auto-save,
 // the close question, the password command, and the picture copying of
-// Save As. The main window's handlers call these with itself as the document
+// Save As. They follow Programmeinstellungen (settings/einstellungswerte.h). The main window's handlers call these with itself as the document
 // state, the services and the owner of the dialogs.
 
 #include "storage/dokumentzustand.h"
 
 #include <QString>
 #include <QStringList>
-#include <optional>
 
 class QWidget;
 
@@ -17,18 +16,6 @@ inline constexpr const char* TxtAllgemeinerKopierfehler = "Allgemeiner Fehler be
 inline constexpr const char* TxtBilderFehlen =
     "These pictures could not be found and were not copied; the items keep their previous picture names:";
 inline constexpr const char* Vorlagedateiname = "normally.swv";
-
-// The settings the commands follow.
-struct Dokumenteinstellungen {
-    bool AutoSpeichernBeiEnde = false;  // AutoSaveEnd
-    bool RueckfrageBeiEnde = false;     // AnfrageProgrammEnde
-    enum class Bildkopieren { Immer, Nachfragen, Nie } Bilder = Bildkopieren::Nachfragen;
-    AnsiString Sammlerkatalog;          // empty: none
-};
-// From the settings form, or its defaults when there is none.
-Dokumenteinstellungen DokumenteinstellungenLesen();
-// Tests: fixed settings instead of the form's (nullopt restores the form).
-void SetzeDokumenteinstellungen(std::optional<Dokumenteinstellungen> e);
 
 // The filters of the two file dialogs (";;"-separated, in the dialog's order).
 QString OeffnenFilter();

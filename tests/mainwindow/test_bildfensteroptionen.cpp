@@ -1,4 +1,3 @@
-#include "mainwindow/anbindung.h"
 #include "pictures/bildfenster.h"
 #include "settings/optionen.h"
 #include "settings/settingsstore.h"
@@ -9,7 +8,7 @@
 #include <gtest/gtest.h>
 
 // The picture windows take placement and remembered frames from the settings
-// form, and hand the frames back when the positions are written.
+// values, which the settings form fills and writes back into the store.
 TEST(Bildfensteroptionen, FollowTheSettingsAndGoBackIntoTheStore)
 {
     QTemporaryDir dir;
@@ -27,13 +26,13 @@ TEST(Bildfensteroptionen, FollowTheSettingsAndGoBackIntoTheStore)
     {
         TOptionen form;
         Optionen = &form;
-        Einstellungen::FensterpositionenLesen();
-        Einstellungen::Lesen();
-        EXPECT_EQ(Bildfensteroptionen.Platzierung, Bildplatzierung::Rechts);
-        EXPECT_FALSE(Bildfensteroptionen.AutoGroesse);
-        EXPECT_EQ(Bildfensteroptionen.Graphik2_Breite, 321);
-        Bildfensteroptionen.Graphik_Hoehe = 222;  // the window was resized
-        Einstellungen::FensterpositionenSchreiben();
+        form.FensterpositionenLesen();
+        form.EinstellungenLesen();
+        EXPECT_EQ(Programmeinstellungen.Bildort, Bildplatzierung::Rechts);
+        EXPECT_FALSE(Programmeinstellungen.BildAutoGroesse);
+        EXPECT_EQ(Programmeinstellungen.Fensterpositionen.Graphik2_Breite, 321);
+        Programmeinstellungen.Fensterpositionen.Graphik_Hoehe = 222;  // the window was resized
+        form.FensterpositionenSchreiben();
         Optionen = nullptr;
     }
     {
@@ -41,6 +40,6 @@ TEST(Bildfensteroptionen, FollowTheSettingsAndGoBackIntoTheStore)
         form.FensterpositionenLesen();
         EXPECT_EQ(form.Fensterpositionen.Graphik_Hoehe, 222);
     }
-    Bildfensteroptionen = Bildfenstereinstellungen{};
+    Programmeinstellungen = Einstellungswerte{};
     Einstellungsspeicher::SetzeDatei(QString());
 }

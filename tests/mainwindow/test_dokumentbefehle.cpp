@@ -83,6 +83,7 @@ protected:
         HilfsDBDateiSchreiben(HilfsDBStandarddatei(), adressen, werte);
         DokumentLeeren();
         Einstellungsspeicher::SetzeDatei(ordner_ + QStringLiteral("settings.ini"));
+        Programmeinstellungen = Einstellungswerte{};
         optionen_ = std::make_unique<TOptionen>();
         Optionen = optionen_.get();
         Optionen->AnfrageProgrammEnde->setChecked(false);
@@ -290,6 +291,7 @@ TEST_F(Dateibefehle, CloseQuestionFromTheWindow)
     }
     // With the quit question on and Yes to saving, the window closes after the save.
     Optionen->AnfrageProgrammEnde->setChecked(true);
+    Optionen->WerteUebernehmen();
     ScriptedDialogs dialoge;
     dialoge.answer(mrYes);
     dialoge.file({true, ordner_ + "b.swd", 0});
@@ -333,6 +335,7 @@ TEST_F(Dateibefehle, AutoSaveRunsOnTheTimerAndResumesAfterTheCloseQuestion)
 
     // with auto-save off the stopped timer stays stopped
     Optionen->AutoSave->setChecked(false);
+    Optionen->WerteUebernehmen();
     ArtikelEintragen(w, "9");
     dialoge.answer(mrYes);
     dialoge.file({true, ordner_ + "c.swd", 0});

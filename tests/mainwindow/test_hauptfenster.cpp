@@ -93,6 +93,7 @@ protected:
         DokumentLeeren();
         // A settings store of this test only, and the settings form over it.
         Einstellungsspeicher::SetzeDatei(ordner_ + QStringLiteral("settings.ini"));
+        Programmeinstellungen = Einstellungswerte{};
         optionen_ = std::make_unique<TOptionen>();
         Optionen = optionen_.get();
         // Every value in the store, so single ones can be changed below.
@@ -642,11 +643,13 @@ TEST_F(Hauptfenster, DescriptionAndHeadingsFollowTheSettings)
     Artikelliste->Farbgebung = "black";
     Optionen->RazuInText->setChecked(true);
     Optionen->FarbeInText->setChecked(true);
+    Optionen->WerteUebernehmen();
     w.SpaltentitelSetzen();
     w.DatenAnzeigen();
     EXPECT_EQ(Spalte(w, 2).value(0), QStringLiteral("DB Steam loco BR 01 (black)"));
     Kategorien[0]->Spalten.push_back({6, 60, 1});
     Optionen->Sammlerkatalog->setEditText(QStringLiteral("MIBA"));
+    Optionen->WerteUebernehmen();
     w.ZeigeKategorie(1);
     EXPECT_EQ(Titel(w).last(), QStringLiteral("MIBAnumber"));
 }
@@ -953,6 +956,7 @@ TEST_F(Hauptfenster, ClickInTheHeadingAsksToEqualiseDifferentLayouts)
     }
     // Without the question the layouts are equalised at once.
     Optionen->KategorienGleichFrage->setChecked(false);
+    Optionen->WerteUebernehmen();
     ScriptedDialogs dialoge;
     QTest::mousePress(kopf, Qt::LeftButton, {}, QPoint(5, 5));
     QTest::mouseRelease(kopf, Qt::LeftButton, {}, QPoint(5, 5));
@@ -962,6 +966,7 @@ TEST_F(Hauptfenster, ClickInTheHeadingAsksToEqualiseDifferentLayouts)
     EXPECT_EQ(Kategorien[1]->Spalten, Kategorien[0]->Spalten);
     // With equal layouts switched off nothing is copied.
     Optionen->KategorienGleich->setChecked(false);
+    Optionen->WerteUebernehmen();
     Kategorien[0]->Spalten.pop_back();
     QTest::mousePress(kopf, Qt::LeftButton, {}, QPoint(5, 5));
     QTest::mouseRelease(kopf, Qt::LeftButton, {}, QPoint(5, 5));

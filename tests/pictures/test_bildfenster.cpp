@@ -38,11 +38,11 @@ TEST(BildEinpassen, FitCases)
 
 TEST(BildfensterPosition, PlacementTable)
 {
-    Bildfenstereinstellungen e;
-    e.Graphik_Oben = 11;
-    e.Graphik_Links = 12;
-    e.Graphik2_Oben = 21;
-    e.Graphik2_Links = 22;
+    Einstellungswerte e;
+    e.Fensterpositionen.Graphik_Oben = 11;
+    e.Fensterpositionen.Graphik_Links = 12;
+    e.Fensterpositionen.Graphik2_Oben = 21;
+    e.Fensterpositionen.Graphik2_Links = 22;
     const QRect ref(100, 200, 600, 400);    // left 100, top 200, width 600, height 400
     const QRect eins(700, 200, 150, 120);   // picture 1's window
     const QSize eigen(150, 90);
@@ -60,7 +60,7 @@ TEST(BildfensterPosition, PlacementTable)
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(int(f.p));
-        e.Platzierung = f.p;
+        e.Bildort = f.p;
         EXPECT_EQ(BildfensterPosition(e, true, ref, nullptr, eigen), f.bild1);
         EXPECT_EQ(BildfensterPosition(e, false, ref, &eins, eigen), f.bild2);
         EXPECT_EQ(BildfensterPosition(e, false, ref, nullptr, eigen), f.bild2OhneAnderes);
@@ -73,19 +73,19 @@ class BildfensterTest : public ::testing::Test {
 protected:
     QTemporaryDir ordner;
     QString altesVerzeichnis;
-    Bildfenstereinstellungen alteOptionen;
+    Einstellungswerte alteOptionen;
 
     void SetUp() override
     {
         altesVerzeichnis = Bilderverzeichnis;
-        alteOptionen = Bildfensteroptionen;
+        alteOptionen = Programmeinstellungen;
         Bilderverzeichnis = ordner.path() + "/";
-        Bildfensteroptionen = Bildfenstereinstellungen();
+        Programmeinstellungen = Einstellungswerte();
     }
     void TearDown() override
     {
         Bilderverzeichnis = altesVerzeichnis;
-        Bildfensteroptionen = alteOptionen;
+        Programmeinstellungen = alteOptionen;
     }
     QString pcx(const QString& name, int w, int h, bool sechzehn)
     {
@@ -113,12 +113,12 @@ TEST_F(BildfensterTest, AutomaticSizeGrowsSmallPicturesTo100)
 
 TEST_F(BildfensterTest, RememberedSizeShrinksThePictureCentred)
 {
-    Bildfensteroptionen.AutoGroesse = false;
-    Bildfensteroptionen.Platzierung = Bildplatzierung::Rechts;
-    Bildfensteroptionen.Graphik_Breite = 200;
-    Bildfensteroptionen.Graphik_Hoehe = 100;
-    Bildfensteroptionen.Graphik2_Breite = 120;
-    Bildfensteroptionen.Graphik2_Hoehe = 80;
+    Programmeinstellungen.BildAutoGroesse = false;
+    Programmeinstellungen.Bildort = Bildplatzierung::Rechts;
+    Programmeinstellungen.Fensterpositionen.Graphik_Breite = 200;
+    Programmeinstellungen.Fensterpositionen.Graphik_Hoehe = 100;
+    Programmeinstellungen.Fensterpositionen.Graphik2_Breite = 120;
+    Programmeinstellungen.Fensterpositionen.Graphik2_Hoehe = 80;
     TBildfenster eins, zwei;
     zwei.IstBild1 = false;
     ASSERT_TRUE(eins.BildZeigen(pcx("a.pcx", 400, 100, false), "A", 200, 100, 400, 600, nullptr));
@@ -145,9 +145,9 @@ TEST_F(BildfensterTest, RememberedSizeShrinksThePictureCentred)
 
     // Resizing a shown window remembers its size for its picture number.
     zwei.SetzeRahmengroesse(150, 90);
-    EXPECT_EQ(Bildfensteroptionen.Graphik2_Breite, 150);
-    EXPECT_EQ(Bildfensteroptionen.Graphik2_Hoehe, 90);
-    EXPECT_EQ(Bildfensteroptionen.Graphik_Breite, 200);
+    EXPECT_EQ(Programmeinstellungen.Fensterpositionen.Graphik2_Breite, 150);
+    EXPECT_EQ(Programmeinstellungen.Fensterpositionen.Graphik2_Hoehe, 90);
+    EXPECT_EQ(Programmeinstellungen.Fensterpositionen.Graphik_Breite, 200);
     EXPECT_EQ(zwei.Rahmen().size(), QSize(150, 90));
     EXPECT_EQ(zwei.Bild->pixmap().size(), zwei.size());  // drawn again
 }
@@ -156,9 +156,9 @@ TEST_F(BildfensterTest, RememberedSizeShrinksThePictureCentred)
 // its design size instead of shrinking to nothing, and the picture shows.
 TEST_F(BildfensterTest, WithoutARememberedSizeTheDesignSizeIsKept)
 {
-    Bildfensteroptionen.AutoGroesse = false;
-    Bildfensteroptionen.Graphik_Breite = 0;
-    Bildfensteroptionen.Graphik_Hoehe = 0;
+    Programmeinstellungen.BildAutoGroesse = false;
+    Programmeinstellungen.Fensterpositionen.Graphik_Breite = 0;
+    Programmeinstellungen.Fensterpositionen.Graphik_Hoehe = 0;
     TBildfenster f;
     const QSize entwurf = f.size();
     ASSERT_TRUE(f.BildZeigen(pcx("a.pcx", 40, 30, false), "A", 200, 100, 400, 600, nullptr));
@@ -190,9 +190,9 @@ TEST_F(BildfensterTest, Screenshot)
     const QByteArray ziel = qgetenv("RAZU_SCREENSHOT");
     if (ziel.isEmpty())
         GTEST_SKIP() << "set RAZU_SCREENSHOT to a PNG path to write one";
-    Bildfensteroptionen.AutoGroesse = false;
-    Bildfensteroptionen.Graphik_Breite = 420;
-    Bildfensteroptionen.Graphik_Hoehe = 300;
+    Programmeinstellungen.BildAutoGroesse = false;
+    Programmeinstellungen.Fensterpositionen.Graphik_Breite = 420;
+    Programmeinstellungen.Fensterpositionen.Graphik_Hoehe = 300;
     // A 16-colour picture 630 pixels wide: padded lines that would shear if rows were spaced wrongly.
     QList<QRgb> farben = {qRgb(0, 0, 0),       qRgb(255, 255, 255), qRgb(135, 190, 235), qRgb(40, 140, 40),
                           qRgb(200, 30, 30),   qRgb(90, 90, 90),    qRgb(240, 200, 40),  qRgb(120, 70, 30)};

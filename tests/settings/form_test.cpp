@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QHelpEvent>
 #include <QTest>
@@ -320,6 +321,40 @@ TEST_F(FormTest, CancelReadsTheStoredSettingsBack)
     EXPECT_TRUE(o.AutoSpeichernEin());
     EXPECT_EQ(o.Fensterpositionen.WdLinksOptionen, o.pos().x());
     EXPECT_EQ(o.Fensterpositionen.WdObenOptionen, o.pos().y());
+}
+
+// The rest of the program sees the settings only as values: edits reach them
+// on OK and through the close box, Cancel gives the stored ones back.
+TEST_F(FormTest, ClosingHandsTheShownSettingsToTheProgram)
+{
+    TOptionen o;
+    o.EinstellungenLesen();
+    o.EinstellungenSchreiben();
+    EXPECT_FALSE(Programmeinstellungen.AutoSpeichern);
+    EXPECT_EQ(Programmeinstellungen.Sammlerkatalog.view(), "");
+
+    o.show();
+    teil<QCheckBox>(o, "AutoSave")->setChecked(true);
+    teil<QComboBox>(o, "Sammlerkatalog")->setEditText("Ebel");
+    QTest::mouseClick(teil<QRadioButton>(o, "GraphikKopierenNie"), Qt::LeftButton);
+    EXPECT_FALSE(Programmeinstellungen.AutoSpeichern);  // not while the form is open
+    klick(o, "CancelBtn");
+    EXPECT_FALSE(Programmeinstellungen.AutoSpeichern);
+    EXPECT_EQ(Programmeinstellungen.Bilder, Einstellungswerte::Bildkopieren::Nachfragen);
+
+    o.show();
+    teil<QCheckBox>(o, "AutoSave")->setChecked(true);
+    teil<QComboBox>(o, "Sammlerkatalog")->setEditText("Ebel");
+    QTest::mouseClick(teil<QRadioButton>(o, "GraphikKopierenNie"), Qt::LeftButton);
+    klick(o, "OkBtn");
+    EXPECT_TRUE(Programmeinstellungen.AutoSpeichern);
+    EXPECT_EQ(Programmeinstellungen.Sammlerkatalog.view(), "Ebel");
+    EXPECT_EQ(Programmeinstellungen.Bilder, Einstellungswerte::Bildkopieren::Nie);
+
+    o.show();
+    teil<QCheckBox>(o, "AnfrageProgrammEnde")->setChecked(true);
+    o.close();
+    EXPECT_TRUE(Programmeinstellungen.RueckfrageBeiEnde);
 }
 
 TEST_F(FormTest, HelpOpensContext30000)

@@ -26,6 +26,7 @@ protected:
         SetzeSchluesseldatei(dir.filePath("keys/proxy.key"));
         SetProgramFolder(dir.filePath("prog"));
         Programmverzeichnis.clear();
+        Programmeinstellungen = Einstellungswerte{};
         LetzterTipp = 0;
         Druckschriftgroesse = 8;
         Webadresse.clear();
@@ -36,6 +37,7 @@ protected:
         Einstellungsspeicher::SetzeDatei({});
         SetzeSchluesseldatei({});
         SetProgramFolder({});
+        Programmeinstellungen = Einstellungswerte{};
     }
     QByteArray storeBytes() const
     {

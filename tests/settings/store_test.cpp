@@ -114,13 +114,18 @@ TEST_F(StoreTest, ValuesKeepTheirKind)
 
 TEST_F(StoreTest, EverySettingSurvivesAWriteAndARead)
 {
+    // The design state, before anything is changed: the settings without a
+    // control are the run's values, shared by every form.
+    QStringList design;
+    {
+        TOptionen frisch;
+        design = Zustand(frisch);
+    }
     TOptionen a;
     AllesAendern(a);
     const QStringList vorher = Zustand(a);
     {
         // Every compared entry really differs from the design state.
-        TOptionen frisch;
-        const QStringList design = Zustand(frisch);
         ASSERT_EQ(design.size(), vorher.size());
         for (int i = 0; i < design.size(); ++i)
             if (!design[i].startsWith("Statistik") && !design[i].startsWith("Bahnen_") && !design[i].startsWith("Laengen_")
@@ -135,6 +140,7 @@ TEST_F(StoreTest, EverySettingSurvivesAWriteAndARead)
 
     LetzterTipp = 0;
     Druckschriftgroesse = 8;
+    Programmeinstellungen = Einstellungswerte{};
     TOptionen b;
     b.EinstellungenLesen();
     EXPECT_EQ(Zustand(b), vorher);
@@ -388,13 +394,17 @@ TEST_F(StoreTest, WindowPositions)
                             &f.WdObenOptionen, &f.WdLinksOptionen, &f.WdGesamtOben, &f.WdGesamtLinks, &f.WdGesamtHoehe})
         *p = 100 + i++;
     a.FensterpositionenSchreiben();
+    // The positions are the run's values: start the reading form from the defaults.
+    const TFensterpositionen geschrieben = a.Fensterpositionen;
+    Programmeinstellungen = Einstellungswerte{};
     TOptionen b;
     b.FensterpositionenLesen();
-    EXPECT_EQ(std::memcmp(&a.Fensterpositionen, &b.Fensterpositionen, sizeof(TFensterpositionen)), 0);
+    EXPECT_EQ(std::memcmp(&geschrieben, &b.Fensterpositionen, sizeof(TFensterpositionen)), 0);
     EXPECT_EQ(b.pos(), QPoint(b.Fensterpositionen.WdLinksOptionen, b.Fensterpositionen.WdObenOptionen));
 
     // Any missing value: the fixed defaults, also over values read; sizes stay.
     Setze("Graphik2_Oben", std::nullopt);
+    Programmeinstellungen = Einstellungswerte{};
     TOptionen c;
     c.Fensterpositionen.Graphik_Hoehe = 5;
     c.FensterpositionenLesen();

@@ -7,6 +7,7 @@
 #include "pictures/bildladen.h"
 #include "platform/inifile.h"
 #include "platform/paths.h"
+#include "settings/einstellungswerte.h"
 #include "settings/locale.h"
 #include "storage/datei.h"
 #include "storage/dokumentbefehle.h"
@@ -27,6 +28,23 @@
 #include <QTemporaryDir>
 
 namespace {
+
+// The settings the document commands follow, as the tests set them.
+struct Dokumenteinstellungen {
+    bool AutoSpeichernBeiEnde = false;
+    bool RueckfrageBeiEnde = false;
+    using Bildkopieren = Einstellungswerte::Bildkopieren;
+    Bildkopieren Bilder = Bildkopieren::Nachfragen;
+    AnsiString Sammlerkatalog;
+};
+
+void SetzeDokumenteinstellungen(const Dokumenteinstellungen& e)
+{
+    Programmeinstellungen.AutoSpeichernBeiEnde = e.AutoSpeichernBeiEnde;
+    Programmeinstellungen.RueckfrageBeiEnde = e.RueckfrageBeiEnde;
+    Programmeinstellungen.Bilder = e.Bilder;
+    Programmeinstellungen.Sammlerkatalog = e.Sammlerkatalog;
+}
 
 class BefehlsDienste : public FakeDienste {
 public:
@@ -88,7 +106,7 @@ protected:
     }
     void TearDown() override
     {
-        SetzeDokumenteinstellungen(std::nullopt);
+        Programmeinstellungen = Einstellungswerte{};
         SetzeSchreibfunktion({});
         Programmverzeichnis.clear();
         ProgrammverzeichnisGross.clear();

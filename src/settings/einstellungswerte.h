@@ -1,0 +1,103 @@
+#pragma once
+// The settings as plain values: every area reads them here, none reads the
+// settings form's controls. The settings form fills them when it reads the
+// store and on OK; before that (start of the run, tools, tests without a
+// form) the defaults below apply.
+
+#include "platform/ansistring.h"
+
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <cstdint>
+
+// Where a picture window goes (the settings' placement radio buttons).
+enum class Bildplatzierung {
+    Rechts,     // GraphikAnzRechts: right of the reference window
+    Unten,      // GraphikAnzUnten: below it
+    ObenLinks,  // GraphikObenLinks: top left corner of the screen
+    Oben,       // GraphikAnzOben: above it
+    Links,      // GraphikAnzLinks: left of it
+    Frei,       // GraphikAnzFrei: where it was last time
+};
+
+// Remembered window positions and sizes, one field per stored value. The
+// picture windows keep their frames (outer positions and sizes) here.
+struct TFensterpositionen {
+    std::int32_t Graphik_Oben = 22, Graphik_Links = 1, Graphik_Hoehe = 0, Graphik_Breite = 0;
+    std::int32_t Graphik2_Oben = 22, Graphik2_Links = 300, Graphik2_Hoehe = 0, Graphik2_Breite = 0;
+    std::int32_t WdObenAnzeige = 0, WdLinksAnzeige = 0;
+    std::int32_t WdObenEingabe = 0, WdLinksEingabe = 0;
+    std::int32_t WdObenUeber = 0, WdLinksUeber = 0;
+    std::int32_t WdObenOptionen = 0, WdLinksOptionen = 0;
+    std::int32_t WdGesamtOben = 0, WdGesamtLinks = 0, WdGesamtHoehe = 0;
+};
+
+struct TProxyEinstellung {
+    QString Server, Port, Benutzer, Passwort;
+    bool verwendet() const { return !Server.isEmpty(); }
+};
+
+struct Einstellungswerte {
+    // ---- General
+    bool AutoSpeichernBeiEnde = false;      // AutoSaveEnd
+    bool AutoSpeichern = false;             // AutoSave
+    QString AutoSpeicherzeit = QStringLiteral("10");  // AutoSaveTime as typed (minutes)
+    bool RueckfrageBeiEnde = false;         // AnfrageProgrammEnde
+    bool KategorienGleich = true;           // KategorienGleich
+    bool KategorienGleichFrage = true;      // KategorienGleichFrage
+
+    // ---- Records
+    AnsiString Standardhersteller;
+    AnsiString Standardbahngesellschaft;
+    AnsiString StandardEpoche;
+    AnsiString Sammlerkatalog;              // empty: none
+    bool BahnenAmerikanisch = false;
+    bool LaengenMetrisch = true;            // Laengen_Metrisch; else lines of 1/12 inch
+
+    // ---- Pictures
+    enum class Bildanzeige { Manuell, Automatisch, Immer };
+    Bildanzeige Bildanzeigemodus = Bildanzeige::Manuell;
+    Bildplatzierung Bildort = Bildplatzierung::ObenLinks;
+    bool BildAutoGroesse = true;            // GraphikAnzAutoGroesse: window takes the picture's size
+    bool BildFokus = false;                 // GraphikFocusInAnzeige
+    bool Slideshow = false;
+    enum class Bildkopieren { Immer, Nachfragen, Nie };
+    Bildkopieren Bilder = Bildkopieren::Nachfragen;
+    std::int32_t MaxBildhoehe = 700;        // 0.1 mm
+
+    // ---- Extras
+    bool DateiAutoLaden = false;
+    QString Startdatei;                     // Dateiname as typed
+    QString Hilfsdatenbanken;               // as typed; relative names lie in the program folder
+    bool DatumAusSystem = false;            // DatumAusSystemsteuerung
+    QString Datumsmuster = QStringLiteral("mm/dd/yyyy");  // DatumFormatBox as typed
+    bool BildschriftFuerDruck = false;      // Bildschrift
+    bool DruckGraphikOben = true;
+    bool TippdesTages = false;
+    QStringList Werkzeuge;                  // "name=command", sorted
+
+    // ---- Combinations: parts of the composed short description (company,
+    // class, type, colour, coat of arms, name)
+    std::array<bool, 6> Kurzbeschreibung{};
+
+    // ---- Online
+    bool BildsucheBeiNeu = false;
+    bool BildsucheBeiAendern = false;
+    bool VerbindungNichtPruefen = false;
+    TProxyEinstellung Proxy;
+    QString Bilddienstadresse;              // scheme and host of the picture service
+
+    // ---- kept by other windows, stored with the settings
+    // Opt_Stueck, Opt_Preis, Opt_Schaetzwert, Opt_Kaufpreis, Opt_Wertsteig,
+    // Opt_Laenge, Opt_Zustand, Opt_AUK.
+    std::array<bool, 8> Statistikoptionen{true, true, false, true, true, true, false, false};
+    QString Wartungsintervall = QStringLiteral("180");
+    bool WartungNurFahrzeuge = false;
+    std::int32_t StatusPreisModus = 1;
+    std::int32_t StatusMengenModus = 1;
+    TFensterpositionen Fensterpositionen;
+};
+
+// The settings of the run.
+inline Einstellungswerte Programmeinstellungen;

@@ -88,15 +88,16 @@ TEingabeEinstellungen EingabeEinstellungenAusOptionen()
     TEingabeEinstellungen e;
     if (!Optionen)
         return e;
-    e.bahnenEuropa = !Optionen->BahnenAmerikanisch();
-    e.laengenAmerika = Optionen->LaengenAmerikanisch();
-    e.standardhersteller = Optionen->StandardherstellerText();
-    e.standardbahngesellschaft = Optionen->StandardbahngesellschaftText();
-    e.standardepoche = Optionen->StandardEpocheText();
-    e.sammlerkatalog = Optionen->SammlerkatalogName();
-    e.bildsucheNeu = Optionen->BildsucheBeiNeu();
-    e.bildsucheAendern = Optionen->BildsucheBeiAendern();
-    e.verbindungNichtPruefen = Optionen->VerbindungNichtPruefen();
+    const Einstellungswerte& w = Programmeinstellungen;
+    e.bahnenEuropa = !w.BahnenAmerikanisch;
+    e.laengenAmerika = !w.LaengenMetrisch;
+    e.standardhersteller = w.Standardhersteller;
+    e.standardbahngesellschaft = w.Standardbahngesellschaft;
+    e.standardepoche = w.StandardEpoche;
+    e.sammlerkatalog = w.Sammlerkatalog;
+    e.bildsucheNeu = w.BildsucheBeiNeu;
+    e.bildsucheAendern = w.BildsucheBeiAendern;
+    e.verbindungNichtPruefen = w.VerbindungNichtPruefen;
     return e;
 }
 
@@ -1368,7 +1369,8 @@ void TFensterEingabeFenster::FormClose()
 {
     Loeschmodus = false;
     if (Optionen)
-        FensterpositionMerken(this, Optionen->Fensterpositionen.WdObenEingabe, Optionen->Fensterpositionen.WdLinksEingabe);
+        FensterpositionMerken(this, Programmeinstellungen.Fensterpositionen.WdObenEingabe,
+                              Programmeinstellungen.Fensterpositionen.WdLinksEingabe);
 }
 
 void TFensterEingabeFenster::EingabeHilfeClick()
@@ -1409,15 +1411,15 @@ void TFensterEingabeFenster::FormShow()
 {
     TypListeLaden(true);
     if (Optionen)
-        Einstellungen.bahnenEuropa = !Optionen->BahnenAmerikanisch();
+        Einstellungen.bahnenEuropa = !Programmeinstellungen.BahnenAmerikanisch;
     RazuListe = Einstellungen.bahnenEuropa ? liBahnenEuropa : liBahnenAmerika;
     HilfsDBPaarLaden(RazuListe, EingabeBahngesell, EingabeRazuGesellLang);
     AdresslisteLaden(AdresslisteHersteller, EingabeFirma, EingabeFirmaLang);
     HaendlerListeLaden(AdresslisteHaendler, EingabeHaendler);
     KategorieGewechselt = false;
     if (Optionen && erstesZeigen_)
-        FensterpositionAnwenden(this, Optionen->Fensterpositionen.WdObenEingabe,
-                                Optionen->Fensterpositionen.WdLinksEingabe);
+        FensterpositionAnwenden(this, Programmeinstellungen.Fensterpositionen.WdObenEingabe,
+                                Programmeinstellungen.Fensterpositionen.WdLinksEingabe);
     erstesZeigen_ = false;
     KannichOk();
     Weiterer = false;

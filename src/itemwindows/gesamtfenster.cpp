@@ -147,7 +147,7 @@ TGesamtfenster::TGesamtfenster(QWidget* owner) : QDialog(owner)
     GesamtGrid->setMinimumHeight(4 * zeile);
     resize(700, 16 * zeile + 20 + SummeGrid->height() + 160);
     if (Optionen) {
-        const TFensterpositionen& p = Optionen->Fensterpositionen;
+        const TFensterpositionen& p = Programmeinstellungen.Fensterpositionen;
         move(p.WdGesamtLinks, p.WdGesamtOben);
         if (p.WdGesamtHoehe > 0)
             resize(width(), std::max(p.WdGesamtHoehe, minimumHeight()));
@@ -159,7 +159,7 @@ TGesamtfenster::TGesamtfenster(QWidget* owner) : QDialog(owner)
 TGesamtfenster::~TGesamtfenster()
 {
     if (Optionen) {
-        TFensterpositionen& p = Optionen->Fensterpositionen;
+        TFensterpositionen& p = Programmeinstellungen.Fensterpositionen;
         p.WdGesamtHoehe = height();
         p.WdGesamtLinks = pos().x();
         p.WdGesamtOben = pos().y();
@@ -178,8 +178,8 @@ Statistikeinstellung TGesamtfenster::Einstellung() const
     if (!Optionen)
         return eigene_;
     Statistikeinstellung e;
-    e.Optionen = Optionen->Statistikoptionen;
-    e.Metrisch = Optionen->Laengen_Metrisch->isChecked();
+    e.Optionen = Programmeinstellungen.Statistikoptionen;
+    e.Metrisch = Programmeinstellungen.LaengenMetrisch;
     return e;
 }
 
@@ -370,7 +370,7 @@ void TGesamtfenster::ButtonOptionClick()
     for (std::size_t i = 0; i < boxen.size(); ++i)
         e.Optionen[i] = boxen[i]->isChecked();
     if (Optionen)
-        Optionen->Statistikoptionen = e.Optionen;
+        Programmeinstellungen.Statistikoptionen = e.Optionen;
     else
         eigene_.Optionen = e.Optionen;
     Auswahl = UebersichtAuswahl;
@@ -397,7 +397,7 @@ void TGesamtfenster::ButtonDruckenClick()
     a.Dateiname = Dateiname;
     a.Datum = AnsiString::fromQString(FormatDateTime(Datumseinstellung().kurzesDatumsformat.toStdString(), Heute()));
     a.Jobtitel = Titelpraefix + TxtStatistik;
-    a.Schrift = Druckschrift(Optionen && Optionen->BildschriftFuerDruck(), GesamtGrid->font());
+    a.Schrift = Druckschrift(Optionen && Programmeinstellungen.BildschriftFuerDruck, GesamtGrid->font());
     a.Schriftgroesse = Druckschriftgroesse;
     if (StatistikDrucken(drucker, a).Ergebnis == Druckergebnis::DruckerFehlt)
         MessageDlg(QStringLiteral("The printer could not be opened."), MsgDlgType::Error, mbOK);

@@ -312,7 +312,7 @@ void THauptfenster::MenuExtrasDatenstrukturClick()
 
 void THauptfenster::MenuExtrasKategorienClick()
 {
-    if (!KategorienDefinieren(this, Einstellungen::Listen().Sammlerkatalog))
+    if (!KategorienDefinieren(this, Programmeinstellungen.Sammlerkatalog))
         return;
     // New categories and renumbered items: menu, buttons, headings and marks
     // follow them, and all items are shown.

@@ -32,13 +32,14 @@ bool AnsichtBlattDrucken(QWidget* parent, QPrinter& drucker, const TDaten& artik
     d.Abgebrochen = [&drucker] { return drucker.printerState() == QPrinter::Aborted; };
     d.Schriftgroesse = Druckschriftgroesse;
     if (Optionen) {
-        o.Metrisch = !Optionen->LaengenAmerikanisch();
-        o.Sammlerkatalog = Optionen->SammlerkatalogName();
-        o.BahnenEuropa = !Optionen->BahnenAmerikanisch();
-        d.GraphikOben = Optionen->DruckGraphikOben->isChecked();
-        d.MaxBildhoehe = Optionen->MaxBildhoehe;
+        const Einstellungswerte& w = Programmeinstellungen;
+        o.Metrisch = w.LaengenMetrisch;
+        o.Sammlerkatalog = w.Sammlerkatalog;
+        o.BahnenEuropa = !w.BahnenAmerikanisch;
+        d.GraphikOben = w.DruckGraphikOben;
+        d.MaxBildhoehe = w.MaxBildhoehe;
     }
-    d.Schrift = Druckschrift(Optionen && Optionen->BildschriftFuerDruck(), bildschirmschrift);
+    d.Schrift = Druckschrift(Optionen && Programmeinstellungen.BildschriftFuerDruck, bildschirmschrift);
     d.Datum = AnsiString::fromQString(FormatDateTime(Datumseinstellung().kurzesDatumsformat.toStdString(), Heute()));
     const Ansichtblatt blatt = AnsichtBlattFuellen(artikel, kategorie, o);
     d.Jobtitel = AnsichtJobtitel(blatt);

@@ -48,7 +48,7 @@ void THauptfenster::ListeDrucken()
     a.Dateiname = AnsiString::fromQString(Dok.AktuelleDatei);
     a.Datum = AnsiString::fromQString(FormatDateTime(Datumseinstellung().kurzesDatumsformat.toStdString(), Heute()));
     a.Jobtitel = AnsiString::fromQString(windowTitle());
-    a.Schrift = Druckschrift(Optionen && Optionen->BildschriftFuerDruck(), Datenbereich->font());
+    a.Schrift = Druckschrift(Optionen && Programmeinstellungen.BildschriftFuerDruck, Datenbereich->font());
     a.Schriftgroesse = Druckschriftgroesse;
     const std::vector<ArtikelHandle>& zeilen = Modell->Zeilen();
     a.Zeilenzahl = zeilen.size();

@@ -36,6 +36,7 @@ protected:
         Optionen = &optionen;
         optionen.Statistikoptionen = {true, true, false, true, true, true, false, false};
         optionen.Laengen_Metrisch->setChecked(true);
+        optionen.WerteUebernehmen();
     }
     void TearDown() override
     {
@@ -324,6 +325,7 @@ TEST_F(GesamtfensterTest, SheetPrintCommandUsesTheSettings)
     const QString pdf = dir.filePath("blatt.pdf");
     optionen.Laengen_Amerika->setChecked(true);
     optionen.DruckGraphikOben->setChecked(false);
+    optionen.WerteUebernehmen();
     Titelpraefix = "QX Trenvora - ";
     QString titel;
     SetzeDruckdialog([&](QPrinter& p, QWidget*) {

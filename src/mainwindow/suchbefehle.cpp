@@ -100,7 +100,7 @@ void THauptfenster::MenuAnsichtFelderClick()
 {
     TZellen& layout = AngezeigtesLayout();
     const TZellen vorher = layout;
-    if (!FeldwahlAusfuehren(this, layout, Zusatzfeldnamen(), Einstellungen::Listen().Sammlerkatalog))
+    if (!FeldwahlAusfuehren(this, layout, Zusatzfeldnamen(), Programmeinstellungen.Sammlerkatalog))
         return;
     ZeigeKategorie(KategorieBehalten);
     const bool geaendert = layout != vorher;
@@ -156,13 +156,10 @@ void THauptfenster::MenuExtrasWartungClick()
         Filter.Aus();
     } else {
         const TDateTime heute = Heute();
-        const QString intervall = Optionen ? Optionen->Wartungsintervall : QStringLiteral("180");
-        const bool nurFahrzeuge = Optionen && Optionen->WartungNurFahrzeuge;
-        if (const auto wahl = WartungsdialogAusfuehren(this, intervall, nurFahrzeuge, heute)) {
-            if (Optionen) {
-                Optionen->Wartungsintervall = wahl->tage;
-                Optionen->WartungNurFahrzeuge = wahl->nurFahrzeuge;
-            }
+        Einstellungswerte& e = Programmeinstellungen;
+        if (const auto wahl = WartungsdialogAusfuehren(this, e.Wartungsintervall, e.WartungNurFahrzeuge, heute)) {
+            e.Wartungsintervall = wahl->tage;
+            e.WartungNurFahrzeuge = wahl->nurFahrzeuge;
             Filter.WartungsfilterSetzen(Wartungstage(wahl->tage, heute), wahl->nurFahrzeuge, heute);
         }
     }

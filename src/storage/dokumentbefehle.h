@@ -1,8 +1,9 @@
 #pragma once
 // The File commands over the document: New, Open, Save, Save As, auto-save,
 // the close question, the password command, and the picture copying of
-// Save As. They follow Programmeinstellungen (settings/einstellungswerte.h). The main window's handlers call these with itself as the document
-// state, the services and the owner of the dialogs.
+// Save As. They follow Programmeinstellungen (settings/einstellungswerte.h).
+// The main window's handlers call these with its document state, its
+// services and itself as the owner of the dialogs.
 
 #include "storage/dokumentzustand.h"
 

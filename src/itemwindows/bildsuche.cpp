@@ -26,8 +26,8 @@ public:
     {
         OnlineEinstellungen e;
         if (Optionen) {
-            e.Bilddienstadresse = Optionen->Bilddienstadresse;
-            const TProxyEinstellung p = Optionen->Proxy();
+            e.Bilddienstadresse = Programmeinstellungen.Bilddienstadresse;
+            const TProxyEinstellung& p = Programmeinstellungen.Proxy;
             e.Proxy = {p.Server, p.Port, p.Benutzer, p.Passwort};
         }
         e.Bilderverzeichnis = Bilderverzeichnis;

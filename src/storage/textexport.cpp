@@ -1,7 +1,6 @@
 #include "storage/textexport.h"
 
 #include "model/dokument.h"
-#include "model/feldcodes.h"
 #include "model/texte.h"
 #include "platform/codepage.h"
 #include "platform/datetime.h"
@@ -33,6 +32,15 @@ const std::array<const char*, AnzahlTextspalten> Importspalten = {
     "Screws", "Wheel set", "Covered wheel set", "Bogie", "Coupling chamber", "Collector", "Steam generator",
     "Reed contact", "Created", "Changed", "Extra 1", "Extra 2", "Extra 3", "Extra 4", "Extra 5", "Extra 6",
     "Extra 7", "Extra 8", "Extra 9", "Extra 10", "Extra 11", "Image 1", "Image 2", "Text",
+};
+
+const std::array<AnsiString TDaten::*, 25> Ersatzteilfelder = {
+    &TDaten::Innenbeleuchtung, &TDaten::ErsatzIB, &TDaten::Schlussbeleuchtung, &TDaten::ErsatzSB,
+    &TDaten::Mittelschleifer, &TDaten::Ersatzmotor, &TDaten::Haftreifen, &TDaten::Kohle, &TDaten::Kupplung,
+    &TDaten::Platine, &TDaten::Gehaeuse, &TDaten::Fahrgestell, &TDaten::Bodenplatte, &TDaten::Gewichte,
+    &TDaten::Fenstereinsatz, &TDaten::Kardanwelle, &TDaten::Getriebe, &TDaten::Schneckensatz, &TDaten::Radsatz,
+    &TDaten::RadsatzHaftreifen, &TDaten::Drehgestell, &TDaten::Kupplungskammer, &TDaten::Stromabnehmer,
+    &TDaten::Rauchgenerator, &TDaten::Reedkontakt,
 };
 
 std::string_view ExportspaltenName(int spalte)
@@ -68,15 +76,6 @@ void Bereinigen(char* p, std::size_t n, char trenner, char ersatz)
     }
 }
 
-// The spare-part texts of columns 64 to 88 (field codes 49 to 73).
-constexpr AnsiString TDaten::* kErsatzteile[25] = {
-    &TDaten::Innenbeleuchtung, &TDaten::ErsatzIB, &TDaten::Schlussbeleuchtung, &TDaten::ErsatzSB,
-    &TDaten::Mittelschleifer, &TDaten::Ersatzmotor, &TDaten::Haftreifen, &TDaten::Kohle, &TDaten::Kupplung,
-    &TDaten::Platine, &TDaten::Gehaeuse, &TDaten::Fahrgestell, &TDaten::Bodenplatte, &TDaten::Gewichte,
-    &TDaten::Fenstereinsatz, &TDaten::Kardanwelle, &TDaten::Getriebe, &TDaten::Schneckensatz, &TDaten::Radsatz,
-    &TDaten::RadsatzHaftreifen, &TDaten::Drehgestell, &TDaten::Kupplungskammer, &TDaten::Stromabnehmer,
-    &TDaten::Rauchgenerator, &TDaten::Reedkontakt,
-};
 
 // Builds the lines in a reused buffer; every value is cleaned as it is
 // appended.
@@ -322,7 +321,7 @@ private:
             break;
         default:
             if (s >= 64 && s <= 88)
-                wert(a.*(kErsatzteile[std::size_t(s - 64)]));
+                wert(a.*(Ersatzteilfelder[std::size_t(s - 64)]));
             else if (s >= 91 && s <= 101)
                 wert(a.Zusatz(s - 90));
             break;

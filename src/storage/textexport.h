@@ -19,6 +19,8 @@ inline constexpr int AnzahlTextspalten = 105;
 // writes the same names but for "Category" before "Category As Number" and
 // the extra fields under their captions.
 extern const std::array<const char*, AnzahlTextspalten> Importspalten;
+// The spare-part texts of columns 64 to 88 (field codes 49 to 73), in order.
+extern const std::array<AnsiString TDaten::*, 25> Ersatzteilfelder;
 // Header name of an export column; empty for the extra fields 91 to 101,
 // whose captions the caller gives.
 std::string_view ExportspaltenName(int spalte);

@@ -1,7 +1,6 @@
 #include "storage/textimport.h"
 
 #include "model/dokument.h"
-#include "model/feldcodes.h"
 #include "model/texte.h"
 #include "platform/codepage.h"
 #include "platform/datetime.h"
@@ -402,7 +401,7 @@ public:
         case 103: a.Bild2 = AnsiString(text); break;
         default:
             if (spalte >= 64 && spalte <= 88) {
-                a.*(FeldInfoZu(spalte - 64 + 49)->text) = AnsiString(text);
+                a.*(Ersatzteilfelder[std::size_t(spalte - 64)]) = AnsiString(text);
             } else if (spalte >= 91 && spalte <= 101) {
                 a.Zusatz(spalte - 90) = AnsiString(text);
             } else {

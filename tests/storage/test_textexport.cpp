@@ -60,6 +60,13 @@ TEST_F(Export, EmptyDocumentWritesTheHeaderOnly)
     }
 }
 
+TEST(Ersatzteilfelder, FollowTheFieldCodes49To73)
+{
+    // Both directions use the table, so a swap would survive a round trip.
+    for (int i = 0; i < 25; ++i)
+        EXPECT_EQ(Ersatzteilfelder[std::size_t(i)], FeldInfoZu(49 + i)->text) << 49 + i;
+}
+
 TEST_F(Export, ExtraCaptionsAreCleanedSoTheHeaderKeeps105Fields)
 {
     // A caption holding the separator or a line break must not add a field

@@ -291,6 +291,17 @@ TEST_F(Export, FailureLeavesThePreviousFileIntact)
     a->Kategorienummer = 1;
     a->Modellzustand = 0;
 
+    // a fault deep in a big document, after megabytes went to the disk
+    TDaten* letzter = nullptr;
+    for (int i = 0; i < 4000; ++i)
+        TextArtikelFuellen(*(letzter = ArtikelAnhaengen()), i);
+    letzter->Kategorienummer = 0;
+    EXPECT_EQ(TextExportieren(z, d, datei, Format('\t')), Exportergebnis::Fehler);
+    EXPECT_EQ(ReadFileBytes(datei), "previous export\r\n");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"export.txt"});
+    letzter->Kategorienummer = 1;
+    EXPECT_GT(TextexportDaten(Format('\t'))->size(), 3 << 20) << "the fault came after several blocks";
+
     // a disk that fills up while writing
     bool voll = false;
     SetzeSchreibfunktion([&](QFile& f, const char* p, qint64 n) -> qint64 {

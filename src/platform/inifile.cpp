@@ -2,10 +2,35 @@
 
 #include <QFile>
 
+namespace {
+constexpr std::size_t KleinerAbschnitt = 16;
+
+std::string kleinAscii(std::string_view s)
+{
+    std::string k(s);
+    for (char& c : k)
+        c = asciiLower(c);
+    return k;
+}
+}  // namespace
+
+const IniFile::Entry* IniFile::Section::find(std::string_view key) const
+{
+    if (keyIndex.empty()) {
+        for (const Entry& e : entries)
+            if (equalsAsciiNoCase(e.key, key))
+                return &e;
+        return nullptr;
+    }
+    const auto it = keyIndex.find(kleinAscii(key));
+    return it == keyIndex.end() ? nullptr : &entries[it->second];
+}
+
 IniFile IniFile::parse(const QByteArray& bytes)
 {
     IniFile ini;
-    Section* current = nullptr;
+    // Index of the section lines go to; none before the first section.
+    std::optional<std::size_t> current;
     std::string_view all(bytes.constData(), std::size_t(bytes.size()));
     std::size_t pos = 0;
     while (pos < all.size()) {
@@ -16,14 +41,14 @@ IniFile IniFile::parse(const QByteArray& bytes)
         pos = eol + 1;
         if (line.empty() || line[0] == ';')
             continue;
-        if (line[0] == '[') {
-            const std::size_t close = line.find(']');
-            const AnsiString name = line.mid(1, close == std::string_view::npos ? line.size() - 1 : close - 1).trimmed();
-            current = const_cast<Section*>(ini.section(name));
-            if (!current) {
-                ini.sections_.push_back(Section{name, {}});
-                current = &ini.sections_.back();
-            }
+        if (line[0] == '[' && line[line.size() - 1] == ']') {
+            const AnsiString name = line.mid(1, line.size() - 2).trimmed();
+            ini.sections_.push_back(Section{name, {}, {}});
+            const std::size_t neu = ini.sections_.size() - 1;
+            // A repeated name keeps the first section; the later one is
+            // listed but never found.
+            ini.index_.try_emplace(kleinAscii(name.view()), neu);
+            current = neu;
             continue;
         }
         if (!current)
@@ -31,8 +56,13 @@ IniFile IniFile::parse(const QByteArray& bytes)
         const std::size_t eq = line.find('=');
         if (eq == std::string_view::npos)
             continue;
-        current->entries.push_back(Entry{line.left(eq).trimmed(), line.mid(eq + 1).trimmed()});
+        ini.sections_[*current].entries.push_back(Entry{line.left(eq).trimmed(), line.mid(eq + 1).trimmed()});
     }
+    // A few keys are found faster by walking them.
+    for (Section& s : ini.sections_)
+        if (s.entries.size() > KleinerAbschnitt)
+            for (std::size_t i = 0; i < s.entries.size(); ++i)
+                s.keyIndex.try_emplace(kleinAscii(s.entries[i].key.view()), i);
     return ini;
 }
 
@@ -46,10 +76,8 @@ std::optional<IniFile> IniFile::load(const QString& path)
 
 const IniFile::Section* IniFile::section(std::string_view name) const
 {
-    for (const Section& s : sections_)
-        if (equalsAsciiNoCase(s.name, name))
-            return &s;
-    return nullptr;
+    const auto it = index_.find(kleinAscii(name));
+    return it == index_.end() ? nullptr : &sections_[it->second];
 }
 
 const AnsiString* IniFile::find(std::string_view sec, std::string_view key) const
@@ -57,10 +85,8 @@ const AnsiString* IniFile::find(std::string_view sec, std::string_view key) cons
     const Section* s = section(sec);
     if (!s)
         return nullptr;
-    for (const Entry& e : s->entries)
-        if (equalsAsciiNoCase(e.key, key))
-            return &e.value;
-    return nullptr;
+    const Entry* e = s->find(key);
+    return e ? &e->value : nullptr;
 }
 
 AnsiString IniFile::value(std::string_view sec, std::string_view key, const AnsiString& fallback) const

@@ -67,11 +67,8 @@ QString TLocale::Wert(const QString& key, const QString& standard) const
 {
     if (!aktuell_)
         return standard;
-    const AnsiString k = AnsiString::fromQString(key);
-    for (const IniFile::Entry& e : aktuell_->entries)
-        if (equalsAsciiNoCase(e.key, k))
-            return e.value.empty() ? standard : e.value.toQString();
-    return standard;
+    const IniFile::Entry* e = aktuell_->find(AnsiString::fromQString(key).view());
+    return (!e || e->value.empty()) ? standard : e->value.toQString();
 }
 
 void TLocale::FormularUebersetzen(QWidget* form)

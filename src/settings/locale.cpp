@@ -107,7 +107,8 @@ void TLocale::FormularUebersetzen(QWidget* form)
         } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
             if (teilEinesAnderen(e))
                 continue;
-            e->setText(Wert(name, e->text()));
+            if (!MussLeerBeginnen(e))
+                e->setText(Wert(name, e->text()));
         } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
             g->setTitle(Wert(name, g->title()));
         } else if (auto* m = qobject_cast<QMenu*>(w)) {
@@ -123,6 +124,11 @@ void TLocale::FormularUebersetzen(QWidget* form)
         if (unterstuetzt)
             w->setToolTip(Wert(hinweisName, w->toolTip()));
     }
+}
+
+bool MussLeerBeginnen(const QLineEdit* edit)
+{
+    return edit->echoMode() != QLineEdit::Normal;
 }
 
 QString Programmordner()

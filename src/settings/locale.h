@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <optional>
 
+class QLineEdit;
 class QWidget;
 
 class ELocaleException : public Exception { using Exception::Exception; };
@@ -34,6 +35,11 @@ private:
     std::optional<IniFile> ini_;
     const IniFile::Section* aktuell_ = nullptr;
 };
+
+// Edits that hold a secret (a password) start empty and never take their
+// text from the language file: a key named like the edit, or like its form,
+// would otherwise be typed into it.
+bool MussLeerBeginnen(const QLineEdit* edit);
 
 // Folder of the shipped files (language file, currency list): the program
 // folder global when it is set, otherwise the executable's folder.

@@ -23,6 +23,7 @@
 #include "support/testutil.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -65,6 +66,28 @@ Dialogausfuehrung Antworten(const QString& passwort)
         }
         return dlg.result();
     };
+}
+
+// Types into the real password dialog as a user does: the text into the edit
+// that has the focus, Tab to the confirmation when it is shown and the text
+// again, then a click on OK. The edits must be empty when the dialog opens.
+int PasswortTippen(TPasswort& p, const QString& text)
+{
+    p.show();
+    QApplication::setActiveWindow(&p);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&p));
+    EXPECT_EQ(p.Passwort->text(), QString()) << "the password edit starts empty";
+    EXPECT_EQ(p.Bestaetigung->text(), QString()) << "the confirmation starts empty";
+    EXPECT_EQ(QApplication::focusWidget(), p.Passwort);
+    QTest::keyClicks(QApplication::focusWidget(), text);
+    if (!p.Bestaetigung->isHidden()) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), p.Bestaetigung);
+        QTest::keyClicks(QApplication::focusWidget(), text);
+    }
+    QTest::mouseClick(p.OK, Qt::LeftButton);
+    p.hide();
+    return p.result();
 }
 
 class Dateibefehle : public ::testing::Test {
@@ -254,6 +277,58 @@ TEST_F(Dateibefehle, NewEditPasswordSaveCloseAndOpenWithAndWithoutPassword)
     Aktion(u, "MenuDateiOeffnen")->trigger();
     EXPECT_EQ(gefragt, 0);
     EXPECT_EQ(Artikelanzahl, 2);
+}
+
+TEST_F(Dateibefehle, PasswordTypedIntoTheTranslatedDialog)
+{
+    // With the shipped language file its key "Passwort" names both the form
+    // (its caption) and the edit: the edit must still start empty.
+    ASSERT_TRUE(QFile::copy(SourceDir() + QStringLiteral("/resources/english.lng"), ordner_ + "english.lng"));
+    int gefragt = 0;
+    auto tippen = [&](const QString& text) {
+        return [&gefragt, text](QDialog& dlg) {
+            if (auto* g = qobject_cast<TSpurwahl*>(&dlg)) {
+                g->Ok->click();
+                return dlg.result();
+            }
+            ++gefragt;
+            auto& p = static_cast<TPasswort&>(dlg);
+            EXPECT_EQ(p.windowTitle(), "Password");
+            return PasswortTippen(p, text);
+        };
+    };
+    THauptfenster& w = Starten();
+    {
+        ScopedDialogausfuehrung s(tippen(QStringLiteral("Gleis 3")));
+        ScriptedDialogs dialoge;
+        w.Aktion("MenuDateiNeu")->trigger();
+        ArtikelEintragen(w, "43001");
+        w.Aktion("MenuDateiPasswort")->trigger();
+        EXPECT_TRUE(dialoge.shown().empty()) << dialoge.texts().join('\n').toStdString();
+    }
+    EXPECT_EQ(gefragt, 1);
+    EXPECT_EQ(Dateipasswort, std::string_view("Gleis 3"));
+    EXPECT_EQ(w.Panel(3), "protected by password");
+    {
+        ScriptedDialogs dialoge;
+        dialoge.file({true, ordner_ + "geheim.swd", 0});
+        dialoge.answer(mrNo);  // pictures not copied
+        w.Aktion("MenuDateiSpeichern")->trigger();
+    }
+    Schliessen();
+
+    THauptfenster& v = Starten();
+    {
+        ScopedDialogausfuehrung s(tippen(QStringLiteral("Gleis 3")));
+        ScriptedDialogs dialoge;
+        dialoge.file({true, ordner_ + "geheim.swd", 0});
+        v.Aktion("MenuDateiOeffnen")->trigger();
+        EXPECT_TRUE(dialoge.shown().empty()) << dialoge.texts().join('\n').toStdString();
+    }
+    EXPECT_EQ(gefragt, 2);
+    ASSERT_EQ(Artikelanzahl, 1);
+    EXPECT_EQ(Artikelliste->Nummer, std::string_view("43001"));
+    EXPECT_EQ(v.AktuelleDatei, ordner_ + "geheim.swd");
 }
 
 TEST_F(Dateibefehle, CloseQuestionFromTheWindow)

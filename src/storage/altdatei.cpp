@@ -39,6 +39,20 @@ QByteArray DateiInhalt(const QString& name)
 }
 
 namespace {
+// Reads up to m notes records onto the items in storage order; false when
+// the file ended inside them.
+bool NotizenAnhaengen(Dokumentzustand& z, Hauptfensterdienste& d, BinReader& r, std::int32_t m)
+{
+    std::int32_t i = 0;
+    ArtikelHandle a = Artikelliste;
+    for (; i < m && a && !r.atEnd(); ++i, a = a->Nachfolger()) {
+        FortschrittSchritt(z, d);
+        if (!LesenAlt(*a->NotizAnlegen(), r))
+            break;
+    }
+    return i >= m;
+}
+
 ArtikelHandle LetzterArtikel()
 {
     ArtikelHandle a = Artikelliste;
@@ -80,6 +94,7 @@ int AltdateiLesenDaten(Dokumentzustand& z, Hauptfensterdienste& d, const QString
             Dateiwaehrung = AnsiString(w.substr(1, laenge));
         }
         const std::int32_t n = r.i32();
+        LetztesAltleseergebnis().angekuendigt = n;
         const std::int64_t fortschrittN = std::clamp<std::int64_t>(n, 0, std::int64_t(r.remaining()));
         FortschrittStarten(z, d, QString::fromLatin1(TxtDatenLaden));
         FortschrittGesamtSetzen(z, std::int32_t(std::min<std::int64_t>(2 * fortschrittN, INT32_MAX)));
@@ -152,14 +167,7 @@ int AltTextdateiLesenDaten(Dokumentzustand& z, Hauptfensterdienste& d, const QBy
         return 0;
     }
     if (m == Artikelanzahl) {
-        std::int32_t i = 0;
-        ArtikelHandle a = Artikelliste;
-        for (; i < m && a && !r.atEnd(); ++i, a = a->Nachfolger()) {
-            FortschrittSchritt(z, d);
-            if (!LesenAlt(*a->NotizAnlegen(), r))
-                break;
-        }
-        if (i < m)
+        if (!NotizenAnhaengen(z, d, r, m))
             LetztesAltleseergebnis().beschaedigt = true;
         FortschrittStarten(z, d, QString());
         return 0;
@@ -170,4 +178,29 @@ int AltTextdateiLesenDaten(Dokumentzustand& z, Hauptfensterdienste& d, const QBy
     SetzeDateiname(z, d, QString());
     DateiBenannt = 0;
     throw EFileFormatError(QStringLiteral("%1-%2 %3").arg(m).arg(Artikelanzahl).arg(QString::fromLatin1(TxtTextdateiInkompatibel)));
+}
+
+void AltNotizenNachSchaden(Dokumentzustand& z, Hauptfensterdienste& d)
+{
+    QByteArray daten;
+    try {
+        daten = DateiInhalt(AltTextdateiName(z.AktuelleDatei));
+    } catch (const Exception&) {
+        return;
+    }
+    const std::string_view kopf(daten.constData(), std::size_t(std::min<qsizetype>(daten.size(), 10)));
+    if (AltformatZu(kopf) == 0)
+        return;
+    BinReader r(daten);
+    try {
+        r.skip(10);
+        const std::int32_t m = r.i32();
+        if (m != Artikelanzahl && m != LetztesAltleseergebnis().angekuendigt)
+            return;
+        // The items cut off have no notes to take; the notes of those read
+        // come first in the file.
+        NotizenAnhaengen(z, d, r, std::min(m, Artikelanzahl));
+    } catch (const EReadError&) {
+    }
+    FortschrittStarten(z, d, QString());
 }

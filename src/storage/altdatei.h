@@ -31,8 +31,15 @@ int AltTextdateiLesenDaten(Dokumentzustand& z, Hauptfensterdienste& d, const QBy
 // the other letter case of the extension is tried too.
 QString AltTextdateiName(const QString& dateiname);
 
+// After a data file that ended early: hangs the notes on the items read when
+// the notes file counts either the items the data file announced or those
+// read. Otherwise, and when the notes file cannot be read, the items stay
+// without notes. Never throws; the caller reports the damage.
+void AltNotizenNachSchaden(Dokumentzustand& z, Hauptfensterdienste& d);
+
 // Set by the legacy readers when the data or notes file ended inside a record.
 struct Altleseergebnis {
     bool beschaedigt = false;
+    std::int64_t angekuendigt = -1;  // the data file's item count, -1 unread
 };
 Altleseergebnis& LetztesAltleseergebnis();

@@ -422,6 +422,7 @@ int DateiLesenDaten(Dokumentzustand& z, Hauptfensterdienste& d, const QString& d
         if (AltformatZu(kopf) != 0) {
             AltdateiLesenDaten(z, d, dateiname, daten);
             if (LetztesAltleseergebnis().beschaedigt) {
+                AltNotizenNachSchaden(z, d);
                 BeschaedigtMelden(z, d);
                 beschaedigt = true;
             } else {

@@ -7,6 +7,7 @@
 #include "storage/datei.h"
 #include "support/testutil.h"
 
+#include <QFile>
 #include <QLocale>
 #include <QTemporaryDir>
 
@@ -242,6 +243,13 @@ TEST_F(Legacy, EveryTruncationIsReportedAsDamaged)
             Oeffnen(Datei());
             ASSERT_EQ(dialoge.texts(), QStringList{TxtDateiBeschaedigt});
             EXPECT_TRUE(z.AktuelleDatei.isEmpty());
+            // the items read keep their notes
+            for (const TDaten* a : ArtikelDesDokuments()) {
+                ASSERT_NE(a->Notiz(), nullptr);
+            }
+            if (Artikelliste) {
+                EXPECT_EQ(Artikelliste->Notiz()->Text, AnsiString("Notiz 1\r\nmehr"));
+            }
         }
         // a cut notes file too
         WriteFileBytes(Datei(), ganz);
@@ -262,6 +270,54 @@ TEST_F(Legacy, EveryTruncationIsReportedAsDamaged)
     Oeffnen(Datei());
     EXPECT_EQ(dialoge.texts(), QStringList{TxtDateiBeschaedigt});
     EXPECT_EQ(Artikelanzahl, 2);
+    ASSERT_NE(Artikelliste, nullptr);
+    ASSERT_NE(Artikelliste->Notiz(), nullptr);
+    EXPECT_EQ(Artikelliste->Notiz()->Text, AnsiString("Notiz 1\r\nmehr"));
+}
+
+TEST_F(Legacy, ACutDataFileKeepsTheNotesOfTheItemsRead)
+{
+    // three items announced, the file cut inside the third; the notes file
+    // holds the three notes, as the old program wrote it
+    Bytes b;
+    b.raw("SW98-V1.21").u8(2).raw("DMx").i32(3);
+    AltArtikel(b, 121, 8, "12/24/1999", 0);
+    AltArtikel(b, 121, 3, "12/25/1999", 0);
+    const qsizetype zwei = b.b.size();
+    AltArtikel(b, 121, 4, "12/26/1999", 0);
+    WriteFileBytes(Datei(), b.b.left(zwei + 20));
+    Bytes n;
+    n.raw("SW98-V1.21").i32(3).s("Erste").s("Zweite").s("Dritte");
+    struct Fall {
+        const char* name;
+        QByteArray notizen;
+        QStringList erwartet;  // notes of the items, empty entry: none
+    };
+    Bytes vier;
+    vier.raw("SW98-V1.21").i32(4).s("a").s("b").s("c").s("d");
+    const Fall faelle[] = {
+        {"announced count", n.b, {"Erste", "Zweite", "Dritte"}},
+        // a record cut short keeps what was read of it
+        {"cut notes file", n.b.left(n.b.size() - 3), {"Erste", "Zweite", "Dri"}},
+        {"count of neither", vier.b, {"", "", ""}},
+        {"no notes file", QByteArray(), {"", "", ""}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        DokumentZuruecksetzen();
+        z = Dokumentzustand{};
+        QFile::remove(Datei("alt.swt"));
+        if (!f.notizen.isEmpty())
+            WriteFileBytes(Datei("alt.swt"), f.notizen);
+        ScriptedDialogs dialoge;
+        Oeffnen(Datei());
+        EXPECT_EQ(dialoge.texts(), QStringList{TxtDateiBeschaedigt});
+        EXPECT_TRUE(z.AktuelleDatei.isEmpty());
+        QStringList notizen;
+        for (const TDaten* a : ArtikelDesDokuments())
+            notizen << (a->Notiz() ? a->Notiz()->Text.toQString() : QString());
+        EXPECT_EQ(notizen, f.erwartet);
+    }
 }
 
 }  // namespace

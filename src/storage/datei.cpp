@@ -396,6 +396,15 @@ const AnsiString kHaeuser("H\xE4user");
 const AnsiString kGebaeude("Geb\xE4ude");
 }
 
+bool DatendateiKennung(const QString& datei)
+{
+    QFile f(datei);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray kopf = f.read(12);
+    return KennungZu(std::string_view(kopf.constData(), std::size_t(kopf.size()))) != nullptr;
+}
+
 int DateiLesen(Dokumentzustand& z, Hauptfensterdienste& d, const QString& dateiname)
 {
     return DateiLesenDaten(z, d, dateiname, DateiInhalt(dateiname));

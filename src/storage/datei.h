@@ -51,6 +51,10 @@ inline constexpr std::int32_t HoechstePruefwertiterationen = 5000000;
 inline constexpr int Salzlaenge = 16;
 inline constexpr int Pruefwertlaenge = 32;
 
+// True when the file starts with the signature of a data file of the
+// current or the previous format (a template included).
+bool DatendateiKennung(const QString& datei);
+
 // Backup name: ".swd" -> ".~wd"; no extension: "~2" appended.
 QString SicherungsName(const QString& datei);
 

@@ -121,8 +121,15 @@ void DateiNeu(Dokumentzustand& z, Hauptfensterdienste& d, QWidget* fenster)
         }
         // Without a template the document starts empty.
         const QString vorlage = Programmverzeichnis + QLatin1String(Vorlagedateiname);
-        if (QFileInfo::exists(vorlage))
-            DateiLesen(z, d, vorlage);
+        if (QFileInfo::exists(vorlage)) {
+            // A legacy file would be read into a new document made by New,
+            // which reads the template again without end.
+            if (DatendateiKennung(vorlage))
+                DateiLesen(z, d, vorlage);
+            else
+                MessageDlg(QString::fromLatin1(TxtVorlageUnbrauchbar).arg(QDir::toNativeSeparators(vorlage)),
+                           MsgDlgType::Error, mbOK);
+        }
         if (z.StartErledigt) {
             d.ZeigeKategorie(KategorieAlle);
             d.AktionenFreigeben();

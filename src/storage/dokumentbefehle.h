@@ -17,6 +17,10 @@ inline constexpr const char* TxtAllgemeinerKopierfehler = "Allgemeiner Fehler be
 inline constexpr const char* TxtBilderFehlen =
     "These pictures could not be found and were not copied; the items keep their previous picture names:";
 inline constexpr const char* Vorlagedateiname = "normally.swv";
+// Our own: a template in a legacy or unknown format would start New again
+// from inside New.
+inline constexpr const char* TxtVorlageUnbrauchbar =
+    "The template \"%1\" is no data file of this version and cannot be used. The new document starts empty.";
 
 // The filters of the two file dialogs (";;"-separated, in the dialog's order).
 QString OeffnenFilter();

@@ -331,6 +331,28 @@ TEST_F(Dateibefehle, PasswordTypedIntoTheTranslatedDialog)
     EXPECT_EQ(v.AktuelleDatei, ordner_ + "geheim.swd");
 }
 
+TEST_F(Dateibefehle, ALegacyTemplateStartsWithAMessageAndAnEmptyDocument)
+{
+    // an old-format template would make New read itself again without end
+    QFile::remove(ordner_ + "normally.swv");
+    QByteArray alt("SW98-V1.10\x02" "DMx", 14);
+    alt.append(QByteArray(4, '\0'));
+    WriteFileBytes(ordner_ + "normally.swv", alt);
+    const QString meldung = QString::fromLatin1(TxtVorlageUnbrauchbar)
+                                .arg(QDir::toNativeSeparators(ordner_ + "normally.swv"));
+    ScriptedDialogs dialoge;
+    THauptfenster& w = Starten();
+    EXPECT_EQ(dialoge.texts(), QStringList{meldung});
+    EXPECT_TRUE(Vorlagekategorien.empty());
+    EXPECT_EQ(Artikelanzahl, 0);
+    ScopedDialogausfuehrung s(Antworten({}));
+    w.Aktion("MenuDateiNeu")->trigger();
+    EXPECT_EQ(dialoge.texts(), (QStringList{meldung, meldung}));
+    EXPECT_TRUE(Kategorien.empty());
+    EXPECT_FALSE(DateiBenannt);
+    EXPECT_TRUE(w.Aktion("MenuDateiSpeichernunter")->isEnabled());
+}
+
 TEST_F(Dateibefehle, CloseQuestionFromTheWindow)
 {
     THauptfenster& w = GespeichertesDokument("a.swd");

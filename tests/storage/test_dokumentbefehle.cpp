@@ -695,6 +695,58 @@ TEST_F(NeuUndOeffnen, NewReadsTheTemplateAndAsksForTheGauge)
     }
 }
 
+// New started again from inside New, as the main window's own New does.
+class NeuRekursiv : public BefehlsDienste {
+public:
+    Dokumentzustand* z = nullptr;
+    int tiefe = 0, hoechsteTiefe = 0;
+    void Neu() override
+    {
+        ++neuAufrufe;
+        ++tiefe;
+        hoechsteTiefe = std::max(hoechsteTiefe, tiefe);
+        if (tiefe < 5)  // a few rounds show the loop without overflowing the stack
+            DateiNeu(*z, *this, nullptr);
+        --tiefe;
+    }
+};
+
+TEST_F(NeuUndOeffnen, ATemplateThatCannotServeGivesAMessageAndAnEmptyDocument)
+{
+    struct Fall {
+        const char* name;
+        QByteArray vorlage;
+    };
+    const Fall faelle[] = {
+        {"legacy format", Bytes().raw("SW98-V1.10").u8(2).raw("DMx").i32(0).b},
+        {"legacy with an item count", Bytes().raw("SWZB-V1.50").u8(2).raw("DMx").i32(7).b},
+        {"no data file", QByteArray("[Passwort]\r\n")},
+        {"shorter than a signature", QByteArray("QX-Razu")},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        WriteFileBytes(Pfad(Vorlagedateiname), f.vorlage);
+        Kategorien.clear();
+        NeuRekursiv dienste;
+        dienste.z = &z;
+        SetzeGeaendert(z, dienste, false);
+        ScopedDialogausfuehrung s([](QDialog& dlg) {
+            static_cast<TSpurwahl&>(dlg).Ok->click();
+            return dlg.result();
+        });
+        ScriptedDialogs dialoge;
+        DateiNeu(z, dienste, nullptr);
+        EXPECT_EQ(dienste.neuAufrufe, 0);
+        ASSERT_EQ(dialoge.texts(), QStringList{QString::fromLatin1(TxtVorlageUnbrauchbar)
+                                                   .arg(QDir::toNativeSeparators(Pfad(Vorlagedateiname)))});
+        EXPECT_EQ(dialoge.shown()[0].type, MsgDlgType::Error);
+        EXPECT_EQ(Artikelanzahl, 0);
+        EXPECT_TRUE(Kategorien.empty());
+        EXPECT_FALSE(DateiBenannt);
+        EXPECT_FALSE(z.Geaendert);
+    }
+}
+
 TEST_F(NeuUndOeffnen, NewRefusedByTheCloseQuestionChangesNothing)
 {
     Artikel("1");

@@ -1,5 +1,11 @@
 #include "platform/paths.h"
 
+#include <QFile>
+#include <QFileInfo>
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
@@ -75,4 +81,55 @@ bool StaysInsideFolder(const QString& relative)
         if (t == QLatin1String(".."))
             return false;
     return true;
+}
+
+QFileDevice::Permissions NewFilePermissions()
+{
+#ifdef Q_OS_UNIX
+    // /proc tells the mask without changing it; umask() can only be read by
+    // setting it, which another thread could catch in between.
+    unsigned maske = 022;
+    bool gelesen = false;
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly)) {
+        for (const QByteArray& zeile : status.readAll().split('\n')) {
+            if (zeile.startsWith("Umask:")) {
+                maske = zeile.mid(6).trimmed().toUInt(&gelesen, 8);
+                break;
+            }
+        }
+    }
+    if (!gelesen) {
+        const mode_t m = ::umask(0);
+        ::umask(m);
+        maske = unsigned(m);
+    }
+    const unsigned modus = 0666u & ~maske;
+    QFileDevice::Permissions p;
+    if (modus & 0400) p |= QFileDevice::ReadOwner | QFileDevice::ReadUser;
+    if (modus & 0200) p |= QFileDevice::WriteOwner | QFileDevice::WriteUser;
+    if (modus & 0040) p |= QFileDevice::ReadGroup;
+    if (modus & 0020) p |= QFileDevice::WriteGroup;
+    if (modus & 0004) p |= QFileDevice::ReadOther;
+    if (modus & 0002) p |= QFileDevice::WriteOther;
+    return p;
+#else
+    return QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser
+        | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+#endif
+}
+
+QString FinalLinkTarget(const QString& path)
+{
+    QString p = path;
+    // the limit the system itself puts on a chain of links
+    for (int i = 0; i < 40; ++i) {
+        const QFileInfo info(p);
+        if (!info.isSymLink())
+            return p;
+        p = info.symLinkTarget();
+        if (p.isEmpty())
+            return QString();
+    }
+    return QString();
 }

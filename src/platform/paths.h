@@ -2,6 +2,7 @@
 // Program folder and path conventions. Stored paths may use "\" (written on
 // Windows); here it is read as the platform separator. Paths keep their case.
 
+#include <QFileDevice>
 #include <QString>
 
 // Folder of the executable with a trailing separator; tests may point it elsewhere.
@@ -20,3 +21,9 @@ QString BareFileName(const QString& stored);
 // True when a relative stored name stays inside the folder it is joined to:
 // no ".." part (separators of either platform), not absolute, not empty.
 bool StaysInsideFolder(const QString& relative);
+// The access a newly created file gets: read and write for everyone less
+// the process's file-creation mask.
+QFileDevice::Permissions NewFilePermissions();
+// The file a chain of symbolic links leads to (the name itself when it is no
+// link); empty when the chain does not end (a loop).
+QString FinalLinkTarget(const QString& path);

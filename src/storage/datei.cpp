@@ -99,8 +99,14 @@ bool SicherSpeichern(const QString& ziel, const QByteArray& daten, bool sicherun
         ziel, [&daten](const Datenziel& schreiben) { return schreiben(daten.constData(), daten.size()); }, sicherung);
 }
 
-bool SicherSpeichern(const QString& ziel, const Datenquelle& quelle, bool sicherung)
+bool SicherSpeichern(const QString& angegeben, const Datenquelle& quelle, bool sicherung)
 {
+    // A link is saved through: the file it leads to gets the new version, and
+    // the backup and the temporary file lie beside that file. Replacing the
+    // link itself would leave its target behind with the old version.
+    const QString ziel = FinalLinkTarget(angegeben);
+    if (ziel.isEmpty())
+        return false;
     const QFileInfo info(ziel);
     const QString ordner = info.absolutePath();
     QTemporaryFile temp(ordner + QLatin1Char('/') + QLatin1Char('.') + info.fileName() + QStringLiteral(".XXXXXX"));
@@ -108,9 +114,9 @@ bool SicherSpeichern(const QString& ziel, const Datenquelle& quelle, bool sicher
     if (!temp.open())
         return false;
     // The temporary file is owner-only; the saved file keeps the access the
-    // previous version had.
-    if (info.exists())
-        temp.setPermissions(info.permissions());
+    // previous version had, and a new file gets what new files normally get.
+    // (A file system without access rights refuses this; the save goes on.)
+    temp.setPermissions(info.exists() ? info.permissions() : NewFilePermissions());
     static constexpr qint64 Block = 1 << 20;
     const auto schreiben = [&temp](const char* p, qint64 rest) {
         while (rest > 0) {

@@ -74,9 +74,10 @@ QByteArray Pruefwert(std::string_view passwort, const QByteArray& salz, int iter
 bool GleichInKonstanterZeit(std::string_view a, std::string_view b);
 
 // Writes the bytes beside the target, flushes them, then moves the previous
-// file to its backup name and the new one into place. False: the target and
-// its backup are as they were. Without sicherung the previous file is
-// simply replaced (the text export keeps no backup).
+// file to its backup name and the new one into place. A symbolic link is
+// written through to the file it leads to. False: the target and its backup
+// are as they were. Without sicherung the previous file is simply replaced
+// (the text export keeps no backup).
 bool SicherSpeichern(const QString& ziel, const QByteArray& daten, bool sicherung = true);
 // The same with the bytes made while they are written: the source hands each
 // piece to the writer it is given and returns false to give up (so does the

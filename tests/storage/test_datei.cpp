@@ -4,6 +4,7 @@
 
 #include "model/texte.h"
 #include "platform/binstream.h"
+#include "platform/paths.h"
 #include "storage/datei.h"
 #include "support/testutil.h"
 
@@ -11,6 +12,10 @@
 #include <QFile>
 #include <QLocale>
 #include <QTemporaryDir>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -786,6 +791,68 @@ TEST_F(SafeSave, SavedFileKeepsThePreviousPermissions)
     Dateiwaehrung = "CHF";
     ASSERT_EQ(Speichern(Datei()), 0);
     EXPECT_EQ(QFileInfo(Datei()).permissions(), vorher);
+}
+
+TEST_F(SafeSave, ANewFileGetsTheUsualPermissions)
+{
+    Fixturdokument(z, false);
+    ScriptedDialogs dialoge;
+    // what a new file of this process gets, as a plain create shows
+    QFile probe(Datei("probe"));
+    ASSERT_TRUE(probe.open(QIODevice::WriteOnly));
+    probe.close();
+    const QFileDevice::Permissions ueblich = QFileInfo(Datei("probe")).permissions();
+    ASSERT_TRUE(ueblich & QFileDevice::ReadOwner);
+    EXPECT_EQ(NewFilePermissions(), ueblich);
+    ASSERT_EQ(Speichern(Datei()), 0);
+    EXPECT_EQ(QFileInfo(Datei()).permissions(), ueblich);
+#ifdef Q_OS_UNIX
+    // under another mask too
+    const mode_t vorher = ::umask(077);
+    const QFileDevice::Permissions nurIch = QFileDevice::ReadOwner | QFileDevice::WriteOwner
+        | QFileDevice::ReadUser | QFileDevice::WriteUser;
+    EXPECT_EQ(NewFilePermissions(), nurIch);
+    ASSERT_EQ(Speichern(Datei("zweite.swd")), 0);
+    ::umask(002);
+    EXPECT_EQ(NewFilePermissions(), nurIch | QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther);
+    ::umask(vorher);
+    EXPECT_EQ(QFileInfo(Datei("zweite.swd")).permissions(), nurIch);
+#endif
+}
+
+TEST_F(SafeSave, ALinkIsSavedThroughToItsTarget)
+{
+    Fixturdokument(z, false);
+    ScriptedDialogs dialoge;
+    QDir(dir.path()).mkpath("echt");
+    const QString echt = Datei("echt/Sammlung.swd");
+    ASSERT_EQ(Speichern(echt), 0);
+    const QByteArray erste = ReadFileBytes(echt);
+    // a relative link, and a link to that link
+    ASSERT_TRUE(QFile::link("echt/Sammlung.swd", Datei("verweis.swd")));
+    ASSERT_TRUE(QFile::link(Datei("verweis.swd"), Datei("kette.swd")));
+    Dateiwaehrung = "CHF";
+    ASSERT_EQ(Speichern(Datei("verweis.swd")), 0);
+    EXPECT_TRUE(QFileInfo(Datei("verweis.swd")).isSymLink()) << "the link stays a link";
+    const QByteArray zweite = ReadFileBytes(echt);
+    EXPECT_NE(zweite, erste);
+    EXPECT_EQ(ReadFileBytes(Datei("verweis.swd")), zweite);
+    EXPECT_EQ(ReadFileBytes(Datei("echt/Sammlung.~wd")), erste) << "the backup beside the target";
+    EXPECT_FALSE(QFileInfo::exists(Datei("verweis.~wd")));
+    Dateiwaehrung = "USD";
+    ASSERT_EQ(Speichern(Datei("kette.swd")), 0);
+    EXPECT_TRUE(QFileInfo(Datei("kette.swd")).isSymLink());
+    EXPECT_EQ(ReadFileBytes(Datei("echt/Sammlung.~wd")), zweite);
+    EXPECT_EQ(ReadFileBytes(Datei("kette.swd")), ReadFileBytes(echt));
+    EXPECT_EQ(QDir(Datei("echt")).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{"Sammlung.swd", "Sammlung.~wd"})) << "no temporary file left";
+    // a loop of links is refused with the message, nothing replaced
+    ASSERT_TRUE(QFile::link(Datei("schleife2.swd"), Datei("schleife1.swd")));
+    ASSERT_TRUE(QFile::link(Datei("schleife1.swd"), Datei("schleife2.swd")));
+    ScriptedDialogs fehler;
+    EXPECT_EQ(Speichern(Datei("schleife1.swd")), 1);
+    EXPECT_EQ(fehler.texts(), QStringList{TxtSpeicherfehler});
+    EXPECT_TRUE(QFileInfo(Datei("schleife1.swd")).isSymLink());
 }
 
 TEST_F(SafeSave, MissingFolderFailsWithTheMessage)

@@ -2,6 +2,7 @@
 // byte says where the data file ends and the notes file begins.
 
 #include "fuzzdienste.h"
+#include "teilung.h"
 #include "storage/altdatei.h"
 
 #include <QByteArray>
@@ -12,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < 1)
         return 0;
     const std::size_t rest = size - 1;
-    const std::size_t teil = rest * data[0] / 255;
+    const std::size_t teil = LegacyTeilung(rest, data[0]);
     const QByteArray datei(reinterpret_cast<const char*>(data + 1), qsizetype(teil));
     const QByteArray notizen(reinterpret_cast<const char*>(data + 1 + teil), qsizetype(rest - teil));
     FuzzDokumentLeeren();

@@ -3,6 +3,7 @@
 
 #include "model/texte.h"
 #include "platform/binstream.h"
+#include "teilung.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -52,6 +53,7 @@ int main(int argc, char** argv)
     }
     const QString ordner = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(ordner);
+    int fehler = 0;
     for (const Altkennung& k : Altkennungen) {
         QByteArray datei;
         BinWriter w(datei);
@@ -66,15 +68,34 @@ int main(int argc, char** argv)
         n.i32(2);
         n.str("Notiz");
         n.str("");
-        // first byte: where the data file ends within the rest
-        const qsizetype rest = datei.size() + notizen.size();
-        const int teiler = int((datei.size() * 255 + rest - 1) / rest);
+        // First byte: where the data file ends within the rest. Not every
+        // length is a split point; bytes behind the notes (which the reader
+        // leaves alone) make it one.
+        int teiler = -1;
+        for (int anhang = 0; teiler < 0 && anhang < 256; ++anhang) {
+            const std::size_t rest = std::size_t(datei.size() + notizen.size() + anhang);
+            for (int t = 0; t < 256; ++t) {
+                if (LegacyTeilung(rest, std::uint8_t(t)) == std::size_t(datei.size())) {
+                    teiler = t;
+                    notizen.append(QByteArray(anhang, '\0'));
+                    break;
+                }
+            }
+        }
         QByteArray seed(1, char(teiler));
         seed += datei;
         seed += notizen;
+        // the target's split gives back both files
+        const std::size_t teil = LegacyTeilung(std::size_t(seed.size() - 1), std::uint8_t(seed[0]));
+        if (teiler < 0 || seed.mid(1, qsizetype(teil)) != datei || seed.mid(1 + qsizetype(teil)) != notizen) {
+            std::fprintf(stderr, "seed for %s does not split where it was joined\n", k.text);
+            ++fehler;
+        }
         QFile f(QDir(ordner).filePath(QStringLiteral("seed-%1.bin").arg(QString::fromLatin1(k.text))));
-        if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            f.write(seed);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(seed) != seed.size()) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(f.fileName()));
+            ++fehler;
+        }
     }
-    return 0;
+    return fehler == 0 ? 0 : 1;
 }

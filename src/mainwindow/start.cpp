@@ -407,7 +407,10 @@ void THauptfenster::DatumsformatSetzen()
     if (!Programmeinstellungen.DatumAusSystem && !Programmeinstellungen.Datumsmuster.isEmpty())
         muster = Programmeinstellungen.Datumsmuster.trimmed();
     else
-        muster = DatumsformatAusSystem(QLocale::system().dateFormat(QLocale::ShortFormat));
+    {
+        const QLocale system = QLocale::system();
+        muster = DatumsformatAusSystem(system.dateFormat(QLocale::ShortFormat), system.language() == QLocale::C);
+    }
     DatumsEinstellung& e = Datumseinstellung();
     e.kurzesDatumsformat = muster;
     e.datumstrenner = DatumstrennerVon(muster);

@@ -264,8 +264,53 @@ int RundenGerade(double v)
     return int(std::nearbyint(v));  // the default rounding mode rounds halves to even
 }
 
-QString DatumsformatAusSystem(const QString& kurzformat)
+namespace {
+// True when the pattern holds a run of three or more of the letter (either
+// case): a name instead of a number.
+bool NenntNamen(const QString& muster, QChar buchstabe)
 {
+    int lauf = 0;
+    for (QChar c : muster) {
+        lauf = c.toLower() == buchstabe ? lauf + 1 : 0;
+        if (lauf >= 3)
+            return true;
+    }
+    return false;
+}
+
+// Day, month and year as numbers, in the order the pattern has them.
+QString NumerischesMuster(const QString& muster)
+{
+    QString reihe;
+    for (QChar c : muster) {
+        const QChar k = c.toLower();
+        if ((k == QLatin1Char('d') || k == QLatin1Char('m') || k == QLatin1Char('y')) && !reihe.contains(k))
+            reihe += k;
+    }
+    for (QChar k : {QLatin1Char('y'), QLatin1Char('m'), QLatin1Char('d')})
+        if (!reihe.contains(k))
+            reihe += k;
+    QChar trenner = QLatin1Char('-');
+    for (QChar c : muster)
+        if (c == QLatin1Char('.') || c == QLatin1Char('/') || c == QLatin1Char('-')) {
+            trenner = c;
+            break;
+        }
+    QStringList teile;
+    for (QChar k : reihe)
+        teile << (k == QLatin1Char('y') ? QStringLiteral("yyyy") : QString(2, k));
+    return teile.join(trenner);
+}
+}  // namespace
+
+QString DatumsformatAusSystem(const QString& kurzformat, bool cLocale)
+{
+    // Names of months read badly in a list of dates ("7 05 2021" once the
+    // name became a number): numbers with a separator instead.
+    if (cLocale)
+        return QStringLiteral("yyyy-mm-dd");
+    if (NenntNamen(kurzformat, QLatin1Char('m')) || NenntNamen(kurzformat, QLatin1Char('d')))
+        return NumerischesMuster(kurzformat);
     QString p = kurzformat;
     for (int i = 0; i + 1 < p.size(); ++i) {
         if (p.mid(i, 2) == QLatin1String("yy")) {

@@ -61,8 +61,11 @@ std::optional<QString> StatusMengenText(int modus, const Listensummen& s);
 int RundenGerade(double v);
 
 // The date pattern from the system's short date format: the first "yy" that
-// is not already "yyyy" is widened to four digits.
-QString DatumsformatAusSystem(const QString& kurzformat);
+// is not already "yyyy" is widened to four digits. A format that names the
+// month or the day by name gives the numeric pattern of its fields in its
+// order, with its separator (or "-"); the C/POSIX locale, whose format names
+// the month, gives "yyyy-mm-dd".
+QString DatumsformatAusSystem(const QString& kurzformat, bool cLocale = false);
 
 // The data file named on the command line: arguments joined by blanks,
 // ".swd" unless it already ends in ".swd" or ".swv", and the program folder

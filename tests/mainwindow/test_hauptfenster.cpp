@@ -887,6 +887,23 @@ TEST_F(Hauptfenster, DatePatternFromTheSettingsOnce)
     Datumseinstellung() = vorher;
 }
 
+TEST_F(Hauptfenster, DatePatternFromTheSystemIsNumeric)
+{
+    // A fresh machine's C/POSIX locale names the month in its short format;
+    // dates must still read as numbers with separators.
+    const DatumsEinstellung vorher = Datumseinstellung();
+    Einstellung(QStringLiteral("DatumAuto"), true);
+    Starten({});
+    const QString datum = FormatDateTime(Datumseinstellung().kurzesDatumsformat.toStdString(), 44323.0);
+    if (QLocale::system().language() == QLocale::C) {
+        EXPECT_EQ(Datumseinstellung().kurzesDatumsformat, QStringLiteral("yyyy-mm-dd"));
+        EXPECT_EQ(datum, QStringLiteral("2021-05-07"));
+    }
+    for (QChar c : datum)
+        EXPECT_TRUE(c.isDigit() || (c.isPunct() && c != QLatin1Char(' '))) << datum.toStdString();
+    Datumseinstellung() = vorher;
+}
+
 TEST_F(Hauptfenster, ShortcutsOfTheViewCommands)
 {
     SammlungSchreiben(QStringLiteral("s.swd"));

@@ -275,6 +275,29 @@ TEST(Startregeln, DatePatternFromTheSystem)
     EXPECT_EQ(DatumsformatAusSystem(QStringLiteral("dd.MM.yy")), QStringLiteral("dd.MM.yyyy"));
     EXPECT_EQ(DatumsformatAusSystem(QStringLiteral("yyyy-MM-dd")), QStringLiteral("yyyy-MM-dd"));
     EXPECT_EQ(DatumsformatAusSystem(QStringLiteral(" d/M/yy ")), QStringLiteral("d/M/yyyy"));
+    // names of months or days become numbers with a separator; C/POSIX gets
+    // year-month-day whatever its format says
+    struct Fall {
+        const char* system;
+        bool c;
+        const char* muster;
+        const char* datum;  // 7 May 2021
+    };
+    const DatumsEinstellung gemerkt = Datumseinstellung();
+    for (const Fall& f : {Fall{"d MMM yyyy", true, "yyyy-mm-dd", "2021-05-07"},
+                          Fall{"d MMM yyyy", false, "dd-mm-yyyy", "07-05-2021"},
+                          Fall{"dd. MMMM yyyy", false, "dd.mm.yyyy", "07.05.2021"},
+                          Fall{"MMM d, yy", false, "mm-dd-yyyy", "05-07-2021"},
+                          Fall{"ddd, M/d/yy", false, "dd/mm/yyyy", "07/05/2021"},
+                          Fall{"dd/MM/yyyy", true, "yyyy-mm-dd", "2021-05-07"}}) {
+        SCOPED_TRACE(f.system);
+        const QString muster = DatumsformatAusSystem(QString::fromLatin1(f.system), f.c);
+        EXPECT_EQ(muster, QString::fromLatin1(f.muster));
+        Datumseinstellung().kurzesDatumsformat = muster;
+        Datumseinstellung().datumstrenner = DatumstrennerVon(muster);
+        EXPECT_EQ(FormatDateTime(muster.toStdString(), 44323.0), QString::fromLatin1(f.datum));
+    }
+    Datumseinstellung() = gemerkt;
     const DatumsEinstellung vorher = Datumseinstellung();
     EXPECT_EQ(DatumstrennerVon(QStringLiteral("M/d/yyyy")), QLatin1Char('/'));
     EXPECT_EQ(DatumstrennerVon(QStringLiteral("dd.MM.yyyy")), QLatin1Char('.'));

@@ -10,6 +10,7 @@
 #include "platform/paths.h"
 #include "pictures/bildfenster.h"
 #include "storage/datei.h"
+#include "settings/optionen.h"
 #include "storage/dokumentbefehle.h"
 #include "storage/passwortdialog.h"
 
@@ -124,10 +125,9 @@ void THauptfenster::AutoSpeichernStoppen()
 void THauptfenster::AutoSpeichernAnwenden()
 {
     // As at start-up: an interval of 0 or a broken number never fires.
-    bool zahlOk = false;
-    const int minuten = Programmeinstellungen.AutoSpeicherzeit.trimmed().toInt(&zahlOk);
-    if (zahlOk && Programmeinstellungen.AutoSpeichern && minuten > 0) {
-        SpeicherIntervall->setInterval(minuten * 60000);
+    const std::optional<int> ms = AutoSpeicherIntervall(Programmeinstellungen.AutoSpeicherzeit);
+    if (ms && Programmeinstellungen.AutoSpeichern && *ms > 0) {
+        SpeicherIntervall->setInterval(*ms);
         SpeicherIntervall->start();
     } else {
         SpeicherIntervall->stop();

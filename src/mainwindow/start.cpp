@@ -11,6 +11,7 @@
 #include "platform/shell.h"
 #include "platform/guard.h"
 #include "pictures/bildfenster.h"
+#include "settings/optionen.h"
 #include "pictures/bildladen.h"
 #include "subsidiary/hilfsdbdatei.h"
 
@@ -145,17 +146,15 @@ void THauptfenster::FormActivate()
 
     SymbolleistenHaken();
 
-    bool zahlOk = false;
-    const int minuten = Programmeinstellungen.AutoSpeicherzeit.trimmed().toInt(&zahlOk);
-    if (!zahlOk) {
-        SpeicherIntervall->setInterval(600000);
-    } else {
-        SpeicherIntervall->setInterval(std::max(0, minuten) * 60000);
+    if (const std::optional<int> ms = AutoSpeicherIntervall(Programmeinstellungen.AutoSpeicherzeit)) {
+        SpeicherIntervall->setInterval(*ms);
         // An interval of 0 never fires.
-        if (Programmeinstellungen.AutoSpeichern && minuten > 0)
+        if (Programmeinstellungen.AutoSpeichern && *ms > 0)
             SpeicherIntervall->start();
         else
             SpeicherIntervall->stop();
+    } else {
+        SpeicherIntervall->setInterval(600000);
     }
 
     // Template read without display, only to keep its categories.

@@ -230,10 +230,17 @@ const std::vector<Wert>& EinstellungsTabelle::werte()
          [](O& o, const Einstellungsspeicher& s, const QString& n) {
              const auto v = s.text(n);
              if (v) {
-                 o.AutoSaveTime->setText(*v);
+                 // a number is held to the form's range, so its interval
+                 // stays sane; other text stays as it is (10 minutes, off)
                  bool zahl = false;
-                 const int p = v->trimmed().toInt(&zahl);
-                 if (zahl) o.AutoSaveTimeUpdown->setPosition(p);
+                 const long long p = v->trimmed().toLongLong(&zahl);
+                 if (zahl) {
+                     const int m = AutoSpeicherMinutenBegrenzt(p);
+                     o.AutoSaveTime->setText(QString::number(m));
+                     o.AutoSaveTimeUpdown->setPosition(m);
+                 } else {
+                     o.AutoSaveTime->setText(*v);
+                 }
              }
              return v.has_value();
          },
@@ -250,8 +257,9 @@ const std::vector<Wert>& EinstellungsTabelle::werte()
          [](O& o, const Einstellungsspeicher& s, const QString& n) {
              const auto v = s.zahl(n);
              if (v) {
-                 // Only sizes the edit's up-down offers are taken.
-                 Druckschriftgroesse = std::clamp(*v, o.DruckerSchriftUD->Min(), o.DruckerSchriftUD->Max());
+                 // At least the smallest size; above the up-down's end as
+                 // stored (bounded only where the line height would overflow).
+                 Druckschriftgroesse = std::clamp(*v, o.DruckerSchriftUD->Min(), DruckschriftHoechstwert);
                  o.DruckerSchrift->setText(QString::number(Druckschriftgroesse));
                  o.DruckerSchriftUD->setPosition(Druckschriftgroesse);
              }

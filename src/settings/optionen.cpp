@@ -9,6 +9,8 @@
 #include "settings/settingsstore.h"
 #include "settings/updown.h"
 
+#include <limits>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -776,8 +778,8 @@ void TOptionen::HelpBtnClick()
 
 void TOptionen::DruckerSchriftExit()
 {
-    // The up-down's range holds for typed sizes too, so a stored size reads back unchanged.
-    const int n = std::clamp(fuehrendeZahl(DruckerSchrift->text()), DruckschriftMin, DruckschriftMax);
+    // Only a lower bound: a size above the up-down's end may be typed.
+    const int n = std::max(fuehrendeZahl(DruckerSchrift->text()), DruckschriftMin);
     Druckschriftgroesse = n;
     if (DruckerSchrift->text() != QString::number(n))
         DruckerSchrift->setText(QString::number(n));
@@ -949,4 +951,21 @@ void TOptionen::WerteUebernehmen()
     w.BildsucheBeiAendern = BildsucheBeiAendern();
     w.VerbindungNichtPruefen = VerbindungNichtPruefen();
     w.Proxy = Proxy();
+}
+
+int AutoSpeicherMinutenBegrenzt(long long minuten)
+{
+    if (minuten <= 0)
+        return 0;
+    return int(std::clamp<long long>(minuten, 3, 100));
+}
+
+std::optional<int> AutoSpeicherIntervall(const QString& minuten)
+{
+    bool ok = false;
+    const long long n = minuten.trimmed().toLongLong(&ok);
+    if (!ok)
+        return std::nullopt;
+    const qint64 ms = qint64(std::max(0LL, std::min<long long>(n, 1000000))) * 60000;
+    return int(std::min<qint64>(ms, std::numeric_limits<int>::max()));
 }

@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -218,3 +219,14 @@ inline constexpr const char* TxtProxyPasswortUngeschuetzt =
     "The proxy password could not be stored protected on this computer, so it was not stored. Please type it in again at the next start.";
 // Message for a picture height that is not a whole number of 0 or more.
 inline constexpr const char* TxtKeineGanzzahl = "'%1' is not a valid integer value";
+
+// The printer font size has no upper limit but this one, far above any real
+// size, that keeps the printouts' line height (4 x the size) in range.
+inline constexpr int DruckschriftHoechstwert = 1000000;
+
+// A stored auto-save interval held to what the form's up-down offers (3 to
+// 100 minutes); 0 and below stay 0, which never fires.
+int AutoSpeicherMinutenBegrenzt(long long minuten);
+// The auto-save timer's interval in ms for the text of AutoSaveTime; none
+// when it is no whole number. Computed in 64 bits, so no text can overflow it.
+std::optional<int> AutoSpeicherIntervall(const QString& minuten);

@@ -488,12 +488,20 @@ TEST_F(Hauptfenster, AutoSaveTimerFollowsTheSettings)
         bool autoSave;
         int intervall;
         bool aktiv;
-    } faelle[] = {{"5", true, 300000, true}, {"5", false, 300000, false}, {"abc", true, 600000, false}, {"0", true, 0, false}};
+        const char* gezeigt;  // the settings edit after reading
+    } faelle[] = {{"5", true, 300000, true, "5"}, {"5", false, 300000, false, "5"},
+                  {"abc", true, 600000, false, "abc"}, {"0", true, 0, false, "0"},
+                  // stored numbers are held to the form's range: no overflow
+                  // into a short or a negative interval
+                  {"71583", true, 6000000, true, "100"}, {"35792", true, 6000000, true, "100"},
+                  {"99999999999", true, 6000000, true, "100"}, {"2", true, 180000, true, "3"},
+                  {"-7", true, 0, false, "0"}};
     for (const auto& f : faelle) {
+        SCOPED_TRACE(f.minuten);
         Einstellung(QStringLiteral("AutoSaveTime"), QString::fromLatin1(f.minuten));
         Einstellung(QStringLiteral("AutoSave"), f.autoSave);
         THauptfenster& w = Starten({});
-        EXPECT_EQ(Optionen->AutoSaveTime->text(), QLatin1String(f.minuten));
+        EXPECT_EQ(Optionen->AutoSaveTime->text(), QLatin1String(f.gezeigt));
         EXPECT_EQ(w.SpeicherIntervall->interval(), f.intervall) << f.minuten;
         EXPECT_EQ(w.SpeicherIntervall->isActive(), f.aktiv) << f.minuten << " " << f.autoSave;
         fenster_.reset();

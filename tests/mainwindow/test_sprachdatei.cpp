@@ -28,6 +28,7 @@ protected:
         ASSERT_TRUE(dir_.isValid());
         ordner_ = dir_.path() + QLatin1Char('/');
         SetProgramFolder(ordner_);
+        Programmverzeichnis = ordner_;  // an earlier window may have set it
         ASSERT_TRUE(QFile::copy(SourceDir() + QStringLiteral("/resources/english.lng"), ordner_ + "english.lng"));
         const auto ini = IniFile::load(ordner_ + "english.lng");
         ASSERT_TRUE(ini.has_value());
@@ -41,6 +42,7 @@ protected:
         Optionen = nullptr;
         optionen_.reset();
         Einstellungsspeicher::SetzeDatei(QString());
+        Programmverzeichnis.clear();
         SetProgramFolder(QString());
     }
 

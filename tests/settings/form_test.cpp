@@ -215,7 +215,7 @@ TEST_F(FormTest, OkTrimsProxyTextsButNotThePassword)
 TEST_F(FormTest, PrinterFontSize)
 {
     const std::vector<std::pair<const char*, int>> faelle = {
-        {"1", 3}, {"abc", 3}, {"", 3}, {"12pt", 12}, {"72", 72}, {"200", 72}};
+        {"1", 3}, {"abc", 3}, {"", 3}, {"12pt", 12}, {"72", 72}, {"200", 200}, {"1000", 1000}};
     TOptionen o;
     o.show();
     auto* e = teil<QLineEdit>(o, "DruckerSchrift");
@@ -225,7 +225,7 @@ TEST_F(FormTest, PrinterFontSize)
         o.DruckerSchriftExit();
         EXPECT_EQ(Druckschriftgroesse, groesse);
         EXPECT_EQ(e->text(), QString::number(groesse));
-        EXPECT_EQ(o.DruckerSchriftUD->Position(), groesse);
+        EXPECT_EQ(o.DruckerSchriftUD->Position(), std::min(groesse, 72));  // the up-down stops at 72
     }
     // The up-down stops at its ends; the auto-save one wraps.
     e->setText("71");

@@ -312,10 +312,11 @@ TEST_F(StoreTest, EncodedValues)
              EXPECT_TRUE(o.HilfsdatenbankenPfad().endsWith("/prog/shared/subsidiarydata.mbh"));
          }},
         {"Opt_MaxGrafikHoehe", 55, nullptr, [](const TOptionen& o) { EXPECT_EQ(o.MaxBildhoehe, 550); }},
-        // A stored printer font size is held to the up-down's range.
+        // A stored printer font size has no upper limit; only the up-down
+        // stops at 72.
         {"Printer_Font_Size", 200, nullptr, [](const TOptionen& o) {
-             EXPECT_EQ(Druckschriftgroesse, 72);
-             EXPECT_EQ(o.DruckerSchrift->text(), "72");
+             EXPECT_EQ(Druckschriftgroesse, 200);
+             EXPECT_EQ(o.DruckerSchrift->text(), "200");
              EXPECT_EQ(o.DruckerSchriftUD->Position(), 72);
          }},
         {"Printer_Font_Size", -4, nullptr, [](const TOptionen& o) {
@@ -323,6 +324,15 @@ TEST_F(StoreTest, EncodedValues)
              EXPECT_EQ(o.DruckerSchrift->text(), "3");
          }},
         {"Printer_Font_Size", 11, nullptr, [](const TOptionen& o) { EXPECT_EQ(o.DruckerSchrift->text(), "11"); }},
+        // A stored auto-save interval is held to the form's range.
+        {"AutoSaveTime", {}, "71583", [](const TOptionen& o) {
+             EXPECT_EQ(o.AutoSaveTime->text(), "100");
+             EXPECT_EQ(o.AutoSaveTimeUpdown->Position(), 100);
+             EXPECT_EQ(o.AutoSpeichernMinuten(), 100);
+         }},
+        {"AutoSaveTime", {}, " 1 ", [](const TOptionen& o) { EXPECT_EQ(o.AutoSaveTime->text(), "3"); }},
+        {"AutoSaveTime", {}, "0", [](const TOptionen& o) { EXPECT_EQ(o.AutoSaveTime->text(), "0"); }},
+        {"AutoSaveTime", {}, "bald", [](const TOptionen& o) { EXPECT_EQ(o.AutoSaveTime->text(), "bald"); }},
         {"URL", {}, "https://example.net/x", [](const TOptionen&) { EXPECT_EQ(Webadresse, "https://example.net/x"); }},
         {"Bilddienstadresse", {}, " http://bilder.example.net ",
          [](const TOptionen& o) { EXPECT_EQ(o.Bilddienstadresse, "http://bilder.example.net"); }},

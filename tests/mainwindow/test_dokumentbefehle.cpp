@@ -301,9 +301,9 @@ TEST_F(Dateibefehle, PasswordTypedIntoTheTranslatedDialog)
     {
         ScopedDialogausfuehrung s(tippen(QStringLiteral("Gleis 3")));
         ScriptedDialogs dialoge;
-        w.Aktion("MenuDateiNeu")->trigger();
+        w.Aktionen.MenuDateiNeu->trigger();
         ArtikelEintragen(w, "43001");
-        w.Aktion("MenuDateiPasswort")->trigger();
+        w.Aktionen.MenuDateiPasswort->trigger();
         EXPECT_TRUE(dialoge.shown().empty()) << dialoge.texts().join('\n').toStdString();
     }
     EXPECT_EQ(gefragt, 1);
@@ -313,7 +313,7 @@ TEST_F(Dateibefehle, PasswordTypedIntoTheTranslatedDialog)
         ScriptedDialogs dialoge;
         dialoge.file({true, ordner_ + "geheim.swd", 0});
         dialoge.answer(mrNo);  // pictures not copied
-        w.Aktion("MenuDateiSpeichern")->trigger();
+        w.Aktionen.MenuDateiSpeichern->trigger();
     }
     Schliessen();
 
@@ -322,13 +322,13 @@ TEST_F(Dateibefehle, PasswordTypedIntoTheTranslatedDialog)
         ScopedDialogausfuehrung s(tippen(QStringLiteral("Gleis 3")));
         ScriptedDialogs dialoge;
         dialoge.file({true, ordner_ + "geheim.swd", 0});
-        v.Aktion("MenuDateiOeffnen")->trigger();
+        v.Aktionen.MenuDateiOeffnen->trigger();
         EXPECT_TRUE(dialoge.shown().empty()) << dialoge.texts().join('\n').toStdString();
     }
     EXPECT_EQ(gefragt, 2);
     ASSERT_EQ(Artikelanzahl, 1);
     EXPECT_EQ(Artikelliste->Nummer, std::string_view("43001"));
-    EXPECT_EQ(v.AktuelleDatei, ordner_ + "geheim.swd");
+    EXPECT_EQ(v.Dok.AktuelleDatei, ordner_ + "geheim.swd");
 }
 
 TEST_F(Dateibefehle, ALegacyTemplateStartsWithAMessageAndAnEmptyDocument)
@@ -346,11 +346,11 @@ TEST_F(Dateibefehle, ALegacyTemplateStartsWithAMessageAndAnEmptyDocument)
     EXPECT_TRUE(Vorlagekategorien.empty());
     EXPECT_EQ(Artikelanzahl, 0);
     ScopedDialogausfuehrung s(Antworten({}));
-    w.Aktion("MenuDateiNeu")->trigger();
+    w.Aktionen.MenuDateiNeu->trigger();
     EXPECT_EQ(dialoge.texts(), (QStringList{meldung, meldung}));
     EXPECT_TRUE(Kategorien.empty());
     EXPECT_FALSE(DateiBenannt);
-    EXPECT_TRUE(w.Aktion("MenuDateiSpeichernunter")->isEnabled());
+    EXPECT_TRUE(w.Aktionen.MenuDateiSpeichernunter->isEnabled());
 }
 
 TEST_F(Dateibefehle, CloseQuestionFromTheWindow)

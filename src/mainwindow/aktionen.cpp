@@ -64,15 +64,15 @@ const Eintrag Eintraege[] = {
     Trenner(Ort::Datei),
     {Ort::Datei, &A::MenuDateiBeenden, "MenuDateiBeenden", "&Beenden", "", KeinBild, &THauptfenster::MenuDateiBeendenClick, Normal},
 
-    {Ort::Bearbeiten, &A::MenuBearbeitenNeu, "MenuBearbeitenNeu", "&Neuer Artikel...", "Ins", KeinBild, nullptr, Normal},
-    {Ort::Bearbeiten, &A::MenuBearbeitenAendern, "MenuBearbeitenAendern", "&Ändern...", "F12", KeinBild, nullptr, Normal},
-    {Ort::Bearbeiten, &A::MenuBearbeitenPreisaendern, "MenuBearbeitenPreisaendern", "Schnelle &Preisänderung", "F11", KeinBild, nullptr, Normal},
+    {Ort::Bearbeiten, &A::MenuBearbeitenNeu, "MenuBearbeitenNeu", "&Neuer Artikel...", "Ins", KeinBild, &THauptfenster::MenuBearbeitenNeuClick, Normal},
+    {Ort::Bearbeiten, &A::MenuBearbeitenAendern, "MenuBearbeitenAendern", "&Ändern...", "F12", KeinBild, &THauptfenster::MenuBearbeitenAendernClick, Normal},
+    {Ort::Bearbeiten, &A::MenuBearbeitenPreisaendern, "MenuBearbeitenPreisaendern", "Schnelle &Preisänderung", "F11", KeinBild, &THauptfenster::MenuBearbeitenPreisaendernClick, Normal},
     Trenner(Ort::Bearbeiten),
-    {Ort::Bearbeiten, &A::MenuBearbeitenLoeschen, "MenuBearbeitenLoeschen", "&Löschen...", "Del", KeinBild, nullptr, Normal},
+    {Ort::Bearbeiten, &A::MenuBearbeitenLoeschen, "MenuBearbeitenLoeschen", "&Löschen...", "Del", KeinBild, &THauptfenster::MenuBearbeitenLoeschenClick, Normal},
     Trenner(Ort::Bearbeiten),
-    {Ort::Bearbeiten, &A::MenuBearbeitenAusschneiden, "MenuBearbeitenAusschneiden", "&Ausschneiden...", "Ctrl+X", KeinBild, nullptr, Normal},
-    {Ort::Bearbeiten, &A::MenuBearbeitenKopieren, "MenuBearbeitenKopieren", "&Kopieren", "Ctrl+C", KeinBild, nullptr, Normal},
-    {Ort::Bearbeiten, &A::MenuBearbeitenEinfuegen, "MenuBearbeitenEinfuegen", "&Einfügen", "Ctrl+V", KeinBild, nullptr, Normal},
+    {Ort::Bearbeiten, &A::MenuBearbeitenAusschneiden, "MenuBearbeitenAusschneiden", "&Ausschneiden...", "Ctrl+X", KeinBild, &THauptfenster::MenuBearbeitenAusschneidenClick, Normal},
+    {Ort::Bearbeiten, &A::MenuBearbeitenKopieren, "MenuBearbeitenKopieren", "&Kopieren", "Ctrl+C", KeinBild, &THauptfenster::MenuBearbeitenKopierenClick, Normal},
+    {Ort::Bearbeiten, &A::MenuBearbeitenEinfuegen, "MenuBearbeitenEinfuegen", "&Einfügen", "Ctrl+V", KeinBild, &THauptfenster::MenuBearbeitenEinfuegenClick, Normal},
 
     // The pseudo-category entries and buttons are wired by index below.
     {Ort::Kategorie, &A::MenuKategorieAlleartikel, "MenuKategorieAlleartikel", "&Alle Artikel", "Ctrl+A", KeinBild, &THauptfenster::MenuKategorieAlleartikelClick, Abhakbar},
@@ -111,7 +111,7 @@ const Eintrag Eintraege[] = {
     {Ort::Online, &A::MenuOnlineFAQ, "MenuOnlineFAQ", "Häufig gestellte Fragen", "", KeinBild, nullptr, Normal},
     {Ort::Online, &A::MenuOnlineSupportforum, "MenuOnlineSupportforum", "Supportforum", "", KeinBild, nullptr, Versteckt},
     Trenner(Ort::Online),
-    {Ort::Online, &A::MenuOnlineBildsuche, "MenuOnlineBildsuche", "Bild suchen", "", KeinBild, nullptr, Normal},
+    {Ort::Online, &A::MenuOnlineBildsuche, "MenuOnlineBildsuche", "Bild suchen", "", KeinBild, &THauptfenster::MenuOnlineBildsucheClick, Normal},
 
     {Ort::Hilfe, &A::MenuHilfeHilfethemen, "MenuHilfeHilfethemen", "&Hilfethemen", "F1", KeinBild, nullptr, Normal},
     {Ort::Hilfe, &A::MenuHilfeHandbuch, "MenuHilfeHandbuch", "&Handbuch", "", KeinBild, nullptr, Versteckt},
@@ -120,23 +120,27 @@ const Eintrag Eintraege[] = {
     Trenner(Ort::Hilfe),
     {Ort::Hilfe, &A::MenuHilfeUeber, "MenuHilfeUeber", "&Informationen...", "", KeinBild, nullptr, Normal},
 
-    {Ort::DatenPopUp, &A::DatenPopUpNeu, "DatenPopUpNeu", "&Neu...", "", KeinBild, nullptr, Normal},
-    {Ort::DatenPopUp, &A::DatenPopUpAendern, "DatenPopUpAendern", "Ä&ndern...", "", KeinBild, nullptr, Normal},
-    {Ort::DatenPopUp, &A::DatenPopUpOeffnen, "DatenPopUpOeffnen", "Ö&ffnen...", "", KeinBild, &THauptfenster::DatenPopUpOeffnenClick, Normal},
+    {Ort::DatenPopUp, &A::DatenPopUpOeffnen, "DatenPopUpOeffnen", "&Öffnen...", "", KeinBild, &THauptfenster::DatenPopUpOeffnenClick, Normal},
     Trenner(Ort::DatenPopUp),
-    {Ort::DatenPopUp, &A::DatenPopUpLoeschen, "DatenPopUpLoeschen", "&Löschen...", "", KeinBild, nullptr, Normal},
+    {Ort::DatenPopUp, &A::DatenPopUpNeu, "DatenPopUpNeu", "&Neu...", "", KeinBild, &THauptfenster::MenuBearbeitenNeuClick, Normal},
+    {Ort::DatenPopUp, &A::DatenPopUpAendern, "DatenPopUpAendern", "Ä&ndern...", "", KeinBild, &THauptfenster::MenuBearbeitenAendernClick, Normal},
+    {Ort::DatenPopUp, &A::DatenPopUpLoeschen, "DatenPopUpLoeschen", "&Löschen...", "", KeinBild, &THauptfenster::MenuBearbeitenLoeschenClick, Normal},
+    Trenner(Ort::DatenPopUp),
+    {Ort::DatenPopUp, &A::DatenPopupAusschneiden, "DatenPopupAusschneiden", "A&usschneiden...", "", KeinBild, &THauptfenster::MenuBearbeitenAusschneidenClick, Normal},
+    {Ort::DatenPopUp, &A::DatenPopUpKopieren, "DatenPopUpKopieren", "&Kopieren", "", KeinBild, &THauptfenster::MenuBearbeitenKopierenClick, Normal},
+    {Ort::DatenPopUp, &A::DatenPopupEinfuegen, "DatenPopupEinfuegen", "Ein&fügen", "", KeinBild, &THauptfenster::MenuBearbeitenEinfuegenClick, Normal},
 
     {Ort::LeisteDatei, &A::SpeedNeueDatei, "SpeedNeueDatei", "Neu", "", QStyle::SP_FileIcon, &THauptfenster::MenuDateiNeuClick, Normal},
     {Ort::LeisteDatei, &A::SpeedLaden, "SpeedLaden", "Öffnen", "", QStyle::SP_DialogOpenButton, &THauptfenster::MenuDateiOeffnenClick, Normal},
     {Ort::LeisteDatei, &A::SpeedSpeichern, "SpeedSpeichern", "Speichern", "", QStyle::SP_DialogSaveButton, &THauptfenster::MenuDateiSpeichernClick, Normal},
     {Ort::LeisteDatei, &A::SpeedKey, "SpeedKey", "Passwort", "", KeinBild, &THauptfenster::SpeedKeyClick, Versteckt},
     {Ort::LeisteDatei, &A::SpeedDruck, "SpeedDruck", "Drucken", "", QStyle::SP_FileDialogDetailedView, &THauptfenster::SpeedDruckClick, Normal},
-    {Ort::LeisteDatensatz, &A::SpeedNeu, "SpeedNeu", "Neu", "", QStyle::SP_FileDialogNewFolder, nullptr, Normal},
-    {Ort::LeisteDatensatz, &A::SpeedAendern, "SpeedAendern", "Ändern", "", QStyle::SP_FileDialogContentsView, nullptr, Normal},
-    {Ort::LeisteDatensatz, &A::SpeedLoeschen, "SpeedLoeschen", "Löschen", "", QStyle::SP_TrashIcon, nullptr, Normal},
-    {Ort::LeisteZwischenablage, &A::SpeedAusschneiden, "SpeedAusschneiden", "Ausschneiden", "", KeinBild, nullptr, Normal},
-    {Ort::LeisteZwischenablage, &A::SpeedKopieren, "SpeedKopieren", "Kopieren", "", KeinBild, nullptr, Normal},
-    {Ort::LeisteZwischenablage, &A::SpeedEinfuegen, "SpeedEinfuegen", "Einfügen", "", KeinBild, nullptr, Normal},
+    {Ort::LeisteDatensatz, &A::SpeedNeu, "SpeedNeu", "Neu", "", QStyle::SP_FileDialogNewFolder, &THauptfenster::MenuBearbeitenNeuClick, Normal},
+    {Ort::LeisteDatensatz, &A::SpeedAendern, "SpeedAendern", "Ändern", "", QStyle::SP_FileDialogContentsView, &THauptfenster::MenuBearbeitenAendernClick, Normal},
+    {Ort::LeisteDatensatz, &A::SpeedLoeschen, "SpeedLoeschen", "Löschen", "", QStyle::SP_TrashIcon, &THauptfenster::MenuBearbeitenLoeschenClick, Normal},
+    {Ort::LeisteZwischenablage, &A::SpeedAusschneiden, "SpeedAusschneiden", "Ausschneiden", "", KeinBild, &THauptfenster::MenuBearbeitenAusschneidenClick, Normal},
+    {Ort::LeisteZwischenablage, &A::SpeedKopieren, "SpeedKopieren", "Kopieren", "", KeinBild, &THauptfenster::MenuBearbeitenKopierenClick, Normal},
+    {Ort::LeisteZwischenablage, &A::SpeedEinfuegen, "SpeedEinfuegen", "Einfügen", "", KeinBild, &THauptfenster::MenuBearbeitenEinfuegenClick, Normal},
     {Ort::LeisteExtras, &A::SpeedSuchen, "SpeedSuchen", "Suchen", "", QStyle::SP_FileDialogStart, &THauptfenster::MenuExtrasSuchenClick, Normal},
     {Ort::LeisteExtras, &A::SpeedSuchenWeiter, "SpeedSuchenWeiter", "Weitersuchen", "", QStyle::SP_ArrowForward, &THauptfenster::MenuExtrasWeitersuchenClick, Normal},
     {Ort::LeisteExtras, &A::SpeedFilter, "SpeedFilter", "Filter", "", QStyle::SP_FileDialogListView, &THauptfenster::SpeedFilterClick, Abhakbar},
@@ -293,6 +297,9 @@ void THauptfenster::AktionenAnlegen()
             connect(x, &QAction::triggered, this, [this, slot] { Guarded([&] { (this->*slot)(); }); });
         a.*e.aktion = x;
     }
+    // The popup's Paste follows the menu's.
+    connect(a.MenuBearbeitenEinfuegen, &QAction::enabledChanged, a.DatenPopupEinfuegen, &QAction::setEnabled);
+    a.DatenPopupEinfuegen->setEnabled(a.MenuBearbeitenEinfuegen->isEnabled());
     for (int i = 0; i < int(Pseudokategorien.size()); ++i)
         for (QAction* x : {a.PseudoMenue()[std::size_t(i)], a.PseudoKnoepfe()[std::size_t(i)]})
             connect(x, &QAction::triggered, this, [this, i] { Guarded([&] { PseudokategorieKlick(i); }); });

@@ -86,6 +86,9 @@ struct THauptfensterAktionen {
     QAction* DatenPopUpAendern = nullptr;
     QAction* DatenPopUpOeffnen = nullptr;
     QAction* DatenPopUpLoeschen = nullptr;
+    QAction* DatenPopupAusschneiden = nullptr;
+    QAction* DatenPopUpKopieren = nullptr;
+    QAction* DatenPopupEinfuegen = nullptr;
 
     // ---- toolbar buttons
     QAction* SpeedNeueDatei = nullptr;

@@ -46,6 +46,10 @@ void THauptfenster::ArtikelVerworfen()
     // The list must not point at items that are gone.
     Modell->Neufuellen({});
     ZeilenArtikel = nullptr;
+    // Running lookups drop their results: their items are gone.
+    ++Dokumentgeneration;
+    for (auto& [suche, eintrag] : onlineSuchen_)
+        eintrag.artikel = nullptr;
 }
 
 void THauptfenster::KategorienLeeren()

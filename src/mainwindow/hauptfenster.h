@@ -10,6 +10,7 @@
 #include "mainwindow/anbindung.h"
 #include "mainwindow/filter.h"
 #include "mainwindow/suche.h"
+#include "mainwindow/zwischenablage.h"
 #include "storage/dokumentzustand.h"
 
 #include <QLockFile>
@@ -18,6 +19,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <unordered_map>
 
 class QLabel;
 class QMenu;
@@ -27,6 +29,7 @@ class QToolBar;
 class QAction;
 class QPrintDialog;
 class QPrinter;
+class TFensterEingabeFenster;
 
 class THauptfenster : public QMainWindow, public Listenquelle {
     Q_OBJECT
@@ -144,6 +147,27 @@ public:
     void StatusPreisZeigen(int modus);
     void StatusMengeZeigen(int modus);
 
+    // ---- item commands (artikelkommandos.cpp)
+    // While set, Delete is the second step of Cut.
+    bool Ausschneiden = false;
+    // Counts the documents this window held; a lookup started in an earlier
+    // one drops its result.
+    std::uint64_t Dokumentgeneration = 0;
+    void HoechsteNummerErmitteln();
+    // The entry window's working copy into the list item, pictures copied
+    // into the picture folder as the settings say.
+    void ArtikelUebernehmen(TFensterEingabeFenster& f, ArtikelHandle a);
+    // Converts every price; false (nothing changed) for rates that are not
+    // finite and positive.
+    bool WaehrungUmrechnen(double kursNeu, double kursAlt);
+    // The end of a lookup for an item (bare file name in the picture folder).
+    void OnlineBildErhalten(const QString& datei, ArtikelHandle a);
+    void OnlineStatusZeigen(const QString& text);
+    // Paste follows what the clipboard holds.
+    void EinfuegenFreigeben();
+    // Running lookups started here (tests wait for them).
+    int LaufendeOnlinesuchen() const { return int(onlineSuchen_.size()); }
+
     // ---- document (thin; the document commands in storage do the work)
     void SetzeGeaendert(bool flag);
     bool IstGeaendert() const { return Dok.Geaendert; }
@@ -212,6 +236,15 @@ public slots:
     void MenuExtrasWartungClick();
     void MenuExtrasSuchenClick();
     void MenuExtrasWeitersuchenClick();
+    // Item commands and the private clipboard (artikelkommandos.cpp).
+    void MenuBearbeitenNeuClick();
+    void MenuBearbeitenAendernClick();
+    void MenuBearbeitenLoeschenClick();
+    void MenuBearbeitenPreisaendernClick();
+    void MenuBearbeitenKopierenClick();
+    void MenuBearbeitenAusschneidenClick();
+    void MenuBearbeitenEinfuegenClick();
+    void MenuOnlineBildsucheClick();
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -239,6 +272,15 @@ private:
     void FilterzustandZeigen();
     bool EinzelneKategorie() const;
     std::array<AnsiString, 11> Zusatzfeldnamen() const;
+
+    // Lookups of the lookup command: their item, nulled when the item goes.
+    struct Onlinesuche {
+        ArtikelHandle artikel = nullptr;
+        std::uint64_t generation = 0;
+    };
+    std::unordered_map<QObject*, Onlinesuche> onlineSuchen_;
+    void ArtikelGeht(ArtikelHandle a);
+    Bildkopie BildkopieEinstellungen();
 
     std::unique_ptr<Fensterdienste> dienste_;
     QStringList argumente_;

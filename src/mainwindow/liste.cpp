@@ -93,7 +93,7 @@ void THauptfenster::DatenAnzeigen()
 
     const bool zeilenDa = !zeilen.empty();
     const bool aendern = zeilenDa && Dok.Bearbeitbar;
-    for (QAction* x : {Aktionen.MenuBearbeitenLoeschen, Aktionen.MenuBearbeitenAendern, Aktionen.MenuBearbeitenKopieren, Aktionen.MenuBearbeitenAusschneiden, Aktionen.DatenPopUpAendern, Aktionen.DatenPopUpLoeschen, Aktionen.SpeedAusschneiden, Aktionen.SpeedKopieren, Aktionen.SpeedLoeschen, Aktionen.SpeedAendern})
+    for (QAction* x : {Aktionen.MenuBearbeitenLoeschen, Aktionen.MenuBearbeitenAendern, Aktionen.MenuBearbeitenKopieren, Aktionen.MenuBearbeitenAusschneiden, Aktionen.DatenPopUpAendern, Aktionen.DatenPopUpLoeschen, Aktionen.DatenPopupAusschneiden, Aktionen.DatenPopUpKopieren, Aktionen.SpeedAusschneiden, Aktionen.SpeedKopieren, Aktionen.SpeedLoeschen, Aktionen.SpeedAendern})
         x->setEnabled(aendern);
     Aktionen.DatenPopUpOeffnen->setEnabled(zeilenDa);
 

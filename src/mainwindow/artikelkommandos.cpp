@@ -1,0 +1,413 @@
+// The item commands of the main window: New, Change, Delete, the quick price
+// change, the currency conversion, the lookup for the current item, and Copy,
+// Cut and Paste through the private clipboard. The work without widgets is
+// in artikelbefehle and zwischenablage.
+
+#include "mainwindow/hauptfenster.h"
+
+#include "itemwindows/bildsuche.h"
+#include "itemwindows/eingabefenster.h"
+#include "mainwindow/artikelbefehle.h"
+#include "mainwindow/dialoge/preisfenster.h"
+#include "model/dokument.h"
+#include "model/kategorie.h"
+#include "model/texte.h"
+#include "platform/datetime.h"
+#include "platform/dialogs.h"
+#include "platform/format.h"
+#include "platform/paths.h"
+#include "settings/einstellungswerte.h"
+#include "storage/dokumentbefehle.h"
+#include "storage/modaldialog.h"
+#include "subsidiary/adressen.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+
+namespace {
+inline constexpr const char* TxtPreisUngueltig = "The price is not a number. The old price is kept.";
+inline constexpr const char* TxtOnlineSuchen = "Online - searching image";
+inline constexpr const char* TxtOnlineLaden = "Online - loading image";
+inline constexpr const char* TxtOffline = "Offline";
+
+// The entry window, shown through the test seam.
+void EingabeZeigen(TFensterEingabeFenster& f)
+{
+    FensterEingabeFenster = &f;
+    f.Weiterer = false;
+    f.KategorieGewechselt = false;
+    DialogAusfuehren(f);
+}
+}  // namespace
+
+Bildkopie THauptfenster::BildkopieEinstellungen()
+{
+    Bildkopie k;
+    k.Bilderverzeichnis = Bilderverzeichnis;
+    k.Immer = Programmeinstellungen.Bilder == Einstellungswerte::Bildkopieren::Immer;
+    k.Nachfragen = Programmeinstellungen.Bilder == Einstellungswerte::Bildkopieren::Nachfragen;
+    k.Fragen = [] {
+        return MessageDlg(QString::fromLatin1(TxtBildKopierenFrage), MsgDlgType::Confirmation, mbYesNo) == mrYes;
+    };
+    k.Kopieren = [](const QString& quelle, const QString& ziel) { return DateiKopieren(quelle, ziel); };
+    return k;
+}
+
+void THauptfenster::HoechsteNummerErmitteln()
+{
+    Dok.HoechsteArtikelnummer = 0;
+    for (ArtikelHandle a = Artikelliste; a; a = a->Nachfolger())
+        ::HoechsteNummerMerken(Dok, a->Inventarnummer);
+}
+
+void THauptfenster::ArtikelUebernehmen(TFensterEingabeFenster& f, ArtikelHandle a)
+{
+    if (!a->Notiz())
+        a->NotizAnlegen()->Artikel = a;
+    a->Zuweisen(*f.HoleArtikel());
+    f.ArtikelFreigeben();
+    if (!DateiBenannt)
+        return;
+    const Bildkopie k = BildkopieEinstellungen();
+    for (AnsiString* bild : {&a->Bild1, &a->Bild2})
+        if (!bild->empty())
+            *bild = BildUebernehmen(*bild, k, false);
+}
+
+// ---------------------------------------------------------------- New
+
+void THauptfenster::MenuBearbeitenNeuClick()
+{
+    if (!KategorienummerGueltig(Dok.AktuelleKategorie))
+        return;
+    TFensterEingabeFenster f(this, Adresslisten, HilfsDBListen);
+    ArtikelHandle letzter = nullptr;
+    do {
+        auto neu = std::make_unique<TDaten>();
+        neu->Inventarnummer = AnsiString(std::to_string(NaechsteInventarnummer(Dok.HoechsteArtikelnummer)));
+        neu->NotizAnlegen()->Artikel = neu.get();
+        neu->Kategorienummer = Dok.AktuelleKategorie;
+        f.ModusSetzen(Eingabemodus::Neu, neu->Kategorienummer);
+        f.VorgabenGesetzt = false;
+        f.ArtikelLaden(*neu);
+        for (;;) {
+            EingabeZeigen(f);
+            if (!f.KategorieGewechselt)
+                break;
+            neu->Kategorienummer = f.GewaehlteKategorie;
+            f.ModusSetzen(Eingabemodus::Neu, f.GewaehlteKategorie);
+        }
+        if (!f.Bestaetigt) {
+            f.ArtikelFreigeben();
+            letzter = nullptr;
+            break;
+        }
+        const std::int32_t kategorie = f.GewaehlteKategorie;
+        ArtikelHandle a = neu.release();
+        ArtikelUebernehmen(f, a);
+        a->Kategorienummer = kategorie;
+        const TDateTime jetzt = Jetzt();
+        a->Anlagedatum = jetzt;
+        a->Aenderungsdatum = jetzt;
+        ArtikelVoranstellen(a);
+        ++Artikelanzahl;
+        SetzeGeaendert(true);
+        ::HoechsteNummerMerken(Dok, a->Inventarnummer);
+        letzter = a;
+    } while (f.Weiterer);
+    NeuSortieren = true;
+    DatenAnzeigen();
+    if (letzter)
+        ZeigeArtikel(letzter);
+}
+
+// ---------------------------------------------------------------- Change
+
+void THauptfenster::MenuBearbeitenAendernClick()
+{
+    ArtikelHandle a = AktuellerArtikel();
+    if (!a)
+        return;
+    TFensterEingabeFenster f(this, Adresslisten, HilfsDBListen);
+    bool weiter = false;
+    do {
+        if (!a->Notiz())
+            a->NotizAnlegen()->Artikel = a;
+        const std::int32_t alteKategorie = a->Kategorienummer;
+        f.ModusSetzen(Eingabemodus::Aendern, a->Kategorienummer);
+        f.EingabeNaechster->setEnabled(true);
+        f.VorgabenGesetzt = false;
+        f.ArtikelLaden(*a);
+        ZeigeArtikel(a);
+        for (;;) {
+            EingabeZeigen(f);
+            if (!f.KategorieGewechselt)
+                break;
+            a->Kategorienummer = f.GewaehlteKategorie;
+            f.ModusSetzen(Eingabemodus::Aendern, f.GewaehlteKategorie);
+        }
+        weiter = f.Weiterer;
+        ArtikelHandle nachfolger = nullptr;
+        if (f.Bestaetigt) {
+            const std::int32_t kategorie = f.GewaehlteKategorie;
+            ArtikelUebernehmen(f, a);
+            a->Kategorienummer = kategorie;
+            a->Aenderungsdatum = Jetzt();
+            nachfolger = a->AnzeigeNachfolger();
+            ::HoechsteNummerMerken(Dok, a->Inventarnummer);
+            SetzeGeaendert(true);
+        } else {
+            f.ArtikelFreigeben();
+            a->Kategorienummer = alteKategorie;
+            nachfolger = a->AnzeigeNachfolger();
+        }
+        if (!weiter)
+            break;
+        // The next item of the view after this one.
+        ArtikelHandle naechster =
+            NaechsterPassender(nachfolger, true, [this](const TDaten& x) { return IstZeile(x); });
+        if (!naechster) {
+            MessageDlg(QString::fromLatin1(TxtArtikelNichtGefunden), MsgDlgType::Warning, mbOK);
+            break;
+        }
+        a = naechster;
+    } while (weiter);
+    NeuSortieren = true;
+    DatenAnzeigen();
+    ZeigeArtikel(a);
+}
+
+// ---------------------------------------------------------------- Delete
+
+void THauptfenster::ArtikelGeht(ArtikelHandle a)
+{
+    for (auto& [suche, eintrag] : onlineSuchen_)
+        if (eintrag.artikel == a)
+            eintrag.artikel = nullptr;
+    if (ZeilenArtikel == a)
+        ZeilenArtikel = nullptr;
+}
+
+void THauptfenster::MenuBearbeitenLoeschenClick()
+{
+    ArtikelHandle a = AktuellerArtikel();
+    if (!a)
+        return;
+    TFensterEingabeFenster f(this, Adresslisten, HilfsDBListen);
+    f.ModusSetzen(Ausschneiden ? Eingabemodus::Ausschneiden : Eingabemodus::Loeschen, a->Kategorienummer);
+    f.ArtikelLaden(*a);
+    EingabeZeigen(f);
+    f.ArtikelFreigeben();
+    if (!f.Bestaetigt)
+        return;
+    // Every view lets go of the item before it is freed.
+    Modell->Neufuellen({});
+    if (Suche.WeitersuchenStart() == a)
+        WeitersuchenSetzen(nullptr);
+    ArtikelGeht(a);
+    Dokumentzustand nummer;
+    ::HoechsteNummerMerken(nummer, a->Inventarnummer);
+    const bool hoechste = nummer.HoechsteArtikelnummer >= Dok.HoechsteArtikelnummer;
+    ArtikelAushaengen(a, Dok.Anzeigeliste);
+    delete a;
+    --Artikelanzahl;
+    SetzeGeaendert(true);
+    // Taking an item out keeps the order sorted; only the highest number of
+    // the document may have gone with it.
+    if (hoechste)
+        HoechsteNummerErmitteln();
+    DatenAnzeigen();
+}
+
+// ---------------------------------------------------------------- prices
+
+void THauptfenster::MenuBearbeitenPreisaendernClick()
+{
+    TPreisfenster d(this);
+    Preisfenster = &d;
+    ArtikelHandle a = AktuellerArtikel();
+    while (a) {
+        d.Kurzbeschreibung->setText(a->Kurztext.toQString());
+        d.Art->setText((a->Art + " " + a->Baureihe).toQString());
+        d.Hersteller->setText(a->Firma.toQString());
+        d.Preis->setText(FormatAnsi("%.2n", {a->Katalogwert}).toQString());
+        d.PreisC->setText(Dateiwaehrung.toQString());
+        d.Naechste->setEnabled(a->Nachfolger() != nullptr);
+        const int r = DialogAusfuehren(d);
+        if (r != mrOk && r != mrRetry)
+            break;
+        double preis = a->Katalogwert;
+        if (PreistextLesen(AnsiString::fromQString(d.Preis->text()), preis)) {
+            a->Katalogwert = preis;
+            SetzeGeaendert(true);
+        } else {
+            MessageDlg(QString::fromLatin1(TxtPreisUngueltig), MsgDlgType::Warning, mbOK);
+        }
+        if (r != mrRetry)
+            break;
+        const std::int32_t k = Dok.AktuelleKategorie;
+        ArtikelHandle n = NaechsterPassender(a->Nachfolger(), true, [k](const TDaten& x) {
+            return k == KategorieAlle || x.Kategorienummer == k;
+        });
+        if (!n)
+            break;
+        a = n;
+        DatenAnzeigen();
+        ZeigeArtikel(a);
+    }
+    Preisfenster = nullptr;
+    DatenAnzeigen();
+    if (a) {
+        if (a->Kategorienummer != Dok.AktuelleKategorie && Dok.AktuelleKategorie != KategorieAlle)
+            ZeigeKategorie(a->Kategorienummer);
+        ZeigeArtikel(a);
+    }
+    NeuSortieren = true;
+}
+
+bool THauptfenster::WaehrungUmrechnen(double kursNeu, double kursAlt)
+{
+    if (!KurseGueltig(kursNeu, kursAlt)) {
+        MessageDlg(QString::fromLatin1(TxtWaehrungNichtNumerisch), MsgDlgType::Error, mbOK);
+        return false;
+    }
+    FortschrittStarten(Dok, Dienste(), QString::fromLatin1(TxtWaehrungFortschritt));
+    FortschrittGesamtSetzen(Dok, Artikelanzahl);
+    PreiseUmrechnen(Artikelliste, kursNeu, kursAlt, [this] { FortschrittSchritt(Dok, Dienste()); });
+    Statustext(QString::fromLatin1(TxtWaehrungFertig));
+    DatenAnzeigen();
+    FortschrittStarten(Dok, Dienste(), QString());
+    SetzeGeaendert(true);
+    return true;
+}
+
+// ---------------------------------------------------------------- online lookup
+
+void THauptfenster::OnlineStatusZeigen(const QString& text) { Panels[3]->setText(text); }
+
+void THauptfenster::MenuOnlineBildsucheClick()
+{
+    ArtikelHandle a = AktuellerArtikel();
+    if (!a)
+        return;
+    OnlineStatusZeigen(QString::fromLatin1(TxtOnlineSuchen));
+    TBildsuche* suche = BildsucheErzeugen(this);
+    // The lookup holds no item: the window keeps it and forgets it when the
+    // item or the document goes.
+    onlineSuchen_[suche] = Onlinesuche{a, Dokumentgeneration};
+    connect(suche, &TBildsuche::Status, this, [this](const QString& s) { OnlineStatusZeigen(s); });
+    connect(suche, &TBildsuche::Fertig, this, [this, suche](const QString& datei) {
+        const auto i = onlineSuchen_.find(suche);
+        if (i == onlineSuchen_.end())
+            return;
+        const Onlinesuche e = i->second;
+        onlineSuchen_.erase(i);
+        OnlineStatusZeigen(QString::fromLatin1(TxtOffline));
+        if (e.artikel && e.generation == Dokumentgeneration)
+            OnlineBildErhalten(datei, e.artikel);
+    });
+    AnsiString hersteller = a->Firma;
+    if (Adresslisten.Anzahl() > 0) {
+        const TAddressList& l = Adresslisten.Liste(AdresslisteHersteller);
+        for (int i = 0; i < l.Anzahl(); ++i)
+            if (l.Eintrag(i).Kuerzel == a->Firma) {
+                hersteller = l.Eintrag(i).Anzeigename;
+                break;
+            }
+    }
+    const AnsiString nummer = (a->NummerPraefix + a->Nummer + a->NummerSuffix).trimmed();
+    suche->Starten(hersteller, nummer);
+    OnlineStatusZeigen(QString::fromLatin1(TxtOnlineLaden));
+}
+
+void THauptfenster::OnlineBildErhalten(const QString& datei, ArtikelHandle a)
+{
+    if (datei.isEmpty() || !a || !QFileInfo::exists(Bilderverzeichnis + datei))
+        return;
+    const AnsiString name = AnsiString::fromQString(datei);
+    if (a->Bild1.empty())
+        a->Bild1 = name;
+    else if (a->Bild2.empty())
+        a->Bild2 = name;
+    SetzeGeaendert(true);
+    ArtikelHandle aktuell = AktuellerArtikel();
+    DatenAnzeigen();
+    ZeigeArtikel(aktuell);
+}
+
+// ---------------------------------------------------------------- clipboard
+
+void THauptfenster::EinfuegenFreigeben()
+{
+    const QMimeData* m = QApplication::clipboard()->mimeData();
+    if (m && m->hasFormat(Zwischenablageformat) && KategorienummerGueltig(Dok.AktuelleKategorie))
+        Aktionen.MenuBearbeitenEinfuegen->setEnabled(true);
+}
+
+void THauptfenster::MenuBearbeitenKopierenClick()
+{
+    ArtikelHandle a = AktuellerArtikel();
+    if (!a)
+        return;
+    const QByteArray daten = ZwischenablageSchreiben(*a);
+    if (daten.isEmpty())
+        return;
+    auto* m = new QMimeData;
+    m->setData(Zwischenablageformat, daten);
+    QApplication::clipboard()->setMimeData(m);
+    Aktionen.MenuBearbeitenEinfuegen->setEnabled(true);
+}
+
+void THauptfenster::MenuBearbeitenAusschneidenClick()
+{
+    MenuBearbeitenKopierenClick();
+    Ausschneiden = true;
+    struct Zurueck {
+        bool& b;
+        ~Zurueck() { b = false; }
+    } zurueck{Ausschneiden};
+    MenuBearbeitenLoeschenClick();
+}
+
+void THauptfenster::MenuBearbeitenEinfuegenClick()
+{
+    const QMimeData* m = QApplication::clipboard()->mimeData();
+    if (!m || !m->hasFormat(Zwischenablageformat))
+        return;
+    std::unique_ptr<TDaten> neu = ZwischenablageLesen(m->data(Zwischenablageformat));
+    if (!neu)
+        return;  // not a complete record: nothing is added
+    const std::int32_t angezeigt =
+        KategorienummerGueltig(Dok.AktuelleKategorie) && Pseudokategorie == KeinePseudokategorie ? Dok.AktuelleKategorie : 0;
+    switch (EinfuegekategorieWaehlen(neu->Kategorienummer, angezeigt, Kategorien.size())) {
+    case Einfuegekategorie::Eigene: break;
+    case Einfuegekategorie::Gezeigte: neu->Kategorienummer = angezeigt; break;
+    case Einfuegekategorie::Erste: neu->Kategorienummer = 1; break;
+    case Einfuegekategorie::Fragen:
+        if (MessageDlg(QString::fromLatin1(TxtFalscheKategorie), MsgDlgType::Confirmation, mbYesNo) == mrYes)
+            neu->Kategorienummer = angezeigt;
+        break;
+    }
+    neu->Inventarnummer = AnsiString(std::to_string(NaechsteInventarnummer(Dok.HoechsteArtikelnummer)));
+    ::HoechsteNummerMerken(Dok, neu->Inventarnummer);
+    const Bildkopie k = BildkopieEinstellungen();
+    for (AnsiString* bild : {&neu->Bild1, &neu->Bild2}) {
+        if (bild->empty())
+            continue;
+        *bild = BildUebernehmen(*bild, k, true);
+        if (BareFileName(bild->toQString()).trimmed().isEmpty())
+            *bild = AnsiString();
+    }
+    ArtikelHandle a = neu.release();
+    ArtikelVoranstellen(a);
+    DatenSortieren();
+    ++Artikelanzahl;
+    SetzeGeaendert(true);
+    ZeigeKategorie(a->Kategorienummer);
+    ZeigeArtikel(a);
+}

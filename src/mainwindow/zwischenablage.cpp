@@ -1,0 +1,118 @@
+#include "mainwindow/zwischenablage.h"
+
+#include "model/dokument.h"
+#include "model/kategorie.h"
+#include "model/records.h"
+#include "platform/binstream.h"
+#include "platform/paths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+// The scrambler key for the clipboard: plain texts, the document's key after.
+class KlartextSchluessel {
+public:
+    KlartextSchluessel() : alt_(Schluessel) { Schluessel = 0; }
+    ~KlartextSchluessel() { Schluessel = alt_; }
+    KlartextSchluessel(const KlartextSchluessel&) = delete;
+    KlartextSchluessel& operator=(const KlartextSchluessel&) = delete;
+
+private:
+    std::int32_t alt_;
+};
+
+bool GleicherInhalt(const QString& a, const QString& b)
+{
+    QFile x(a), y(b);
+    if (x.size() != y.size() || !x.open(QIODevice::ReadOnly) || !y.open(QIODevice::ReadOnly))
+        return false;
+    while (!x.atEnd()) {
+        const QByteArray p = x.read(64 * 1024), q = y.read(64 * 1024);
+        if (p != q)
+            return false;
+        if (p.isEmpty())
+            break;
+    }
+    return y.atEnd();
+}
+
+QString Ordnerteil(const QString& pfad)
+{
+    const qsizetype i = pfad.lastIndexOf(QLatin1Char('/'));
+    return i < 0 ? QString() : pfad.left(i + 1);
+}
+}  // namespace
+
+QByteArray ZwischenablageSchreiben(const TDaten& artikel)
+{
+    KlartextSchluessel k;
+    QByteArray b;
+    BinWriter w(b);
+    Schreiben(artikel, w, -int(AktuellesFormat));
+    TText leer;
+    Schreiben(artikel.Notiz() ? *artikel.Notiz() : leer, w);
+    return b;
+}
+
+std::unique_ptr<TDaten> ZwischenablageLesen(const QByteArray& daten)
+{
+    KlartextSchluessel k;
+    auto a = std::make_unique<TDaten>();
+    TText* notiz = a->NotizAnlegen();
+    notiz->Artikel = a.get();
+    BinReader r(daten);
+    try {
+        if (!Lesen(*a, r, AktuellesFormat) || !Lesen(*notiz, r) || !r.atEnd())
+            return nullptr;
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+    return a;
+}
+
+Einfuegekategorie EinfuegekategorieWaehlen(std::int32_t artikelkategorie, std::int32_t angezeigt, std::size_t anzahl)
+{
+    const bool gueltig = artikelkategorie >= 1 && std::size_t(artikelkategorie) <= anzahl;
+    if (angezeigt >= 1) {
+        if (artikelkategorie == angezeigt)
+            return Einfuegekategorie::Eigene;
+        return gueltig ? Einfuegekategorie::Fragen : Einfuegekategorie::Gezeigte;
+    }
+    return gueltig ? Einfuegekategorie::Eigene : Einfuegekategorie::Erste;
+}
+
+QString FreierBildname(const QString& ordner, const QString& name, const QString& quelle)
+{
+    const QFileInfo info(name);
+    const QString basis = info.completeBaseName();
+    const QString endung = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
+    QString kandidat = name;
+    for (int n = 2;; ++n) {
+        const QString ziel = ordner + kandidat;
+        if (!QFileInfo::exists(ziel) || GleicherInhalt(ziel, quelle))
+            return kandidat;
+        kandidat = basis + QLatin1Char('_') + QString::number(n) + endung;
+    }
+}
+
+AnsiString BildUebernehmen(const AnsiString& pfad, const Bildkopie& k, bool nurFremderOrdner)
+{
+    const QString quelle = NativePath(pfad.toQString());
+    const QString ordner = Ordnerteil(quelle);
+    if (ordner.isEmpty() && !quelle.contains(QLatin1Char(':')))
+        return pfad;  // a bare name: already in the picture folder
+    if (nurFremderOrdner &&
+        SamePathText(QDir::cleanPath(ordner.trimmed()), QDir::cleanPath(NativePath(k.Bilderverzeichnis).trimmed())))
+        return pfad;
+    if (!(k.Immer || (k.Nachfragen && k.Fragen && k.Fragen())))
+        return pfad;
+    const QString name = BareFileName(quelle);
+    if (name.trimmed().isEmpty())
+        return pfad;
+    const QString ziel = FreierBildname(k.Bilderverzeichnis, name, quelle);
+    if (!QFileInfo::exists(k.Bilderverzeichnis + ziel) && !(k.Kopieren && k.Kopieren(quelle, k.Bilderverzeichnis + ziel)))
+        return pfad;
+    return AnsiString::fromQString(ziel);
+}

@@ -1,0 +1,50 @@
+#pragma once
+// The private clipboard record and what Paste decides, without widgets: the
+// item record (clipboard variant) followed by its notes record. Any program
+// may offer data under the format, so the reader checks everything and
+// takes a record only when it is complete.
+
+#include "model/daten.h"
+#include "platform/ansistring.h"
+
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+// The item and its notes as clipboard bytes. The texts travel plain (key 0),
+// so a document with any password reads them right.
+QByteArray ZwischenablageSchreiben(const TDaten& artikel);
+// A new item with notes, or nullptr when the bytes are no complete record
+// (cut short, damaged lengths, bytes left over).
+std::unique_ptr<TDaten> ZwischenablageLesen(const QByteArray& daten);
+
+// The category of a pasted item.
+enum class Einfuegekategorie {
+    Eigene,    // keeps its number
+    Gezeigte,  // the shown category
+    Erste,     // category 1
+    Fragen,    // ask: Yes the shown one, No its own
+};
+// angezeigt: the shown category, or 0 when all items or a pseudo-category
+// are shown; anzahl: the document's categories. A number outside 1..anzahl
+// is never kept.
+Einfuegekategorie EinfuegekategorieWaehlen(std::int32_t artikelkategorie, std::int32_t angezeigt, std::size_t anzahl);
+
+// Copying an item's picture into the picture folder.
+struct Bildkopie {
+    QString Bilderverzeichnis;                     // with a trailing separator
+    bool Immer = false;                            // copy without asking
+    bool Nachfragen = false;                       // ask first
+    std::function<bool()> Fragen;                  // Yes?
+    std::function<bool(const QString& quelle, const QString& ziel)> Kopieren;
+};
+// The path the item keeps for one picture. nurFremderOrdner: only a folder
+// other than the picture folder is copied (Paste); otherwise any path with a
+// folder part (New, Change). A different file of the same name in the picture
+// folder is never replaced: the copy gets a free name, which is returned.
+AnsiString BildUebernehmen(const AnsiString& pfad, const Bildkopie& k, bool nurFremderOrdner);
+// A name in ordner for the file quelle: the bare name itself when it is free
+// or already holds the same bytes, else name_2, name_3 ...
+QString FreierBildname(const QString& ordner, const QString& name, const QString& quelle);

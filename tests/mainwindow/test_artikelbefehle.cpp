@@ -1,0 +1,609 @@
+// The item commands and the private clipboard through the real main window:
+// the entry window and the price dialog are answered through their widgets.
+
+#include "itemwindows/bildsuche.h"
+#include "itemwindows/eingabefenster.h"
+#include "mainwindow/artikelbefehle.h"
+#include "mainwindow/dialoge/preisfenster.h"
+#include "mainwindow/hauptfenster.h"
+#include "mainwindow/zwischenablage.h"
+
+#include "model/dokument.h"
+#include "model/kategorie.h"
+#include "model/records.h"
+#include "model/texte.h"
+#include "platform/dialogs.h"
+#include "platform/binstream.h"
+#include "storage/modaldialog.h"
+#include "subsidiary/adressen.h"
+#include "subsidiary/hilfsdb.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QFile>
+#include <QPointer>
+#include <deque>
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray ReadFile(const QString& n)
+{
+    QFile f(n);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+using Schritt = std::function<void(QDialog&)>;
+
+class Artikelbefehle : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Zwischenablageformat = QStringLiteral("application/x-qx-trenvora");
+        QApplication::clipboard()->clear();
+        for (std::int32_t art : {KatArtLok, KatArtGueterwagen, KatArtGleis}) {
+            auto k = std::make_unique<TKategorie>();
+            k->Kategorieart = art;
+            k->Name = art == KatArtLok ? "Locos" : art == KatArtGleis ? "Track" : "Wagons";
+            k->Feldschalter.fill(1);
+            k->Spalten = {{1, 40, 2}, {3, 70, 1}, {12, 200, 0}};
+            Kategorien.push_back(std::move(k));
+        }
+        Neu(1, "10", "Lok BR 01", 120.0);
+        Neu(2, "41", "Wagen Gbs", 35.5);
+        Neu(1, "7", "Lok V 100", 99.95);
+        Neu(3, "3", "Gleis", 2.0);
+
+        w = std::make_unique<THauptfenster>();
+        w->Gestartet = true;
+        StandardWertelisten(w->HilfsDBListen);
+        StandardAdresslisten(w->Adresslisten);
+        TAddress& pela = w->Adresslisten.Liste(AdresslisteHersteller).NeueAdresse();
+        pela.Kuerzel = "pel";
+        pela.Anzeigename = "Pela Modell";
+        w->Dok.Anzeigeliste = Artikelliste;
+        StandardSpalten(w->Dok.Spaltenliste);
+        w->DokumentFreigeben();
+        w->KategorieMenueAufbauen();
+        w->AktionenFreigeben();
+        w->HoechsteNummerErmitteln();
+        w->ZeigeKategorie(1);
+        w->SetzeGeaendert(false);
+        seam_ = std::make_unique<ScopedDialogausfuehrung>([this](QDialog& d) {
+            EXPECT_FALSE(schritte.empty()) << "unexpected dialog " << d.metaObject()->className();
+            if (schritte.empty())
+                return int(QDialog::Rejected);
+            Schritt s = std::move(schritte.front());
+            schritte.pop_front();
+            ++gezeigt;
+            // Shown as the user sees it (the forms prepare themselves on show).
+            d.setResult(0);
+            d.show();
+            s(d);
+            d.hide();
+            return d.result();
+        });
+    }
+    void TearDown() override
+    {
+        seam_.reset();
+        w.reset();
+        Leeren();
+        Kategorien.clear();
+        Schluessel = 0;
+    }
+    static void Leeren()
+    {
+        ArtikelFreigeben(Artikelliste);
+        Artikelliste = nullptr;
+        Artikelanzahl = 0;
+    }
+    TDaten* Neu(std::int32_t kategorie, const char* nummer, const char* text, double preis)
+    {
+        auto* a = new TDaten;
+        a->Kategorienummer = kategorie;
+        a->Inventarnummer = nummer;
+        a->Kurztext = text;
+        a->Katalogwert = preis;
+        a->NotizAnlegen()->Artikel = a;
+        if (letzter_)
+            ArtikelVerketten(letzter_, a);
+        else
+            Artikelliste = a;
+        letzter_ = a;
+        ++Artikelanzahl;
+        return a;
+    }
+    TDaten* Suchen(const char* text) const
+    {
+        for (ArtikelHandle a = Artikelliste; a; a = a->Nachfolger())
+            if (a->Kurztext == std::string_view(text))
+                return a;
+        return nullptr;
+    }
+    void Waehlen(const char* text) { w->ZeigeArtikel(Suchen(text)); ASSERT_EQ(w->AktuellerArtikel(), Suchen(text)); }
+    // Entry-window steps.
+    static Schritt Eingabe(std::function<void(TFensterEingabeFenster&)> f)
+    {
+        return [f](QDialog& d) {
+            auto* e = qobject_cast<TFensterEingabeFenster*>(&d);
+            ASSERT_NE(e, nullptr) << d.metaObject()->className();
+            f(*e);
+        };
+    }
+    static void Tippen(TFensterEingabeFenster& f, const char* feld, const char* text)
+    {
+        QLineEdit* e = f.Edit(feld);
+        e->clear();
+        QTest::keyClicks(e, QString::fromLatin1(text));
+    }
+    static Schritt Ok() { return Eingabe([](TFensterEingabeFenster& f) { f.EingabeOk->click(); }); }
+    static Schritt Weiter() { return Eingabe([](TFensterEingabeFenster& f) { f.EingabeNaechster->click(); }); }
+    static Schritt Abbruch() { return Eingabe([](TFensterEingabeFenster& f) { f.EingabeAbbruch->click(); }); }
+    static Schritt Preis(const char* text, int knopf)  // 0 OK, 1 Next, 2 Cancel
+    {
+        return [text, knopf](QDialog& d) {
+            auto* p = qobject_cast<TPreisfenster*>(&d);
+            ASSERT_NE(p, nullptr);
+            p->Preis->clear();
+            QTest::keyClicks(p->Preis, QString::fromLatin1(text));
+            QPushButton* b = knopf == 0 ? p->OK : knopf == 1 ? p->Naechste : p->Abbruch;
+            b->click();
+        };
+    }
+    int Anzahl() const
+    {
+        int n = 0;
+        for (ArtikelHandle a = Artikelliste; a; a = a->Nachfolger())
+            ++n;
+        return n;
+    }
+
+    ScriptedDialogs dialoge;
+    std::deque<Schritt> schritte;
+    int gezeigt = 0;
+    std::unique_ptr<THauptfenster> w;
+    std::unique_ptr<ScopedDialogausfuehrung> seam_;
+    ArtikelHandle letzter_ = nullptr;
+};
+
+TEST_F(Artikelbefehle, NewNumbersOneAboveTheHighestAndFollowsATypedNumber)
+{
+    ASSERT_EQ(w->Dok.HoechsteArtikelnummer, 41);
+    schritte = {Eingabe([](TFensterEingabeFenster& f) {
+                    EXPECT_EQ(f.Edit("EingabeInventarnummer")->text(), "42");
+                    Tippen(f, "EingabeBeschreibung", "Erster");
+                    f.EingabeNaechster->click();
+                }),
+                Eingabe([](TFensterEingabeFenster& f) {
+                    EXPECT_EQ(f.Edit("EingabeInventarnummer")->text(), "43");
+                    Tippen(f, "EingabeInventarnummer", "100");
+                    Tippen(f, "EingabeBeschreibung", "Zweiter");
+                    f.EingabeNaechster->click();
+                }),
+                Eingabe([](TFensterEingabeFenster& f) {
+                    EXPECT_EQ(f.Edit("EingabeInventarnummer")->text(), "101");
+                    f.EingabeAbbruch->click();
+                })};
+    w->Aktionen.MenuBearbeitenNeu->trigger();
+    EXPECT_EQ(gezeigt, 3);
+    EXPECT_EQ(Artikelanzahl, 6);
+    EXPECT_EQ(Anzahl(), 6);
+    ASSERT_NE(Suchen("Erster"), nullptr);
+    EXPECT_EQ(Suchen("Erster")->Inventarnummer, std::string_view("42"));
+    EXPECT_EQ(Suchen("Zweiter")->Inventarnummer, std::string_view("100"));
+    EXPECT_EQ(Suchen("Zweiter")->Kategorienummer, 1);
+    EXPECT_GT(Suchen("Zweiter")->Anlagedatum, 0.0);
+    EXPECT_EQ(Suchen("Zweiter")->Anlagedatum, Suchen("Zweiter")->Aenderungsdatum);
+    EXPECT_EQ(w->Dok.HoechsteArtikelnummer, 100);
+    EXPECT_TRUE(w->Dok.Geaendert);
+    // The list shows both new items (sorted in).
+    EXPECT_GE(w->Modell->ZeileVon(Suchen("Erster")), 0);
+    EXPECT_GE(w->Modell->ZeileVon(Suchen("Zweiter")), 0);
+}
+
+TEST_F(Artikelbefehle, NewThenCancelChangesNothing)
+{
+    schritte = {Abbruch()};
+    w->Aktionen.MenuBearbeitenNeu->trigger();
+    EXPECT_EQ(gezeigt, 1);
+    EXPECT_EQ(Artikelanzahl, 4);
+    EXPECT_EQ(Anzahl(), 4);
+    EXPECT_FALSE(w->Dok.Geaendert);
+    EXPECT_EQ(w->Dok.HoechsteArtikelnummer, 41);
+}
+
+TEST_F(Artikelbefehle, InventoryNumbersSaturate)
+{
+    EXPECT_EQ(NaechsteInventarnummer(41), 42);
+    EXPECT_EQ(NaechsteInventarnummer(INT32_MAX), INT32_MAX);
+    Suchen("Gleis")->Inventarnummer = "99999999999999";
+    w->HoechsteNummerErmitteln();
+    EXPECT_EQ(w->Dok.HoechsteArtikelnummer, INT32_MAX);
+    schritte = {Eingabe([](TFensterEingabeFenster& f) {
+        EXPECT_EQ(f.Edit("EingabeInventarnummer")->text(), "2147483647");
+        f.EingabeAbbruch->click();
+    })};
+    w->Aktionen.MenuBearbeitenNeu->trigger();
+}
+
+TEST_F(Artikelbefehle, DeleteOfTheHighestNumberRecomputesIt)
+{
+    w->ZeigeKategorie(KategorieAlle);
+    Waehlen("Wagen Gbs");
+    schritte = {Ok()};
+    w->Aktionen.MenuBearbeitenLoeschen->trigger();
+    EXPECT_EQ(Suchen("Wagen Gbs"), nullptr);
+    EXPECT_EQ(Artikelanzahl, 3);
+    EXPECT_EQ(w->Modell->rowCount(), 3);
+    EXPECT_EQ(w->Dok.HoechsteArtikelnummer, 10);
+    EXPECT_TRUE(w->Dok.Geaendert);
+    // Delete cancelled: nothing goes.
+    Waehlen("Gleis");
+    schritte = {Abbruch()};
+    w->Aktionen.MenuBearbeitenLoeschen->trigger();
+    EXPECT_EQ(Artikelanzahl, 3);
+}
+
+TEST_F(Artikelbefehle, ChangeWithNextWalksTheViewToItsEnd)
+{
+    // Category 1 shows "Lok BR 01" and "Lok V 100".
+    w->ZeigeArtikel(w->Modell->Artikel(0));
+    const QString erster = w->AktuellerArtikel()->Kurztext.toQString();
+    QStringList gesehen;
+    auto merken = [&](TFensterEingabeFenster& f) {
+        gesehen << f.Edit("EingabeBeschreibung")->text();
+        f.EingabeNaechster->click();
+    };
+    schritte = {Eingabe(merken), Eingabe(merken)};
+    w->Aktionen.MenuBearbeitenAendern->trigger();
+    EXPECT_EQ(gezeigt, 2);
+    ASSERT_EQ(gesehen.size(), 2);
+    EXPECT_EQ(gesehen[0], erster);
+    EXPECT_NE(gesehen[1], erster);
+    ASSERT_EQ(dialoge.texts().size(), 1);
+    EXPECT_EQ(dialoge.texts()[0], QString::fromLatin1(TxtArtikelNichtGefunden));
+}
+
+TEST_F(Artikelbefehle, ChangeStoresTheTypedValues)
+{
+    Waehlen("Lok V 100");
+    schritte = {Eingabe([](TFensterEingabeFenster& f) {
+        Tippen(f, "EingabeBeschreibung", "Lok V 100 rot");
+        f.EingabeOk->click();
+
+    })};
+    w->Aktionen.MenuBearbeitenAendern->trigger();
+    EXPECT_NE(Suchen("Lok V 100 rot"), nullptr);
+    EXPECT_TRUE(w->Dok.Geaendert);
+}
+
+TEST_F(Artikelbefehle, QuickPriceChangeNextOkAndInvalidInput)
+{
+    w->ZeigeKategorie(KategorieAlle);
+    w->ZeigeArtikel(Artikelliste);  // "Lok BR 01", storage order from here
+    schritte = {Preis("1'234.50", 1), Preis("12,5", 1), Preis("abc", 1), Preis("3", 0)};
+    w->Aktionen.MenuBearbeitenPreisaendern->trigger();
+    EXPECT_EQ(gezeigt, 4);
+    EXPECT_DOUBLE_EQ(Suchen("Lok BR 01")->Katalogwert, 1234.5);
+    EXPECT_DOUBLE_EQ(Suchen("Wagen Gbs")->Katalogwert, 12.5);
+    EXPECT_DOUBLE_EQ(Suchen("Lok V 100")->Katalogwert, 99.95);  // invalid: kept
+    EXPECT_DOUBLE_EQ(Suchen("Gleis")->Katalogwert, 3.0);
+    EXPECT_EQ(dialoge.texts().size(), 1);  // the message for "abc"
+    EXPECT_TRUE(w->Dok.Geaendert);
+}
+
+TEST_F(Artikelbefehle, PriceDialogDisablesNextOnTheLastItem)
+{
+    w->ZeigeKategorie(KategorieAlle);
+    w->ZeigeArtikel(Suchen("Gleis"));
+    bool naechste = true;
+    schritte = {[&](QDialog& d) {
+        naechste = static_cast<TPreisfenster&>(d).Naechste->isEnabled();
+        static_cast<TPreisfenster&>(d).Abbruch->click();
+    }};
+    w->Aktionen.MenuBearbeitenPreisaendern->trigger();
+    EXPECT_FALSE(naechste);
+    EXPECT_FALSE(w->Dok.Geaendert);
+}
+
+TEST_F(Artikelbefehle, PriceTexts)
+{
+    struct Fall { const char* text; bool gueltig; double wert; };
+    const Fall faelle[] = {
+        {"12.50", true, 12.5}, {"12,50", true, 12.5}, {"1.234,50", true, 1234.5}, {"1'234.50", true, 1234.5},
+        {"12'50", true, 12.5}, {" 7 ", true, 7.0}, {"", false, 0}, {"abc", false, 0}, {"1e400", false, 0},
+        {"inf", false, 0}, {"nan", false, 0}, {"0x10", false, 0}, {"12.5x", false, 0},
+    };
+    for (const Fall& f : faelle) {
+        double w = -1;
+        EXPECT_EQ(PreistextLesen(f.text, w), f.gueltig) << f.text;
+        EXPECT_DOUBLE_EQ(w, f.gueltig ? f.wert : -1) << f.text;
+    }
+}
+
+TEST_F(Artikelbefehle, CurrencyConversionRoundsAndRefusesBadRates)
+{
+    Suchen("Lok BR 01")->Katalogwert = 100.0;
+    Suchen("Lok BR 01")->Kaufpreis = 0.005;
+    EXPECT_TRUE(w->WaehrungUmrechnen(1, 1.95583));
+    EXPECT_DOUBLE_EQ(Suchen("Lok BR 01")->Katalogwert, 51.13);
+    EXPECT_DOUBLE_EQ(Suchen("Lok V 100")->Katalogwert, 51.1);  // 99.95 / 1.95583 = 51.103
+    EXPECT_DOUBLE_EQ(Suchen("Lok BR 01")->Kaufpreis, 0.0);
+    EXPECT_TRUE(w->Dok.Geaendert);
+    EXPECT_DOUBLE_EQ(PreisUmrechnen(0.125, 1, 1), 0.12);  // halves to even
+    w->SetzeGeaendert(false);
+    for (auto [neu, alt] : {std::pair{0.0, 1.0}, {1.0, 0.0}, {-1.0, 1.0}, {NAN, 1.0}, {1.0, INFINITY}}) {
+        EXPECT_FALSE(w->WaehrungUmrechnen(neu, alt));
+        EXPECT_DOUBLE_EQ(Suchen("Lok BR 01")->Katalogwert, 51.13);
+    }
+    EXPECT_FALSE(w->Dok.Geaendert);
+}
+
+// ---------------------------------------------------------------- clipboard
+
+TEST_F(Artikelbefehle, CopyAndPasteBetweenDocumentsWithAndWithoutPasswords)
+{
+    struct Fall { std::int32_t schluesselA, schluesselB; };
+    for (const Fall& fall : {Fall{0, 0}, Fall{0x37, 0}, Fall{0, 0x44}, Fall{0x37, 0x44}}) {
+        Schluessel = fall.schluesselA;
+        w->ZeigeKategorie(KategorieAlle);
+        Waehlen("Lok BR 01");
+        Suchen("Lok BR 01")->Notiz()->Text = "Notiz mit Umlaut \xe4";
+        w->Aktionen.MenuBearbeitenKopieren->trigger();
+        ASSERT_TRUE(QApplication::clipboard()->mimeData()->hasFormat(Zwischenablageformat));
+        // Document B: a new one with another key.
+        w->ArtikelLeeren();
+        letzter_ = nullptr;
+        Schluessel = fall.schluesselB;
+        Neu(1, "5", "Anderes", 1.0);
+        w->Dok.Anzeigeliste = Artikelliste;
+        w->HoechsteNummerErmitteln();
+        w->ZeigeKategorie(1);
+        w->Aktionen.MenuBearbeitenEinfuegen->trigger();
+        w->Aktionen.MenuBearbeitenEinfuegen->trigger();
+        ASSERT_EQ(Artikelanzahl, 3);
+        int gefunden = 0;
+        for (ArtikelHandle a = Artikelliste; a; a = a->Nachfolger())
+            if (a->Kurztext == std::string_view("Lok BR 01")) {
+                ++gefunden;
+                EXPECT_EQ(a->Notiz()->Text, std::string_view("Notiz mit Umlaut \xe4"));
+                EXPECT_EQ(a->Notiz()->Artikel, a);
+                EXPECT_DOUBLE_EQ(a->Katalogwert, 120.0);
+            }
+        EXPECT_EQ(gefunden, 2);
+        EXPECT_EQ(w->Dok.HoechsteArtikelnummer, 7);  // 6 and 7
+        EXPECT_GE(w->Modell->ZeileVon(Artikelliste), 0);
+        // Back to the fixture's document.
+        w->ArtikelLeeren();
+        letzter_ = nullptr;
+        Neu(1, "10", "Lok BR 01", 120.0);
+        Neu(2, "41", "Wagen Gbs", 35.5);
+        Neu(1, "7", "Lok V 100", 99.95);
+        Neu(3, "3", "Gleis", 2.0);
+        w->Dok.Anzeigeliste = Artikelliste;
+        w->HoechsteNummerErmitteln();
+    }
+}
+
+TEST_F(Artikelbefehle, CutDeletesAfterConfirmationAndCancelKeepsTheCopy)
+{
+    w->ZeigeKategorie(KategorieAlle);
+    Waehlen("Gleis");
+    QString titel;
+    schritte = {Eingabe([&](TFensterEingabeFenster& f) {
+        titel = f.windowTitle();
+        f.EingabeAbbruch->click();
+    })};
+    w->Aktionen.MenuBearbeitenAusschneiden->trigger();
+    EXPECT_TRUE(titel.startsWith(QString::fromLatin1(TxtArtikelAusschneiden))) << titel.toStdString();
+    EXPECT_FALSE(w->Ausschneiden);
+    EXPECT_EQ(Artikelanzahl, 4);
+    Waehlen("Gleis");
+    schritte = {Ok()};
+    w->Aktionen.MenuBearbeitenAusschneiden->trigger();
+    EXPECT_EQ(Suchen("Gleis"), nullptr);
+    EXPECT_EQ(Artikelanzahl, 3);
+    w->ZeigeKategorie(3);
+    w->Aktionen.MenuBearbeitenEinfuegen->trigger();
+    ASSERT_NE(Suchen("Gleis"), nullptr);
+    EXPECT_EQ(Suchen("Gleis")->Kategorienummer, 3);
+    EXPECT_EQ(Suchen("Gleis")->Inventarnummer, std::string_view("42"));
+}
+
+TEST_F(Artikelbefehle, PasteCategoryRules)
+{
+    struct Fall { std::int32_t artikel, gezeigt; int antwort; std::int32_t ergebnis; bool frage; };
+    // Three categories in the fixture; gezeigt 0 = all items.
+    const Fall faelle[] = {
+        {7, 2, 0, 2, false},     // too large for the document: the shown one, no question
+        {9, 0, 0, 1, false},     // all items shown, too large: category 1
+        {3, 0, 0, 3, false},     // all items shown, valid: kept
+        {3, 2, mrYes, 2, true},  // other category: Yes moves it
+        {3, 2, mrNo, 3, true},   // No keeps it
+        {2, 2, 0, 2, false},
+        {0, 0, 0, 1, false},     // a number that is no category is never kept
+        {-5, 1, 0, 1, false},
+    };
+    for (const Fall& f : faelle) {
+        TDaten quelle;
+        quelle.Kategorienummer = f.artikel;
+        quelle.Kurztext = "Eingefuegt";
+        auto* m = new QMimeData;
+        m->setData(Zwischenablageformat, ZwischenablageSchreiben(quelle));
+        QApplication::clipboard()->setMimeData(m);
+        w->ZeigeKategorie(f.gezeigt ? f.gezeigt : KategorieAlle);
+        if (f.frage)
+            dialoge.answer(f.antwort);
+        const std::size_t vorher = dialoge.shown().size();
+        w->MenuBearbeitenEinfuegenClick();
+        EXPECT_EQ(dialoge.shown().size() - vorher, f.frage ? 1u : 0u) << f.artikel << " " << f.gezeigt;
+        ASSERT_EQ(Artikelliste->Kurztext, std::string_view("Eingefuegt"));
+        EXPECT_EQ(Artikelliste->Kategorienummer, f.ergebnis) << f.artikel << " " << f.gezeigt;
+    }
+    EXPECT_FALSE(dialoge.unusedAnswers());
+}
+
+TEST_F(Artikelbefehle, ClipboardWithTextOrAHostileRecordAddsNothing)
+{
+    QApplication::clipboard()->setText(QStringLiteral("Lok BR 01"));
+    w->MenuBearbeitenEinfuegenClick();
+    EXPECT_EQ(Artikelanzahl, 4);
+
+    TDaten quelle;
+    quelle.Kurztext = "Text";
+    const QByteArray gut = ZwischenablageSchreiben(quelle);
+    QByteArray riesig = gut;
+    // the first text's length (Firma, after the category) made huge
+    const std::int32_t gross = 0x7FFFFFF0;
+    std::memcpy(riesig.data() + 4, &gross, 4);
+    const QByteArray boese[] = {QByteArray(), gut.left(3), gut.left(gut.size() / 2), gut.left(gut.size() - 1),
+                                gut + QByteArray("x"), riesig, QByteArray(4096, '\xff')};
+    for (const QByteArray& b : boese) {
+        EXPECT_EQ(ZwischenablageLesen(b), nullptr) << b.size();
+        auto* m = new QMimeData;
+        m->setData(Zwischenablageformat, b);
+        QApplication::clipboard()->setMimeData(m);
+        w->MenuBearbeitenEinfuegenClick();
+        EXPECT_EQ(Artikelanzahl, 4);
+    }
+    EXPECT_FALSE(w->Dok.Geaendert);
+    EXPECT_NE(ZwischenablageLesen(gut), nullptr);
+}
+
+TEST_F(Artikelbefehle, ClipboardTextsArePlainWhateverTheDocumentsKey)
+{
+    Schluessel = 0x51;
+    TDaten a;
+    a.Kurztext = "Klartext";
+    const QByteArray b = ZwischenablageSchreiben(a);
+    EXPECT_TRUE(b.contains("Klartext"));
+    EXPECT_EQ(Schluessel, 0x51);  // the document's key is back
+    Schluessel = 0x13;
+    auto c = ZwischenablageLesen(b);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->Kurztext, std::string_view("Klartext"));
+    EXPECT_EQ(Schluessel, 0x13);
+}
+
+// ---------------------------------------------------------------- online lookup
+
+// A lookup that reports only when the test says so.
+class Haltesuche : public TBildsuche {
+public:
+    using TBildsuche::TBildsuche;
+    void Starten(const AnsiString& h, const AnsiString& n) override { hersteller = h; nummer = n; }
+    AnsiString hersteller, nummer;
+};
+
+TEST_F(Artikelbefehle, LookupResultForAnItemThatWentIsDropped)
+{
+    QTemporaryDir ordner;
+    Bilderverzeichnis = ordner.path() + QLatin1Char('/');
+    QFile bild(Bilderverzeichnis + "x.jpg");
+    ASSERT_TRUE(bild.open(QIODevice::WriteOnly));
+    bild.write("jpg");
+    bild.close();
+    std::vector<QPointer<Haltesuche>> suchen;
+    SetzeBildsuchefabrik([&](QObject* p) {
+        auto* s = new Haltesuche(p);
+        suchen.push_back(s);
+        return s;
+    });
+    w->ZeigeKategorie(KategorieAlle);
+    // 1: deleted while the lookup runs
+    Waehlen("Gleis");
+    Suchen("Gleis")->Nummer = " 55 ";
+    Suchen("Gleis")->Firma = "pel";
+    w->Aktionen.MenuOnlineBildsuche->trigger();
+    ASSERT_EQ(suchen.size(), 1u);
+    EXPECT_EQ(suchen[0]->nummer, std::string_view("55"));
+    EXPECT_EQ(suchen[0]->hersteller, std::string_view("Pela Modell"));
+    EXPECT_EQ(w->Panel(3), QStringLiteral("Online - loading image"));
+    schritte = {Ok()};
+    w->Aktionen.MenuBearbeitenLoeschen->trigger();
+    w->SetzeGeaendert(false);
+    emit suchen[0]->Fertig("x.jpg");
+    EXPECT_FALSE(w->Dok.Geaendert);
+    EXPECT_EQ(w->Panel(3), QStringLiteral("Offline"));
+    // 2: the document replaced while the lookup runs
+    Waehlen("Lok V 100");
+    w->Aktionen.MenuOnlineBildsuche->trigger();
+    ASSERT_EQ(suchen.size(), 2u);
+    w->ArtikelLeeren();
+    letzter_ = nullptr;
+    w->SetzeGeaendert(false);
+    emit suchen[1]->Fertig("x.jpg");
+    EXPECT_FALSE(w->Dok.Geaendert);
+    // 3: an item that stays gets the picture, a full one only marks modified
+    Neu(1, "1", "Neu", 1.0);
+    w->Dok.Anzeigeliste = Artikelliste;
+    w->ZeigeKategorie(KategorieAlle);
+    Waehlen("Neu");
+    w->Aktionen.MenuOnlineBildsuche->trigger();
+    w->Aktionen.MenuOnlineBildsuche->trigger();
+    w->Aktionen.MenuOnlineBildsuche->trigger();
+    ASSERT_EQ(suchen.size(), 5u);
+    for (int i = 2; i < 5; ++i)
+        emit suchen[std::size_t(i)]->Fertig("x.jpg");
+    EXPECT_EQ(Suchen("Neu")->Bild1, std::string_view("x.jpg"));
+    EXPECT_EQ(Suchen("Neu")->Bild2, std::string_view("x.jpg"));
+    EXPECT_TRUE(w->Dok.Geaendert);
+    EXPECT_EQ(w->LaufendeOnlinesuchen(), 0);
+    // 4: the window closing with a lookup running: the lookup goes with it
+    w->Aktionen.MenuOnlineBildsuche->trigger();
+    w.reset();
+    EXPECT_TRUE(suchen.back().isNull());
+    SetzeBildsuchefabrik({});
+}
+
+}  // namespace
+
+namespace {
+TEST(Bildkopie, ADifferentPictureOfTheSameNameIsNeverReplaced)
+{
+    QTemporaryDir quelleOrdner, zielOrdner;
+    const QString quelle = quelleOrdner.path() + "/lok.jpg";
+    const QString ziel = zielOrdner.path() + "/";
+    auto schreiben = [](const QString& n, const QByteArray& b) {
+        QFile f(n);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(b);
+    };
+    schreiben(quelle, "neues Bild");
+    schreiben(ziel + "lok.jpg", "anderes Bild");
+    int kopiert = 0, gefragt = 0;
+    Bildkopie k;
+    k.Bilderverzeichnis = ziel;
+    k.Nachfragen = true;
+    k.Fragen = [&] { ++gefragt; return true; };
+    k.Kopieren = [&](const QString& q, const QString& z) { ++kopiert; return QFile::copy(q, z); };
+    const AnsiString pfad = AnsiString::fromQString(quelle);
+    EXPECT_EQ(BildUebernehmen(pfad, k, true), std::string_view("lok_2.jpg"));
+    EXPECT_EQ(ReadFile(ziel + "lok.jpg"), "anderes Bild");
+    EXPECT_EQ(ReadFile(ziel + "lok_2.jpg"), "neues Bild");
+    // The same picture again: its copy is found, nothing is copied twice.
+    EXPECT_EQ(BildUebernehmen(pfad, k, true), std::string_view("lok_2.jpg"));
+    EXPECT_EQ(kopiert, 1);
+    // Answered No, a bare name, a path in the picture folder (Paste): left alone.
+    k.Fragen = [&] { ++gefragt; return false; };
+    EXPECT_EQ(BildUebernehmen(pfad, k, true), pfad);
+    EXPECT_EQ(BildUebernehmen("lok.jpg", k, false), std::string_view("lok.jpg"));
+    const AnsiString drinnen = AnsiString::fromQString(ziel + "lok.jpg");
+    EXPECT_EQ(BildUebernehmen(drinnen, k, true), drinnen);
+    EXPECT_EQ(gefragt, 3);
+    // A copy that fails keeps the full path.
+    k.Immer = true;
+    k.Kopieren = [](const QString&, const QString&) { return false; };
+    schreiben(quelle, "drittes Bild");
+    EXPECT_EQ(BildUebernehmen(pfad, k, true), pfad);
+}
+}  // namespace

@@ -408,6 +408,10 @@ void THauptfenster::MenuBearbeitenEinfuegenClick()
     DatenSortieren();
     ++Artikelanzahl;
     SetzeGeaendert(true);
-    ZeigeKategorie(a->Kategorienummer);
+    // The category's view is rebuilt only when it changes; else a refill.
+    if (a->Kategorienummer == Dok.AktuelleKategorie)
+        DatenAnzeigen();
+    else
+        ZeigeKategorie(a->Kategorienummer);
     ZeigeArtikel(a);
 }

@@ -342,13 +342,6 @@ void THauptfenster::OnlineBildErhalten(const QString& datei, ArtikelHandle a)
 
 // ---------------------------------------------------------------- clipboard
 
-void THauptfenster::EinfuegenFreigeben()
-{
-    const QMimeData* m = QApplication::clipboard()->mimeData();
-    if (m && m->hasFormat(Zwischenablageformat) && KategorienummerGueltig(Dok.AktuelleKategorie))
-        Aktionen.MenuBearbeitenEinfuegen->setEnabled(true);
-}
-
 void THauptfenster::MenuBearbeitenKopierenClick()
 {
     ArtikelHandle a = AktuellerArtikel();

@@ -163,8 +163,6 @@ public:
     // The end of a lookup for an item (bare file name in the picture folder).
     void OnlineBildErhalten(const QString& datei, ArtikelHandle a);
     void OnlineStatusZeigen(const QString& text);
-    // Paste follows what the clipboard holds.
-    void EinfuegenFreigeben();
     // Running lookups started here (tests wait for them).
     int LaufendeOnlinesuchen() const { return int(onlineSuchen_.size()); }
 

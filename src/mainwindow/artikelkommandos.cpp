@@ -149,6 +149,10 @@ void THauptfenster::MenuBearbeitenAendernClick()
             if (!f.KategorieGewechselt)
                 break;
             a->Kategorienummer = f.GewaehlteKategorie;
+            // The main window follows the item into its new category.
+            if (Dok.AktuelleKategorie != KategorieAlle)
+                Dok.AktuelleKategorie = f.GewaehlteKategorie;
+            ZeigeKategorie(a->Kategorienummer);
             f.ModusSetzen(Eingabemodus::Aendern, f.GewaehlteKategorie);
         }
         weiter = f.Weiterer;
@@ -164,6 +168,8 @@ void THauptfenster::MenuBearbeitenAendernClick()
         } else {
             f.ArtikelFreigeben();
             a->Kategorienummer = alteKategorie;
+            if (Dok.AktuelleKategorie != KategorieAlle && Dok.AktuelleKategorie != alteKategorie)
+                ZeigeKategorie(alteKategorie);
             nachfolger = a->AnzeigeNachfolger();
         }
         if (!weiter)
@@ -179,6 +185,8 @@ void THauptfenster::MenuBearbeitenAendernClick()
     } while (weiter);
     NeuSortieren = true;
     DatenAnzeigen();
+    if (Dok.AktuelleKategorie != KategorieAlle && a->Kategorienummer != Dok.AktuelleKategorie)
+        ZeigeKategorie(a->Kategorienummer);
     ZeigeArtikel(a);
 }
 

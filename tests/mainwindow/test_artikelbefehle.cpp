@@ -21,6 +21,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
@@ -144,6 +145,12 @@ protected:
         QLineEdit* e = f.Edit(feld);
         e->clear();
         QTest::keyClicks(e, QString::fromLatin1(text));
+    }
+    // The user picks a category in the window's combo box.
+    static void Kategoriewaehlen(TFensterEingabeFenster& f, int index)
+    {
+        f.Kategoriewahl->setCurrentIndex(index);
+        emit f.Kategoriewahl->activated(index);
     }
     static Schritt Ok() { return Eingabe([](TFensterEingabeFenster& f) { f.EingabeOk->click(); }); }
     static Schritt Weiter() { return Eingabe([](TFensterEingabeFenster& f) { f.EingabeNaechster->click(); }); }
@@ -605,5 +612,30 @@ TEST(Bildkopie, ADifferentPictureOfTheSameNameIsNeverReplaced)
     k.Kopieren = [](const QString&, const QString&) { return false; };
     schreiben(quelle, "drittes Bild");
     EXPECT_EQ(BildUebernehmen(pfad, k, true), pfad);
+}
+}  // namespace
+
+namespace {
+TEST_F(Artikelbefehle, ChangeIntoAnotherCategoryMovesTheViewAlongAndCancelMovesItBack)
+{
+    Waehlen("Lok V 100");
+    schritte = {Eingabe([](TFensterEingabeFenster& f) { Kategoriewaehlen(f, 2); }),
+                Eingabe([](TFensterEingabeFenster& f) {
+                    EXPECT_EQ(f.GewaehlteKategorie, 3);
+                    f.EingabeOk->click();
+                })};
+    w->Aktionen.MenuBearbeitenAendern->trigger();
+    EXPECT_EQ(gezeigt, 2);
+    EXPECT_EQ(Suchen("Lok V 100")->Kategorienummer, 3);
+    EXPECT_EQ(w->Dok.AktuelleKategorie, 3);
+    EXPECT_EQ(w->AktuellerArtikel(), Suchen("Lok V 100"));
+    EXPECT_TRUE(w->Dok.Geaendert);
+    // Changed again, then cancelled: the old category and view come back.
+    w->SetzeGeaendert(false);
+    schritte = {Eingabe([](TFensterEingabeFenster& f) { Kategoriewaehlen(f, 1); }), Abbruch()};
+    w->Aktionen.MenuBearbeitenAendern->trigger();
+    EXPECT_EQ(Suchen("Lok V 100")->Kategorienummer, 3);
+    EXPECT_EQ(w->Dok.AktuelleKategorie, 3);
+    EXPECT_FALSE(w->Dok.Geaendert);
 }
 }  // namespace

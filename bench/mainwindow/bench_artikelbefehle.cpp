@@ -138,16 +138,19 @@ int main(int argc, char** argv)
     Zeiten tausend;
     {
         // a small document: write one of 1,000 items
-        w.ArtikelLeeren();
         const QString klein = ordner.filePath(QStringLiteral("klein.swd"));
+        w.ArtikelLeeren();
         Schreiben(1000, klein);
-        w.DateiLesen(klein);
-        w.ZeigeKategorie(1);
-        for (int r = 0; r < runden; ++r)
+        for (int r = 0; r < runden; ++r) {
+            // each run from the document as saved
+            w.ArtikelLeeren();
+            w.DateiLesen(klein);
+            w.ZeigeKategorie(1);
             tausend.Messen([&] {
                 for (int i = 0; i < 1000; ++i)
                     w.MenuBearbeitenEinfuegenClick();
             });
+        }
     }
     tausend.Drucken("paste 1,000 items (document of 1,000 items)");
     std::printf("(%zu, %d items at the end)\n", summe % 7, Artikelanzahl);

@@ -1,110 +1,122 @@
-// Prints how long the item list takes to show a category, to refill and to
-// repaint while scrolling, for 100,000 items.
+// How long the item list takes to show a category, all items, a refill and a
+// pseudo-category, on items read back from a saved data file (the memory
+// layout of a user's opened file). Each figure stands beside a floor measured
+// in the same run: one walk of the display order that reads each item's
+// category and keeps the matching ones.
+//
+//   bench_mainwindow [items [runs]]   (default 100000 items, 7 runs;
+//                                      1000000 is worth a run by hand)
 
 #include "mainwindow/hauptfenster.h"
+
+#include "gespeichertesdokument.h"
 
 #include "model/dokument.h"
 #include "platform/dialogs.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QScrollBar>
 #include <QTableView>
 #include <cstdio>
+#include <cstdlib>
+#include <functional>
 
 namespace {
 
-constexpr int Artikelzahl = 100000;
-constexpr int Kategorienzahl = 14;
+struct Reihe {
+    std::vector<double> zeit, boden;
+    int zeilen = 0;
+};
 
-void DokumentAufbauen()
+double Millisekunden(const std::function<void()>& f)
 {
-    for (int i = 0; i < Kategorienzahl; ++i) {
-        auto k = std::make_unique<TKategorie>();
-        k->Name = AnsiString(("Category " + std::to_string(i + 1)).c_str());
-        k->Kategorieart = 1 << (i % 13);
-        k->Feldschalter.fill(1);
-        k->Spalten = {{1, 40, 2}, {3, 80, 1}, {12, 260, 0}, {7, 40, 1}, {17, 80, 1}, {18, 90, 1}, {74, 80, 1}, {20, 80, 2}};
-        Kategorien.push_back(std::move(k));
-    }
-    TDaten* vorher = nullptr;
-    for (int i = 0; i < Artikelzahl; ++i) {
-        auto* a = new TDaten;
-        a->Kategorienummer = i % Kategorienzahl + 1;
-        a->Firma = i % 3 ? "Alba" : "Pela";
-        a->Nummer = AnsiString(std::to_string(10000 + i).c_str());
-        a->NummerSuffix = "A";
-        a->Kurztext = "Item with a description of usual length";
-        a->Bahngesell = "DB";
-        a->Stueck = 1 + i % 4;
-        a->Katalogwert = 10.5 + i % 100;
-        a->Kaufpreis = 9.5 + i % 90;
-        a->Kaufdatum = 40000 + i % 3000;
-        if (vorher)
-            ArtikelVerketten(vorher, a);
-        else
-            Artikelliste = a;
-        vorher = a;
-    }
-    Artikelanzahl = Artikelzahl;
+    const auto t0 = bench::Clock::now();
+    f();
+    return bench::ms(t0, bench::Clock::now());
 }
 
-template <class F>
-double Millisekunden(F&& f)
+// The floor: the display order walked once, the category compared, the
+// matching items kept.
+double Boden(ArtikelHandle start, std::int32_t kategorie)
 {
-    QElapsedTimer t;
-    t.start();
-    f();
-    return double(t.nsecsElapsed()) / 1e6;
+    std::vector<ArtikelHandle> zeilen;
+    return Millisekunden([&] {
+        for (ArtikelHandle a = start; a; a = a->AnzeigeNachfolger())
+            if (kategorie == KategorieAlle || a->Kategorienummer == kategorie)
+                zeilen.push_back(a);
+    });
+}
+
+void Drucken(const char* name, const Reihe& r)
+{
+    const bench::Spanne t = bench::Auswerten(r.zeit), b = bench::Auswerten(r.boden);
+    std::printf("  %-34s %7d rows  min %7.2f  median %7.2f  max %7.2f ms   floor %5.2f / %5.2f / %5.2f ms   %.1fx\n",
+                name, r.zeilen, t.min, t.median, t.max, b.min, b.median, b.max, t.median / b.median);
 }
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    const int anzahl = argc > 1 ? std::atoi(argv[1]) : 100000;
+    const int runden = std::max(5, argc > 2 ? std::atoi(argv[2]) : 7);
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     ScriptedDialogs dialoge;  // no box may wait for a click here
-    DokumentAufbauen();
+    QTemporaryDir dir;
+    if (!bench::DokumentLaden(anzahl, dir)) {
+        std::fprintf(stderr, "the saved document did not read back\n");
+        return 1;
+    }
 
     THauptfenster w;
-    w.Gestartet = true;  // no start-up: the document is built above
+    w.Gestartet = true;  // no start-up: the document is read above
     w.Dok.Anzeigeliste = Artikelliste;
     w.DokumentFreigeben();  // as New and Open do: the list takes input
     w.resize(1000, 700);
     w.show();
     QApplication::processEvents();
 
-    const double alle = Millisekunden([&] { w.ZeigeKategorie(KategorieAlle); });
-    const int zeilenAlle = w.Modell->rowCount();
-    const double kategorie = Millisekunden([&] { w.ZeigeKategorie(3); });
-    const int zeilenKategorie = w.Modell->rowCount();
-    w.ZeigeKategorie(KategorieAlle);
-    const double refill = Millisekunden([&] { w.DatenAnzeigen(); });
-    const double pseudo = Millisekunden([&] { w.PseudokategorieKlick(2); });  // rolling stock
-    const int zeilenPseudo = w.Modell->rowCount();
-    w.MenuKategorieAlleartikelClick();
-    w.ZeigeKategorie(KategorieAlle);
+    Reihe alle, kategorie, refill, pseudo;
+    double malen = 0;
+    constexpr int Schritte = 10;
+    for (int r = 0; r < runden; ++r) {
+        w.ZeigeKategorie(3);
+        alle.boden.push_back(Boden(w.Dok.Anzeigeliste, KategorieAlle));
+        alle.zeit.push_back(Millisekunden([&] { w.ZeigeKategorie(KategorieAlle); }));
+        alle.zeilen = w.Modell->rowCount();
+
+        kategorie.boden.push_back(Boden(w.Dok.Anzeigeliste, 3));
+        kategorie.zeit.push_back(Millisekunden([&] { w.ZeigeKategorie(3); }));
+        kategorie.zeilen = w.Modell->rowCount();
+
+        w.ZeigeKategorie(KategorieAlle);
+        refill.boden.push_back(Boden(w.Dok.Anzeigeliste, KategorieAlle));
+        refill.zeit.push_back(Millisekunden([&] { w.DatenAnzeigen(); }));
+        refill.zeilen = w.Modell->rowCount();
+
+        pseudo.boden.push_back(Boden(w.Dok.Anzeigeliste, KategorieAlle));
+        pseudo.zeit.push_back(Millisekunden([&] { w.PseudokategorieKlick(2); }));  // rolling stock
+        pseudo.zeilen = w.Modell->rowCount();
+        w.MenuKategorieAlleartikelClick();
+        w.ZeigeKategorie(KategorieAlle);
+    }
 
     // Repaints of the visible rows at ten places of the list.
     QScrollBar* leiste = w.Datenbereich->verticalScrollBar();
-    double malen = 0;
-    constexpr int Schritte = 10;
     for (int i = 0; i < Schritte; ++i) {
         leiste->setValue(leiste->maximum() / (Schritte - 1) * i);
         malen += Millisekunden([&] { w.Datenbereich->viewport()->grab(); });
     }
 
-    std::printf("items: %d\n", Artikelzahl);
-    std::printf("show all items (%d rows):        %8.2f ms\n", zeilenAlle, alle);
-    std::printf("show one category (%d rows):      %8.2f ms\n", zeilenKategorie, kategorie);
-    std::printf("refill the all-items list:          %8.2f ms\n", refill);
-    std::printf("show a pseudo-category (%d rows): %8.2f ms\n", zeilenPseudo, pseudo);
-    std::printf("repaint the visible rows (mean):    %8.2f ms\n", malen / Schritte);
+    std::printf("%d items read from a saved file, %d runs (min / median / max; floor beside)\n", anzahl, runden);
+    Drucken("show all items", alle);
+    Drucken("show one category", kategorie);
+    Drucken("refill the all-items list", refill);
+    Drucken("show a pseudo-category", pseudo);
+    std::printf("  repaint the visible rows (mean):   %7.2f ms\n", malen / Schritte);
 
     w.Modell->Neufuellen({});
-    ArtikelFreigeben(Artikelliste);
-    Artikelliste = nullptr;
-    Kategorien.clear();
+    bench::DokumentFreigeben();
     return 0;
 }

@@ -1,6 +1,14 @@
-// Saves and loads a document of 100,000 typical items (about 20 filled texts
-// each, with notes) and compares both with the raw floor: reading the same
-// file's bytes and scanning them once.
+// Saves and loads a document of typical items (about 20 filled texts each,
+// notes on a quarter), the items always read back from a saved file first so
+// they lie in memory as in a user's opened file. Every figure is printed as
+// min / median / max of the runs beside floors measured in the same run:
+// reading the file's bytes and scanning them once (load), and the same bytes
+// through the bare temp + flush + rename write (save). Peak resident memory
+// of open and save is measured in a fresh process each and given per item.
+//
+//   bench_storage [items [runs]]   (default 100000 items, 5 runs;
+//                                   1000000 is worth a run by hand)
+
 #include "model/dokument.h"
 #include "platform/dialogs.h"
 #include "storage/datei.h"
@@ -11,11 +19,20 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
 #include <string>
 #include <vector>
+
+extern char** environ;
 
 namespace {
 using Clock = std::chrono::steady_clock;
@@ -27,8 +44,12 @@ double ms(Clock::time_point a, Clock::time_point b)
 
 class BenchDienste : public LeereHauptfensterdienste {
 public:
+    explicit BenchDienste(const char* pw) : pw_(pw) {}
     void Neu() override {}
-    Passworteingabe PasswortAbfragen(std::uint16_t) override { return {mrOk, "Geheim"}; }
+    Passworteingabe PasswortAbfragen(std::uint16_t) override { return {mrOk, pw_}; }
+
+private:
+    AnsiString pw_;
 };
 
 void Fuellen(TDaten& d, int i)
@@ -61,23 +82,111 @@ void Fuellen(TDaten& d, int i)
     d.NotizAnlegen()->Text = (i % 4 == 0) ? AnsiString("Vom Flohmarkt, Originalkarton leicht beschaedigt.") : AnsiString();
 }
 
-double Median(std::vector<double> v)
+void Leeren()
+{
+    ArtikelFreigeben(Artikelliste);
+    Artikelliste = nullptr;
+    Artikelanzahl = 0;
+}
+
+bool Laden(Dokumentzustand& z, BenchDienste& d, const QString& name, int anzahl)
+{
+    Leeren();
+    DateiLesen(z, d, name);
+    SetzeDateiname(z, d, name);
+    return Artikelanzahl == anzahl;
+}
+
+struct Spanne {
+    double min, median, max;
+};
+Spanne Auswerten(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
+    return {v.front(), v[v.size() / 2], v.back()};
 }
+
+void Zeile(const char* name, const std::vector<double>& werte, const std::vector<double>& boden, const char* bodenname)
+{
+    const Spanne w = Auswerten(werte), b = Auswerten(boden);
+    std::printf("  %-10s min %8.1f  median %8.1f  max %8.1f ms   %-13s %7.1f / %7.1f / %7.1f ms   %.2fx\n", name, w.min,
+                w.median, w.max, bodenname, b.min, b.median, b.max, w.median / b.median);
 }
+
+// kB from /proc/self/status
+long Status(const char* feld)
+{
+    std::ifstream f("/proc/self/status");
+    std::string zeile;
+    const std::size_t n = std::strlen(feld);
+    while (std::getline(f, zeile))
+        if (zeile.compare(0, n, feld) == 0 && zeile.size() > n && zeile[n] == ':')
+            return std::atol(zeile.c_str() + n + 1);
+    return -1;
+}
+
+// Child: open (and save) the file once, print resident memory per item.
+int Speichermessung(const QString& name, const char* pw, int anzahl, bool speichern)
+{
+    ScriptedDialogs dialoge;
+    BenchDienste d(pw);
+    Dokumentzustand z;
+    StandardSpalten(z.Spaltenliste);
+    const long vorher = Status("VmRSS");
+    DateiLesen(z, d, name);
+    if (Artikelanzahl != anzahl)
+        return 1;
+    const long ruhe = Status("VmRSS"), spitzeLaden = Status("VmHWM");
+    long spitze = spitzeLaden;
+    if (speichern) {
+        // peak since here: the kernel resets the high-water mark on "5"
+        std::ofstream("/proc/self/clear_refs") << "5";
+        SetzeDateiname(z, d, name + QStringLiteral(".mem"));
+        if (DateiSchreiben(z, d) != 0)
+            return 1;
+        spitze = Status("VmHWM");
+    }
+    const double proArtikel = 1024.0 / anzahl;
+    std::printf("  %-10s resting %6.0f B/item   peak %6.0f B/item   %.2fx resting\n", speichern ? "save" : "open",
+                double(ruhe - vorher) * proArtikel, double(spitze - vorher) * proArtikel,
+                double(spitze - vorher) / double(ruhe - vorher));
+    std::fflush(stdout);
+    return 0;
+}
+
+void Kindprozess(const char* selbst, const QString& name, const char* pw, int anzahl, bool speichern)
+{
+    const std::string datei = name.toStdString(), n = std::to_string(anzahl);
+    const char* args[] = {selbst, "--speicher", datei.c_str(), pw[0] ? pw : "-", n.c_str(), speichern ? "save" : "open",
+                          nullptr};
+    pid_t pid = 0;
+    std::fflush(stdout);
+    if (posix_spawn(&pid, selbst, nullptr, nullptr, const_cast<char**>(args), environ) != 0) {
+        std::printf("  (memory: could not start %s)\n", selbst);
+        return;
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        std::printf("  (memory: measurement failed)\n");
+}
+}  // namespace
 
 int main(int argc, char** argv)
 {
+    if (argc == 6 && std::strcmp(argv[1], "--speicher") == 0)
+        return Speichermessung(QString::fromStdString(argv[2]), std::strcmp(argv[3], "-") == 0 ? "" : argv[3],
+                               std::atoi(argv[4]), std::strcmp(argv[5], "save") == 0);
+
     const int anzahl = argc > 1 ? std::atoi(argv[1]) : 100000;
-    const int runden = 5;
+    const int runden = std::max(5, argc > 2 ? std::atoi(argv[2]) : 5);
     QTemporaryDir dir;
     const QString name = dir.filePath(QStringLiteral("bench.swd"));
     ScriptedDialogs dialoge;
-    BenchDienste d;
+    std::vector<double> ladenOhne, speichernOhne;
 
     for (const char* passwort : {"", "Geheim"}) {
+        BenchDienste d(passwort);
         Dokumentzustand z;
         Kategorien.clear();
         for (int i = 1; i <= 12; ++i) {
@@ -95,45 +204,49 @@ int main(int argc, char** argv)
         Artikelanzahl = anzahl;
         SetzeDateiname(z, d, name);
         SetzePasswort(d, passwort);
-        Dateiversion = 250;
+        Dateiversion = AktuellesFormat;
+        // the items as an opened file holds them
+        if (DateiSchreiben(z, d) != 0 || !Laden(z, d, name, anzahl)) {
+            std::fprintf(stderr, "the saved document did not read back\n");
+            return 1;
+        }
 
-        std::vector<double> speichern, laden, boden, schreibboden, nurLesen;
+        std::vector<double> speichern, laden, boden, schreibboden, pbkdf2;
         for (int r = 0; r < runden; ++r) {
             auto t0 = Clock::now();
             if (DateiSchreiben(z, d) != 0) {
                 std::fprintf(stderr, "save failed\n");
                 return 1;
             }
-            auto t1 = Clock::now();
-            speichern.push_back(ms(t0, t1));
+            speichern.push_back(ms(t0, Clock::now()));
 
-            // raw floor: the file's bytes read and scanned once
+            // load floor: the file's bytes read and scanned once
             t0 = Clock::now();
-            QFile f(name);
-            f.open(QIODevice::ReadOnly);
-            const QByteArray b = f.readAll();
-            f.close();
-            auto tr = Clock::now();
+            QByteArray b;
+            {
+                QFile f(name);
+                f.open(QIODevice::ReadOnly);
+                b = f.readAll();
+            }
             std::uint64_t summe = 0;
             for (char c : b) summe += static_cast<unsigned char>(c);
-            t1 = Clock::now();
-            nurLesen.push_back(ms(t0, tr));
-            boden.push_back(ms(t0, t1));
+            boden.push_back(ms(t0, Clock::now()));
             if (summe == 42) std::puts("");
 
-            // write floor: the same bytes through the same save sequence
+            // save floor: the same bytes through the same temp + flush + rename
             t0 = Clock::now();
             SicherSpeichern(name + QStringLiteral(".floor"), b);
-            t1 = Clock::now();
-            schreibboden.push_back(ms(t0, t1));
+            schreibboden.push_back(ms(t0, Clock::now()));
+            b = QByteArray();
 
-            ArtikelFreigeben(Artikelliste);
-            Artikelliste = nullptr;
-            Artikelanzahl = 0;
+            t0 = Clock::now();
+            Pruefwert("Geheim", QByteArray(Salzlaenge, 'x'), Pruefwertiterationen);
+            pbkdf2.push_back(ms(t0, Clock::now()));
+
+            Leeren();
             t0 = Clock::now();
             DateiLesen(z, d, name);
-            t1 = Clock::now();
-            laden.push_back(ms(t0, t1));
+            laden.push_back(ms(t0, Clock::now()));
             if (Artikelanzahl != anzahl) {
                 std::fprintf(stderr, "load read %d items\n", Artikelanzahl);
                 return 1;
@@ -141,17 +254,24 @@ int main(int argc, char** argv)
             SetzeDateiname(z, d, name);
         }
         const qint64 groesse = QFileInfo(name).size();
-        const double s = Median(speichern), l = Median(laden), fl = Median(boden), wf = Median(schreibboden);
-        std::printf("%d items, %s, file %.1f MB (median of %d)\n", anzahl,
-                    passwort[0] ? "password (PBKDF2 100000 in save and load)" : "no password",
-                    double(groesse) / 1e6, runden);
-        std::printf("  raw floor (read + scan) %8.1f ms   (read alone %.1f ms)\n", fl, Median(nurLesen));
-        std::printf("  load                    %8.1f ms   %.2fx floor\n", l, l / fl);
-        std::printf("  save                    %8.1f ms   %.2fx floor   (%.2fx the bare temp+fsync+rename write of %0.1f ms)\n",
-                    s, s / fl, s / wf, wf);
-        ArtikelFreigeben(Artikelliste);
-        Artikelliste = nullptr;
-        Artikelanzahl = 0;
+        std::printf("%d items, %s, file %.1f MB (%.0f B/item), %d runs\n", anzahl,
+                    passwort[0] ? "password" : "no password", double(groesse) / 1e6, double(groesse) / anzahl, runden);
+        Zeile("load", laden, boden, "read+scan");
+        Zeile("save", speichern, schreibboden, "bare write");
+        if (passwort[0]) {
+            const Spanne p = Auswerten(pbkdf2);
+            std::printf("  password on top (medians): load %+.1f ms, save %+.1f ms; one PBKDF2 (%d iterations) "
+                        "%.1f / %.1f / %.1f ms\n",
+                        Auswerten(laden).median - Auswerten(ladenOhne).median,
+                        Auswerten(speichern).median - Auswerten(speichernOhne).median, Pruefwertiterationen, p.min,
+                        p.median, p.max);
+        } else {
+            ladenOhne = laden;
+            speichernOhne = speichern;
+        }
+        Kindprozess(argv[0], name, passwort, anzahl, false);
+        Kindprozess(argv[0], name, passwort, anzahl, true);
+        Leeren();
     }
     return 0;
 }

@@ -19,6 +19,7 @@ void TArtikelModell::Neufuellen(std::vector<ArtikelHandle> zeilen)
 {
     beginResetModel();
     zeilen_ = std::move(zeilen);
+    zeilenIndex_ = {};
     spalten_ = int(quelle_.ListenLayout().size());
     titel_.resize(std::size_t(spalten_));
     endResetModel();
@@ -64,10 +65,15 @@ ArtikelHandle TArtikelModell::Artikel(int zeile) const
 
 int TArtikelModell::ZeileVon(ArtikelHandle a) const
 {
-    for (std::size_t i = 0; i < zeilen_.size(); ++i)
-        if (zeilen_[i] == a)
-            return int(i);
-    return -1;
+    // Built on the first question after a refill: one walk, then each
+    // question is a lookup.
+    if (zeilenIndex_.empty() && !zeilen_.empty()) {
+        zeilenIndex_.reserve(zeilen_.size());
+        for (std::size_t i = 0; i < zeilen_.size(); ++i)
+            zeilenIndex_.emplace(zeilen_[i], int(i));
+    }
+    const auto it = zeilenIndex_.find(a);
+    return it == zeilenIndex_.end() ? -1 : it->second;
 }
 
 AnsiString TArtikelModell::Text(int zeile, int spalte) const

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <iterator>
+#include <string>
 
 std::int32_t SchluesselBilden(std::string_view passwort)
 {
@@ -25,26 +26,54 @@ std::int32_t SchluesselBilden(std::string_view passwort)
 
 void SchluesselSetzen(std::int32_t schluessel) { Schluessel = schluessel; }
 
+namespace {
+// The scrambler on bytes in place; the tables hold both directions for the
+// key last used, so a text costs a lookup per byte.
+struct Verschiebetabelle {
+    std::int32_t schluessel = 0;
+    bool gueltig = false;
+    unsigned char hoch[256], runter[256];
+};
+
+const Verschiebetabelle& TabelleFuer(std::int32_t schluessel)
+{
+    thread_local Verschiebetabelle t;
+    if (!t.gueltig || t.schluessel != schluessel) {
+        for (int b = 0; b < 256; ++b) {
+            std::int64_t h = b + std::int64_t(schluessel);  // keys of old files are any int32
+            if (h > 255)
+                h -= 255;
+            std::int64_t r = b - std::int64_t(schluessel);
+            if (r < 0)
+                r += 255;
+            t.hoch[b] = static_cast<unsigned char>(std::uint8_t(h & 0xFF));
+            t.runter[b] = static_cast<unsigned char>(std::uint8_t(r & 0xFF));
+        }
+        t.schluessel = schluessel;
+        t.gueltig = true;
+    }
+    return t;
+}
+
+// From the last byte to the first, alternating directions.
+void VerschiebenAuf(char* p, std::size_t n, std::int32_t schluessel, bool hoch)
+{
+    const Verschiebetabelle& t = TabelleFuer(schluessel);
+    const unsigned char* erste = hoch ? t.hoch : t.runter;
+    const unsigned char* zweite = hoch ? t.runter : t.hoch;
+    for (std::size_t k = 0; k < n; ++k) {
+        char& c = p[n - 1 - k];
+        c = char((k % 2 == 0 ? erste : zweite)[static_cast<unsigned char>(c)]);
+    }
+}
+}  // namespace
+
 AnsiString Verschieben(const AnsiString& text, std::int32_t schluessel, bool hoch)
 {
     if (text.empty() || schluessel == 0)
         return text;
-    AnsiString ergebnis = text;
-    char* p = ergebnis.mutableData();
-    for (std::size_t i = ergebnis.size(); i-- > 0;) {
-        std::int64_t v = static_cast<unsigned char>(p[i]);  // keys of old files are any int32
-        if (hoch) {
-            v += schluessel;
-            if (v > 255)
-                v -= 255;
-        } else {
-            v -= schluessel;
-            if (v < 0)
-                v += 255;
-        }
-        p[i] = char(std::uint8_t(v & 0xFF));
-        hoch = !hoch;
-    }
+    AnsiString ergebnis(text.view());  // own bytes: no copy-then-detach
+    VerschiebenAuf(ergebnis.mutableData(), ergebnis.size(), schluessel, hoch);
     return ergebnis;
 }
 
@@ -53,11 +82,15 @@ AnsiString Entschluesseln(const AnsiString& text) { return Verschieben(text, Sch
 
 void SchreibeText(BinWriter& w, const AnsiString& text)
 {
-    if (Schluessel == 0) {
+    if (Schluessel == 0 || text.empty()) {
         w.str(text.view());
         return;
     }
-    w.str(Verschluesseln(text).view());
+    // scrambled in a reused buffer, not a new string per field
+    thread_local std::string puffer;
+    puffer.assign(text.data(), text.size());
+    VerschiebenAuf(puffer.data(), puffer.size(), Schluessel, true);
+    w.str(puffer);
 }
 
 AnsiString LiesKlartext(BinReader& r)
@@ -71,7 +104,9 @@ AnsiString LiesKlartext(BinReader& r)
 AnsiString LiesText(BinReader& r)
 {
     AnsiString t = LiesKlartext(r);
-    return Schluessel == 0 ? t : Entschluesseln(t);
+    if (Schluessel != 0 && !t.empty())
+        VerschiebenAuf(t.mutableData(), t.size(), Schluessel, false);  // t owns its bytes alone
+    return t;
 }
 
 // ---- columns ---------------------------------------------------------------

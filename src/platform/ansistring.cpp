@@ -1,6 +1,9 @@
 #include "platform/ansistring.h"
 #include "platform/codepage.h"
 
+#include <malloc.h>
+
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -142,7 +145,41 @@ AnsiString& AnsiString::operator+=(std::string_view s)
 {
     if (s.empty())
         return *this;
-    *this = view() + s;
+    const std::size_t alt = size();
+    const std::size_t neu = alt + s.size();
+    // Texts built by appending: grow a block we own alone in place, with
+    // room to spare, so a long text costs linear time, not a copy per append.
+    if (isInline() || !v_ || neu <= kInlineMax || rep()->refs.load(std::memory_order_acquire) != 1) {
+        *this = view() + s;
+        return *this;
+    }
+    Rep* r = rep();
+    const std::size_t platz = malloc_usable_size(r) - sizeof(Rep) - 1;
+    if (neu > platz) {
+        if (neu > 0x7FFFFFFFu)
+            throw std::bad_alloc();
+        const std::size_t wunsch = std::min<std::size_t>(0x7FFFFFFFu, std::max(neu, alt + alt / 2 + 16));
+        void* mem = std::malloc(sizeof(Rep) + wunsch + 1);
+        if (!mem)
+            throw std::bad_alloc();
+        Rep* n = new (mem) Rep;
+        n->refs.store(1, std::memory_order_relaxed);
+        n->len = std::uint32_t(alt);
+        std::memcpy(n->chars(), r->chars(), alt);
+        // s may point into the old block
+        const char* quelle = s.data();
+        if (quelle >= r->chars() && quelle < r->chars() + alt)
+            quelle = n->chars() + (quelle - r->chars());
+        std::memcpy(n->chars() + alt, quelle, s.size());
+        n->len = std::uint32_t(neu);
+        n->chars()[neu] = '\0';
+        release();
+        v_ = reinterpret_cast<std::uintptr_t>(n);
+        return *this;
+    }
+    std::memmove(r->chars() + alt, s.data(), s.size());
+    r->len = std::uint32_t(neu);
+    r->chars()[neu] = '\0';
     return *this;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Byte string in the files' code page (Windows-1252), one byte per character.
 // One pointer wide, so an item with ~80 text members stays small: texts of up
-// to six bytes live inside that word, longer ones in a shared heap block.
+// to six bytes live inside that word, longer ones in a shared heap block
+// (a block owned alone grows in place with room to spare when appended to).
 // Convert to QString only at the widget boundary.
 
 #include <QByteArray>

@@ -157,7 +157,9 @@ bool TryStrToDate(const QString& text, std::string_view pattern, QChar separator
         if (!ok || vals[i] < 0)
             return false;
     }
-    int day = 0, month = 0, year = QDate::currentDate().year();
+    // today's year from the cached day, not a clock and zone query per date
+    const int now = DaysToDate(Heute()).year();
+    int day = 0, month = 0, year = now;
     int idx = 0;
     for (int i = 0; i < 3; ++i) {
         if (order[i] == 'y' && !hasYear)
@@ -168,7 +170,6 @@ bool TryStrToDate(const QString& text, std::string_view pattern, QChar separator
         else {
             year = v;
             if (parts[idx - 1].trimmed().size() <= 2) {
-                const int now = QDate::currentDate().year();
                 const int pivot = now - 50;
                 year += (pivot / 100) * 100;
                 if (year < pivot)

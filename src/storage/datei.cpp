@@ -201,10 +201,34 @@ bool GleichInKonstanterZeit(std::string_view a, std::string_view b)
 
 QByteArray DateiDaten(Dokumentzustand& z, Statusanzeige* d, int format, const QByteArray& salz)
 {
+    QByteArray alles;
+    DateiDatenSchreiben(z, d, format, salz, [&alles](const char* p, qint64 n) {
+        alles.append(p, qsizetype(n));
+        return true;
+    });
+    return alles;
+}
+
+bool DateiDatenSchreiben(Dokumentzustand& z, Statusanzeige* d, int format, const QByteArray& salz,
+                         const Datenziel& ziel)
+{
+    // Goes to the target a block at a time: memory stays bounded however
+    // large the collection is.
+    static constexpr qsizetype Blockgroesse = 1 << 20;
     QByteArray out;
-    out.reserve(1 << 16);
+    out.reserve(Blockgroesse + (1 << 16));
     BinWriter w(out);
-    auto schritt = [&] { if (d) FortschrittSchritt(z, *d); };
+    bool gut = true;
+    auto abgeben = [&](qsizetype ab) {
+        if (gut && out.size() >= ab) {
+            gut = ziel(out.constData(), out.size());
+            out.resize(0);  // keeps the capacity
+        }
+    };
+    auto schritt = [&] {
+        abgeben(Blockgroesse);
+        if (d) FortschrittSchritt(z, *d);
+    };
 
     w.bytes(format >= 250 ? Kennung250 : Kennung170);
     if (Passwortmodus == 0) {
@@ -259,7 +283,8 @@ QByteArray DateiDaten(Dokumentzustand& z, Statusanzeige* d, int format, const QB
         schritt();
         Schreiben(*a->NotizAnlegen(), w);
     }
-    return out;
+    abgeben(1);
+    return gut;
 }
 
 int DateiSchreiben(Dokumentzustand& z, Statusanzeige& d)
@@ -276,8 +301,10 @@ int DateiSchreiben(Dokumentzustand& z, Statusanzeige& d)
     QByteArray salz(Salzlaenge, Qt::Uninitialized);
     QRandomGenerator::system()->generate(reinterpret_cast<quint32*>(salz.data()),
                                          reinterpret_cast<quint32*>(salz.data() + Salzlaenge));
-    const QByteArray daten = DateiDaten(z, &d, format, salz);
-    if (!SicherSpeichern(z.AktuelleDatei, daten)) {
+    const bool gespeichert = SicherSpeichern(z.AktuelleDatei, [&](const Datenziel& ziel) {
+        return DateiDatenSchreiben(z, &d, format, salz, ziel);
+    });
+    if (!gespeichert) {
         MessageDlg(QString::fromLatin1(TxtSpeicherfehler), MsgDlgType::Error, mbAbort);
         FortschrittStarten(z, d, QString());
         return 1;

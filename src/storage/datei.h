@@ -85,6 +85,11 @@ bool SicherSpeichern(const QString& ziel, const QByteArray& daten, bool sicherun
 using Datenziel = std::function<bool(const char* daten, qint64 laenge)>;
 using Datenquelle = std::function<bool(const Datenziel& schreiben)>;
 bool SicherSpeichern(const QString& ziel, const Datenquelle& quelle, bool sicherung = true);
+// The file's bytes (as DateiDaten makes them) handed to the target a block at
+// a time, so saving holds no copy of the whole file; false when the target
+// gave up (the rest is not made).
+bool DateiDatenSchreiben(Dokumentzustand& z, Statusanzeige* d, int format, const QByteArray& salz,
+                         const Datenziel& ziel);
 
 // Test seam: the call that writes a chunk of the temporary file.
 using Schreibfunktion = std::function<qint64(QFile& datei, const char* daten, qint64 laenge)>;

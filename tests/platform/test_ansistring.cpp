@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 TEST(AnsiString, SharesOnCopyAndDetachesOnWrite)
 {
     AnsiString a("Lokomotive");
@@ -107,4 +111,39 @@ TEST(AnsiString, ShortAndLongTextsBehaveAlike)
         EXPECT_EQ(grown.view(), raw + "abc");
         EXPECT_EQ(s.view(), raw);
     }
+}
+
+// Appends grow a block in place: copies taken between appends, appending the
+// text to itself and crossing from inline to heap must all read right.
+TEST(AnsiString, AppendingKeepsCopiesAndSelfAppendsIntact)
+{
+    AnsiString built;
+    std::string expected;
+    std::vector<std::pair<AnsiString, std::string>> snapshots;
+    for (int i = 0; i < 400; ++i) {
+        const std::string piece = "Zeile " + std::to_string(i) + (i % 7 ? "" : std::string(1, char(0xE4)));
+        built += piece;
+        expected += piece;
+        if (i % 50 == 0)
+            snapshots.emplace_back(built, expected);
+        if (i % 97 == 3) {
+            built += built.view().substr(built.size() / 3);  // reads from the block being grown
+            expected += expected.substr(expected.size() / 3);
+        }
+        ASSERT_EQ(built.view(), expected) << "after append " << i;
+        ASSERT_EQ(built.c_str()[built.size()], '\0');
+    }
+    for (const auto& [copy, text] : snapshots)
+        EXPECT_EQ(copy.view(), text) << "a copy changed when the original grew";
+
+    AnsiString shared = built;
+    shared += "!";
+    EXPECT_EQ(built.view(), expected);
+    EXPECT_EQ(shared.view(), expected + "!");
+
+    AnsiString self("abcdefghij");
+    self += self;
+    EXPECT_EQ(self, "abcdefghijabcdefghij");
+    self += self.view();
+    EXPECT_EQ(self.size(), 40u);
 }

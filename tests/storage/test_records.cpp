@@ -58,6 +58,37 @@ TEST(Scrambler, Directions)
     SchluesselSetzen(0);
 }
 
+// Every byte under keys old files may hold (any int32), against the byte rule
+// written out; the stream reader and writer must agree with it too.
+TEST(Scrambler, EveryByteUnderAnyKeyFollowsTheRule)
+{
+    std::string alle;
+    for (int b = 0; b < 256; ++b)
+        alle += char(b);
+    alle += alle;  // each byte in both directions
+    auto regel = [](const std::string& t, std::int64_t k, bool hoch) {
+        std::string e = t;
+        for (std::size_t i = e.size(); i-- > 0;) {
+            std::int64_t v = static_cast<unsigned char>(e[i]);
+            v = hoch ? (v + k > 255 ? v + k - 255 : v + k) : (v - k < 0 ? v - k + 255 : v - k);
+            e[i] = char(std::uint8_t(v & 0xFF));
+            hoch = !hoch;
+        }
+        return e;
+    };
+    for (std::int32_t k : {1, 5, 77, 254, 255, 256, 1000, -1, -300, INT32_MAX, INT32_MIN}) {
+        SCOPED_TRACE(k);
+        for (bool hoch : {true, false})
+            EXPECT_EQ(Verschieben(AnsiString(alle), k, hoch).view(), regel(alle, k, hoch));
+        SchluesselSetzen(k);
+        const QByteArray b = Schreibe([&](BinWriter& w) { SchreibeText(w, AnsiString(alle)); });
+        EXPECT_EQ(std::string(b.constData() + 4, std::size_t(b.size() - 4)), regel(alle, k, true));
+        BinReader r(b);
+        EXPECT_EQ(LiesText(r).view(), regel(regel(alle, k, true), k, false));
+    }
+    SchluesselSetzen(0);
+}
+
 TEST(Records, ColumnCodesBelow250)
 {
     struct Fall { std::int32_t code; std::int32_t gespeichert; std::int32_t zurueck; };

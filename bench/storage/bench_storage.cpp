@@ -30,6 +30,7 @@
 #include <cstring>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 extern char** environ;
@@ -211,7 +212,8 @@ int main(int argc, char** argv)
             return 1;
         }
 
-        std::vector<double> speichern, laden, boden, schreibboden, pbkdf2;
+        std::vector<double> speichern, laden, boden, lesen, schreibboden, pbkdf2;
+        std::vector<char> puffer;
         for (int r = 0; r < runden; ++r) {
             auto t0 = Clock::now();
             if (DateiSchreiben(z, d) != 0) {
@@ -221,23 +223,25 @@ int main(int argc, char** argv)
             speichern.push_back(ms(t0, Clock::now()));
 
             // load floor: the file's bytes read and scanned once
+            // (into a buffer touched before, so fresh pages do not count)
+            QFile f(name);
+            f.open(QIODevice::ReadOnly);
+            puffer.resize(std::size_t(f.size()), 1);
             t0 = Clock::now();
-            QByteArray b;
-            {
-                QFile f(name);
-                f.open(QIODevice::ReadOnly);
-                b = f.readAll();
-            }
+            const qint64 gelesen = f.read(puffer.data(), qint64(puffer.size()));
+            lesen.push_back(ms(t0, Clock::now()));
             std::uint64_t summe = 0;
-            for (char c : b) summe += static_cast<unsigned char>(c);
+            for (qint64 i = 0; i < gelesen; ++i)
+                summe += static_cast<unsigned char>(puffer[std::size_t(i)]);
             boden.push_back(ms(t0, Clock::now()));
+            f.close();
+            const QByteArray b = QByteArray::fromRawData(puffer.data(), qsizetype(gelesen));
             if (summe == 42) std::puts("");
 
             // save floor: the same bytes through the same temp + flush + rename
             t0 = Clock::now();
             SicherSpeichern(name + QStringLiteral(".floor"), b);
             schreibboden.push_back(ms(t0, Clock::now()));
-            b = QByteArray();
 
             t0 = Clock::now();
             Pruefwert("Geheim", QByteArray(Salzlaenge, 'x'), Pruefwertiterationen);
@@ -257,6 +261,9 @@ int main(int argc, char** argv)
         std::printf("%d items, %s, file %.1f MB (%.0f B/item), %d runs\n", anzahl,
                     passwort[0] ? "password" : "no password", double(groesse) / 1e6, double(groesse) / anzahl, runden);
         Zeile("load", laden, boden, "read+scan");
+        const Spanne nur = Auswerten(lesen);
+        std::printf("  %-10s min %8.1f  median %8.1f  max %8.1f ms   (the floor's read alone)\n", "read", nur.min,
+                    nur.median, nur.max);
         Zeile("save", speichern, schreibboden, "bare write");
         if (passwort[0]) {
             const Spanne p = Auswerten(pbkdf2);

@@ -10,6 +10,7 @@
 #include <QActionGroup>
 #include <QMenu>
 #include <QMenuBar>
+#include <QShortcut>
 #include <QStyle>
 #include <QToolBar>
 
@@ -278,7 +279,7 @@ void THauptfenster::AktionenAnlegen()
         QToolBar* t = menue ? nullptr : leisten[std::size_t(int(e.ort) - int(Ort::LeisteDatei))];
         QAction* x = NeueAktion(menue ? static_cast<QObject*>(menue) : t, e.name, QString::fromUtf8(e.text));
         if (menue) {
-            if (*e.taste)
+            if (*e.taste && !(e.art & Versteckt))
                 x->setShortcut(QKeySequence(QString::fromLatin1(e.taste)));
             menue->addAction(x);
         } else {
@@ -291,8 +292,18 @@ void THauptfenster::AktionenAnlegen()
             x->setSeparator(true);
         if (e.art & Abhakbar)
             x->setCheckable(true);
-        if (e.art & Versteckt)
+        if (e.art & Versteckt) {
             x->setVisible(false);
+            // A hidden item's shortcut still works (the password command has
+            // no other way in); Qt ignores the shortcut of a hidden action,
+            // so the window holds it instead.
+            if (menue && *e.taste) {
+                auto* taste = new QShortcut(QKeySequence(QString::fromLatin1(e.taste)), this);
+                taste->setObjectName(QLatin1String(e.name) + QStringLiteral("Taste"));
+                // (trigger() still refuses an action that was disabled)
+                connect(taste, &QShortcut::activated, x, &QAction::trigger);
+            }
+        }
         if (const Slot slot = e.slot)
             connect(x, &QAction::triggered, this, [this, slot] { Guarded([&] { (this->*slot)(); }); });
         a.*e.aktion = x;

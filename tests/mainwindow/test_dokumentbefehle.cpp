@@ -34,6 +34,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -303,7 +304,13 @@ TEST_F(Dateibefehle, PasswordTypedIntoTheTranslatedDialog)
         ScriptedDialogs dialoge;
         w.Aktionen.MenuDateiNeu->trigger();
         ArtikelEintragen(w, "43001");
-        w.Aktionen.MenuDateiPasswort->trigger();
+        // the menu item and its button stay hidden; Ctrl+P opens the dialog
+        EXPECT_FALSE(w.Aktionen.MenuDateiPasswort->isVisible());
+        EXPECT_FALSE(w.Aktionen.SpeedKey->isVisible());
+        w.show();
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        QTest::keyClick(w.Datenbereich, Qt::Key_P, Qt::ControlModifier);
         EXPECT_TRUE(dialoge.shown().empty()) << dialoge.texts().join('\n').toStdString();
     }
     EXPECT_EQ(gefragt, 1);

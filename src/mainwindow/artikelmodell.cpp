@@ -123,9 +123,13 @@ QVariant TArtikelModell::headerData(int section, Qt::Orientation o, int role) co
 {
     if (o != Qt::Horizontal || section < 0 || std::size_t(section) >= titel_.size())
         return QAbstractTableModel::headerData(section, o, role);
-    if (role == Qt::DisplayRole)
-        return titel_[std::size_t(section)];
     const TZelle* spalte = Spalte(section);
+    if (role == Qt::DisplayRole) {
+        // A broken alignment shows in the heading as in the cells.
+        if (spalte && (spalte->Ausrichtung < 0 || spalte->Ausrichtung > 2))
+            return QStringLiteral("FEHLER");
+        return titel_[std::size_t(section)];
+    }
     if (role == Qt::TextAlignmentRole && spalte) {
         // Headings follow their column's alignment.
         switch (spalte->Ausrichtung) {

@@ -912,6 +912,23 @@ TEST_F(Hauptfenster, DatePatternFromTheSystemIsNumeric)
     Datumseinstellung() = vorher;
 }
 
+TEST_F(Hauptfenster, ABrokenAlignmentShowsFehlerInTheHeadingToo)
+{
+    SammlungSchreiben(QStringLiteral("s.swd"));
+    THauptfenster& w = Starten({ordner_ + QStringLiteral("s.swd")});
+    ASSERT_GE(w.Modell->columnCount(), 3);
+    const QString zweite = Titel(w)[1];
+    w.AngezeigtesLayout()[1].Ausrichtung = 7;  // as a damaged layout may hold
+    w.SpaltentitelSetzen();
+    w.DatenAnzeigen();
+    EXPECT_EQ(Titel(w)[1], QStringLiteral("FEHLER"));
+    EXPECT_EQ(w.Datenbereich->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("FEHLER"));
+    EXPECT_NE(Titel(w)[0], QStringLiteral("FEHLER"));
+    w.AngezeigtesLayout()[1].Ausrichtung = 1;
+    w.SpaltentitelSetzen();
+    EXPECT_EQ(Titel(w)[1], zweite);
+}
+
 TEST_F(Hauptfenster, ShortcutsOfTheViewCommands)
 {
     SammlungSchreiben(QStringLiteral("s.swd"));

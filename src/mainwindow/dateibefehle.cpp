@@ -85,8 +85,9 @@ void THauptfenster::MenuDateiSpeichernunterClick()
 
 void THauptfenster::SpeicherIntervallTimer()
 {
-    // Save detaches the handler while it runs (a box may spin the event loop).
-    if (autoSpeichernAngehaengt_)
+    // Save detaches the handler while it runs (a box may spin the event loop);
+    // any modal window of another command holds it off too.
+    if (autoSpeichernAngehaengt_ && !QApplication::activeModalWidget())
         ::AutoSpeichern(Dok, Dienste(), this);
 }
 

@@ -36,6 +36,18 @@ int firstResult(int buttons)
 }
 }
 
+namespace {
+int& offen()
+{
+    static int n = 0;
+    return n;
+}
+}  // namespace
+
+int OffeneBoxen() { return offen(); }
+OffeneBox::OffeneBox() { ++offen(); }
+OffeneBox::~OffeneBox() { --offen(); }
+
 ScriptedDialogs::ScriptedDialogs() : previous_(scripted()) { scripted() = this; }
 ScriptedDialogs::~ScriptedDialogs() { scripted() = previous_; }
 
@@ -50,6 +62,8 @@ QStringList ScriptedDialogs::texts() const
 int ScriptedDialogs::takeAnswer(const ShownMessage& m)
 {
     shown_.push_back(m);
+    if (whileOpen_)
+        whileOpen_();
     if (answers_.empty())
         return firstResult(m.buttons);
     const int a = answers_.front();
@@ -60,6 +74,8 @@ int ScriptedDialogs::takeAnswer(const ShownMessage& m)
 FileDialogResult ScriptedDialogs::takeFile(const FileDialogRequest& r)
 {
     fileRequests_.push_back(r);
+    if (whileOpen_)
+        whileOpen_();
     if (files_.empty())
         return {};
     FileDialogResult f = files_.front();
@@ -69,6 +85,7 @@ FileDialogResult ScriptedDialogs::takeFile(const FileDialogRequest& r)
 
 int MessageDlg(const QString& text, MsgDlgType type, int buttons, int /*helpContext*/)
 {
+    const OffeneBox offen;
     if (ScriptedDialogs* s = scripted())
         return s->takeAnswer(ShownMessage{text, type, buttons});
     QApplication::beep();
@@ -100,6 +117,7 @@ int MessageDlg(const QString& text, MsgDlgType type, int buttons, int /*helpCont
 void ShowMessage(const QString& text)
 {
     if (ScriptedDialogs* s = scripted()) {
+        const OffeneBox offen;
         s->takeAnswer(ShownMessage{text, MsgDlgType::Custom, mbOK});
         return;
     }
@@ -108,6 +126,7 @@ void ShowMessage(const QString& text)
 
 FileDialogResult RunFileDialog(QWidget* parent, const FileDialogRequest& r)
 {
+    const OffeneBox offen;
     if (ScriptedDialogs* s = scripted())
         return s->takeFile(r);
     QFileDialog dlg(parent, r.caption, r.folder, r.filter);

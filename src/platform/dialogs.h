@@ -27,6 +27,18 @@ enum ModalResult : int {
     mrYes = 6, mrNo = 7, mrAll = 8, mrNoToAll = 9, mrYesToAll = 10,
 };
 
+// How many boxes and file dialogs (of this file) are open now, scripted ones
+// included: work that must not run under an open box (auto-save) asks here.
+int OffeneBoxen();
+// Counts one open box for its lifetime (other modal forms use it too).
+class OffeneBox {
+public:
+    OffeneBox();
+    ~OffeneBox();
+    OffeneBox(const OffeneBox&) = delete;
+    OffeneBox& operator=(const OffeneBox&) = delete;
+};
+
 // Beep of the kind, then a modal box with the standard buttons; returns the
 // button's result.
 int MessageDlg(const QString& text, MsgDlgType type, int buttons, int helpContext = 0);
@@ -68,6 +80,8 @@ public:
     ScriptedDialogs& operator=(const ScriptedDialogs&) = delete;
 
     void answer(int modalResult) { answers_.push_back(modalResult); }
+    // Runs while each box or file dialog is "open", before its answer.
+    void whileOpen(std::function<void()> f) { whileOpen_ = std::move(f); }
     void file(FileDialogResult r) { files_.push_back(std::move(r)); }
     void fileCancelled() { files_.push_back(FileDialogResult{}); }
     const std::vector<ShownMessage>& shown() const { return shown_; }
@@ -83,5 +97,6 @@ private:
     std::deque<FileDialogResult> files_;
     std::vector<ShownMessage> shown_;
     std::vector<FileDialogRequest> fileRequests_;
+    std::function<void()> whileOpen_;
     ScriptedDialogs* previous_;
 };

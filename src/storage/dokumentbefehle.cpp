@@ -29,6 +29,20 @@ namespace fs = std::filesystem;
 namespace {
 fs::path Pfad(const QString& s) { return fs::path(s.toStdU16String()); }
 
+int& laufendeDateibefehle()
+{
+    static int n = 0;
+    return n;
+}
+
+// Marks a file command as running for its lifetime.
+struct Dateibefehl {
+    Dateibefehl() { ++laufendeDateibefehle(); }
+    ~Dateibefehl() { --laufendeDateibefehle(); }
+    Dateibefehl(const Dateibefehl&) = delete;
+    Dateibefehl& operator=(const Dateibefehl&) = delete;
+};
+
 // Save reattaches the timer handler however it ends.
 struct AutoSpeichernPause {
     Hauptfensterdienste& d;
@@ -97,6 +111,7 @@ void KategorienLeeren() { Kategorien.clear(); }
 
 void DateiNeu(Dokumentzustand& z, Hauptfensterdienste& d, QWidget* fenster)
 {
+    const Dateibefehl laeuft;
     if (DarfSchliessen(z, d, fenster, false)) {
         d.PseudokategorieAus();
         Dateiversion = AktuellesFormat;
@@ -149,6 +164,7 @@ void SpurweiteWaehlen(Hauptfensterdienste& d, QWidget* fenster)
 
 bool DateiOeffnen(Dokumentzustand& z, Hauptfensterdienste& d, QWidget* fenster, int filter)
 {
+    const Dateibefehl laeuft;
     if (!DarfSchliessen(z, d, fenster, false))
         return false;
     d.PseudokategorieAus();
@@ -205,8 +221,12 @@ void DateiSpeichern(Dokumentzustand& z, Hauptfensterdienste& d, QWidget* fenster
         DateiSpeichernUnter(z, d, fenster);
 }
 
+bool DateibefehlLaeuft() { return laufendeDateibefehle() > 0; }
+
 void AutoSpeichern(Dokumentzustand& z, Hauptfensterdienste& d, QWidget* fenster)
 {
+    if (DateibefehlLaeuft() || OffeneBoxen() > 0)
+        return;  // the next tick saves
     if (z.Geaendert)
         DateiSpeichern(z, d, fenster);
 }
@@ -223,6 +243,7 @@ bool BilderKopierenFragen()
 
 void DateiSpeichernUnter(Dokumentzustand& z, Hauptfensterdienste& d, QWidget* fenster, int filter)
 {
+    const Dateibefehl laeuft;
     z.VorigesBilderverzeichnis = Bilderverzeichnis;
     FileDialogRequest r;
     r.kind = FileDialogRequest::Save;
@@ -300,6 +321,7 @@ void BildpfadeAbsolut(Statusanzeige& d, const QString& vorher)
 
 bool BilderKopieren(Dokumentzustand&, Statusanzeige& d, const QString& vorher, const QString& neu)
 {
+    const Dateibefehl laeuft;
     if (GleicherOrdner(vorher, neu))
         return true;
     const QString ziel = OhneSchraegstrich(neu) + QLatin1Char('/');
@@ -455,6 +477,7 @@ bool DateiKopieren(const QString& quelleName, const QString& zielName)
 
 bool DarfSchliessen(Dokumentzustand& z, Hauptfensterdienste& d, QWidget* fenster, bool beimBeenden)
 {
+    const Dateibefehl laeuft;
     const Einstellungswerte& e = Programmeinstellungen;
     const bool beendenFragen = e.RueckfrageBeiEnde && beimBeenden;
     if (!z.Geaendert) {

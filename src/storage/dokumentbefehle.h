@@ -33,11 +33,17 @@ void SpurweiteWaehlen(Hauptfensterdienste& d, QWidget* fenster);
 bool DateiOeffnen(Dokumentzustand& z, Hauptfensterdienste& d, QWidget* fenster, int filter = 0);
 void DateiSpeichern(Dokumentzustand& z, Hauptfensterdienste& d, QWidget* fenster);
 void DateiSpeichernUnter(Dokumentzustand& z, Hauptfensterdienste& d, QWidget* fenster, int filter = 0);
-// The timer's handler: saves a modified document.
+// The timer's handler: saves a modified document, but never while another
+// file command (New, Open, Save As, the close question, picture copying) is
+// under way or a box or dialog is open: it would save a state the user has
+// not settled yet, or changes the user has just chosen to discard.
 void AutoSpeichern(Dokumentzustand& z, Hauptfensterdienste& d, QWidget* fenster);
 // The close question; beimBeenden: the program is closing.
 bool DarfSchliessen(Dokumentzustand& z, Hauptfensterdienste& d, QWidget* fenster, bool beimBeenden);
 void PasswortBefehl(Dokumentzustand& z, Hauptfensterdienste& d, QWidget* fenster);
+
+// True while one of the file commands above runs.
+bool DateibefehlLaeuft();
 
 bool AltesFormatBestaetigen();
 bool BilderKopierenFragen();

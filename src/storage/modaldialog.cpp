@@ -1,5 +1,7 @@
 #include "storage/modaldialog.h"
 
+#include "platform/dialogs.h"
+
 #include <QDialog>
 
 namespace {
@@ -12,6 +14,7 @@ Dialogausfuehrung& seam()
 
 int DialogAusfuehren(QDialog& dialog)
 {
+    const OffeneBox offen;
     if (seam())
         return seam()(dialog);
     return dialog.exec();

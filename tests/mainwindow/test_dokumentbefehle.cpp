@@ -448,6 +448,49 @@ TEST_F(Dateibefehle, AutoSaveRunsOnTheTimerAndResumesAfterTheCloseQuestion)
     EXPECT_FALSE(w.SpeicherIntervall->isActive());
 }
 
+TEST_F(Dateibefehle, AutoSaveWaitsWhileABoxIsOpenOrAFileCommandRuns)
+{
+    THauptfenster& w = GespeichertesDokument("a.swd");
+    const QByteArray a = ReadFileBytes(ordner_ + "a.swd");
+    // a short interval: the timer fires many times while each box is open
+    w.SpeicherIntervall->setInterval(5);
+    w.SpeicherIntervall->start();
+
+    // Save As: the picture question is open
+    ArtikelEintragen(w, "2");
+    {
+        ScriptedDialogs dialoge;
+        dialoge.whileOpen([] { QTest::qWait(60); });
+        dialoge.file({true, ordner_ + "b.swd", 0});
+        dialoge.answer(mrNo);  // pictures not copied
+        Aktion(w, "MenuDateiSpeichernunter")->trigger();
+        EXPECT_EQ(dialoge.texts(), QStringList{TxtBilderKopierenFrage});
+    }
+    EXPECT_EQ(ReadFileBytes(ordner_ + "a.swd"), a) << "the old file is not saved under the new names";
+    EXPECT_EQ(w.Dok.AktuelleDatei, ordner_ + "b.swd");
+    EXPECT_FALSE(w.Dok.Geaendert);
+
+    // Open: "No" to the save question, then the Open dialog is up
+    ArtikelEintragen(w, "3");
+    const QByteArray b = ReadFileBytes(ordner_ + "b.swd");
+    {
+        ScriptedDialogs dialoge;
+        dialoge.whileOpen([] { QTest::qWait(60); });
+        dialoge.answer(mrNo);
+        dialoge.file({true, ordner_ + "a.swd", 0});
+        Aktion(w, "MenuDateiOeffnen")->trigger();
+        EXPECT_EQ(dialoge.texts(), QStringList{TxtSpeichernFrage});
+    }
+    EXPECT_EQ(ReadFileBytes(ordner_ + "b.swd"), b) << "the changes answered No are discarded";
+    EXPECT_EQ(Artikelanzahl, 1);
+    EXPECT_EQ(w.Dok.AktuelleDatei, ordner_ + "a.swd");
+
+    // with nothing open the timer saves as before
+    ArtikelEintragen(w, "4");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !w.Dok.Geaendert; }, 5000));
+    w.SpeicherIntervall->stop();
+}
+
 TEST_F(Dateibefehle, SaveFailureKeepsTheDocumentModified)
 {
     THauptfenster& w = GespeichertesDokument("f.swd");

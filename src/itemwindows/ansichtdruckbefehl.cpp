@@ -30,7 +30,7 @@ bool AnsichtBlattDrucken(QWidget* parent, QPrinter& drucker, const TDaten& artik
     Ansichtdruckoptionen d;
     d.MitBild = mitBild;
     d.Abgebrochen = [&drucker] { return drucker.printerState() == QPrinter::Aborted; };
-    d.Schriftgroesse = Druckschriftgroesse;
+    d.Schriftgroesse = Programmeinstellungen.Druckschriftgroesse;
     if (Optionen) {
         const Einstellungswerte& w = Programmeinstellungen;
         o.Metrisch = w.LaengenMetrisch;

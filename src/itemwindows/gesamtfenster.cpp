@@ -398,7 +398,7 @@ void TGesamtfenster::ButtonDruckenClick()
     a.Datum = AnsiString::fromQString(FormatDateTime(Datumseinstellung().kurzesDatumsformat.toStdString(), Heute()));
     a.Jobtitel = Titelpraefix + TxtStatistik;
     a.Schrift = Druckschrift(Optionen && Programmeinstellungen.BildschriftFuerDruck, GesamtGrid->font());
-    a.Schriftgroesse = Druckschriftgroesse;
+    a.Schriftgroesse = Programmeinstellungen.Druckschriftgroesse;
     if (StatistikDrucken(drucker, a).Ergebnis == Druckergebnis::DruckerFehlt)
         MessageDlg(QStringLiteral("The printer could not be opened."), MsgDlgType::Error, mbOK);
 }

@@ -8,6 +8,7 @@
 #include "itemwindows/bildsuche.h"
 #include "itemwindows/eingabefenster.h"
 #include "mainwindow/artikelbefehle.h"
+#include "mainwindow/zwischenablage.h"
 #include "mainwindow/dialoge/preisfenster.h"
 #include "model/dokument.h"
 #include "model/kategorie.h"

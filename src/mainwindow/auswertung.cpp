@@ -49,7 +49,7 @@ void THauptfenster::ListeDrucken()
     a.Datum = AnsiString::fromQString(FormatDateTime(Datumseinstellung().kurzesDatumsformat.toStdString(), Heute()));
     a.Jobtitel = AnsiString::fromQString(windowTitle());
     a.Schrift = Druckschrift(Optionen && Programmeinstellungen.BildschriftFuerDruck, Datenbereich->font());
-    a.Schriftgroesse = Druckschriftgroesse;
+    a.Schriftgroesse = Programmeinstellungen.Druckschriftgroesse;
     const std::vector<ArtikelHandle>& zeilen = Modell->Zeilen();
     a.Zeilenzahl = zeilen.size();
     a.Artikel = [&zeilen](std::size_t k) -> const TDaten& { return *zeilen[k]; };

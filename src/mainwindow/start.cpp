@@ -63,7 +63,6 @@ void THauptfenster::FormCreate()
     PseudokategorieAus();
 
     setWindowTitle(QStringLiteral("%1 %2").arg(QLatin1String(Produktname), QLatin1String(Versionstext)));
-    Zwischenablageformat = QStringLiteral("application/x-qx-trenvora");
     Gestartet = false;
 
     const int zeilenhoehe = std::max(20, Datenbereich->fontMetrics().height() + 8);

@@ -11,18 +11,6 @@
 #include <QFileInfo>
 
 namespace {
-// The scrambler key for the clipboard: plain texts, the document's key after.
-class KlartextSchluessel {
-public:
-    KlartextSchluessel() : alt_(Schluessel) { Schluessel = 0; }
-    ~KlartextSchluessel() { Schluessel = alt_; }
-    KlartextSchluessel(const KlartextSchluessel&) = delete;
-    KlartextSchluessel& operator=(const KlartextSchluessel&) = delete;
-
-private:
-    std::int32_t alt_;
-};
-
 bool GleicherInhalt(const QString& a, const QString& b)
 {
     QFile x(a), y(b);
@@ -47,7 +35,6 @@ QString Ordnerteil(const QString& pfad)
 
 QByteArray ZwischenablageSchreiben(const TDaten& artikel)
 {
-    KlartextSchluessel k;
     QByteArray b;
     BinWriter w(b);
     Schreiben(artikel, w, -int(AktuellesFormat));
@@ -58,7 +45,6 @@ QByteArray ZwischenablageSchreiben(const TDaten& artikel)
 
 std::unique_ptr<TDaten> ZwischenablageLesen(const QByteArray& daten)
 {
-    KlartextSchluessel k;
     auto a = std::make_unique<TDaten>();
     TText* notiz = a->NotizAnlegen();
     notiz->Artikel = a.get();

@@ -52,11 +52,6 @@ inline QString Programmverzeichnis;      // with a trailing separator
 // keep their case here, so it equals Programmverzeichnis.
 inline QString ProgrammverzeichnisGross;
 inline AnsiString Titelpraefix;
-inline std::int32_t LetzterTipp = 0;
-inline QString Zwischenablageformat;     // MIME type of the private clipboard format
-inline std::int32_t Druckschriftgroesse = 8;
-inline AnsiString Webadresse;
-inline void* NViewLibModul = nullptr;    // the optional outside picture library
 
 // Items: head of the storage order and their count.
 inline ArtikelHandle Artikelliste = nullptr;

@@ -20,11 +20,8 @@ std::int32_t SchluesselBilden(std::string_view passwort)
     }
     if (summe == 0 && !passwort.empty())
         summe = StandardSchluessel;
-    Schluessel = summe;
     return summe;
 }
-
-void SchluesselSetzen(std::int32_t schluessel) { Schluessel = schluessel; }
 
 namespace {
 // The scrambler on bytes in place; the tables hold both directions for the
@@ -77,19 +74,19 @@ AnsiString Verschieben(const AnsiString& text, std::int32_t schluessel, bool hoc
     return ergebnis;
 }
 
-AnsiString Verschluesseln(const AnsiString& text) { return Verschieben(text, Schluessel, true); }
-AnsiString Entschluesseln(const AnsiString& text) { return Verschieben(text, Schluessel, false); }
+AnsiString Verschluesseln(const AnsiString& text, std::int32_t schluessel) { return Verschieben(text, schluessel, true); }
+AnsiString Entschluesseln(const AnsiString& text, std::int32_t schluessel) { return Verschieben(text, schluessel, false); }
 
 void SchreibeText(BinWriter& w, const AnsiString& text)
 {
-    if (Schluessel == 0 || text.empty()) {
+    if (w.Schluessel == 0 || text.empty()) {
         w.str(text.view());
         return;
     }
     // scrambled in a reused buffer, not a new string per field
     thread_local std::string puffer;
     puffer.assign(text.data(), text.size());
-    VerschiebenAuf(puffer.data(), puffer.size(), Schluessel, true);
+    VerschiebenAuf(puffer.data(), puffer.size(), w.Schluessel, true);
     w.str(puffer);
 }
 
@@ -104,8 +101,8 @@ AnsiString LiesKlartext(BinReader& r)
 AnsiString LiesText(BinReader& r)
 {
     AnsiString t = LiesKlartext(r);
-    if (Schluessel != 0 && !t.empty())
-        VerschiebenAuf(t.mutableData(), t.size(), Schluessel, false);  // t owns its bytes alone
+    if (r.Schluessel != 0 && !t.empty())
+        VerschiebenAuf(t.mutableData(), t.size(), r.Schluessel, false);  // t owns its bytes alone
     return t;
 }
 

@@ -15,14 +15,15 @@
 // never change it.
 inline constexpr std::int32_t StandardSchluessel = 0x5A;
 
-// Derives the key of a password, makes it the current key and returns it.
+// The key of a password (0 for none).
 std::int32_t SchluesselBilden(std::string_view passwort);
-void SchluesselSetzen(std::int32_t schluessel);
 // Scrambler core: from the last byte to the first, alternating directions.
 AnsiString Verschieben(const AnsiString& text, std::int32_t schluessel, bool hoch);
-AnsiString Verschluesseln(const AnsiString& text);
-AnsiString Entschluesseln(const AnsiString& text);
+AnsiString Verschluesseln(const AnsiString& text, std::int32_t schluessel);
+AnsiString Entschluesseln(const AnsiString& text, std::int32_t schluessel);
 
+// Texts are scrambled with the key the stream carries (BinWriter and
+// BinReader::Schluessel).
 // Scrambled string: int32 length + scrambled bytes.
 void SchreibeText(BinWriter& w, const AnsiString& text);
 // A negative length reads as empty and consumes nothing more; a length past

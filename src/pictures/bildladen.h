@@ -29,8 +29,9 @@ public:
 };
 
 // The bound library, or nullptr (the program works without one). While one
-// is bound the document global NViewLibModul points at it.
+// is bound NViewLibModul points at it.
 TBildbibliothek* Bildbibliothek();
+inline void* NViewLibModul = nullptr;
 
 // Start-up: binds a real library with the two entry points when its file lies
 // beside the program (loaded by that absolute path only, never through the

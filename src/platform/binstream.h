@@ -30,6 +30,9 @@ public:
     }
     QByteArray& buffer() { return out_; }
 
+    // Key of the scrambled texts the stream carries (0: plain).
+    std::int32_t Schluessel = 0;
+
 private:
     void put(const void* p, int n)
     {
@@ -81,6 +84,9 @@ public:
             throw EReadError(QStringLiteral("Invalid record count"));
         return n;
     }
+
+    // Key of the scrambled texts the stream carries (0: plain).
+    std::int32_t Schluessel = 0;
 
 private:
     void need(std::size_t n) const

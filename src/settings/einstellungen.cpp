@@ -211,7 +211,7 @@ const std::vector<Wert>& EinstellungsTabelle::werte()
         {9, "URL",
          [](O&, const Einstellungsspeicher& s, const QString& n) {
              const auto v = s.text(n);
-             if (v) Webadresse = AnsiString::fromQString(*v);
+             if (v) Programmeinstellungen.Webadresse = AnsiString::fromQString(*v);
              return v.has_value();
          },
          {}},
@@ -259,13 +259,13 @@ const std::vector<Wert>& EinstellungsTabelle::werte()
              if (v) {
                  // At least the smallest size; above the up-down's end as
                  // stored (bounded only where the line height would overflow).
-                 Druckschriftgroesse = std::clamp(*v, o.DruckerSchriftUD->Min(), DruckschriftHoechstwert);
-                 o.DruckerSchrift->setText(QString::number(Druckschriftgroesse));
-                 o.DruckerSchriftUD->setPosition(Druckschriftgroesse);
+                 Programmeinstellungen.Druckschriftgroesse = std::clamp(*v, o.DruckerSchriftUD->Min(), DruckschriftHoechstwert);
+                 o.DruckerSchrift->setText(QString::number(Programmeinstellungen.Druckschriftgroesse));
+                 o.DruckerSchriftUD->setPosition(Programmeinstellungen.Druckschriftgroesse);
              }
              return v.has_value();
          },
-         [](O&, Einstellungsspeicher& s, const QString& n) { return s.schreibeZahl(n, Druckschriftgroesse); }},
+         [](O&, Einstellungsspeicher& s, const QString& n) { return s.schreibeZahl(n, Programmeinstellungen.Druckschriftgroesse); }},
         textCombo(Schwanz, "Manufacturer", &O::Standardhersteller),
         textCombo(Schwanz, "Razu_1", &O::Standardbahngesellschaft),
         textCombo(Schwanz, "Epoche", &O::StandardEpoche),
@@ -279,10 +279,10 @@ const std::vector<Wert>& EinstellungsTabelle::werte()
         {Schwanz, "Tipps_Letzter",
          [](O&, const Einstellungsspeicher& s, const QString& n) {
              const auto v = s.zahl(n);
-             if (v) LetzterTipp = *v;
+             if (v) Programmeinstellungen.LetzterTipp = *v;
              return v.has_value();
          },
-         [](O&, Einstellungsspeicher& s, const QString& n) { return s.schreibeZahl(n, LetzterTipp); }},
+         [](O&, Einstellungsspeicher& s, const QString& n) { return s.schreibeZahl(n, Programmeinstellungen.LetzterTipp); }},
         schalter(Schwanz, "Tipps", &O::TippdesTages),
         schalter(16, "Graphik_Slideshow", &O::GraphikSlideshow),
         {Schwanz, "Graphik_Autoformat",
@@ -341,7 +341,7 @@ const std::map<int, std::function<void(TOptionen&)>>& EinstellungsTabelle::fehle
         {14, [](TOptionen& o) { o.DruckGraphikOben->setChecked(true); }},
         // The edit follows the global, so a later OK does not change the size.
         {15, [](TOptionen& o) {
-             Druckschriftgroesse = 8;
+             Programmeinstellungen.Druckschriftgroesse = 8;
              o.DruckerSchrift->setText(QStringLiteral("8"));
              o.DruckerSchriftUD->setPosition(8);
          }},
@@ -414,8 +414,8 @@ void TOptionen::EinstellungenLesen()
                 if (!ok)
                     if (auto f = fehler.find(g); f != fehler.end())
                         f->second(*this);
-                if (g == 9 && Webadresse.empty())
-                    Webadresse = StandardWebadresse;
+                if (g == 9 && Programmeinstellungen.Webadresse.empty())
+                    Programmeinstellungen.Webadresse = StandardWebadresse;
                 if (g == 9 && Bilddienstadresse.isEmpty())
                     Bilddienstadresse = QString::fromLatin1(StandardBilddienstadresse);
             }
@@ -428,7 +428,7 @@ void TOptionen::EinstellungenLesen()
                     f->second(*this);
                     continue;
                 }
-                LetzterTipp = 9999;
+                Programmeinstellungen.LetzterTipp = 9999;
                 break;
             }
         }

@@ -74,8 +74,11 @@ struct Einstellungswerte {
     QString Datumsmuster = QStringLiteral("mm/dd/yyyy");  // DatumFormatBox as typed
     bool BildschriftFuerDruck = false;      // Bildschrift
     bool DruckGraphikOben = true;
+    std::int32_t Druckschriftgroesse = 8;   // DruckerSchrift
     bool TippdesTages = false;
+    std::int32_t LetzterTipp = 0;           // the tip shown last
     QStringList Werkzeuge;                  // "name=command", sorted
+    AnsiString Webadresse;                  // base address of the web pages
 
     // ---- Combinations: parts of the composed short description (company,
     // class, type, colour, coat of arms, name)

@@ -780,7 +780,7 @@ void TOptionen::DruckerSchriftExit()
 {
     // Only a lower bound: a size above the up-down's end may be typed.
     const int n = std::max(fuehrendeZahl(DruckerSchrift->text()), DruckschriftMin);
-    Druckschriftgroesse = n;
+    Programmeinstellungen.Druckschriftgroesse = n;
     if (DruckerSchrift->text() != QString::number(n))
         DruckerSchrift->setText(QString::number(n));
     DruckerSchriftUD->setPosition(n);

@@ -233,15 +233,15 @@ bool DateiDatenSchreiben(Dokumentzustand& z, Statusanzeige* d, int format, const
     w.bytes(format >= 250 ? Kennung250 : Kennung170);
     if (Passwortmodus == 0) {
         w.u16(0x0000);
-        SchluesselSetzen(0);
     } else {
         w.u16(Pruefwertmodus);
         w.bytes(std::string_view(salz.constData(), std::size_t(salz.size())));
         w.i32(Pruefwertiterationen);
         const QByteArray pw = Pruefwert(Dateipasswort.view(), salz, Pruefwertiterationen);
         w.bytes(std::string_view(pw.constData(), std::size_t(pw.size())));
-        SchluesselBilden(Dateipasswort.view());
+        w.Schluessel = SchluesselBilden(Dateipasswort.view());
     }
+    Schluessel = w.Schluessel;
     SchreibeText(w, Dateiwaehrung.wert());
     SchreibeText(w, Spurweitenname);
     w.i32((Mittelleiterunterstuetzung ? 0x1 : 0) | (Sammlerkatalogunterstuetzung ? 0x2 : 0));
@@ -344,16 +344,14 @@ Passwortpruefung PasswortLesen(BinReader& r, Hauptfensterdienste& d)
 {
     const std::uint16_t modus = r.u16();
     Passwortmodus = std::int16_t(modus);
-    if (modus == 0x0000) {
-        SchluesselSetzen(0);
+    if (modus == 0x0000)
         return Passwortpruefung::Richtig;
-    }
     const Passworteingabe eingabe = d.PasswortAbfragen(modus);
     Dateipasswort = eingabe.Text;
     const bool ok = eingabe.Ergebnis == mrOk && !eingabe.Text.empty();
     if (modus == 0x00FF) {
         const std::int32_t l = r.i32();
-        SchluesselSetzen(r.i32());
+        r.i32();  // the stored key: the texts are read with the typed password's
         if (l < 0 || std::size_t(l) > r.remaining())
             throw Beschaedigt{};
         const std::string_view gespeichert = r.bytes(std::size_t(l));  // always consumed
@@ -374,14 +372,12 @@ Passwortpruefung PasswortLesen(BinReader& r, Hauptfensterdienste& d)
         const QByteArray berechnet = Pruefwert(eingabe.Text.view(), QByteArray(salz.data(), Salzlaenge), n);
         if (!GleichInKonstanterZeit(std::string_view(berechnet.constData(), std::size_t(berechnet.size())), pruefwert))
             return Passwortpruefung::Falsch;
-        SchluesselBilden(eingabe.Text.view());
         return Passwortpruefung::Richtig;
     }
     // 0xFFFF and any other mode: the password scrambled with its own key, no length
     if (!ok)
         return Passwortpruefung::Falsch;
-    SchluesselBilden(eingabe.Text.view());
-    const AnsiString erwartet = Verschluesseln(eingabe.Text);
+    const AnsiString erwartet = Verschluesseln(eingabe.Text, SchluesselBilden(eingabe.Text.view()));
     if (erwartet.size() > r.remaining())
         return Passwortpruefung::Falsch;
     return GleichInKonstanterZeit(erwartet.view(), r.bytes(erwartet.size())) ? Passwortpruefung::Richtig
@@ -505,7 +501,8 @@ int DateiLesenDaten(Dokumentzustand& z, Hauptfensterdienste& d, const QString& d
             } else {
                 passwortGeprueft = true;
                 SetzePasswort(d, Dateipasswort);
-                // SetzePasswort derives the key; a mode-0 file has none
+                // the texts are scrambled with the password's key; a mode-0 file has none
+                r.Schluessel = Schluessel;
                 const AnsiString waehrung = LiesText(r);
                 if (waehrung == "?")
                     Dateiwaehrung = AnsiString::fromQString(formatLocale().waehrungssymbol).left(4);

@@ -66,7 +66,7 @@ int DateiLesen(Dokumentzustand& z, Hauptfensterdienste& d, const QString& datein
 int DateiLesenDaten(Dokumentzustand& z, Hauptfensterdienste& d, const QString& dateiname, const QByteArray& daten);
 
 // The file's bytes for the format (250 or 170), with the given salt when the
-// document has a password. Sets the current key. Gives items without notes
+// document has a password. The document's key becomes the one written with. Gives items without notes
 // an empty notes object.
 QByteArray DateiDaten(Dokumentzustand& z, Statusanzeige* d, int format, const QByteArray& salz);
 // PBKDF2-HMAC-SHA-256, 32 bytes.

@@ -18,7 +18,7 @@ void SetzeDateiname(Dokumentzustand& z, Statusanzeige& d, const QString& name)
 void SetzePasswort(Statusanzeige& d, const AnsiString& text)
 {
     Dateipasswort = text;
-    SchluesselBilden(text.view());
+    Schluessel = SchluesselBilden(text.view());
     Passwortmodus = text.empty() ? 0 : -1;
     d.PasswortAnzeigen(!text.empty());
 }

@@ -223,7 +223,7 @@ TEST_F(FormTest, PrinterFontSize)
         SCOPED_TRACE(text);
         e->setText(text);
         o.DruckerSchriftExit();
-        EXPECT_EQ(Druckschriftgroesse, groesse);
+        EXPECT_EQ(Programmeinstellungen.Druckschriftgroesse, groesse);
         EXPECT_EQ(e->text(), QString::number(groesse));
         EXPECT_EQ(o.DruckerSchriftUD->Position(), std::min(groesse, 72));  // the up-down stops at 72
     }

@@ -27,9 +27,9 @@ protected:
         SetProgramFolder(dir.filePath("prog"));
         Programmverzeichnis.clear();
         Programmeinstellungen = Einstellungswerte{};
-        LetzterTipp = 0;
-        Druckschriftgroesse = 8;
-        Webadresse.clear();
+        Programmeinstellungen.LetzterTipp = 0;
+        Programmeinstellungen.Druckschriftgroesse = 8;
+        Programmeinstellungen.Webadresse.clear();
         Dateiwaehrung = "\x80";
     }
     void TearDown() override

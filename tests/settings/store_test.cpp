@@ -31,7 +31,7 @@ QStringList Zustand(const TOptionen& o)
         z << QString("Statistik=%1").arg(b);
     z << "Wartungsintervall=" + o.Wartungsintervall << QString("WartungNurFahrzeuge=%1").arg(o.WartungNurFahrzeuge)
       << QString("Status=%1/%2").arg(o.StatusPreisModus).arg(o.StatusMengenModus)
-      << QString("Druckschriftgroesse=%1").arg(Druckschriftgroesse) << QString("LetzterTipp=%1").arg(LetzterTipp);
+      << QString("Programmeinstellungen.Druckschriftgroesse=%1").arg(Programmeinstellungen.Druckschriftgroesse) << QString("Programmeinstellungen.LetzterTipp=%1").arg(Programmeinstellungen.LetzterTipp);
     // Not stored: the backup box, the currency page and the shown picture height.
     const QStringList nichtGespeichert = {"Sicherungsdatei", "AlteWaehrungBox", "WaehrungBox", "UmrAltBox", "UmrNeuBox",
                                           "GrafikMaxHoehe", "StueckAlsKannFeld", "PreisAlsKannFeld"};
@@ -59,7 +59,7 @@ void AllesAendern(TOptionen& o)
     o.Hilfsdatenbanken->setText("/data/hilfs.mbh");
     o.DatumFormatBox->setEditText("yyyy-mm-dd");
     o.DruckerSchrift->setText("14");
-    Druckschriftgroesse = 14;
+    Programmeinstellungen.Druckschriftgroesse = 14;
     o.OnlineProxyServer->setText("proxy.example.org");
     o.OnlineProxyPort->setText("3128");
     o.OnlineProxyUser->setText("anna");
@@ -71,7 +71,7 @@ void AllesAendern(TOptionen& o)
     o.WartungNurFahrzeuge = true;
     o.StatusPreisModus = 3;
     o.StatusMengenModus = 2;
-    LetzterTipp = 7;
+    Programmeinstellungen.LetzterTipp = 7;
 }
 
 void Setze(const char* name, std::optional<int> zahl, const char* text = nullptr)
@@ -130,16 +130,16 @@ TEST_F(StoreTest, EverySettingSurvivesAWriteAndARead)
         for (int i = 0; i < design.size(); ++i)
             if (!design[i].startsWith("Statistik") && !design[i].startsWith("Bahnen_") && !design[i].startsWith("Laengen_")
                 && !design[i].startsWith("Graphik") && !design[i].startsWith("Standardhersteller")
-                && !design[i].startsWith("Sammlerkatalog") && !design[i].startsWith("Druckschriftgroesse")
-                && !design[i].startsWith("LetzterTipp")) {
+                && !design[i].startsWith("Sammlerkatalog") && !design[i].startsWith("Programmeinstellungen.Druckschriftgroesse")
+                && !design[i].startsWith("Programmeinstellungen.LetzterTipp")) {
                 EXPECT_NE(design[i], vorher[i]);
             }
     }
     a.EinstellungenSchreiben();
-    EXPECT_EQ(LetzterTipp, 7);
+    EXPECT_EQ(Programmeinstellungen.LetzterTipp, 7);
 
-    LetzterTipp = 0;
-    Druckschriftgroesse = 8;
+    Programmeinstellungen.LetzterTipp = 0;
+    Programmeinstellungen.Druckschriftgroesse = 8;
     Programmeinstellungen = Einstellungswerte{};
     TOptionen b;
     b.EinstellungenLesen();
@@ -171,10 +171,10 @@ TEST_F(StoreTest, FirstStartWithNoKey)
     EXPECT_TRUE(o.Laengen_Metrisch->isChecked());
     EXPECT_FALSE(o.OnlineBildsucheNeu->isChecked());
     EXPECT_EQ(o.Wartungsintervall, "180");
-    EXPECT_EQ(Druckschriftgroesse, 8);
+    EXPECT_EQ(Programmeinstellungen.Druckschriftgroesse, 8);
     EXPECT_EQ(o.DruckerSchrift->text(), "8");
-    EXPECT_EQ(LetzterTipp, 9999);
-    EXPECT_EQ(Webadresse, StandardWebadresse);
+    EXPECT_EQ(Programmeinstellungen.LetzterTipp, 9999);
+    EXPECT_EQ(Programmeinstellungen.Webadresse, StandardWebadresse);
     EXPECT_EQ(o.Bilddienstadresse, StandardBilddienstadresse);
     // Missing texts read as empty: the design texts of the defaults go.
     for (QComboBox* c : {o.Standardhersteller, o.Standardbahngesellschaft, o.StandardEpoche, o.Sammlerkatalog})
@@ -238,20 +238,20 @@ TEST_F(StoreTest, FailureDefaultsOfEachReadGroup)
              EXPECT_TRUE(o.DatumAusSystemsteuerung->isChecked());
          }},
         {"Printer_Pic_Top", false, [](const TOptionen& o) { EXPECT_TRUE(o.DruckGraphikOben->isChecked()); }},
-        {"Printer_Font_Size", false, [](const TOptionen&) { EXPECT_EQ(Druckschriftgroesse, 8); }},
+        {"Printer_Font_Size", false, [](const TOptionen&) { EXPECT_EQ(Programmeinstellungen.Druckschriftgroesse, 8); }},
         {"Graphik_Slideshow", false, [](const TOptionen& o) {
              EXPECT_FALSE(o.GraphikSlideshow->isChecked());
              EXPECT_TRUE(o.GraphikAnzRechts->isChecked());  // the tail goes on after group 16
-             EXPECT_EQ(LetzterTipp, 7);
+             EXPECT_EQ(Programmeinstellungen.LetzterTipp, 7);
          }},
         {"BahninText", false, [](const TOptionen& o) {
-             EXPECT_EQ(LetzterTipp, 9999);
+             EXPECT_EQ(Programmeinstellungen.LetzterTipp, 9999);
              EXPECT_EQ(o.Sammlerkatalog->currentText(), "Koll");  // read before the end
              EXPECT_TRUE(o.RazuInText->isChecked());
              EXPECT_TRUE(o.GraphikObenLinks->isChecked());
          }},
         {"Graphik_Focus", true, [](const TOptionen& o) {
-             EXPECT_EQ(LetzterTipp, 9999);
+             EXPECT_EQ(Programmeinstellungen.LetzterTipp, 9999);
              EXPECT_FALSE(o.GraphikAnzAutoGroesse->isChecked());  // read before the end
              EXPECT_TRUE(o.GraphikZeigeManuell->isChecked());
          }},
@@ -280,8 +280,8 @@ TEST_F(StoreTest, FailureDefaultsOfEachReadGroup)
         } else {
             Setze(c.wert, std::nullopt);
         }
-        LetzterTipp = 0;
-        Druckschriftgroesse = 0;
+        Programmeinstellungen.LetzterTipp = 0;
+        Programmeinstellungen.Druckschriftgroesse = 0;
         TOptionen b;
         b.EinstellungenLesen();
         c.pruefe(b);
@@ -315,12 +315,12 @@ TEST_F(StoreTest, EncodedValues)
         // A stored printer font size has no upper limit; only the up-down
         // stops at 72.
         {"Printer_Font_Size", 200, nullptr, [](const TOptionen& o) {
-             EXPECT_EQ(Druckschriftgroesse, 200);
+             EXPECT_EQ(Programmeinstellungen.Druckschriftgroesse, 200);
              EXPECT_EQ(o.DruckerSchrift->text(), "200");
              EXPECT_EQ(o.DruckerSchriftUD->Position(), 72);
          }},
         {"Printer_Font_Size", -4, nullptr, [](const TOptionen& o) {
-             EXPECT_EQ(Druckschriftgroesse, 3);
+             EXPECT_EQ(Programmeinstellungen.Druckschriftgroesse, 3);
              EXPECT_EQ(o.DruckerSchrift->text(), "3");
          }},
         {"Printer_Font_Size", 11, nullptr, [](const TOptionen& o) { EXPECT_EQ(o.DruckerSchrift->text(), "11"); }},
@@ -333,7 +333,7 @@ TEST_F(StoreTest, EncodedValues)
         {"AutoSaveTime", {}, " 1 ", [](const TOptionen& o) { EXPECT_EQ(o.AutoSaveTime->text(), "3"); }},
         {"AutoSaveTime", {}, "0", [](const TOptionen& o) { EXPECT_EQ(o.AutoSaveTime->text(), "0"); }},
         {"AutoSaveTime", {}, "bald", [](const TOptionen& o) { EXPECT_EQ(o.AutoSaveTime->text(), "bald"); }},
-        {"URL", {}, "https://example.net/x", [](const TOptionen&) { EXPECT_EQ(Webadresse, "https://example.net/x"); }},
+        {"URL", {}, "https://example.net/x", [](const TOptionen&) { EXPECT_EQ(Programmeinstellungen.Webadresse, "https://example.net/x"); }},
         {"Bilddienstadresse", {}, " http://bilder.example.net ",
          [](const TOptionen& o) { EXPECT_EQ(o.Bilddienstadresse, "http://bilder.example.net"); }},
         {"Bilddienstadresse", {}, "", [](const TOptionen& o) { EXPECT_EQ(o.Bilddienstadresse, StandardBilddienstadresse); }},
@@ -509,7 +509,7 @@ TEST_F(StoreTest, UnopenableStoreChangesNothing)
     EXPECT_EQ(o.MaxBildhoehe, 123);
     EXPECT_TRUE(o.AutoSave->isChecked());
     EXPECT_EQ(o.Fensterpositionen.WdGesamtHoehe, 9);
-    EXPECT_EQ(LetzterTipp, 0);
+    EXPECT_EQ(Programmeinstellungen.LetzterTipp, 0);
     o.EinstellungenSchreiben();
     o.FensterpositionenSchreiben();
     EXPECT_TRUE(QFileInfo(dir.filePath("settings.ini")).isDir());

@@ -30,10 +30,8 @@ TEST(Scrambler, KeyDerivation)
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.passwort);
         EXPECT_EQ(SchluesselBilden(f.passwort), f.schluessel);
-        EXPECT_EQ(Schluessel, f.schluessel);
     }
     EXPECT_NE(StandardSchluessel, 0);
-    SchluesselSetzen(0);
 }
 
 TEST(Scrambler, Directions)
@@ -52,10 +50,8 @@ TEST(Scrambler, Directions)
     const AnsiString mitNull("a\0b", 3);
     EXPECT_EQ(Verschieben(mitNull, 0, true), mitNull);
     // under a key a NUL at a downward position comes back as 0xFF (the format's rule)
-    SchluesselSetzen(77);
-    EXPECT_EQ(Entschluesseln(Verschluesseln(mitNull)), AnsiString("a\xFF" "b"));
-    EXPECT_EQ(Entschluesseln(Verschluesseln(AnsiString("\x00\xFF", 2))), AnsiString("\xFF\x00", 2));
-    SchluesselSetzen(0);
+    EXPECT_EQ(Entschluesseln(Verschluesseln(mitNull, 77), 77), AnsiString("a\xFF" "b"));
+    EXPECT_EQ(Entschluesseln(Verschluesseln(AnsiString("\x00\xFF", 2), 77), 77), AnsiString("\xFF\x00", 2));
 }
 
 // Every byte under keys old files may hold (any int32), against the byte rule
@@ -193,9 +189,13 @@ TEST_F(ItemRecord, RoundTripEveryMemberUnderAKey)
             SCOPED_TRACE(testing::Message() << format << " key " << key);
             TDaten a;
             ArtikelFuellen(a, 3);
-            SchluesselSetzen(key);
-            const QByteArray b = Schreibe([&](BinWriter& w) { Schreiben(a, w, format); Schreiben(*a.Notiz(), w); });
+            const QByteArray b = Schreibe([&](BinWriter& w) {
+                w.Schluessel = key;
+                Schreiben(a, w, format);
+                Schreiben(*a.Notiz(), w);
+            });
             BinReader r(b);
+            r.Schluessel = key;
             TDaten g;
             ASSERT_TRUE(Lesen(g, r, format));
             ASSERT_TRUE(Lesen(*g.NotizAnlegen(), r));
@@ -204,17 +204,18 @@ TEST_F(ItemRecord, RoundTripEveryMemberUnderAKey)
             ErwarteGleicheArtikel(a, g, format);
         }
     }
-    SchluesselSetzen(0);
 }
 
 TEST_F(ItemRecord, OtherKeyGivesScrambledTextsSameNumbers)
 {
     TDaten a;
     ArtikelFuellen(a, 1);
-    SchluesselSetzen(10);
-    const QByteArray b = Schreibe([&](BinWriter& w) { Schreiben(a, w, 250); });
-    SchluesselSetzen(20);
+    const QByteArray b = Schreibe([&](BinWriter& w) {
+        w.Schluessel = 10;
+        Schreiben(a, w, 250);
+    });
     BinReader r(b);
+    r.Schluessel = 20;
     TDaten g;
     ASSERT_TRUE(Lesen(g, r, 250));
     EXPECT_NE(g.Nummer, a.Nummer);
@@ -222,7 +223,6 @@ TEST_F(ItemRecord, OtherKeyGivesScrambledTextsSameNumbers)
     EXPECT_EQ(g.Katalogwert, a.Katalogwert);
     EXPECT_EQ(g.Kaufdatum, a.Kaufdatum);
     EXPECT_EQ(g.IstIB, a.IstIB);
-    SchluesselSetzen(0);
 }
 
 TEST_F(ItemRecord, ClipboardCarriesPictureFolder)

@@ -14,7 +14,7 @@
 #include <memory>
 
 // MIME type of the private clipboard format.
-inline const QString Zwischenablageformat = QStringLiteral("application/x-qx-trenvora");
+inline QString Zwischenablageformat = QStringLiteral("application/x-qx-trenvora");
 
 // The item and its notes as clipboard bytes. The texts travel plain (key 0),
 // so a document with any password reads them right.

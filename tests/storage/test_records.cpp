@@ -76,13 +76,15 @@ TEST(Scrambler, EveryByteUnderAnyKeyFollowsTheRule)
         SCOPED_TRACE(k);
         for (bool hoch : {true, false})
             EXPECT_EQ(Verschieben(AnsiString(alle), k, hoch).view(), regel(alle, k, hoch));
-        SchluesselSetzen(k);
-        const QByteArray b = Schreibe([&](BinWriter& w) { SchreibeText(w, AnsiString(alle)); });
+        const QByteArray b = Schreibe([&](BinWriter& w) {
+            w.Schluessel = k;
+            SchreibeText(w, AnsiString(alle));
+        });
         EXPECT_EQ(std::string(b.constData() + 4, std::size_t(b.size() - 4)), regel(alle, k, true));
         BinReader r(b);
+        r.Schluessel = k;
         EXPECT_EQ(LiesText(r).view(), regel(regel(alle, k, true), k, false));
     }
-    SchluesselSetzen(0);
 }
 
 TEST(Records, ColumnCodesBelow250)

@@ -19,18 +19,7 @@ const Blattpaar& Ansichtblatt::Paar(std::string_view name) const
     return it == Paare.end() ? leer : it->second;
 }
 
-AnsiString AnsichtGeld(double betrag)
-{
-    const AnsiString& muster = Waehrungsformat;
-    try {
-        if (muster.view().starts_with("%s"))
-            return FormatAnsi(muster.view(), {Dateiwaehrung.wert(), betrag});
-        return FormatAnsi(muster.view(), {betrag, Dateiwaehrung.wert()});
-    } catch (const std::exception&) {
-        // A pattern that does not take the amount first gets the symbol first.
-        return FormatAnsi(muster.view(), {Dateiwaehrung.wert(), betrag});
-    }
-}
+AnsiString AnsichtGeld(double betrag) { return Geldtext(betrag); }
 
 std::function<AnsiString(std::string_view, const AnsiString&)> AnsichtBeschriftungAusSprachdatei()
 {

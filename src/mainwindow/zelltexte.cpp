@@ -126,15 +126,6 @@ std::optional<AnsiString> Spaltentitel(std::int32_t code, const Listenoptionen& 
     return std::nullopt;
 }
 
-AnsiString Geldtext(double betrag)
-{
-    const AnsiString& muster = Waehrungsformat;
-    // The pattern holds the symbol either before or after the amount.
-    if (muster.view().starts_with("%s"))
-        return FormatAnsi(muster.view(), {Dateiwaehrung.wert(), betrag});
-    return FormatAnsi(muster.view(), {betrag, Dateiwaehrung.wert()});
-}
-
 AnsiString ZellText(const TZelle& spalte, const TDaten& a, const TKatMarke& marke, const Listenoptionen& o)
 {
     const std::int32_t code = spalte.Feldcode;

@@ -4,6 +4,7 @@
 // window.
 
 #include "model/daten.h"
+#include "model/dokument.h"
 #include "model/kategorie.h"
 #include "platform/ansistring.h"
 
@@ -37,9 +38,6 @@ std::optional<AnsiString> Spaltentitel(std::int32_t feldcode, const Listenoption
 // category decides whether the field is shown; "marke" belongs to the shown
 // layout.
 AnsiString ZellText(const TZelle& spalte, const TDaten& artikel, const TKatMarke& marke, const Listenoptionen& o);
-
-// Money in the document currency and the money pattern.
-AnsiString Geldtext(double betrag);
 
 bool SpalteVorhanden(const TZellen& spalten, std::int32_t feldcode);
 // Marks of one layout: which composed parts have columns of their own.

@@ -1,5 +1,7 @@
 #include "model/dokument.h"
 
+#include "platform/format.h"
+
 TDaten& Uebergabeartikel()
 {
     static TDaten artikel;
@@ -24,4 +26,18 @@ std::int32_t SpurweitenindexZu(std::string_view name)
         if (name == Spurweitennamen[i])
             return std::int32_t(i);
     return 8;
+}
+
+AnsiString Geldtext(double betrag)
+{
+    const AnsiString& muster = Waehrungsformat;
+    // The pattern holds the symbol either before or after the amount; one
+    // that does not take the amount first gets the symbol first.
+    if (!muster.view().starts_with("%s")) {
+        try {
+            return FormatAnsi(muster.view(), {betrag, Dateiwaehrung.wert()});
+        } catch (const std::exception&) {
+        }
+    }
+    return FormatAnsi(muster.view(), {Dateiwaehrung.wert(), betrag});
 }

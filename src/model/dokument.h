@@ -35,6 +35,8 @@ inline constexpr std::uint16_t VorigesFormat = 170;
 
 inline Waehrungssymbol Dateiwaehrung;
 inline AnsiString Waehrungsformat = "%s %.2n";
+// Money in the document currency and the money pattern.
+AnsiString Geldtext(double betrag);
 inline AnsiString Spurweitenname;
 inline std::int32_t Spurweitenindex = 0;
 inline std::uint8_t Mittelleiterunterstuetzung = 1;

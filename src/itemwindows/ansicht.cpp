@@ -1,0 +1,672 @@
+#include "itemwindows/ansicht.h"
+
+#include "itemwindows/ansichtdruckbefehl.h"
+
+#include "model/dokument.h"
+#include "pictures/bildfenster.h"
+#include "pictures/bildladen.h"
+#include "platform/dialogs.h"
+#include "platform/guard.h"
+#include "settings/locale.h"
+#include "subsidiary/adressen.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+TAnsicht* Ansicht = nullptr;
+
+namespace {
+constexpr const char* TxtAngelegt = "Created: ";
+constexpr const char* TxtLetzteAenderung = "  |  Last changings: ";
+}  // namespace
+
+Adressanzeige& AdressanzeigeStandard()
+{
+    static Adressanzeige anzeige;
+    return anzeige;
+}
+
+namespace {
+
+// One label/value pair of a panel. Two pairs in one row share it (links/rechts).
+struct Paarzeile {
+    const char* panel;
+    const char* wert;
+    const char* titelName;   // nullptr: value name + "T"; "" : no caption
+    const char* titel;       // design caption
+    int zeile, spalte;
+};
+
+constexpr Paarzeile Zeilen[] = {
+    {"Grunddatenpanel", "AnzBahngesellschaft", "", "", 0, 0},
+    {"Grunddatenpanel", "AnzFirma", nullptr, "Hersteller:", 1, 0},
+    {"Grunddatenpanel", "AnzNummer", nullptr, "Nummer:", 2, 0},
+    {"Grunddatenpanel", "AnzTendertyp", nullptr, "Tendertyp:", 2, 1},
+    {"Grunddatenpanel", "AnzKollnummer", nullptr, "Kollnummer:", 3, 0},
+    {"Grunddatenpanel", "AnzAchsfolge", nullptr, "Achsfolge:", 3, 1},
+    {"Grunddatenpanel", "AnzBetriebsnr", nullptr, "Betriebsnummer:", 4, 0},
+    {"Grunddatenpanel", "AAchsfolgeTender", nullptr, "Achsfolge Tender:", 4, 1},
+    {"Grunddatenpanel", "AnzArt", nullptr, "Art des Modells:", 5, 0},
+    {"Grunddatenpanel", "AnzFarbgebung", nullptr, "Farbgebung:", 5, 1},
+    {"Panel3", "AnzStueck", nullptr, "Anzahl:", 0, 0},
+    {"Panel3", "AnzPreis", nullptr, "Katalogwert:", 1, 0},
+    {"Panel3", "AnzGesamtPreis", "AnzGesamtpreisT", "Gesamtpreis:", 2, 0},
+    {"Panel3", "AnzSchaetzwert", nullptr, "Schätzwert:", 3, 0},
+    {"Panel3", "AnzSchaetzwertGes", nullptr, "Schätzwert ges.:", 4, 0},
+    {"Panel3", "AnzKaufpreis", nullptr, "Kaufpreis:", 5, 0},
+    {"Panel3", "AnzKaufpreisGes", nullptr, "Kaufpreis gesamt:", 6, 0},
+    {"Panel3", "AnzWertsteigerung", nullptr, "Wertsteigerung:", 7, 0},
+    {"Panel5", "AnzKaufdatum", nullptr, "Kaufdatum:", 0, 0},
+    {"Panel5", "AnzWartung", nullptr, "Letzte Wartung:", 1, 0},
+    {"Panel5", "AModellart", nullptr, "Modellart:", 2, 0},
+    {"Panel5", "ALieferbar", nullptr, "Lieferbar:", 3, 0},
+    {"Panel5", "AKatalog", nullptr, "Katalog:", 4, 0},
+    {"Panel5", "AnzLaenge", nullptr, "Länge:", 5, 0},
+    {"Panel5", "AnzGLaenge", nullptr, "Gesamtlänge:", 6, 0},
+    {"Panel5", "ABreite", nullptr, "Breite:", 7, 0},
+    {"Panel5", "AHoehe", nullptr, "Höhe:", 7, 1},
+    {"Panel4", "AnzGewicht", nullptr, "Gewicht:", 0, 0},
+    {"Panel4", "AnzEpoche", nullptr, "Epoche:", 1, 0},
+    {"Panel4", "AnzZugnummer", nullptr, "Zugnummer:", 2, 0},
+    {"Panel4", "AnzDigi_Adresse", nullptr, "Digitaladresse:", 3, 0},
+    {"Panel4", "AnzDigi_NEM", nullptr, "Digi-Schnittstelle:", 4, 0},
+    {"Panel4", "AnzHaendler", nullptr, "Händler:", 5, 0},
+    {"Panel4", "AnzLagerort", nullptr, "Lagerort:", 6, 0},
+    {"Panel4", "AInventarnummer", nullptr, "Inventarnummer:", 7, 0},
+    {"Panel9", "AnzOVP", nullptr, "Originalverpackung:", 0, 0},
+    {"Panel9", "AnzGealtert", nullptr, "Gealtert/Verschmutzt:", 1, 0},
+    {"Panel9", "AnzIstRauchgenerator", nullptr, "Rauchgenerator:", 2, 0},
+    {"Panel9", "AnzIstBeleuchtung", nullptr, "Beleuchtung:", 3, 0},
+    {"Panel9", "AAnzHaftreifen", nullptr, "Anzahl Haftreifen:", 4, 0},
+    {"Panel9", "AKupplungsart", nullptr, "Kupplungsart:", 5, 0},
+    {"Panel9", "AnzSeriennummer", nullptr, "Seriennummer:", 6, 0},
+    {"Panel9", "AAuflage", nullptr, "Auflage:", 7, 0},
+    {"Panel9", "AVerbesserungen", nullptr, "Verbesserungen:", 8, 0},
+    {"Panel9", "AModellzustand", nullptr, "Modellzustand:", 9, 0},
+    {"Panel9", "AnzWappen", nullptr, "Wappen:", 10, 0},
+    {"Panel9", "AnzName", nullptr, "Name:", 11, 0},
+    {"Panel9", "ABahngesell_Ur", nullptr, "Ursprgl. Razu:", 12, 0},
+    {"Panel9", "ABetriebsnummer_Ur", nullptr, "Ursprgl. Betriebsnr.:", 13, 0},
+    {"Panel9", "AnzLichtwechsel", nullptr, "Lichtwechsel:", 14, 0},
+    {"Panel7", "ASignalbegriffe", nullptr, "Signalbegriffe:", 0, 0},
+    {"Panel7", "AVorsignalbegriffe", nullptr, "Vorsignalbegriffe:", 1, 0},
+    {"Panel7", "AnzZusatz1", nullptr, "Z1", 4, 0},
+    {"Panel7", "AnzZusatz2", nullptr, "Z2", 5, 0},
+    {"Panel7", "AnzZusatz3", nullptr, "Z3", 6, 0},
+    {"Panel7", "AnzZusatz4", nullptr, "Z4", 7, 0},
+    {"Panel7", "AnzZusatz5", nullptr, "Z5", 8, 0},
+    {"Panel7", "AnzZusatz6", nullptr, "Z6", 9, 0},
+    {"Panel7", "AnzZusatz7", nullptr, "Z7", 10, 0},
+    {"Panel7", "AnzZusatz8", nullptr, "Z8", 11, 0},
+    {"Panel7", "AnzZusatz9", nullptr, "Z9", 12, 0},
+    {"Panel7", "AnzZusatz10", nullptr, "Z10", 13, 0},
+    {"Panel7", "AnzZusatz11", nullptr, "Z11", 14, 0},
+    {"Panel6", "AnzInnenbeleuchtung", nullptr, "Innenbeleuchtung:", 0, 0},
+    {"Panel6", "AnzErsatzbirne", nullptr, "Ersatzbirne:", 1, 0},
+    {"Panel6", "AnzSchlussbeleuchtung", nullptr, "Schlussbeleuchtung:", 2, 0},
+    {"Panel6", "AnzErsatzbirneSchluss", nullptr, "Ersatzbirne SB:", 3, 0},
+    {"Panel6", "AnzMittelschleifer", nullptr, "Mittelschleifer:", 4, 0},
+    {"Panel6", "AnzErsatzmotor", nullptr, "Ersatzmotor:", 5, 0},
+    {"Panel6", "AnzHaftreifen", nullptr, "Haftreifen:", 6, 0},
+    {"Panel6", "AnzKohle", nullptr, "Kohlebürsten:", 7, 0},
+    {"Panel6", "AnzKupplung", nullptr, "Kupplung:", 8, 0},
+    {"Panel6", "AnzDigitaldecoder", nullptr, "Digitaldecoder:", 9, 0},
+    {"Panel6", "AnzPlatine", nullptr, "Platine:", 10, 0},
+    {"Panel6", "AnzGehaeuse", nullptr, "Gehäuse:", 11, 0},
+    {"Panel6", "AnzFahrgestell", nullptr, "Fahrgestell:", 12, 0},
+    {"Panel1", "AnzBodenplatte", nullptr, "Bodenplatte:", 0, 0},
+    {"Panel1", "AnzGewichte", nullptr, "Gewichte:", 1, 0},
+    {"Panel1", "AnzFenstereinsatz", nullptr, "Fenstereinsatz:", 2, 0},
+    {"Panel1", "AnzKardanwelle", nullptr, "Kardanwelle:", 3, 0},
+    {"Panel1", "AnzGetriebe", nullptr, "Getriebe (komplett):", 4, 0},
+    {"Panel1", "AnzSchneckensatz", nullptr, "Schneckensatz:", 5, 0},
+    {"Panel1", "AnzRadsatz", nullptr, "Radsatz:", 6, 0},
+    {"Panel1", "AnzRadsatzHaftreifen", nullptr, "Radsatz (m. Haftr.):", 7, 0},
+    {"Panel1", "AnzDrehgestell", nullptr, "Drehgestell:", 8, 0},
+    {"Panel1", "AnzKupplungskammer", nullptr, "Kupplungskammer:", 9, 0},
+    {"Panel1", "AnzStromabnehmer", nullptr, "Stromabnehmer:", 10, 0},
+    {"Panel1", "AnzRauchgenerator", nullptr, "Rauchgenerator:", 11, 0},
+    {"Panel1", "AnzReedkontakt", nullptr, "Reedkontakt:", 12, 0},
+    // captions above their values
+    {"Panel8", "AAngelegt", nullptr, "Artikel angelegt:", 0, 0},
+    {"Panel8", "AGeaendert", nullptr, "Letzte Änderung:", 2, 0},
+    {"Panel8", "AInventarnummer2", nullptr, "Inventarnummer:", 4, 0},
+};
+
+struct Panelplatz {
+    const char* name;
+    int seite;  // 0 general, 1 further, 2 spare parts
+    int x, y, breite, hoehe;
+    int wertbreite;  // width of one value label
+};
+constexpr Panelplatz Panels[] = {
+    {"Grunddatenpanel", 0, 0, 6, 433, 107, 110}, {"Panel3", 0, 0, 118, 201, 137, 95},
+    {"Panel5", 0, 208, 118, 233, 137, 120},      {"Panel4", 0, 448, 118, 233, 137, 120},
+    {"Panel9", 1, 0, 6, 313, 251, 170},          {"Panel7", 1, 320, 6, 353, 251, 210},
+    {"Panel6", 2, 0, 6, 201, 251, 90},           {"Panel1", 2, 208, 6, 225, 251, 100},
+    {"Panel8", 2, 440, 120, 241, 137, 230},
+};
+
+QLabel* Bildlabel(QWidget* eltern, const char* panelName, const char* name, int x, int y)
+{
+    auto* panel = new QFrame(eltern);
+    panel->setObjectName(QLatin1String(panelName));
+    panel->setFrameShape(QFrame::StyledPanel);
+    panel->setGeometry(x, y, 241, 107);
+    auto* bild = new QLabel(panel);
+    bild->setObjectName(QLatin1String(name));
+    bild->setGeometry(1, 1, 239, 104);
+    bild->setAlignment(Qt::AlignCenter);
+    return bild;
+}
+
+}  // namespace
+
+TAnsicht::TAnsicht(QWidget* owner, const Ansichteinstellungen& e) : QDialog(owner), einstellungen_(e)
+{
+    setObjectName(QStringLiteral("Ansicht"));
+    setWindowTitle(QStringLiteral("Übersicht über Artikel"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setModal(true);
+
+    AnsichtMenu = new QMenuBar(this);
+    AnsichtMenu->setObjectName(QStringLiteral("AnsichtMenu"));
+    AnsichtMenuDatei = AnsichtMenu->addMenu(QStringLiteral("Datei"));
+    AnsichtMenuDatei->setObjectName(QStringLiteral("AnsichtMenuDatei"));
+    AnsichtMenuDatei->setEnabled(false);
+    AnsichtMenuDateiDruckenMitBild = AnsichtMenuDatei->addAction(QStringLiteral("&Drucken mit Bild"));
+    AnsichtMenuDateiDruckenMitBild->setObjectName(QStringLiteral("AnsichtMenuDateiDruckenMitBild"));
+    AnsichtMenuDateiDrucken = AnsichtMenuDatei->addAction(QStringLiteral("Drucken o&hne Bild"));
+    AnsichtMenuDateiDrucken->setObjectName(QStringLiteral("AnsichtMenuDateiDrucken"));
+    AnsichtMenuDateiEnde = AnsichtMenuDatei->addAction(QStringLiteral("Ende"));
+    AnsichtMenuDateiEnde->setObjectName(QStringLiteral("AnsichtMenuDateiEnde"));
+
+    auto* flaeche = new QWidget(this);
+    flaeche->setFixedSize(702, 534);
+    auto* haupt = new QVBoxLayout(this);
+    haupt->setContentsMargins(0, 0, 0, 0);
+    haupt->setMenuBar(AnsichtMenu);
+    haupt->addWidget(flaeche);
+
+    PageControl1 = new QTabWidget(flaeche);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1->setGeometry(8, 0, 689, 305);
+    const char* seitennamen[3][2] = {{"TabAllgemein", "Allgemeine Daten"},
+                                     {"TabWeiter", "Weitere Daten"},
+                                     {"TabErsatzteilliste", "Ersatzteilliste"}};
+    QWidget* seiten[3];
+    for (int i = 0; i < 3; ++i) {
+        seiten[i] = new QWidget;
+        seiten[i]->setObjectName(QLatin1String(seitennamen[i][0]));
+        PageControl1->addTab(seiten[i], QString::fromUtf8(seitennamen[i][1]));
+    }
+    TabAllgemein = seiten[0];
+    TabWeiter = seiten[1];
+    TabErsatzteilliste = seiten[2];
+
+    QHash<QString, QGridLayout*> raster;
+    QHash<QString, int> wertbreite;
+    for (const Panelplatz& p : Panels) {
+        auto* panel = new QFrame(seiten[p.seite]);
+        panel->setObjectName(QLatin1String(p.name));
+        panel->setFrameShape(QFrame::StyledPanel);
+        panel->setGeometry(p.x, p.y, p.breite, p.hoehe);
+        auto* g = new QGridLayout(panel);
+        g->setContentsMargins(4, 2, 4, 2);
+        g->setVerticalSpacing(0);
+        g->setHorizontalSpacing(4);
+        raster.insert(QLatin1String(p.name), g);
+        wertbreite.insert(QLatin1String(p.name), p.wertbreite);
+    }
+    for (const Paarzeile& z : Zeilen) {
+        QGridLayout* g = raster.value(QLatin1String(z.panel));
+        QWidget* panel = g->parentWidget();
+        const bool darueber = QLatin1String(z.panel) == QLatin1String("Panel8");
+        auto* wert = new QLabel(panel);
+        wert->setObjectName(QLatin1String(z.wert));
+        wert->setTextFormat(Qt::PlainText);
+        const int breite = wertbreite.value(QLatin1String(z.panel)) / (QLatin1String(z.panel) == QLatin1String("Panel5") && z.zeile == 7 ? 2 : 1);
+        wert->setFixedWidth(QLatin1String(z.wert) == QLatin1String("AnzBahngesellschaft") ? 420 : breite);
+        werte_.insert(QLatin1String(z.wert), wert);
+        const QString titelName = z.titelName ? QLatin1String(z.titelName) : QLatin1String(z.wert) + QLatin1Char('T');
+        if (titelName.isEmpty()) {
+            g->addWidget(wert, z.zeile, 0, 1, 4);
+            continue;
+        }
+        auto* titel = new QLabel(QString::fromUtf8(z.titel), panel);
+        titel->setObjectName(titelName);
+        titel_.insert(QLatin1String(z.wert), titel);
+        if (darueber) {
+            g->addWidget(titel, z.zeile, 0);
+            g->addWidget(wert, z.zeile + 1, 0);
+        } else {
+            g->addWidget(titel, z.zeile, z.spalte * 2);
+            g->addWidget(wert, z.zeile, z.spalte * 2 + 1);
+        }
+    }
+    for (QGridLayout* g : raster) {
+        g->setColumnStretch(g->columnCount(), 1);
+        g->setRowStretch(g->rowCount(), 1);
+    }
+    Wert("AnzFirma")->setCursor(Qt::PointingHandCursor);
+    QFont fett = Wert("AnzFirma")->font();
+    fett.setBold(true);
+    fett.setUnderline(true);
+    Wert("AnzFirma")->setFont(fett);
+    QFont unterstrichen = Wert("AnzHaendler")->font();
+    unterstrichen.setUnderline(true);
+    Wert("AnzHaendler")->setFont(unterstrichen);
+    Wert("AnzHaendler")->setCursor(Qt::PointingHandCursor);
+    Wert("AnzFirma")->installEventFilter(this);
+    Wert("AnzHaendler")->installEventFilter(this);
+
+    AnsichtFirmaBild = Bildlabel(TabAllgemein, "Panel2", "AnsichtFirmaBild", 440, 6);
+    ABild2 = Bildlabel(TabErsatzteilliste, "Panel10", "ABild2", 440, 6);
+    for (QWidget* w : {static_cast<QWidget*>(AnsichtFirmaBild), static_cast<QWidget*>(ABild2),
+                       AnsichtFirmaBild->parentWidget(), ABild2->parentWidget()})
+        w->installEventFilter(this);
+
+    Anlagedatum = new QLabel(TabAllgemein);
+    Anlagedatum->setObjectName(QStringLiteral("Anlagedatum"));
+    Anlagedatum->setTextFormat(Qt::PlainText);
+    Anlagedatum->setGeometry(0, 258, 305 + 200, 14);
+    QFont klein(QStringLiteral("Arial"));
+    klein.setPixelSize(10);
+    Anlagedatum->setFont(klein);
+
+    AnsichtText = new QPlainTextEdit(flaeche);
+    AnsichtText->setObjectName(QStringLiteral("AnsichtText"));
+    AnsichtText->setGeometry(8, 304, 689, 193);
+    AnsichtText->setReadOnly(true);
+    AnsichtText->setTabChangesFocus(true);
+    AnsichtText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+
+    auto knopf = [flaeche](const char* name, const QString& text, int x, int breite = 75) {
+        auto* b = new QPushButton(text, flaeche);
+        b->setObjectName(QLatin1String(name));
+        b->setGeometry(x, 504, breite, 25);
+        b->setAutoDefault(false);
+        return b;
+    };
+    ButtonDruckenOhneBild = knopf("ButtonDruckenOhneBild", QStringLiteral("o&hne Bild"), 8, 100);
+    ButtonDruckenMitBild = knopf("ButtonDruckenMitBild", QStringLiteral("&mit Bild"), 112, 100);
+    ButtonDruckenOhneBild->hide();
+    ButtonDruckenMitBild->hide();
+    Abbruch = knopf("Abbruch", QStringLiteral("Abbruch"), 32);
+    ZeigeBildText = new QLabel(QStringLiteral("Bilder anzeigen:"), flaeche);
+    ZeigeBildText->setObjectName(QStringLiteral("ZeigeBildText"));
+    ZeigeBildText->setGeometry(218, 508, 90, 16);
+    auto umschalter = [flaeche](const char* name, const QString& text, int x) {
+        auto* b = new QToolButton(flaeche);
+        b->setObjectName(QLatin1String(name));
+        b->setText(text);
+        b->setCheckable(true);
+        b->setGeometry(x, 504, 44, 25);
+        return b;
+    };
+    ZeigeBild1 = umschalter("ZeigeBild1", QStringLiteral("Bild 1"), 310);
+    ZeigeBild2 = umschalter("ZeigeBild2", QStringLiteral("Bild 2"), 356);
+    ZeigeBildAlle = knopf("ZeigeBildAlle", QStringLiteral("Alle"), 402, 40);
+    ZeigeBildKeins = knopf("ZeigeBildKeins", QStringLiteral("Keines"), 444, 42);
+    Prev = knopf("Prev", QStringLiteral("<"), 488, 25);
+    Prev->hide();
+    Ok = knopf("Ok", QStringLiteral("&Ok"), 520, 145);
+    Ok->setDefault(true);
+    Next = knopf("Next", QStringLiteral(">"), 672, 25);
+    Next->hide();
+
+    KontrollTimer = new QTimer(this);
+    KontrollTimer->setObjectName(QStringLiteral("KontrollTimer"));
+    KontrollTimer->setInterval(500);
+    SlideshowTimer = new QTimer(this);
+    SlideshowTimer->setObjectName(QStringLiteral("SlideshowTimer"));
+    SlideshowTimer->setInterval(5000);
+
+    connect(Ok, &QPushButton::clicked, this, [this] { done(mrOk); });
+    connect(Abbruch, &QPushButton::clicked, this, [this] { done(mrAbort); });
+    connect(Next, &QPushButton::clicked, this, &TAnsicht::NextClick);
+    connect(Prev, &QPushButton::clicked, this, &TAnsicht::PrevClick);
+    connect(AnsichtMenuDateiEnde, &QAction::triggered, this, [this] { done(mrCancel); });
+    connect(ZeigeBild1, &QToolButton::clicked, this, &TAnsicht::ZeigeBild1Click);
+    connect(ZeigeBild2, &QToolButton::clicked, this, &TAnsicht::ZeigeBild2Click);
+    connect(ZeigeBildAlle, &QPushButton::clicked, this, &TAnsicht::ZeigeBildAlleClick);
+    connect(ZeigeBildKeins, &QPushButton::clicked, this, &TAnsicht::ZeigeBildKeinsClick);
+    connect(KontrollTimer, &QTimer::timeout, this, &TAnsicht::KontrollTimerTimer);
+    connect(SlideshowTimer, &QTimer::timeout, this, &TAnsicht::AnsichtFirmaBildClick);
+    connect(ButtonDruckenMitBild, &QPushButton::clicked, this, [this] { Guarded([&] { ButtonDruckenMitBildClick(); }); });
+    connect(AnsichtMenuDateiDruckenMitBild, &QAction::triggered, this, [this] { Guarded([&] { ButtonDruckenMitBildClick(); }); });
+    connect(ButtonDruckenOhneBild, &QPushButton::clicked, this, [this] { Guarded([&] { AnsichtmenuDateiDruckenClick(); }); });
+    connect(AnsichtMenuDateiDrucken, &QAction::triggered, this, [this] { Guarded([&] { AnsichtmenuDateiDruckenClick(); }); });
+
+    // FormCreate
+    Lokalisieren();
+    if (einstellungen_.Slideshow)
+        SlideshowTimer->start();
+    KontrollTimer->start();
+}
+
+TAnsicht::~TAnsicht()
+{
+    if (Ansicht == this)
+        Ansicht = nullptr;
+}
+
+QLabel* TAnsicht::Wert(const char* name) const { return werte_.value(QLatin1String(name)); }
+QLabel* TAnsicht::Titel(const char* name) const { return titel_.value(QLatin1String(name)); }
+
+void TAnsicht::Lokalisieren() { FormularLokalisieren(this); }
+
+AnsiString TAnsicht::Notiztext() const
+{
+    QString t = AnsichtText->toPlainText();
+    t.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    return AnsiString::fromQString(t);
+}
+
+void TAnsicht::AnsichtFuellen(const TDaten& a, const TAddressLists* adressen, const THilfsDBLists* werte)
+{
+    Adresslisten = adressen;
+    HilfsDBListen = werte;
+    artikel_ = &a;
+    for (QToolButton* b : {ZeigeBild1, ZeigeBild2})
+        b->setChecked(false);
+    ZeigeBild1->setEnabled(!a.Bild1.empty());
+    ZeigeBild2->setEnabled(!a.Bild2.empty());
+    ZeigeBildAlle->setEnabled(ZeigeBild1->isEnabled() || ZeigeBild2->isEnabled());
+    ZeigeBildKeins->setEnabled(ZeigeBildAlle->isEnabled());
+
+    Ansichtoptionen o = einstellungen_.Texte;
+    o.Adresslisten = adressen;
+    o.Hilfslisten = werte;
+    Blatt = AnsichtBlattFuellen(a, KategorieVon(a), o);
+    setWindowTitle(Blatt.Titel.toQString());
+    AnsichtFirmaBild->clear();
+    Wert("AnzBahngesellschaft")->setText(Blatt.Bahngesellschaft.toQString());
+    for (const auto& [name, p] : Blatt.Paare) {
+        QLabel* w = Wert(name.c_str());
+        if (!w)
+            continue;
+        w->setText(p.Wert.toQString());
+        // A decrease in value stands out in red; the next item may be normal again.
+        const bool rot = name == "AnzWertsteigerung" && p.Wert.view().starts_with("-") && p.Wert != AnsiString("---");
+        QPalette pal = w->palette();
+        pal.setColor(QPalette::WindowText, rot ? QColor(Qt::red) : palette().color(QPalette::WindowText));
+        w->setPalette(pal);
+    }
+    // Captions that come from the data rather than the language file.
+    for (const char* name : {"AnzKollnummer", "AnzTendertyp", "AnzZusatz1", "AnzZusatz2", "AnzZusatz3", "AnzZusatz4",
+                             "AnzZusatz5", "AnzZusatz6", "AnzZusatz7", "AnzZusatz8", "AnzZusatz9", "AnzZusatz10",
+                             "AnzZusatz11"})
+        if (QLabel* t = Titel(name))
+            t->setText(Blatt.Paar(name).Titel.toQString());
+    Anlagedatum->setText((AnsiString(TxtAngelegt) + Blatt.Paar("AAngelegt").Wert + TxtLetzteAenderung
+                          + Blatt.Paar("AGeaendert").Wert).toQString());
+    AnsichtText->setPlainText(a.Notiz() ? a.Notiz()->Text.toQString() : QString());
+    FelderSichtbar(a);
+    Vorschauposition = 2;
+}
+
+void TAnsicht::FelderSichtbar(const TDaten&)
+{
+    Wert("AnzBahngesellschaft")->setVisible(Blatt.BahngesellschaftSichtbar);
+    for (const auto& [name, p] : Blatt.Paare) {
+        if (QLabel* w = Wert(name.c_str()))
+            w->setVisible(p.Sichtbar);
+        if (QLabel* t = Titel(name.c_str()))
+            t->setVisible(p.Sichtbar);
+    }
+}
+
+bool TAnsicht::VorschaubildZeigen(const AnsiString& pfad)
+{
+    struct Spiegel {
+        TAnsicht* s;
+        ~Spiegel() { s->ABild2->setPixmap(s->AnsichtFirmaBild->pixmap()); }
+    } spiegel{this};
+    if (pfad.trimmed().empty())
+        return false;
+    AnsichtFirmaBild->clear();
+    QImage bild;
+    try {
+        BildLaden(bild, pfad);
+    } catch (const std::exception&) {
+        AnsichtFirmaBild->clear();
+        return false;
+    }
+    if (bild.isNull())
+        return false;
+    const QSize flaeche = AnsichtFirmaBild->size();
+    const double fx = bild.width() > flaeche.width() ? double(bild.width()) / flaeche.width() : 1.0;
+    const double fy = bild.height() > flaeche.height() ? double(bild.height()) / flaeche.height() : 1.0;
+    const double f = std::max(fx, fy);
+    const int b = int(bild.width() / f), h = int(bild.height() / f);
+    QPixmap leinwand(flaeche);
+    leinwand.fill(palette().color(QPalette::Button));
+    {
+        QPainter p(&leinwand);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawImage(QRect((flaeche.width() - b) / 2, (flaeche.height() - h) / 2, b, h), bild);
+    }
+    AnsichtFirmaBild->setPixmap(leinwand);
+    return true;
+}
+
+void TAnsicht::AnsichtFirmaBildClick()
+{
+    const std::int32_t s = Vorschauposition;
+    Vorschauposition = s == 1 ? 2 : 1;
+    if (VorschaubildZeigen(Vorschauposition == 1 ? Bildpfad1 : Bildpfad2))
+        return;
+    Vorschauposition = s;
+    VorschaubildZeigen(s == 1 ? Bildpfad1 : Bildpfad2);
+}
+
+void TAnsicht::AdresseZeigen(int listenindex, const AnsiString& name)
+{
+    if (!Adresslisten || listenindex >= Adresslisten->Anzahl())
+        return;
+    const TAddressList& l = Adresslisten->Liste(listenindex);
+    if (!l.Vorhanden(name.view()))
+        return;  // a label without a matching address does nothing
+    const TAddress& adresse = l.SucheAnzeigename(name.view());
+    if (const Adressanzeige& anzeige = AdressanzeigeStandard())
+        anzeige(this, adresse, name.toQString());
+}
+
+void TAnsicht::AnzFirmaClick() { AdresseZeigen(0, AnsiString::fromQString(Wert("AnzFirma")->text())); }
+void TAnsicht::AnzHaendlerClick() { AdresseZeigen(1, AnsiString::fromQString(Wert("AnzHaendler")->text())); }
+
+bool TAnsicht::eventFilter(QObject* o, QEvent* e)
+{
+    if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
+        if (o == Wert("AnzFirma")) {
+            Guarded([&] { AnzFirmaClick(); });
+            return true;
+        }
+        if (o == Wert("AnzHaendler")) {
+            Guarded([&] { AnzHaendlerClick(); });
+            return true;
+        }
+        if (o == AnsichtFirmaBild || o == ABild2 || o == AnsichtFirmaBild->parentWidget() || o == ABild2->parentWidget()) {
+            AnsichtFirmaBildClick();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+void TAnsicht::NextClick()
+{
+    NaechsterGewuenscht = true;
+    done(mrOk);
+}
+
+void TAnsicht::PrevClick()
+{
+    VorherigerGewuenscht = true;
+    done(mrOk);
+}
+
+void TAnsicht::Bildknopf(QToolButton* knopf, bool istBild1)
+{
+    TBildfenster* fenster = istBild1 ? Bildfenster1 : Bildfenster2;
+    if (knopf->isChecked()) {
+        bool gezeigt = false;
+        try {
+            if (fenster)
+                gezeigt = fenster->BildZeigen(istBild1 ? Bildpfad1 : Bildpfad2, AnsiString::fromQString(windowTitle()),
+                                              y(), x(), height(), width(), istBild1 ? nullptr : Bildfenster1);
+        } catch (const std::exception&) {
+            gezeigt = false;
+        }
+        if (!gezeigt) {
+            knopf->setChecked(false);
+            Bildknopf(knopf, istBild1);
+            knopf->setEnabled(false);
+        }
+    } else if (fenster) {
+        fenster->close();
+    }
+}
+
+void TAnsicht::ZeigeBild1Click()
+{
+    Bildknopf(ZeigeBild1, true);
+    if (Bildfenster2 && Bildfenster2->isVisible()) {
+        try {
+            Bildfenster2->BildZeigen(Bildpfad2, AnsiString::fromQString(windowTitle()), y(), x(), height(), width(),
+                                     Bildfenster1);
+        } catch (const std::exception&) {
+        }
+    }
+}
+
+void TAnsicht::ZeigeBild2Click() { Bildknopf(ZeigeBild2, false); }
+
+void TAnsicht::ZeigeBildAlleClick()
+{
+    if (!ZeigeBild1->isChecked() && ZeigeBild1->isEnabled()) {
+        ZeigeBild1->setChecked(true);
+        ZeigeBild1Click();
+    }
+    if (!ZeigeBild2->isChecked() && ZeigeBild2->isEnabled()) {
+        ZeigeBild2->setChecked(true);
+        ZeigeBild2Click();
+    }
+}
+
+void TAnsicht::ZeigeBildKeinsClick()
+{
+    if (ZeigeBild1->isChecked()) {
+        ZeigeBild1->setChecked(false);
+        ZeigeBild1Click();
+    }
+    if (ZeigeBild2->isChecked()) {
+        ZeigeBild2->setChecked(false);
+        ZeigeBild2Click();
+    }
+}
+
+void TAnsicht::KontrollTimerTimer()
+{
+    if (!Bildfenster1 || !Bildfenster2 || Bildfenster1->isVisible() || Bildfenster2->isVisible())
+        return;
+    Bildfensteroptionen.Graphik_Oben = Bildfenster1->Rahmen().top();
+    Bildfensteroptionen.Graphik_Links = Bildfenster1->Rahmen().left();
+    Bildfensteroptionen.Graphik2_Oben = Bildfenster2->Rahmen().top();
+    Bildfensteroptionen.Graphik2_Links = Bildfenster2->Rahmen().left();
+}
+
+void TAnsicht::ButtonDruckenMitBildClick()
+{
+    MitBild = true;
+    struct Zurueck { TAnsicht* s; ~Zurueck() { s->MitBild = false; } } zurueck{this};
+    AnsichtmenuDateiDruckenClick();
+}
+
+void TAnsicht::AnsichtmenuDateiDruckenClick()
+{
+    if (!artikel_)
+        return;
+    if (!drucker_)
+        drucker_ = std::make_unique<QPrinter>();
+    AnsichtBlattDrucken(this, *drucker_, *artikel_, KategorieVon(*artikel_), MitBild, AnsichtText->font(), Adresslisten,
+                        HilfsDBListen);
+}
+
+void TAnsicht::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    FormShow();
+}
+
+void TAnsicht::FormShow()
+{
+    NaechsterGewuenscht = VorherigerGewuenscht = false;
+    if (einstellungen_.WdLinksAnzeige && einstellungen_.WdObenAnzeige)
+        move(*einstellungen_.WdLinksAnzeige, *einstellungen_.WdObenAnzeige);
+    if (einstellungen_.BilderBeimAnzeigen) {
+        if (Bildfenster1)
+            Bildfenster1->hide();
+        if (Bildfenster2)
+            Bildfenster2->hide();
+        ZeigeBildAlleClick();
+    }
+    if (NurAnsicht) {
+        Ok->setFocus();
+    } else {
+        AnsichtText->setTabChangesFocus(false);
+    }
+    if (QScreen* s = screen()) {
+        const QRect r = s->availableGeometry();
+        // Too tall: shrink the notes box in steps of 10 pixels, with a floor,
+        // so the buttons stay reachable.
+        auto* flaeche = AnsichtText->parentWidget();
+        while (frameGeometry().height() >= r.height() - 30 && AnsichtText->height() > 40) {
+            AnsichtText->setFixedHeight(AnsichtText->height() - 10);
+            for (QWidget* w : flaeche->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (w->y() >= 490)
+                    w->move(w->x(), w->y() - 10);
+            flaeche->setFixedHeight(flaeche->height() - 10);
+            adjustSize();
+        }
+        if (frameGeometry().width() >= r.width() - 25 && !BildschirmAngepasst) {
+            BildschirmAngepasst = true;
+            move(r.left() + 1, r.top() + 1);
+            resize(r.width(), r.height() - 30);
+        }
+    }
+    AnsichtFirmaBildClick();
+}
+
+void TAnsicht::done(int r)
+{
+    if (Bildfenster1) {
+        Bildfensteroptionen.Graphik_Links = Bildfenster1->Rahmen().left();
+        Bildfensteroptionen.Graphik_Oben = Bildfenster1->Rahmen().top();
+    }
+    if (Bildfenster2) {
+        Bildfensteroptionen.Graphik2_Links = Bildfenster2->Rahmen().left();
+        Bildfensteroptionen.Graphik2_Oben = Bildfenster2->Rahmen().top();
+    }
+    if (einstellungen_.WdLinksAnzeige)
+        *einstellungen_.WdLinksAnzeige = x();
+    if (einstellungen_.WdObenAnzeige)
+        *einstellungen_.WdObenAnzeige = y();
+    QDialog::done(r);
+}

@@ -1,0 +1,388 @@
+// The item sheet: its texts from a table of items, which pairs the category
+// shows, the thumbnail cycle, picture buttons, navigation and notes mode.
+#include "itemwindows/ansicht.h"
+#include "model/dokument.h"
+#include "model/feldcodes.h"
+#include "pictures/bildfenster.h"
+#include "platform/dialogs.h"
+#include "settings/locale.h"
+#include "subsidiary/adressen.h"
+#include "subsidiary/hilfsdb.h"
+#include "support/testutil.h"
+
+#include <QImage>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A document with one category (every switch on) and one with every switch off.
+struct Dokument {
+    ScopedFormatLocale locale{TestLocale()};
+    QTemporaryDir dir;
+    QString altesBilderverzeichnis = Bilderverzeichnis;
+    DatumsEinstellung altesDatum = Datumseinstellung();
+    TAddressLists adressen;
+    THilfsDBLists werte;
+
+    Dokument()
+    {
+        Kategorien.clear();
+        auto voll = std::make_unique<TKategorie>();
+        voll->Nummer = 1;
+        voll->Name = "Loks";
+        voll->Feldschalter.fill(1);
+        for (int k = 0; k < 11; ++k)
+            voll->Zusatznamen[std::size_t(k)] = FormatAnsi("Extra %d", {k + 1});
+        Kategorien.push_back(std::move(voll));
+        auto leer = std::make_unique<TKategorie>();
+        leer->Nummer = 2;
+        leer->Name = "Leer";
+        leer->Feldschalter.fill(0);
+        Kategorien.push_back(std::move(leer));
+        Waehrungsformat = "%s %.2n";
+        Dateiwaehrung = "EUR";
+        Sammlerkatalogunterstuetzung = 1;
+        Mittelleiterunterstuetzung = 1;
+        Datumseinstellung() = DatumsEinstellung{};
+        Bilderverzeichnis = dir.path() + "/";
+        StandardAdresslisten(adressen);
+        auto m = std::make_unique<TAddress>();
+        m->Anzeigename = "Alpha Modellbahn";
+        m->Kuerzel = "alp";
+        adressen.Liste(0).Hinzufuegen(std::move(m));
+        auto h = std::make_unique<TAddress>();
+        h->Anzeigename = "Laden Ecke";
+        adressen.Liste(1).Hinzufuegen(std::move(h));
+        StandardWertelisten(werte);
+        werte.Liste(liBahnenEuropa).Hinzufuegen(std::make_unique<THilfsDB>(AnsiString("Deutsche Bahn"), AnsiString("DB")));
+        werte.Liste(liBahnenEuropa).Hinzufuegen(
+            std::make_unique<THilfsDB>(AnsiString("Deutsche Bundesbahn"), AnsiString("DB;III")));
+    }
+    ~Dokument()
+    {
+        Kategorien.clear();
+        Bilderverzeichnis = altesBilderverzeichnis;
+        Datumseinstellung() = altesDatum;
+    }
+    QString bild(const QString& name, QColor farbe, QSize groesse = {400, 100})
+    {
+        QImage b(groesse, QImage::Format_RGB32);
+        b.fill(farbe);
+        b.save(dir.filePath(name));
+        return name;
+    }
+};
+
+std::unique_ptr<TDaten> Artikel()
+{
+    auto a = std::make_unique<TDaten>();
+    a->Kategorienummer = 1;
+    a->Firma = "ALP";
+    a->Nummer = "3047";
+    a->Bahngesell = "DB";
+    a->Epoche = "III";
+    a->Baureihe = "BR 44";
+    a->Kurztext = "Dampflok";
+    a->Art = "Lok";
+    a->Stueck = 2;
+    a->Katalogwert = 150;
+    a->Kaufpreis = 100;
+    a->Schaetzwert = 120;
+    a->Kaufdatum = DateToDays(QDate(2021, 5, 7));
+    a->Wartung = FehlendesDatum;
+    a->Laenge = 230.5;
+    a->Anlagedatum = DateTimeToDays(QDateTime(QDate(2021, 5, 7), QTime(14, 30)));
+    a->Aenderungsdatum = DateTimeToDays(QDateTime(QDate(2022, 1, 2), QTime(8, 5)));
+    a->Modellzustand = 8;
+    a->NotizAnlegen()->Text = "Erste Zeile\r\nZweite";
+    return a;
+}
+
+Ansichtblatt Inhalt(const TDaten& a, const Dokument& d, Ansichtoptionen o = {})
+{
+    o.Adresslisten = &d.adressen;
+    o.Hilfslisten = &d.werte;
+    return AnsichtBlattFuellen(a, KategorieVon(a), o);
+}
+
+std::string Text(const Ansichtblatt& b, const char* wert)
+{
+    if (std::string_view(wert) == "AnzBahngesellschaft")
+        return b.Bahngesellschaft.toQString().toStdString();
+    return b.Paar(wert).Wert.toQString().toStdString();
+}
+
+}  // namespace
+
+TEST(Ansichttexte, TextsFromATableOfItems)
+{
+    Dokument d;
+    struct Fall {
+        const char* name;
+        std::function<void(TDaten&, Ansichtoptionen&)> aendern;
+        const char* wert;
+        const char* erwartet;
+    };
+    const Fall faelle[] = {
+        {"number plain", {}, "AnzNummer", "3047"},
+        {"number with prefix, suffix and kinematics",
+         [](TDaten& a, Ansichtoptionen&) { a.NummerPraefix = "H0"; a.NummerSuffix = "A"; a.Kinematik = 1; }, "AnzNummer",
+         "H0 3047 A K"},
+        {"manufacturer by short name, any case", {}, "AnzFirma", "Alpha Modellbahn"},
+        {"unknown manufacturer shows the key", [](TDaten& a, Ansichtoptionen&) { a.Firma = "xyz"; }, "AnzFirma", "xyz"},
+        {"railway by key and epoch", {}, "AnzBahngesellschaft", "Deutsche Bundesbahn"},
+        {"railway by key alone", [](TDaten& a, Ansichtoptionen&) { a.Epoche = "IV"; }, "AnzBahngesellschaft",
+         "Deutsche Bahn"},
+        {"unknown railway shows the key", [](TDaten& a, Ansichtoptionen&) { a.Bahngesell = "SBB"; },
+         "AnzBahngesellschaft", "SBB"},
+        {"american list", [](TDaten&, Ansichtoptionen& o) { o.BahnenEuropa = false; }, "AnzBahngesellschaft", "DB"},
+        {"quantity", {}, "AnzStueck", "2"},
+        {"money", {}, "AnzPreis", "EUR 150.00"},
+        {"total money", {}, "AnzGesamtPreis", "EUR 300.00"},
+        {"total purchase", {}, "AnzKaufpreisGes", "EUR 200.00"},
+        {"increase in value", {}, "AnzWertsteigerung", "50.00 %"},
+        {"no purchase price", [](TDaten& a, Ansichtoptionen&) { a.Kaufpreis = 0; }, "AnzWertsteigerung", "---"},
+        {"decrease", [](TDaten& a, Ansichtoptionen&) { a.Katalogwert = 50; }, "AnzWertsteigerung", "-50.00 %"},
+        {"date", {}, "AnzKaufdatum", "05/07/2021"},
+        {"missing date", {}, "AnzWartung", "?"},
+        {"length", {}, "AnzLaenge", "230.50 mm"},
+        {"total length in lines", [](TDaten&, Ansichtoptionen& o) { o.Metrisch = false; }, "AnzGLaenge", "461.00 lines"},
+        {"weight", [](TDaten& a, Ansichtoptionen&) { a.Gewicht = 1234.5; }, "AnzGewicht", "1,234.50 g"},
+        {"condition", {}, "AModellzustand", "Very good"},
+        {"edition 0 is empty", {}, "AAuflage", ""},
+        {"edition", [](TDaten& a, Ansichtoptionen&) { a.Auflage = 500; }, "AAuflage", "500"},
+        {"tyres 0 is empty", {}, "AAnzHaftreifen", ""},
+        {"boxed", {}, "AnzOVP", "Yes"},
+        {"not aged", {}, "AnzGealtert", "No"},
+        {"both lights", [](TDaten& a, Ansichtoptionen&) { a.IstIB = 1; a.IstSB = 1; }, "AnzIstBeleuchtung",
+         "With interiour- and taillight"},
+        {"tail light", [](TDaten& a, Ansichtoptionen&) { a.IstSB = 1; }, "AnzIstBeleuchtung", "With taillight"},
+        {"no lights", {}, "AnzIstBeleuchtung", "No interiour lighting"},
+        {"available from and until", [](TDaten& a, Ansichtoptionen&) { a.LieferbarAb = "1990"; a.Lieferbarkeit = 0; },
+         "ALieferbar", "since 1990 until ????"},
+        {"still available", [](TDaten& a, Ansichtoptionen&) { a.LieferbarAb = "1990"; a.LieferbarBis = "2000"; },
+         "ALieferbar", "since 1990 "},
+        {"catalogue empty", {}, "AKatalog", ""},
+        {"catalogue page only", [](TDaten& a, Ansichtoptionen&) { a.Katalogseite = "12"; }, "AKatalog", "????, page 12"},
+        {"catalogue year only", [](TDaten& a, Ansichtoptionen&) { a.Katalogjahr = " 1999 "; }, "AKatalog",
+         "1999, page ???"},
+        {"created", {}, "AAngelegt", "05/07/2021 14:30 h"},
+        {"extra field", [](TDaten& a, Ansichtoptionen&) { a.Zusatz(3) = "Sound"; }, "AnzZusatz3", "Sound"},
+    };
+    for (const Fall& f : faelle) {
+        auto a = Artikel();
+        Ansichtoptionen o;
+        if (f.aendern)
+            f.aendern(*a, o);
+        EXPECT_EQ(Text(Inhalt(*a, d, o), f.wert), f.erwartet) << f.name;
+    }
+}
+
+TEST(Ansichttexte, CaptionAndDataCaptions)
+{
+    Dokument d;
+    struct Fall { std::function<void(TDaten&)> aendern; const char* titel; };
+    for (const Fall& f : {Fall{{}, "DB BR 44 Dampflok"}, Fall{[](TDaten& a) { a.Bahngesell = ""; }, "BR 44 Dampflok"},
+                          Fall{[](TDaten& a) { a.Bahngesell = a.Baureihe = a.Kurztext = ""; }, "Lok"},
+                          Fall{[](TDaten& a) { a.Bahngesell = a.Baureihe = a.Kurztext = a.Art = ""; }, ""}}) {
+        auto a = Artikel();
+        if (f.aendern)
+            f.aendern(*a);
+        EXPECT_EQ(Inhalt(*a, d).Titel, AnsiString(f.titel));
+    }
+    auto a = Artikel();
+    // the series stays out of the caption when its category hides it
+    Kategorien[0]->Feldschalter[fsBaureihe] = 0;
+    EXPECT_EQ(Inhalt(*a, d).Titel, AnsiString("DB Dampflok"));
+
+    Ansichtoptionen o;
+    EXPECT_EQ(Inhalt(*a, d, o).Paar("AnzKollnummer").Titel, AnsiString("Catalogue no.:"));
+    o.Sammlerkatalog = "Koll";
+    EXPECT_EQ(Inhalt(*a, d, o).Paar("AnzKollnummer").Titel, AnsiString("Kollnumber:"));
+    EXPECT_EQ(Inhalt(*a, d).Paar("AnzTendertyp").Titel, AnsiString("Collector type:"));
+    Kategorien[0]->Feldschalter[fsPantographentyp] = 0;
+    EXPECT_EQ(Inhalt(*a, d).Paar("AnzTendertyp").Titel, AnsiString("Tender type:"));
+    EXPECT_EQ(Inhalt(*a, d).Paar("AnzZusatz2").Titel, AnsiString("Extra 2"));
+}
+
+TEST(Ansichttexte, VisibilityFollowsTheItemsOwnCategory)
+{
+    Dokument d;
+    auto a = Artikel();
+    a->Kategorienummer = 2;  // every switch off
+    QStringList sichtbar;
+    for (const auto& [name, p] : Inhalt(*a, d).Paare)
+        if (p.Sichtbar)
+            sichtbar << QString::fromStdString(name);
+    sichtbar.sort();
+    EXPECT_EQ(sichtbar, (QStringList{"AAngelegt", "AGeaendert"}));
+    EXPECT_FALSE(Inhalt(*a, d).BahngesellschaftSichtbar);
+
+    a->Kategorienummer = 1;
+    Sammlerkatalogunterstuetzung = 0;
+    Mittelleiterunterstuetzung = 0;
+    const Ansichtblatt i = Inhalt(*a, d);
+    EXPECT_FALSE(i.Paar("AnzKollnummer").Sichtbar);
+    EXPECT_FALSE(i.Paar("AnzMittelschleifer").Sichtbar);
+    EXPECT_TRUE(i.Paar("AnzErsatzmotor").Sichtbar);
+    Kategorien[0]->Feldschalter[fsStueck] = 0;
+    EXPECT_FALSE(Inhalt(*a, d).Paar("AnzGesamtPreis").Sichtbar);
+    EXPECT_TRUE(Inhalt(*a, d).Paar("AnzPreis").Sichtbar);
+    // an item whose category does not exist shows nothing but the time stamps
+    a->Kategorienummer = 99;
+    int n = 0;
+    for (const auto& [name, p] : Inhalt(*a, d).Paare)
+        n += p.Sichtbar;
+    EXPECT_EQ(n, 2);
+}
+
+// ---------------------------------------------------------------- the window
+
+TEST(AnsichtFenster, FillShowsLabelsAndCycleSkipsAPictureThatCannotLoad)
+{
+    Dokument d;
+    auto a = Artikel();
+    a->Bild1 = "fehlt.png";
+    a->Bild2 = AnsiString::fromQString(d.bild("zwei.bmp", Qt::blue));
+    TAnsicht s(nullptr, Ansichteinstellungen{});
+    s.Bildpfad1 = a->Bild1;
+    s.Bildpfad2 = a->Bild2;
+    s.Kategorienummer = 1;
+    s.AnsichtFuellen(*a, &d.adressen, &d.werte);
+    EXPECT_EQ(s.windowTitle(), "DB BR 44 Dampflok");
+    EXPECT_EQ(s.Wert("AnzFirma")->text(), "Alpha Modellbahn");
+    EXPECT_EQ(s.Notiztext(), AnsiString("Erste Zeile\r\nZweite"));
+    EXPECT_EQ(s.Anlagedatum->text(), "Created: 05/07/2021 14:30 h  |  Last changings: 01/02/2022 08:05 h");
+    EXPECT_EQ(s.Titel("AnzTendertyp")->text(), "Collector type:");
+    EXPECT_EQ(s.Titel("AnzZusatz4")->text(), "Extra 4");
+    const QColor normal = s.Wert("AnzWertsteigerung")->palette().color(QPalette::WindowText);
+    a->Katalogwert = 10;  // a decrease shows red, and the next item is normal again
+    s.AnsichtFuellen(*a, &d.adressen, &d.werte);
+    EXPECT_EQ(s.Wert("AnzWertsteigerung")->palette().color(QPalette::WindowText), QColor(Qt::red));
+    a->Katalogwert = 150;
+    s.AnsichtFuellen(*a, &d.adressen, &d.werte);
+    EXPECT_EQ(s.Wert("AnzWertsteigerung")->palette().color(QPalette::WindowText), normal);
+    EXPECT_TRUE(s.ZeigeBild1->isEnabled());
+    EXPECT_TRUE(s.ZeigeBildAlle->isEnabled());
+
+    QTimer::singleShot(0, [&] {
+        // the show advanced the thumbnail: picture 1 cannot load, so picture 2
+        EXPECT_EQ(s.Vorschauposition, 2);
+        EXPECT_FALSE(s.AnsichtFirmaBild->pixmap().isNull());
+        EXPECT_EQ(s.AnsichtFirmaBild->pixmap().toImage().pixelColor(120, 52), QColor(Qt::blue));
+        EXPECT_FALSE(s.ABild2->pixmap().isNull());
+        QTest::mouseClick(s.AnsichtFirmaBild, Qt::LeftButton);
+        EXPECT_EQ(s.Vorschauposition, 2);
+        QTest::mouseClick(s.Next, Qt::LeftButton);
+    });
+    EXPECT_EQ(s.exec(), mrOk);
+    EXPECT_TRUE(s.NaechsterGewuenscht);
+    EXPECT_FALSE(s.VorherigerGewuenscht);
+
+    QTimer::singleShot(0, [&] {
+        EXPECT_FALSE(s.NaechsterGewuenscht);  // every show clears the requests
+        QTest::mouseClick(s.Prev, Qt::LeftButton);
+    });
+    EXPECT_EQ(s.exec(), mrOk);
+    EXPECT_TRUE(s.VorherigerGewuenscht);
+}
+
+TEST(AnsichtFenster, ThumbnailShrinksAndCentresAndPictureButtonsFollowTheFiles)
+{
+    Dokument d;
+    auto a = Artikel();
+    a->Bild1 = AnsiString::fromQString(d.bild("breit.bmp", Qt::red, {956, 104}));
+    a->Bild2 = "fehlt.png";
+    BildfensterpaarErzeugen(nullptr);
+    TAnsicht s(nullptr, Ansichteinstellungen{});
+    s.Bildpfad1 = a->Bild1;
+    s.Bildpfad2 = a->Bild2;
+    s.AnsichtFuellen(*a, &d.adressen, &d.werte);
+    s.AnsichtFirmaBildClick();
+    const QImage v = s.AnsichtFirmaBild->pixmap().toImage();
+    ASSERT_FALSE(v.isNull());
+    // 956 x 104 into 239 x 104: factor 4, drawn 239 x 26, centred vertically
+    EXPECT_EQ(v.pixelColor(120, 52), QColor(Qt::red));
+    EXPECT_NE(v.pixelColor(120, 10), QColor(Qt::red)) << v.width() << "x" << v.height();
+
+    // picture 2's file is missing: its button is released and disabled
+    s.ZeigeBild2->setChecked(true);
+    s.ZeigeBild2Click();
+    EXPECT_FALSE(s.ZeigeBild2->isChecked());
+    EXPECT_FALSE(s.ZeigeBild2->isEnabled());
+    QTest::mouseClick(s.ZeigeBild1, Qt::LeftButton);
+    EXPECT_TRUE(s.ZeigeBild1->isChecked());
+    EXPECT_TRUE(Bildfenster1->isVisible());
+    QTest::mouseClick(s.ZeigeBildKeins, Qt::LeftButton);
+    EXPECT_FALSE(Bildfenster1->isVisible());
+    BildfensterpaarFreigeben();
+}
+
+TEST(AnsichtFenster, NotesModeTakesTabsAndAddressLabelsOpenOnlyKnownAddresses)
+{
+    Dokument d;
+    auto a = Artikel();
+    a->Haendler = "Unbekannt";
+    QStringList gezeigt;
+    Adressanzeige vorher = AdressanzeigeStandard();
+    AdressanzeigeStandard() = [&](QWidget*, const TAddress& ad, const QString& titel) {
+        gezeigt << ad.Anzeigename.toQString() + "|" + titel;
+    };
+    TAnsicht s(nullptr, Ansichteinstellungen{});
+    s.AnsichtFuellen(*a, &d.adressen, &d.werte);
+    s.NurAnsicht = false;
+    s.AnsichtText->setReadOnly(false);
+    QTimer::singleShot(0, [&] {
+        s.AnsichtText->setFocus();
+        s.AnsichtText->moveCursor(QTextCursor::End);
+        QTest::keyClick(s.AnsichtText, Qt::Key_Tab);
+        QTest::keyClicks(s.AnsichtText, "neu");
+        QTest::mouseClick(s.Wert("AnzFirma"), Qt::LeftButton);
+        QTest::mouseClick(s.Wert("AnzHaendler"), Qt::LeftButton);  // no such dealer: nothing
+        QTest::mouseClick(s.Abbruch, Qt::LeftButton);
+    });
+    EXPECT_EQ(s.exec(), mrAbort);
+    EXPECT_EQ(s.Notiztext(), AnsiString("Erste Zeile\r\nZweite\tneu"));
+    EXPECT_EQ(gezeigt, QStringList{"Alpha Modellbahn|Alpha Modellbahn"});
+    AdressanzeigeStandard() = vorher;
+}
+
+TEST(AnsichtFenster, ClosingRemembersThePlaceAndEnglishLngCoversTheSheet)
+{
+    Dokument d;
+    std::int32_t links = 40, oben = 60;
+    Ansichteinstellungen e;
+    e.WdLinksAnzeige = &links;
+    e.WdObenAnzeige = &oben;
+    TAnsicht s(nullptr, e);
+    QTimer::singleShot(0, [&] {
+        EXPECT_EQ(s.pos(), QPoint(40, 60));
+        s.move(70, 80);
+        QTest::keyClick(&s, Qt::Key_Escape);
+    });
+    s.exec();
+    EXPECT_EQ(links, 70);
+    EXPECT_EQ(oben, 80);
+
+    const auto ini = IniFile::load(SourceDir() + "/resources/english.lng");
+    ASSERT_TRUE(ini.has_value());
+    QStringList ausgenommen{"Anlagedatum", "AnzBahngesellschaft", "Prev", "Next"};
+    for (int k = 1; k <= 11; ++k)
+        ausgenommen << QString("AnzZusatz%1T").arg(k);  // the category's captions
+    for (QLabel* l : s.findChildren<QLabel*>())
+        if (!l->objectName().endsWith('T') && l->objectName() != "ZeigeBildText")
+            ausgenommen << l->objectName();  // values, set from the item
+    const QStringList fehlend = FehlendeUebersetzungen(&s, *ini, ausgenommen);
+    EXPECT_TRUE(fehlend.isEmpty()) << fehlend.join(", ").toStdString();
+    const IniFile::Section* sec = ini->section("Ansicht");
+    ASSERT_NE(sec, nullptr);
+    for (const IniFile::Entry& en : sec->entries)
+        EXPECT_TRUE(en.key.toQString() == s.objectName() || s.findChild<QObject*>(en.key.toQString()))
+            << en.key.toQString().toStdString();
+}

@@ -7,8 +7,10 @@
 #include "pictures/bildladen.h"
 #include "platform/dialogs.h"
 #include "platform/guard.h"
+#include "settings/einstellungswerte.h"
 #include "settings/locale.h"
 #include "subsidiary/adressen.h"
+#include "subsidiary/adressformular.h"
 
 #include <QAction>
 #include <QFrame>
@@ -37,7 +39,13 @@ constexpr const char* TxtLetzteAenderung = "  |  Last changings: ";
 
 Adressanzeige& AdressanzeigeStandard()
 {
-    static Adressanzeige anzeige;
+    // The address form, read-only, with the label's text as its caption.
+    static Adressanzeige anzeige = [](QWidget* owner, const TAddress& adresse, const QString& titel) {
+        TAddressformular form(owner);
+        form.SetzeModus(0, titel);
+        form.AdresseAnzeigen(adresse);
+        form.exec();
+    };
     return anzeige;
 }
 
@@ -586,10 +594,10 @@ void TAnsicht::KontrollTimerTimer()
 {
     if (!Bildfenster1 || !Bildfenster2 || Bildfenster1->isVisible() || Bildfenster2->isVisible())
         return;
-    Bildfensteroptionen.Graphik_Oben = Bildfenster1->Rahmen().top();
-    Bildfensteroptionen.Graphik_Links = Bildfenster1->Rahmen().left();
-    Bildfensteroptionen.Graphik2_Oben = Bildfenster2->Rahmen().top();
-    Bildfensteroptionen.Graphik2_Links = Bildfenster2->Rahmen().left();
+    Programmeinstellungen.Fensterpositionen.Graphik_Oben = Bildfenster1->Rahmen().top();
+    Programmeinstellungen.Fensterpositionen.Graphik_Links = Bildfenster1->Rahmen().left();
+    Programmeinstellungen.Fensterpositionen.Graphik2_Oben = Bildfenster2->Rahmen().top();
+    Programmeinstellungen.Fensterpositionen.Graphik2_Links = Bildfenster2->Rahmen().left();
 }
 
 void TAnsicht::ButtonDruckenMitBildClick()
@@ -657,12 +665,12 @@ void TAnsicht::FormShow()
 void TAnsicht::done(int r)
 {
     if (Bildfenster1) {
-        Bildfensteroptionen.Graphik_Links = Bildfenster1->Rahmen().left();
-        Bildfensteroptionen.Graphik_Oben = Bildfenster1->Rahmen().top();
+        Programmeinstellungen.Fensterpositionen.Graphik_Links = Bildfenster1->Rahmen().left();
+        Programmeinstellungen.Fensterpositionen.Graphik_Oben = Bildfenster1->Rahmen().top();
     }
     if (Bildfenster2) {
-        Bildfensteroptionen.Graphik2_Links = Bildfenster2->Rahmen().left();
-        Bildfensteroptionen.Graphik2_Oben = Bildfenster2->Rahmen().top();
+        Programmeinstellungen.Fensterpositionen.Graphik2_Links = Bildfenster2->Rahmen().left();
+        Programmeinstellungen.Fensterpositionen.Graphik2_Oben = Bildfenster2->Rahmen().top();
     }
     if (einstellungen_.WdLinksAnzeige)
         *einstellungen_.WdLinksAnzeige = x();

@@ -22,8 +22,7 @@ public:
     void AktionenFreigeben() override { w.AktionenFreigeben(); }
     void AktionenSperren() override { w.AktionenSperren(); }
     void KatMarkenSetzen() override { w.KatMarkenSetzen(); }
-    // The template categories a document lacks come with the category commands.
-    void NeueKategorienPruefen() override {}
+    void NeueKategorienPruefen() override { w.NeueKategorienPruefen(); }
     void ZusatzfeldnamenPruefen() override { w.ZusatzfeldnamenPruefen(); }
     void PseudokategorieAus() override { w.PseudokategorieAus(); }
 

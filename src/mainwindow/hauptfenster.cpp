@@ -131,7 +131,9 @@ void THauptfenster::StatuszeileAnlegen()
         l->setContentsMargins(2, 0, 2, 0);
         Panels[std::size_t(i)] = l;
         s->addWidget(l);
+        l->installEventFilter(this);
     }
+    s->installEventFilter(this);
     Panels[4]->setFixedWidth(fontMetrics().horizontalAdvance(QLatin1String(TxtGeaendert)) + 12);
     s->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(s, &QWidget::customContextMenuRequested, this,
@@ -171,6 +173,12 @@ void THauptfenster::DatenbereichVerbinden()
 
 bool THauptfenster::eventFilter(QObject* o, QEvent* e)
 {
+    if (e->type() == QEvent::MouseButtonDblClick && o->isWidgetType()
+        && (o == statusBar() || static_cast<QWidget*>(o)->parentWidget() == statusBar())) {
+        const QPoint p = static_cast<QWidget*>(o)->mapTo(this, static_cast<QMouseEvent*>(e)->position().toPoint());
+        Guarded([&] { StatuszeileDblClick(p.x()); });
+        return true;
+    }
     // A disabled list still passes its mouse events through this filter.
     if (o == Datenbereich->horizontalHeader()->viewport() && Datenbereich->isEnabled() &&
         (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonRelease)) {

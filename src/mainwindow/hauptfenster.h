@@ -117,6 +117,7 @@ public:
     AnsiString TitelDateiteil() const;
     AnsiString ZusatzfeldName(int k) const;
     void VorlagekategorienMerken();
+    void NeueKategorienPruefen();
     void DatenstrukturAngleichen();
     void ToolsMenueAufbauen();
     void ToolsMenueKlick(const QString& werkzeug);
@@ -215,6 +216,18 @@ public slots:
     void MenuExtrasDatenstrukturClick();
     void MenuExtrasKategorienClick();
     void MenuExtrasTippClick();
+    // Small dialogs, lookup lists, help, web and mail (befehle.cpp).
+    void MenuExtrasHilfsDBClick();
+    void MenuExtrasKategorienUebernahmeClick();
+    void MenuHilfeUeberClick();
+    void MenuHilfeHilfethemenClick();
+    void MenuHilfeInternetClick();
+    void MenuHilfeFaqOnlineClick();
+    void MenuExtrasNewsletterClick();
+    void MenuHilfeEmailFeedbackClick();
+    void MenuHilfeEmailVerbesserungClick();
+    // A double click at the status bar's x position.
+    void StatuszeileDblClick(int x);
     // Printing the list and the statistics (auswertung.cpp).
     void MenuDateiDruckenClick();
     void SpeedDruckClick();

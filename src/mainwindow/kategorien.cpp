@@ -334,7 +334,8 @@ void THauptfenster::DatenstrukturAngleichen()
     KategorieMenueAufbauen();
     KatMarkenSetzen();
     ZeigeKategorie(1);
-    // Adding the template categories the document lacks comes with that command.
+    if (Kategorien.size() < Vorlagekategorien.size())
+        MenuExtrasKategorienUebernahmeClick();
     Dok.StandardsortierungAktiv = true;
     Dok.Sortierfelder = {StandardSortierung, StandardSortierung, StandardSortierung};
     DatenSortieren();

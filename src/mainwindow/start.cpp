@@ -2,6 +2,9 @@
 
 #include "mainwindow/hauptfenster.h"
 
+#include "mainwindow/dialoge/hilfe.h"
+#include "settings/optionen.h"
+
 #include "model/dokument.h"
 #include "model/texte.h"
 #include "platform/datetime.h"
@@ -20,6 +23,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QUrl>
+#include <QProcess>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
@@ -49,6 +54,8 @@ QString Sperrdatei()
 
 void THauptfenster::FormCreate()
 {
+    // The help buttons of the settings, entry and category windows.
+    TOptionen::Hilfeaufruf = [](int kontext) { HilfeOeffnen(kontext); };
     // One lock per user session; a second copy starts all the same.
     Mutex = std::make_unique<QLockFile>(Sperrdatei());
     Mutex->setStaleLockTime(0);
@@ -379,17 +386,28 @@ void THauptfenster::ToolsMenueKlick(const QString& werkzeug)
             befehl = zeile.section(QLatin1Char('='), 1);
     if (befehl.isEmpty())
         return;
-    // A program is started with no arguments; anything else goes to the desktop.
+    // A program starts with its own arguments, never through a shell; a
+    // document is handed to the desktop as a file.
     const QFileInfo f(NativePath(befehl));
-    if (f.isFile() && f.isExecutable())
-        StartProgram(f.absoluteFilePath(), {});
-    else
-        ShellOpen(befehl);
-}
-
-void THauptfenster::MenuExtrasTippClick()
-{
-    // The tip of the day comes with the main-window commands.
+    if (f.isFile()) {
+        if (f.isExecutable())
+            StartProgram(f.absoluteFilePath(), {});
+        else
+            ShellOpen(QUrl::fromLocalFile(f.absoluteFilePath()).toString());
+        return;
+    }
+    const QUrl url(befehl.trimmed(), QUrl::StrictMode);
+    const QString schema = url.scheme().toLower();
+    if (url.isValid() && (schema == QLatin1String("http") || schema == QLatin1String("https") || schema == QLatin1String("mailto"))) {
+        ShellOpen(url.toString());
+        return;
+    }
+    QStringList teile = QProcess::splitCommand(befehl);
+    if (teile.isEmpty())
+        return;
+    const QString programm = QStandardPaths::findExecutable(teile.takeFirst());
+    if (!programm.isEmpty())
+        StartProgram(programm, teile);
 }
 
 void THauptfenster::SymbolleistenSchreiben()

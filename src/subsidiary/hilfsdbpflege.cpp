@@ -3,7 +3,9 @@
 #include "platform/dialogs.h"
 #include "platform/guard.h"
 #include "settings/locale.h"
+#include "subsidiary/adressformular.h"
 #include "subsidiary/hilfsdbdatei.h"
+#include "subsidiary/hilfsdbformular.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -21,7 +23,7 @@ THilfsDBPflegeformular* HilfsDBPflegeformular = nullptr;
 
 Pflegeeditoren& PflegeeditorenStandard()
 {
-    static Pflegeeditoren editoren;
+    static Pflegeeditoren editoren{AdresseImFormularBearbeiten, EintragImFormularBearbeiten};
     return editoren;
 }
 

@@ -17,6 +17,7 @@
 #include "support/pdftext.h"
 #include "support/testutil.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QPrinter>
 #include <QPushButton>
@@ -43,6 +44,7 @@ protected:
         Einstellungsspeicher::SetzeDatei(ordner_ + QStringLiteral("settings.ini"));
         optionen_ = std::make_unique<TOptionen>();
         Optionen = optionen_.get();
+        Optionen->TippdesTages->setChecked(false);  // no tip window in front of the tests
         Optionen->EinstellungenSchreiben();
         SammlungSchreiben();
         fenster_ = std::make_unique<THauptfenster>(QStringList{ordner_ + QStringLiteral("s.swd")});

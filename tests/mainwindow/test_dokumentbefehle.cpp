@@ -114,6 +114,7 @@ protected:
         Optionen->AutoSaveEnd->setChecked(false);
         Optionen->AutoSave->setChecked(false);
         Optionen->GraphikKopierenAufforderung->setChecked(true);
+        Optionen->TippdesTages->setChecked(false);  // no tip window in front of the tests
         Optionen->EinstellungenSchreiben();
     }
     void TearDown() override

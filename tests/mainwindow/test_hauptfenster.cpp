@@ -96,6 +96,7 @@ protected:
         Programmeinstellungen = Einstellungswerte{};
         optionen_ = std::make_unique<TOptionen>();
         Optionen = optionen_.get();
+        Optionen->TippdesTages->setChecked(false);  // no tip window in front of the tests
         // Every value in the store, so single ones can be changed below.
         Optionen->EinstellungenSchreiben();
     }

@@ -1,0 +1,252 @@
+// The main window's commands that open the small dialogs, the lookup-list
+// maintenance, the template categories, help, web pages and mail, driven
+// through the window's own menu items.
+#include "mainwindow/dialoge/katzuf.h"
+#include "mainwindow/dialoge/tippform.h"
+#include "mainwindow/dialoge/dialogueber.h"
+#include "mainwindow/hauptfenster.h"
+#include "model/dokument.h"
+#include "platform/dialogs.h"
+#include "platform/paths.h"
+#include "platform/shell.h"
+#include "settings/einstellungswerte.h"
+#include "settings/optionen.h"
+#include "settings/settingsstore.h"
+#include "storage/datei.h"
+#include "subsidiary/hilfsdbdatei.h"
+#include "subsidiary/hilfsdbpflege.h"
+#include "support/testutil.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+void DokumentLeeren()
+{
+    ArtikelFreigeben(Artikelliste);
+    Artikelliste = nullptr;
+    Artikelanzahl = 0;
+    Kategorien.clear();
+    Vorlagekategorien.clear();
+    FehlendeVorlagekategorien.clear();
+}
+
+class Fensterbefehle : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ordner_ = dir_.path() + "/";
+        vorher_ = Programmverzeichnis;
+        SetProgramFolder(ordner_);
+        TAddressLists a;
+        THilfsDBLists w;
+        StandardAdresslisten(a);
+        StandardWertelisten(w);
+        HilfsDBDateiSchreiben(HilfsDBStandarddatei(), a, w);
+        DokumentLeeren();
+        Einstellungsspeicher::SetzeDatei(ordner_ + "settings.ini");
+        Programmeinstellungen = Einstellungswerte{};
+        optionen_ = std::make_unique<TOptionen>();
+        Optionen = optionen_.get();
+        Optionen->TippdesTages->setChecked(false);  // no tip window in front of the tests
+        Optionen->AnfrageProgrammEnde->setChecked(false);
+        Optionen->AutoSaveEnd->setChecked(false);
+        Optionen->EinstellungenSchreiben();
+        // A small collection on disk, opened from the command line.
+        auto k = std::make_unique<TKategorie>();
+        k->Name = "Locomotives";
+        k->Kurzname = "Loco";
+        Kategorien.push_back(std::move(k));
+        Artikelliste = new TDaten;
+        Artikelliste->Nummer = "43001";
+        Artikelanzahl = 1;
+        Dokumentzustand z;
+        StandardSpalten(z.Spaltenliste);
+        z.AktuelleKategorie = 1;
+        WriteFileBytes(ordner_ + "s.swd", DateiDaten(z, nullptr, 250, {}));
+        DokumentLeeren();
+        fenster_ = std::make_unique<THauptfenster>(QStringList{ordner_ + "s.swd"});
+        fenster_->HilfsDBWartezeit = [](int) {};
+        fenster_->FormActivate();
+    }
+    void TearDown() override
+    {
+        if (fenster_) {
+            fenster_->SetzeGeaendert(false);
+            fenster_->close();
+        }
+        fenster_.reset();
+        Optionen = nullptr;
+        optionen_.reset();
+        DokumentLeeren();
+        Einstellungsspeicher::SetzeDatei(QString());
+        SetProgramFolder(QString());
+        Programmverzeichnis = vorher_;
+        ProgrammverzeichnisGross = vorher_;
+    }
+    QAction* Aktion(const char* name) { return fenster_->findChild<QAction*>(QLatin1String(name)); }
+
+    QTemporaryDir dir_;
+    QString ordner_, vorher_;
+    std::unique_ptr<TOptionen> optionen_;
+    std::unique_ptr<THauptfenster> fenster_;
+};
+
+std::unique_ptr<TKategorie> Kat(const char* name)
+{
+    auto k = std::make_unique<TKategorie>();
+    k->Name = name;
+    return k;
+}
+
+}  // namespace
+
+TEST_F(Fensterbefehle, TipOfTheDayKeepsItsSwitchAndPlace)
+{
+    WriteFileBytes(ordner_ + "tips.swb", "[Tips]\n1=eins\n2=zwei\n");
+    LetzterTipp = 0;
+    QTimer::singleShot(0, [&] {
+        ASSERT_NE(Tippform, nullptr);
+        EXPECT_TRUE(Tippform->NoMoreTipps->isChecked());  // switched off in the settings
+        QTest::mouseClick(Tippform->NoMoreTipps, Qt::LeftButton);
+        QTest::mouseClick(Tippform->Ok, Qt::LeftButton);
+    });
+    Aktion("MenuExtrasTipp")->trigger();
+    EXPECT_TRUE(Programmeinstellungen.TippdesTages);
+    EXPECT_TRUE(Optionen->TippdesTages->isChecked());
+    EXPECT_EQ(LetzterTipp, 1);
+}
+
+TEST_F(Fensterbefehle, MissingTemplateCategoriesAreOfferedAndAdded)
+{
+    Vorlagekategorien.clear();
+    for (const char* n : {"A", "B", "C", "D"})
+        Vorlagekategorien.push_back(Kat(n));
+    Kategorien.clear();
+    Kategorien.push_back(Kat("A"));
+    Kategorien.push_back(Kat("C"));
+    fenster_->NeueKategorienPruefen();
+    EXPECT_TRUE(Aktion("MenuExtrasKategorienUebernahme")->isVisible());
+    QStringList zeilen;
+    QTimer::singleShot(0, [&] {
+        ASSERT_NE(KatZuf, nullptr);
+        for (int i = 0; i < KatZuf->Liste->count(); ++i)
+            zeilen << KatZuf->Liste->item(i)->text();
+        KatZuf->Liste->setFocus();
+        for (int i : {0, 1}) {
+            KatZuf->Liste->setCurrentRow(i);
+            QTest::keyClick(KatZuf->Liste, Qt::Key_Space);
+        }
+        QTest::mouseClick(KatZuf->BitBtn1, Qt::LeftButton);
+    });
+    Aktion("MenuExtrasKategorienUebernahme")->trigger();
+    EXPECT_EQ(zeilen, (QStringList{"B", "D"}));
+    ASSERT_EQ(Kategorien.size(), 4u);
+    EXPECT_EQ(Kategorien[2]->Name, AnsiString("B"));
+    EXPECT_EQ(Kategorien[3]->Name, AnsiString("D"));
+    EXPECT_EQ(Kategorien[3]->Nummer, 4);
+    EXPECT_TRUE(fenster_->IstGeaendert());
+    EXPECT_FALSE(Aktion("MenuExtrasKategorienUebernahme")->isVisible());
+
+    // closing the dialog adds nothing
+    Kategorien.pop_back();
+    QTimer::singleShot(0, [&] { KatZuf->close(); });
+    Aktion("MenuExtrasKategorienUebernahme")->trigger();
+    EXPECT_EQ(Kategorien.size(), 3u);
+}
+
+TEST_F(Fensterbefehle, LookupListMaintenanceWritesTheFileOnlyOnOk)
+{
+    const QByteArray vorher = ReadFileBytes(HilfsDBStandarddatei());
+    Pflegeeditoren alt = PflegeeditorenStandard();
+    PflegeeditorenStandard().adresse = [](QWidget*, TAddress& a, bool) {
+        a.Anzeigename = "Neuer Hersteller";
+        a.Kuerzel = "neu";
+        return true;
+    };
+    for (const bool ok : {false, true}) {
+        QTimer::singleShot(0, [&] {
+            ASSERT_NE(HilfsDBPflegeformular, nullptr);
+            QTest::mouseClick(HilfsDBPflegeformular->ButtonNeu, Qt::LeftButton);
+            QTest::mouseClick(ok ? HilfsDBPflegeformular->ButtonOK : HilfsDBPflegeformular->ButtonAbbruch, Qt::LeftButton);
+        });
+        Aktion("MenuExtrasHilfsDB")->trigger();
+        EXPECT_EQ(fenster_->Adresslisten.Liste(0).Anzahl(), ok ? 1 : 0);
+        EXPECT_EQ(ReadFileBytes(HilfsDBStandarddatei()) == vorher, !ok);
+    }
+    PflegeeditorenStandard() = alt;
+}
+
+TEST_F(Fensterbefehle, HelpWebAndMailGoToTheDesktopOnlyAsPagesAndMailLinks)
+{
+    QStringList geoeffnet;
+    ScopedShellOpener opener([&](const QString& z) { geoeffnet << z; return true; });
+    ScriptedDialogs boxen;
+    Webadresse = "https://www.example.org/razu";
+    Aktion("MenuHilfeFaqOnline")->trigger();
+    Aktion("MenuOnlineFAQ")->trigger();
+    Aktion("MenuExtrasNewsletter")->trigger();
+    Aktion("MenuHilfeInternet")->trigger();
+    Aktion("MenuHilfeEmailFeedback")->trigger();
+    EXPECT_EQ(geoeffnet, (QStringList{"https://www.example.org/razu/faq-hilfemenu.htm",
+                                      "https://www.example.org/razu/faq-hilfemenu.htm",
+                                      "https://www.example.org/razu/newsletter.php?version=386",
+                                      "https://www.example.org/razu",
+                                      "mailto:feedback@example.org?subject=Feedback%20to%20QX%20Trenvora%203.8.6"}));
+    // a stored address that is no web page is refused with a message
+    geoeffnet.clear();
+    Webadresse = "file:///etc";
+    Aktion("MenuHilfeInternet")->trigger();
+    EXPECT_TRUE(geoeffnet.isEmpty());
+    ASSERT_EQ(boxen.shown().size(), 1u);
+
+    // F1: the help pages beside the program; without them, a message
+    Aktion("MenuHilfeHilfethemen")->trigger();
+    ASSERT_EQ(boxen.shown().size(), 2u);
+    EXPECT_TRUE(boxen.shown()[1].text.startsWith("The help could not be opened"));
+    QDir().mkpath(ordner_ + "help");
+    WriteFileBytes(ordner_ + "help/index.html", "<html></html>");
+    WriteFileBytes(ordner_ + "help/einstellungen.html", "<html></html>");
+    Aktion("MenuHilfeHilfethemen")->trigger();
+    ASSERT_EQ(geoeffnet.size(), 1);
+    EXPECT_TRUE(geoeffnet[0].endsWith("/help/index.html"));
+    // the settings form's help button reaches the same pages
+    ASSERT_TRUE(TOptionen::Hilfeaufruf);
+    TOptionen::Hilfeaufruf(30000);
+    EXPECT_TRUE(geoeffnet.last().endsWith("/help/einstellungen.html"));
+}
+
+TEST_F(Fensterbefehle, AboutBoxOpensAndRemembersItsPlace)
+{
+    Programmeinstellungen.Fensterpositionen.WdObenUeber = -1;
+    QTimer::singleShot(0, [&] {
+        ASSERT_NE(DialogUeber, nullptr);
+        QTest::mouseClick(DialogUeber->UeberOk, Qt::LeftButton);
+    });
+    Aktion("MenuHilfeUeber")->trigger();
+    EXPECT_NE(Programmeinstellungen.Fensterpositionen.WdObenUeber, -1);
+}
+
+TEST_F(Fensterbefehle, DoubleClickOnTheStatusBarsRightEndSaves)
+{
+    const QString datei = ordner_ + "s.swd";
+    QFile::remove(datei);
+    fenster_->show();
+    fenster_->resize(800, 500);
+    QStatusBar* s = fenster_->statusBar();
+    // the left part does nothing
+    fenster_->SetzeGeaendert(true);
+    QTest::mouseDClick(static_cast<QWidget*>(fenster_->Panels[0]), Qt::LeftButton);
+    EXPECT_FALSE(QFile::exists(datei));
+    QTest::mouseDClick(s, Qt::LeftButton, {}, QPoint(s->width() - 5, s->height() / 2));
+    EXPECT_TRUE(QFile::exists(datei));
+    EXPECT_FALSE(fenster_->IstGeaendert());
+}

@@ -97,7 +97,7 @@ const Eintrag Eintraege[] = {
     {Ort::Extras, &A::MenuExtrasFilter, "MenuExtrasFilter", "&Filter...", "Ctrl+I", KeinBild, &THauptfenster::SpeedFilterClick, Abhakbar},
     {Ort::Extras, &A::MenuExtrasWartung, "MenuExtrasWartung", "W&artung überprüfen...", "Ctrl+W", KeinBild, &THauptfenster::MenuExtrasWartungClick, Abhakbar},
     Trenner(Ort::Extras),
-    {Ort::Extras, &A::MenuExtrasOptionen, "MenuExtrasOptionen", "&Einstellungen...", "", KeinBild, nullptr, Normal},
+    {Ort::Extras, &A::MenuExtrasOptionen, "MenuExtrasOptionen", "&Einstellungen...", "", KeinBild, &THauptfenster::MenuExtrasOptionenClick, Normal},
     {Ort::Extras, &A::MenuExtrasHilfsDB, "MenuExtrasHilfsDB", "&Hilfsdatenbanken bearbeiten...", "Ctrl+H", KeinBild, &THauptfenster::MenuExtrasHilfsDBClick, Normal},
     {Ort::Extras, &A::MenuExtrasKategorien, "MenuExtrasKategorien", "&Kategorien definieren...", "Ctrl+K", KeinBild, &THauptfenster::MenuExtrasKategorienClick, Normal},
     {Ort::Extras, &A::MenuExtrasKategorienUebernahme, "MenuExtrasKategorienUebernahme", "&Neue Kategorien übernehmen...", "", KeinBild, &THauptfenster::MenuExtrasKategorienUebernahmeClick, Versteckt},

@@ -14,10 +14,14 @@
 #include "settings/einstellungswerte.h"
 #include "settings/optionen.h"
 #include "subsidiary/hilfsdbpflege.h"
+#include "pictures/bildfenster.h"
+#include "storage/modaldialog.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QListWidget>
+#include <QComboBox>
+#include <QLabel>
 #include <QStatusBar>
 
 void THauptfenster::NeueKategorienPruefen()
@@ -85,4 +89,48 @@ void THauptfenster::StatuszeileDblClick(int x)
     // Only the right end, where panel 4 says "Changed".
     if (x + 73 >= width() && IstGeaendert())
         MenuDateiSpeichernClick();
+}
+
+void THauptfenster::MenuExtrasOptionenClick()
+{
+    if (!Optionen)
+        return;
+    Optionen->WaehrungWechsel = false;
+    DialogAusfuehren(*Optionen);
+    // The form's OK took its controls into the settings values.
+    AutoSpeichernAnwenden();
+    if (Optionen->WaehrungWechsel) {
+        Dateiwaehrung = AnsiString::fromQString(Optionen->WaehrungBox->currentText()).left(4);
+        WaehrungUmrechnen(Optionen->KursNeu, Optionen->KursAlt);
+        Optionen->WaehrungWechsel = false;
+    }
+    StatusBreitenSetzen();
+    SpaltentitelSetzen();
+    DatenAnzeigen();
+}
+
+void THauptfenster::ArtikelbilderZeigen()
+{
+    ZeilenArtikel = AktuellerArtikel();
+    try {
+        const bool zeigen = ZeilenArtikel && Bildfenster1 && Bildfenster2
+                            && Programmeinstellungen.Bildanzeigemodus == Einstellungswerte::Bildanzeige::Immer
+                            && FilterPasst(*ZeilenArtikel);
+        if (zeigen) {
+            const TDaten& a = *ZeilenArtikel;
+            const AnsiString titel = a.Bahngesell + " " + a.Baureihe + " " + a.Kurztext;
+            const QRect r = frameGeometry();
+            Bildfenster1->BildZeigen(a.Bild1, titel, r.top(), r.left(), r.height(), r.width(), nullptr);
+            Bildfenster2->BildZeigen(a.Bild2, titel, r.top(), r.left(), r.height(), r.width(), Bildfenster1);
+        } else {
+            BildfensterSchliessen();
+        }
+        activateWindow();
+        // Only an earlier picture message goes; the sort's mark stays.
+        if (Panels[0]->text() == QLatin1String(TxtBildNichtGefunden))
+            Panels[0]->clear();
+    } catch (const std::exception&) {
+        BildfensterSchliessen();
+        Panels[0]->setText(QLatin1String(TxtBildNichtGefunden));
+    }
 }

@@ -218,6 +218,7 @@ public slots:
     void MenuExtrasTippClick();
     // Small dialogs, lookup lists, help, web and mail (befehle.cpp).
     void MenuExtrasHilfsDBClick();
+    void MenuExtrasOptionenClick();
     void MenuExtrasKategorienUebernahmeClick();
     void MenuHilfeUeberClick();
     void MenuHilfeHilfethemenClick();

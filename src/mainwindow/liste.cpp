@@ -217,12 +217,6 @@ void THauptfenster::DatenbereichColumnMoved(int von, int nach)
     SetzeGeaendert(true);
 }
 
-void THauptfenster::ArtikelbilderZeigen()
-{
-    // The picture windows follow the current row once they exist.
-    AktuellerArtikel();
-}
-
 void THauptfenster::DatenPopUpOeffnenClick()
 {
     // The item sheet comes with the item commands.

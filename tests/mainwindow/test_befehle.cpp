@@ -13,12 +13,15 @@
 #include "settings/optionen.h"
 #include "settings/settingsstore.h"
 #include "storage/datei.h"
+#include "storage/modaldialog.h"
 #include "subsidiary/hilfsdbdatei.h"
 #include "subsidiary/hilfsdbpflege.h"
 #include "support/testutil.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -249,4 +252,30 @@ TEST_F(Fensterbefehle, DoubleClickOnTheStatusBarsRightEndSaves)
     QTest::mouseDClick(s, Qt::LeftButton, {}, QPoint(s->width() - 5, s->height() / 2));
     EXPECT_TRUE(QFile::exists(datei));
     EXPECT_FALSE(fenster_->IstGeaendert());
+}
+
+TEST_F(Fensterbefehle, SettingsCommandAppliesAutoSaveAndConvertsPrices)
+{
+    Artikelliste->Katalogwert = 100.0;
+    Artikelliste->Kaufpreis = 19.99;
+    QString symbol;
+    ScopedDialogausfuehrung s([&](QDialog& d) {
+        auto& o = static_cast<TOptionen&>(d);
+        o.AutoSave->setChecked(true);
+        o.AutoSaveTime->setText("15");
+        QMetaObject::invokeMethod(o.OkBtn, "click");
+        // as the form's check of a changed currency reports it
+        o.WaehrungWechsel = true;
+        o.KursNeu = 1.0;
+        o.KursAlt = 1.95583;
+        symbol = o.WaehrungBox->currentText();
+        return int(mrOk);
+    });
+    Aktion("MenuExtrasOptionen")->trigger();
+    EXPECT_TRUE(fenster_->SpeicherIntervall->isActive());
+    EXPECT_EQ(fenster_->SpeicherIntervall->interval(), 15 * 60000);
+    EXPECT_DOUBLE_EQ(Artikelliste->Katalogwert, 51.13);
+    EXPECT_DOUBLE_EQ(Artikelliste->Kaufpreis, 10.22);
+    EXPECT_EQ(Dateiwaehrung.toQString(), symbol.left(4));
+    EXPECT_TRUE(fenster_->IstGeaendert());
 }

@@ -1,6 +1,7 @@
 // The main window driven as a user would: start-up with a data file on the
 // command line, category switches, cells, headings and status totals.
 
+#include "mainwindow/dialoge/katzuf.h"
 #include "mainwindow/hauptfenster.h"
 #include "aktionsuche.h"
 #include "itemwindows/kategorieeditor.h"
@@ -545,7 +546,20 @@ TEST_F(Hauptfenster, OlderFileIsStandardisedAgainstTheTemplate)
     const QString datei = SammlungSchreiben(QStringLiteral("alt.swd"), 170);
     ScriptedDialogs dialoge;
     dialoge.answer(mrYes);
+    // The document has fewer categories than the template: the missing ones
+    // are offered; closing the dialog adds none.
+    int angeboten = -1;
+    QTimer warten;
+    QObject::connect(&warten, &QTimer::timeout, [&] {
+        if (KatZuf && KatZuf->isVisible()) {
+            angeboten = KatZuf->Liste->count();
+            KatZuf->close();
+        }
+    });
+    warten.start(5);
     THauptfenster& w = Starten({datei});
+    warten.stop();
+    EXPECT_EQ(angeboten, int(Vorlagekategorien.size()) - 3);
     EXPECT_EQ(dialoge.texts(), (QStringList{TxtAlteVersionFrage, TxtAngleichenFertig}));
 
     auto vorlageVon = [](std::string_view name) -> const TKategorie& {
@@ -602,7 +616,13 @@ TEST_F(Hauptfenster, StandardiseCommandAsksFirst)
     }
     ScriptedDialogs dialoge;
     dialoge.answer(mrYes);
+    // the template's missing categories are offered; closing adds none
+    QTimer::singleShot(0, [] {
+        ASSERT_NE(KatZuf, nullptr);
+        KatZuf->close();
+    });
     Aktion(w, "MenuExtrasDatenstruktur")->trigger();
+    EXPECT_EQ(Kategorien.size(), 3u);
     EXPECT_EQ(dialoge.texts().value(1), QString::fromLatin1(TxtAngleichenFertig));
     EXPECT_NE(Kategorien[0]->Spalten, vorher);
     EXPECT_FALSE(w.Dok.Geaendert);

@@ -65,7 +65,7 @@ void THauptfenster::MenuExtrasHilfsDBClick()
 
 void THauptfenster::MenuExtrasTippClick()
 {
-    const bool an = TippDesTagesZeigen(this, LetzterTipp, Programmeinstellungen.TippdesTages);
+    const bool an = TippDesTagesZeigen(this, Programmeinstellungen.LetzterTipp, Programmeinstellungen.TippdesTages);
     Programmeinstellungen.TippdesTages = an;
     if (Optionen)
         Optionen->TippdesTages->setChecked(an);
@@ -73,14 +73,14 @@ void THauptfenster::MenuExtrasTippClick()
 
 void THauptfenster::MenuHilfeUeberClick()
 {
-    UeberDialogZeigen(this, Webadresse, &Programmeinstellungen.Fensterpositionen.WdObenUeber,
+    UeberDialogZeigen(this, Programmeinstellungen.Webadresse, &Programmeinstellungen.Fensterpositionen.WdObenUeber,
                       &Programmeinstellungen.Fensterpositionen.WdLinksUeber);
 }
 
 void THauptfenster::MenuHilfeHilfethemenClick() { HilfeOeffnen(0); }
-void THauptfenster::MenuHilfeInternetClick() { WebseiteOeffnen(Webadresse); }
-void THauptfenster::MenuHilfeFaqOnlineClick() { WebseiteOeffnen(Webadresse + "/faq-hilfemenu.htm"); }
-void THauptfenster::MenuExtrasNewsletterClick() { WebseiteOeffnen(Webadresse + "/newsletter.php?version=386"); }
+void THauptfenster::MenuHilfeInternetClick() { WebseiteOeffnen(Programmeinstellungen.Webadresse); }
+void THauptfenster::MenuHilfeFaqOnlineClick() { WebseiteOeffnen(Programmeinstellungen.Webadresse + "/faq-hilfemenu.htm"); }
+void THauptfenster::MenuExtrasNewsletterClick() { WebseiteOeffnen(Programmeinstellungen.Webadresse + "/newsletter.php?version=386"); }
 void THauptfenster::MenuHilfeEmailFeedbackClick() { MailOeffnen(TxtBetreffFeedback); }
 void THauptfenster::MenuHilfeEmailVerbesserungClick() { MailOeffnen(TxtBetreffVerbesserung); }
 

@@ -115,7 +115,7 @@ std::unique_ptr<TKategorie> Kat(const char* name)
 TEST_F(Fensterbefehle, TipOfTheDayKeepsItsSwitchAndPlace)
 {
     WriteFileBytes(ordner_ + "tips.swb", "[Tips]\n1=eins\n2=zwei\n");
-    LetzterTipp = 0;
+    Programmeinstellungen.LetzterTipp = 0;
     QTimer::singleShot(0, [&] {
         ASSERT_NE(Tippform, nullptr);
         EXPECT_TRUE(Tippform->NoMoreTipps->isChecked());  // switched off in the settings
@@ -125,7 +125,7 @@ TEST_F(Fensterbefehle, TipOfTheDayKeepsItsSwitchAndPlace)
     Aktion("MenuExtrasTipp")->trigger();
     EXPECT_TRUE(Programmeinstellungen.TippdesTages);
     EXPECT_TRUE(Optionen->TippdesTages->isChecked());
-    EXPECT_EQ(LetzterTipp, 1);
+    EXPECT_EQ(Programmeinstellungen.LetzterTipp, 1);
 }
 
 TEST_F(Fensterbefehle, MissingTemplateCategoriesAreOfferedAndAdded)
@@ -193,7 +193,7 @@ TEST_F(Fensterbefehle, HelpWebAndMailGoToTheDesktopOnlyAsPagesAndMailLinks)
     QStringList geoeffnet;
     ScopedShellOpener opener([&](const QString& z) { geoeffnet << z; return true; });
     ScriptedDialogs boxen;
-    Webadresse = "https://www.example.org/razu";
+    Programmeinstellungen.Webadresse = "https://www.example.org/razu";
     Aktion("MenuHilfeFaqOnline")->trigger();
     Aktion("MenuOnlineFAQ")->trigger();
     Aktion("MenuExtrasNewsletter")->trigger();
@@ -206,7 +206,7 @@ TEST_F(Fensterbefehle, HelpWebAndMailGoToTheDesktopOnlyAsPagesAndMailLinks)
                                       "mailto:feedback@example.org?subject=Feedback%20to%20QX%20Trenvora%203.8.6"}));
     // a stored address that is no web page is refused with a message
     geoeffnet.clear();
-    Webadresse = "file:///etc";
+    Programmeinstellungen.Webadresse = "file:///etc";
     Aktion("MenuHilfeInternet")->trigger();
     EXPECT_TRUE(geoeffnet.isEmpty());
     ASSERT_EQ(boxen.shown().size(), 1u);

@@ -217,7 +217,3 @@ void THauptfenster::DatenbereichColumnMoved(int von, int nach)
     SetzeGeaendert(true);
 }
 
-void THauptfenster::DatenPopUpOeffnenClick()
-{
-    // The item sheet comes with the item commands.
-}

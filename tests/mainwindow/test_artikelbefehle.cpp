@@ -1,7 +1,9 @@
 // The item commands and the private clipboard through the real main window:
 // the entry window and the price dialog are answered through their widgets.
 
+#include "itemwindows/ansicht.h"
 #include "itemwindows/bildsuche.h"
+#include "pictures/bildfenster.h"
 #include "itemwindows/eingabefenster.h"
 #include "mainwindow/artikelbefehle.h"
 #include "mainwindow/dialoge/preisfenster.h"
@@ -637,5 +639,39 @@ TEST_F(Artikelbefehle, ChangeIntoAnotherCategoryMovesTheViewAlongAndCancelMovesI
     EXPECT_EQ(Suchen("Lok V 100")->Kategorienummer, 3);
     EXPECT_EQ(w->Dok.AktuelleKategorie, 3);
     EXPECT_FALSE(w->Dok.Geaendert);
+}
+}  // namespace
+
+namespace {
+TEST_F(Artikelbefehle, ViewerWalksTheShownItemsAndEndsAfterTheLast)
+{
+    // Category 1: "Lok BR 01" and "Lok V 100"; the others are not shown.
+    w->ZeigeArtikel(w->Modell->Artikel(0));
+    const ArtikelHandle erster = w->AktuellerArtikel();
+    QStringList gesehen;
+    auto weiter = [&](bool vor) {
+        return [&, vor](QDialog& d) {
+            auto* s = qobject_cast<TAnsicht*>(&d);
+            ASSERT_NE(s, nullptr);
+            EXPECT_TRUE(s->NurAnsicht);
+            EXPECT_FALSE(s->Abbruch->isVisible());
+            gesehen << s->windowTitle();
+            (vor ? s->Next : s->Prev)->click();
+        };
+    };
+    schritte = {weiter(true), weiter(false), weiter(true), weiter(true)};
+    w->Aktionen.MenuAnsichtArtikelOeffnen->trigger();
+    EXPECT_EQ(gezeigt, 4);
+    ASSERT_EQ(gesehen.size(), 4);
+    EXPECT_TRUE(gesehen[0].contains(erster->Kurztext.toQString())) << gesehen[0].toStdString();
+    EXPECT_NE(gesehen[1], gesehen[0]);
+    EXPECT_EQ(gesehen[2], gesehen[0]);
+    EXPECT_EQ(gesehen[3], gesehen[1]);
+    for (const QString& t : gesehen)
+        EXPECT_FALSE(t.contains("Wagen Gbs"));
+    EXPECT_EQ(Ansicht, nullptr);
+    // The picture windows belong to the main window again.
+    ASSERT_NE(Bildfenster1, nullptr);
+    EXPECT_EQ(Bildfenster1->parent(), w.get());
 }
 }  // namespace

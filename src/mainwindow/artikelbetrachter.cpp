@@ -1,0 +1,69 @@
+// The item sheet as a viewer: next and previous walk the items of the view;
+// while it is open the picture windows belong to the sheet.
+
+#include "mainwindow/hauptfenster.h"
+
+#include "itemwindows/ansicht.h"
+#include "mainwindow/artikelbefehle.h"
+#include "model/dokument.h"
+#include "pictures/bildfenster.h"
+#include "settings/einstellungswerte.h"
+#include "storage/modaldialog.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QPushButton>
+
+namespace {
+Ansichteinstellungen AnsichteinstellungenAusWerten(const TAddressLists& adressen, const THilfsDBLists& listen)
+{
+    Ansichteinstellungen e;
+    const Einstellungswerte& w = Programmeinstellungen;
+    e.Texte.Metrisch = w.LaengenMetrisch;
+    e.Texte.Sammlerkatalog = w.Sammlerkatalog;
+    e.Texte.BahnenEuropa = !w.BahnenAmerikanisch;
+    e.Texte.Hilfslisten = &listen;
+    e.Texte.Adresslisten = &adressen;
+    e.Texte.Beschriftung = AnsichtBeschriftungAusSprachdatei();
+    e.BilderBeimAnzeigen = w.Bildanzeigemodus != Einstellungswerte::Bildanzeige::Manuell;
+    return e;
+}
+}  // namespace
+
+void THauptfenster::DatenPopUpOeffnenClick()
+{
+    ArtikelHandle a = AktuellerArtikel();
+    if (!a)
+        return;
+    TAnsicht sheet(this, AnsichteinstellungenAusWerten(Adresslisten, HilfsDBListen));
+    Ansicht = &sheet;
+    while (a) {
+        ZeigeArtikel(a);
+        sheet.Kategorienummer = a->Kategorienummer;
+        sheet.Next->show();
+        sheet.Prev->show();
+        sheet.Bildpfad1 = a->Bild1;
+        sheet.Bildpfad2 = a->Bild2;
+        BildfensterpaarErzeugen(&sheet);
+        sheet.AnsichtFuellen(*a, &Adresslisten, &HilfsDBListen);
+        sheet.ButtonDruckenMitBild->show();
+        sheet.ButtonDruckenOhneBild->show();
+        sheet.Abbruch->hide();
+        sheet.AnsichtMenuDatei->setEnabled(true);
+        sheet.NurAnsicht = true;
+        sheet.NaechsterGewuenscht = false;
+        sheet.VorherigerGewuenscht = false;
+        DialogAusfuehren(sheet);
+        BildfensterpaarErzeugen(this);
+        if (Programmeinstellungen.Bildanzeigemodus == Einstellungswerte::Bildanzeige::Immer)
+            ArtikelbilderZeigen();
+        else
+            BildfensterSchliessen();
+        if (!sheet.NaechsterGewuenscht && !sheet.VorherigerGewuenscht)
+            break;
+        const bool vor = sheet.NaechsterGewuenscht;
+        a = NaechsterPassender(vor ? a->AnzeigeNachfolger() : a->AnzeigeVorgaenger(), vor,
+                               [this](const TDaten& x) { return IstZeile(x); });
+    }
+    Ansicht = nullptr;
+}

@@ -19,7 +19,6 @@ const Blattpaar& Ansichtblatt::Paar(std::string_view name) const
     return it == Paare.end() ? leer : it->second;
 }
 
-AnsiString AnsichtGeld(double betrag) { return Geldtext(betrag); }
 
 std::function<AnsiString(std::string_view, const AnsiString&)> AnsichtBeschriftungAusSprachdatei()
 {
@@ -145,13 +144,13 @@ Ansichtblatt AnsichtBlattFuellen(const TDaten& a, const TKategorie& k, const Ans
 
     const bool stueck = an(fsStueck);
     text("AnzStueck", "Anzahl:", FormatAnsi("%d", {a.Stueck}), fsStueck);
-    text("AnzPreis", "Katalogwert:", AnsichtGeld(a.Katalogwert), fsKatalogwert);
-    paar("AnzGesamtPreis", "Gesamtpreis:", AnsichtGeld(a.Stueck * a.Katalogwert), an(fsKatalogwert) && stueck,
+    text("AnzPreis", "Katalogwert:", Geldtext(a.Katalogwert), fsKatalogwert);
+    paar("AnzGesamtPreis", "Gesamtpreis:", Geldtext(a.Stueck * a.Katalogwert), an(fsKatalogwert) && stueck,
          "AnzGesamtpreisT");
-    text("AnzSchaetzwert", "Schätzwert:", AnsichtGeld(a.Schaetzwert), fsSchaetzwert);
-    paar("AnzSchaetzwertGes", "Schätzwert ges.:", AnsichtGeld(a.Stueck * a.Schaetzwert), an(fsSchaetzwert) && stueck);
-    text("AnzKaufpreis", "Kaufpreis:", AnsichtGeld(a.Kaufpreis), fsKaufpreis);
-    paar("AnzKaufpreisGes", "Kaufpreis gesamt:", AnsichtGeld(a.Stueck * a.Kaufpreis), an(fsKaufpreis) && stueck);
+    text("AnzSchaetzwert", "Schätzwert:", Geldtext(a.Schaetzwert), fsSchaetzwert);
+    paar("AnzSchaetzwertGes", "Schätzwert ges.:", Geldtext(a.Stueck * a.Schaetzwert), an(fsSchaetzwert) && stueck);
+    text("AnzKaufpreis", "Kaufpreis:", Geldtext(a.Kaufpreis), fsKaufpreis);
+    paar("AnzKaufpreisGes", "Kaufpreis gesamt:", Geldtext(a.Stueck * a.Kaufpreis), an(fsKaufpreis) && stueck);
     AnsiString steigerung = "---";
     if (a.Kaufpreis > 0)
         steigerung = FormatAnsi("%.2n %%", {(a.Katalogwert - a.Kaufpreis) / a.Kaufpreis * 100.0});

@@ -54,5 +54,3 @@ std::function<AnsiString(std::string_view, const AnsiString&)> AnsichtBeschriftu
 
 Ansichtblatt AnsichtBlattFuellen(const TDaten& artikel, const TKategorie& kategorie, const Ansichtoptionen& o);
 
-// Money in the document's pattern and currency.
-AnsiString AnsichtGeld(double betrag);

@@ -49,6 +49,19 @@ Adressanzeige& AdressanzeigeStandard()
     return anzeige;
 }
 
+Ansichteinstellungen AnsichteinstellungenAusProgramm()
+{
+    Ansichteinstellungen e;
+    const Einstellungswerte& w = Programmeinstellungen;
+    e.Texte.Metrisch = w.LaengenMetrisch;
+    e.Texte.Sammlerkatalog = w.Sammlerkatalog;
+    e.Texte.BahnenEuropa = !w.BahnenAmerikanisch;
+    e.Texte.Beschriftung = AnsichtBeschriftungAusSprachdatei();
+    e.BilderBeimAnzeigen = w.Bildanzeigemodus != Einstellungswerte::Bildanzeige::Manuell;
+    e.Slideshow = w.Slideshow;
+    return e;
+}
+
 namespace {
 
 // One label/value pair of a panel. Two pairs in one row share it (links/rechts).

@@ -31,6 +31,8 @@ struct Ansichteinstellungen {
     std::int32_t* WdLinksAnzeige = nullptr;  // remembered place of the sheet
     std::int32_t* WdObenAnzeige = nullptr;
 };
+// From the program's settings values; lists are given at the fill.
+Ansichteinstellungen AnsichteinstellungenAusProgramm();
 
 // Shows an address read-only (the address form); set by the program, tests
 // replace it.

@@ -3,17 +3,19 @@
 #include "itemwindows/bildsuche.h"
 #include "itemwindows/datumswahl.h"
 #include "itemwindows/eingabewerte.h"
-#include "itemwindows/notizeditor.h"
+#include "itemwindows/ansicht.h"
 #include "model/dokument.h"
 #include "model/feldcodes.h"
 #include "model/texte.h"
 #include "platform/dialogs.h"
 #include "platform/fokus.h"
 #include "platform/format.h"
+#include "pictures/bildfenster.h"
 #include "platform/guard.h"
 #include "settings/locale.h"
 #include "settings/optionen.h"
 #include "settings/updown.h"
+#include "storage/modaldialog.h"
 #include "subsidiary/adressen.h"
 #include "subsidiary/adressformular.h"
 #include "subsidiary/hilfsdb.h"
@@ -31,6 +33,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -1512,15 +1515,41 @@ void TFensterEingabeFenster::BildOeffnen(int n)
     feld->setText(imBilderordner ? gewaehlt.fileName() : QDir::toNativeSeparators(gewaehlt.absoluteFilePath()));
 }
 
+void TFensterEingabeFenster::AnsichtBefuellen(TAnsicht& ansicht)
+{
+    ansicht.AnsichtFuellen(*Eingabeartikel, Adresslisten, HilfsDBListen);
+}
+
 void TFensterEingabeFenster::EingabeTextButtonClick()
 {
     if (!Eingabeartikel)
         return;
     EingabenUebernehmen();
-    TNotizeditor editor(this);
-    editor.NotizAnzeigen(*Eingabeartikel);
-    if (editor.exec() == QDialog::Accepted)
-        Eingabeartikel->NotizAnlegen()->Text = editor.Notiz();
+    // The item sheet in its notes mode, showing what has been typed so far.
+    Ansichteinstellungen e = AnsichteinstellungenAusProgramm();
+    e.Texte.Metrisch = !Einstellungen.laengenAmerika;
+    e.Texte.Sammlerkatalog = Einstellungen.sammlerkatalog;
+    e.Texte.BahnenEuropa = Einstellungen.bahnenEuropa;
+    TAnsicht blatt(this, e);
+    TAnsicht* const vorher = Ansicht;
+    Ansicht = &blatt;
+    blatt.Bildpfad1 = AnsiString::fromQString(Edit("EingabeBild1")->text());
+    blatt.Bildpfad2 = AnsiString::fromQString(Edit("EingabeBild2")->text());
+    blatt.Kategorienummer = GewaehlteKategorie;
+    AnsichtBefuellen(blatt);
+    blatt.AnsichtText->setReadOnly(false);
+    blatt.AnsichtText->setPlainText(Eingabeartikel->Notiz() ? Eingabeartikel->Notiz()->Text.toQString() : QString());
+    blatt.NurAnsicht = false;
+    const bool bild2WarOffen = Bildfenster2 && Bildfenster2->isVisible();
+    const int ergebnis = DialogAusfuehren(blatt);
+    if (ergebnis == mrOk)
+        Eingabeartikel->NotizAnlegen()->Text = blatt.Notiztext();
+    // The picture windows the sheet opened go with it.
+    if (Bildfenster1)
+        Bildfenster1->close();
+    if (Bildfenster2 && !bild2WarOffen)
+        Bildfenster2->close();
+    Ansicht = vorher;
 }
 
 void TFensterEingabeFenster::KategoriewahlChange()

@@ -46,6 +46,7 @@ class QTimer;
 class QToolButton;
 class TAddressLists;
 class THilfsDBLists;
+class TAnsicht;
 class TBildsuche;
 class TUpDown;
 
@@ -130,6 +131,8 @@ public:
     void KategorieFelderSetzen();
     void TypListeLaden(bool beimZeigen = false);
     void SuchfelderGrauSetzen();
+    // Fills the item sheet from the working copy with the window's lists.
+    void AnsichtBefuellen(TAnsicht& ansicht);
     Suchoptionen SuchoptionenLesen() const;
 
     // Running online lookups started by this window.

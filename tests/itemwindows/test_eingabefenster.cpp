@@ -1,10 +1,13 @@
 // The entry window driven through its real controls in each mode.
 #include "eingabefixture.h"
 
+#include "itemwindows/ansicht.h"
 #include "itemwindows/bildsuche.h"
 #include "itemwindows/eingabewerte.h"
+#include "pictures/bildfenster.h"
 #include "platform/inifile.h"
 #include "settings/locale.h"
+#include "settings/einstellungswerte.h"
 #include "settings/optionen.h"
 #include "subsidiary/adressformular.h"
 #include "subsidiary/hilfsdbformular.h"
@@ -12,6 +15,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -20,6 +24,7 @@
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QDir>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QTest>
 #include <QToolButton>
@@ -596,30 +601,96 @@ TEST_F(Eingabefenster, OnlineBibliothekMeldetSichZurueck)
     f.Zeigen();
 }
 
-TEST_F(Eingabefenster, NotizenNurMitOkUndNurMitDemFenster)
+// Notes are written in the item sheet, which shows the values typed so far.
+// The sheet's OK takes the notes into the working copy, its Cancel does not;
+// they reach the item only with the entry window's OK.
+TEST_F(Eingabefenster, NotizenImArtikelblattNurMitOkUndNurMitDemFenster)
 {
-    TDaten artikel;
-    artikel.NotizAnlegen()->Text = "vorher";
-    TFensterEingabeFenster f(nullptr, adressen, listen, einstellungen);
-    f.ModusSetzen(Eingabemodus::Aendern, 1);
-    f.ArtikelLaden(artikel);
-    Waehrend([&] {
+    // Pictures shown with the sheet, in picture windows of the main window's pair.
+    QTemporaryDir dir;
+    const QString altesBildverzeichnis = Bilderverzeichnis;
+    const auto alteBildanzeige = Programmeinstellungen.Bildanzeigemodus;
+    Bilderverzeichnis = dir.path() + QLatin1Char('/');
+    Programmeinstellungen.Bildanzeigemodus = Einstellungswerte::Bildanzeige::Automatisch;
+    for (const char* name : {"eins.bmp", "zwei.bmp"}) {
+        QImage b(40, 30, QImage::Format_RGB32);
+        b.fill(Qt::green);
+        ASSERT_TRUE(b.save(dir.filePath(QLatin1String(name))));
+    }
+    BildfensterpaarErzeugen(nullptr);
+    for (const bool fensterOk : {true, false}) {
+        SCOPED_TRACE(fensterOk ? "entry window OK" : "entry window cancelled");
+        TDaten artikel;
+        artikel.Kategorienummer = 1;
+        artikel.Kurztext = "Alt";
+        artikel.Bild2 = "zwei.bmp";
+        artikel.NotizAnlegen()->Text = "vorher\r\nzweite";
         Waehrend([&] {
-            auto* editor = QApplication::activeModalWidget();
-            ASSERT_NE(editor, nullptr);
-            auto* text = editor->findChild<QPlainTextEdit*>(QStringLiteral("AnsichtText"));
-            ASSERT_NE(text, nullptr);
-            EXPECT_EQ(text->toPlainText(), QStringLiteral("vorher"));
-            text->setPlainText(QStringLiteral("neu\nzweite Zeile"));
-            klicke(editor->findChild<QPushButton*>(QStringLiteral("NotizOk")));
+            auto* f = qobject_cast<TFensterEingabeFenster*>(QApplication::activeModalWidget());
+            ASSERT_NE(f, nullptr);
+            tippe(f->Edit("EingabeBeschreibung"), QStringLiteral("Neu getippt"));
+            f->Edit("EingabeBild1")->setText(QStringLiteral("eins.bmp"));
+            auto blatt = [] {
+                auto* s = qobject_cast<TAnsicht*>(QApplication::activeModalWidget());
+                EXPECT_NE(s, nullptr);
+                return s;
+            };
+            // The sheet cancelled: the notes stay as they were.
+            Waehrend([&] {
+                TAnsicht* s = blatt();
+                ASSERT_NE(s, nullptr);
+                EXPECT_EQ(Ansicht, s);
+                EXPECT_FALSE(s->NurAnsicht);
+                EXPECT_EQ(s->windowTitle(), QStringLiteral("Neu getippt"));  // the working copy, not the item
+                EXPECT_EQ(s->Bildpfad1, AnsiString("eins.bmp"));
+                EXPECT_EQ(s->Bildpfad2, AnsiString("zwei.bmp"));
+                EXPECT_TRUE(Bildfenster1->isVisible());
+                EXPECT_TRUE(Bildfenster2->isVisible());
+                EXPECT_EQ(s->Kategorienummer, 1);
+                EXPECT_TRUE(s->Abbruch->isVisible());
+                EXPECT_FALSE(s->Next->isVisible());
+                EXPECT_FALSE(s->ButtonDruckenMitBild->isVisible());
+                EXPECT_EQ(s->AnsichtText->toPlainText(), QStringLiteral("vorher\nzweite"));
+                s->AnsichtText->setFocus();
+                QTest::keyClicks(s->AnsichtText, QStringLiteral("weg"));
+                klicke(s->Abbruch);
+            });
+            klicke(f->EingabeTextButton);
+            EXPECT_EQ(Ansicht, nullptr);
+            EXPECT_FALSE(Bildfenster1->isVisible());  // the sheet's pictures went with it
+            EXPECT_FALSE(Bildfenster2->isVisible());
+            EXPECT_EQ(f->Eingabeartikel->Notiz()->Text, "vorher\r\nzweite");
+            // Typed into the sheet's notes box: Enter and Tab are text there.
+            Waehrend([&] {
+                TAnsicht* s = blatt();
+                ASSERT_NE(s, nullptr);
+                ASSERT_FALSE(s->AnsichtText->isReadOnly());
+                s->AnsichtText->setFocus();
+                s->AnsichtText->moveCursor(QTextCursor::End);
+                QTest::keyClick(s->AnsichtText, Qt::Key_Return);
+                QTest::keyClicks(s->AnsichtText, QStringLiteral("dritte"));
+                QTest::keyClick(s->AnsichtText, Qt::Key_Tab);
+                // a letter beyond ASCII, as a keyboard sends it
+                QKeyEvent ae(QEvent::KeyPress, Qt::Key_Adiaeresis, Qt::NoModifier, QStringLiteral("\u00e4"));
+                QApplication::sendEvent(s->AnsichtText, &ae);
+                QTest::keyClicks(s->AnsichtText, QStringLiteral("x"));
+                EXPECT_TRUE(s->isVisible());
+                klicke(s->Ok);
+            });
+            klicke(f->EingabeTextButton);
+            EXPECT_EQ(f->Eingabeartikel->Notiz()->Text, AnsiString("vorher\r\nzweite\r\ndritte\t\xe4x"));
+            klicke(fensterOk ? f->EingabeOk : f->EingabeAbbruch);
         });
-        klicke(f.EingabeTextButton);
-        EXPECT_EQ(f.Eingabeartikel->Notiz()->Text, "neu\r\nzweite Zeile");
-        klicke(f.EingabeAbbruch);
-    });
-    f.Zeigen();
-    EXPECT_FALSE(f.Bestaetigt);
-    EXPECT_EQ(artikel.Notiz()->Text, "vorher");
+        const Eingabeergebnis r = ArtikelEingeben(nullptr, Eingabemodus::Aendern, artikel, adressen, listen);
+        EXPECT_EQ(r.bestaetigt, fensterOk);
+        ASSERT_NE(artikel.Notiz(), nullptr);
+        EXPECT_EQ(artikel.Notiz()->Text,
+                  fensterOk ? AnsiString("vorher\r\nzweite\r\ndritte\t\xe4x") : AnsiString("vorher\r\nzweite"));
+        EXPECT_EQ(artikel.Kurztext, fensterOk ? AnsiString("Neu getippt") : AnsiString("Alt"));
+    }
+    BildfensterpaarFreigeben();
+    Bilderverzeichnis = altesBildverzeichnis;
+    Programmeinstellungen.Bildanzeigemodus = alteBildanzeige;
 }
 
 TEST_F(Eingabefenster, BildAusDemBilderordnerMitBlossemNamen)

@@ -12,6 +12,11 @@ TDaten::TDaten()
 
 TDaten::~TDaten() = default;
 
+// Beside the data an item holds only its notes and the four links; a member
+// added to TDaten itself instead of Artikeldaten would not be copied.
+static_assert(sizeof(TDaten) == sizeof(Artikeldaten) + sizeof(std::unique_ptr<TText>) + 4 * sizeof(ArtikelHandle),
+              "item data belongs in Artikeldaten");
+
 namespace {
 AnsiString TDaten::* const kZusatz[11] = {
     &TDaten::Zusatz1, &TDaten::Zusatz2, &TDaten::Zusatz3, &TDaten::Zusatz4,
@@ -27,96 +32,7 @@ void TDaten::Zuweisen(const TDaten& q)
 {
     if (&q == this)
         return;
-    Kategorienummer = q.Kategorienummer;
-    Inventarnummer = q.Inventarnummer;
-    Firma = q.Firma;
-    NummerPraefix = q.NummerPraefix;
-    Nummer = q.Nummer;
-    NummerSuffix = q.NummerSuffix;
-    Kinematik = q.Kinematik;
-    Kollnummer = q.Kollnummer;
-    Stueck = q.Stueck;
-    Haendler = q.Haendler;
-    Bahngesell = q.Bahngesell;
-    Baureihe = q.Baureihe;
-    Betriebsnr = q.Betriebsnr;
-    Bahngesell_Ur = q.Bahngesell_Ur;
-    Betriebsnr_Ur = q.Betriebsnr_Ur;
-    Kurztext = q.Kurztext;
-    Art = q.Art;
-    Tendertyp = q.Tendertyp;
-    Pantographentyp = q.Pantographentyp;
-    Farbgebung = q.Farbgebung;
-    Katalogwert = q.Katalogwert;
-    Kaufpreis = q.Kaufpreis;
-    Kaufdatum = q.Kaufdatum;
-    Wartung = q.Wartung;
-    Katalogjahr = q.Katalogjahr;
-    Katalogseite = q.Katalogseite;
-    Lieferbarkeit = q.Lieferbarkeit;
-    LieferbarAb = q.LieferbarAb;
-    LieferbarBis = q.LieferbarBis;
-    Modellart = q.Modellart;
-    Auflage = q.Auflage;
-    Achsfolge = q.Achsfolge;
-    AchsfolgeTender = q.AchsfolgeTender;
-    Laenge = q.Laenge;
-    Breite = q.Breite;
-    Hoehe = q.Hoehe;
-    Gewicht = q.Gewicht;
-    Epoche = q.Epoche;
-    Zugnummer = q.Zugnummer;
-    Aufbewahrungsort = q.Aufbewahrungsort;
-    Digitalschnittstelle = q.Digitalschnittstelle;
-    Digitaldecoder = q.Digitaldecoder;
-    Digitaladresse = q.Digitaladresse;
-    Signalbegriffe = q.Signalbegriffe;
-    Vorsignalbegriffe = q.Vorsignalbegriffe;
-    Bild1 = q.Bild1;
-    Bild2 = q.Bild2;
-    Originalverpackung = q.Originalverpackung;
-    Gealtert = q.Gealtert;
-    IstRauchgenerator = q.IstRauchgenerator;
-    IstIB = q.IstIB;
-    IstSB = q.IstSB;
-    Lichtwechsel = q.Lichtwechsel;
-    Modellzustand = q.Modellzustand;
-    Schaetzwert = q.Schaetzwert;
-    Wappen = q.Wappen;
-    Modellname = q.Modellname;
-    Seriennummer = q.Seriennummer;
-    Innenbeleuchtung = q.Innenbeleuchtung;
-    ErsatzIB = q.ErsatzIB;
-    Schlussbeleuchtung = q.Schlussbeleuchtung;
-    ErsatzSB = q.ErsatzSB;
-    Mittelschleifer = q.Mittelschleifer;
-    Ersatzmotor = q.Ersatzmotor;
-    Haftreifen = q.Haftreifen;
-    AnzahlHaftreifen = q.AnzahlHaftreifen;
-    Kohle = q.Kohle;
-    Kupplung = q.Kupplung;
-    Kupplungsart = q.Kupplungsart;
-    Platine = q.Platine;
-    Gehaeuse = q.Gehaeuse;
-    Fahrgestell = q.Fahrgestell;
-    Bodenplatte = q.Bodenplatte;
-    Gewichte = q.Gewichte;
-    Fenstereinsatz = q.Fenstereinsatz;
-    Kardanwelle = q.Kardanwelle;
-    Getriebe = q.Getriebe;
-    Schneckensatz = q.Schneckensatz;
-    Radsatz = q.Radsatz;
-    RadsatzHaftreifen = q.RadsatzHaftreifen;
-    Drehgestell = q.Drehgestell;
-    Kupplungskammer = q.Kupplungskammer;
-    Stromabnehmer = q.Stromabnehmer;
-    Rauchgenerator = q.Rauchgenerator;
-    Reedkontakt = q.Reedkontakt;
-    Verbesserungen = q.Verbesserungen;
-    for (int i = 1; i <= 11; ++i)
-        Zusatz(i) = q.Zusatz(i);
-    Anlagedatum = q.Anlagedatum;
-    Aenderungsdatum = q.Aenderungsdatum;
+    Artikeldaten::operator=(q);
     if (notiz_ && q.notiz_)
         notiz_->Text = q.notiz_->Text;
 }

@@ -27,40 +27,9 @@ enum Artikelflag : std::uint16_t {
     afLieferbarkeit = 0x0100,
 };
 
-class TDaten {
-public:
-    TDaten();
-    ~TDaten();
-    TDaten(const TDaten&) = delete;
-    TDaten& operator=(const TDaten&) = delete;
-
-    // Copies every data member and both time stamps; no links, not the notes
-    // handle. Notes text is copied only when both items have notes.
-    void Zuweisen(const TDaten& quelle);
-
-    // Flag word for the given format number (model kind bits only below 250).
-    std::uint16_t Artikelflags(int format) const;
-    void SetzeArtikelflags(std::uint16_t flags, int format);
-
-    ArtikelHandle Nachfolger() const { return nachfolger_; }
-    ArtikelHandle Vorgaenger() const { return vorgaenger_; }
-    ArtikelHandle AnzeigeNachfolger() const { return anzeigeNachfolger_; }
-    ArtikelHandle AnzeigeVorgaenger() const { return anzeigeVorgaenger_; }
-    void SetzeNachfolger(ArtikelHandle h) { nachfolger_ = h; }
-    void SetzeVorgaenger(ArtikelHandle h) { vorgaenger_ = h; }
-    void SetzeAnzeigeNachfolger(ArtikelHandle h) { anzeigeNachfolger_ = h; }
-    void SetzeAnzeigeVorgaenger(ArtikelHandle h) { anzeigeVorgaenger_ = h; }
-
-    // Notes of the item, or null. The item owns them.
-    TText* Notiz() const { return notiz_.get(); }
-    // Gives the item a notes object (empty, owned by this item) unless it has one.
-    TText* NotizAnlegen();
-    void SetzeNotiz(std::unique_ptr<TText> notiz);
-    std::unique_ptr<TText> NotizAbgeben();
-
-    AnsiString& Zusatz(int i);  // 1..11
-    const AnsiString& Zusatz(int i) const;
-
+// Everything an item holds as data: what a copy of an item carries. Kept as
+// one aggregate so that copying takes a new member along by itself.
+struct Artikeldaten {
     std::int32_t Kategorienummer = 1;
     AnsiString Inventarnummer;
     AnsiString Firma;
@@ -83,8 +52,8 @@ public:
     AnsiString Farbgebung;
     double Katalogwert = 0.0;
     double Kaufpreis = 0.0;
-    TDateTime Kaufdatum;
-    TDateTime Wartung;
+    TDateTime Kaufdatum{};
+    TDateTime Wartung{};
     AnsiString Katalogjahr;
     AnsiString Katalogseite;
     std::uint8_t Lieferbarkeit = 1;
@@ -148,8 +117,45 @@ public:
     AnsiString Reedkontakt;
     AnsiString Verbesserungen;
     AnsiString Zusatz1, Zusatz2, Zusatz3, Zusatz4, Zusatz5, Zusatz6, Zusatz7, Zusatz8, Zusatz9, Zusatz10, Zusatz11;
-    TDateTime Anlagedatum;
-    TDateTime Aenderungsdatum;
+    TDateTime Anlagedatum{};
+    TDateTime Aenderungsdatum{};
+
+    friend bool operator==(const Artikeldaten&, const Artikeldaten&) = default;
+};
+
+class TDaten : public Artikeldaten {
+public:
+    TDaten();
+    ~TDaten();
+    TDaten(const TDaten&) = delete;
+    TDaten& operator=(const TDaten&) = delete;
+
+    // Copies the data (both time stamps included); no links, not the notes
+    // handle. Notes text is copied only when both items have notes.
+    void Zuweisen(const TDaten& quelle);
+
+    // Flag word for the given format number (model kind bits only below 250).
+    std::uint16_t Artikelflags(int format) const;
+    void SetzeArtikelflags(std::uint16_t flags, int format);
+
+    ArtikelHandle Nachfolger() const { return nachfolger_; }
+    ArtikelHandle Vorgaenger() const { return vorgaenger_; }
+    ArtikelHandle AnzeigeNachfolger() const { return anzeigeNachfolger_; }
+    ArtikelHandle AnzeigeVorgaenger() const { return anzeigeVorgaenger_; }
+    void SetzeNachfolger(ArtikelHandle h) { nachfolger_ = h; }
+    void SetzeVorgaenger(ArtikelHandle h) { vorgaenger_ = h; }
+    void SetzeAnzeigeNachfolger(ArtikelHandle h) { anzeigeNachfolger_ = h; }
+    void SetzeAnzeigeVorgaenger(ArtikelHandle h) { anzeigeVorgaenger_ = h; }
+
+    // Notes of the item, or null. The item owns them.
+    TText* Notiz() const { return notiz_.get(); }
+    // Gives the item a notes object (empty, owned by this item) unless it has one.
+    TText* NotizAnlegen();
+    void SetzeNotiz(std::unique_ptr<TText> notiz);
+    std::unique_ptr<TText> NotizAbgeben();
+
+    AnsiString& Zusatz(int i);  // 1..11
+    const AnsiString& Zusatz(int i) const;
 
 private:
     std::unique_ptr<TText> notiz_;

@@ -47,18 +47,9 @@ void TKategorie::Zuweisen(const TKategorie& q)
 {
     if (&q == this)
         return;
-    Name = q.Name;
-    Kurzname = q.Kurzname;
-    Symboldatei = q.Symboldatei;
-    Buttonerz = q.Buttonerz;
-    Menueaufnahme = q.Menueaufnahme;
-    Kategorieart = q.Kategorieart;
-    Nummer = q.Nummer;
-    Spalten = q.Spalten;
-    Feldschalter = q.Feldschalter;
-    Reserve1 = q.Reserve1;
-    Reserve2 = q.Reserve2;
-    Zusatznamen = q.Zusatznamen;
+    const TKatMarke marke = Marke;
+    *this = q;
+    Marke = marke;
 }
 
 bool TKategorie::ZeigtFeld(std::int32_t code) const

@@ -75,6 +75,14 @@ TEST(Daten, ZuweisenCopiesEveryDataMemberButNoLinks)
     }
     EXPECT_EQ(ziel.Nachfolger(), &a);
     EXPECT_EQ(ziel.AnzeigeVorgaenger(), &b);
+    // Members without a field code go along too, and nothing else differs.
+    quelle.Anlagedatum = 1000.5;
+    quelle.Aenderungsdatum = 2000.75;
+    ziel.Zuweisen(quelle);
+    EXPECT_EQ(ziel.Anlagedatum, 1000.5);
+    EXPECT_EQ(ziel.Aenderungsdatum, 2000.75);
+    EXPECT_TRUE(static_cast<const Artikeldaten&>(ziel) == quelle);
+    EXPECT_FALSE(static_cast<const Artikeldaten&>(TDaten()) == quelle);
 }
 
 TEST(Daten, ZuweisenCopiesNotesOnlyWhenBothHaveThem)

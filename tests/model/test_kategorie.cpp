@@ -33,6 +33,9 @@ TEST(Kategorie, ZuweisenGivesOwnColumnsAndKeepsMarks)
     q.Feldschalter[fsTendertyp] = 0;
     q.Zusatznamen[10] = "Kessel";
     q.Reserve2 = 0;
+    q.Reserve1 = 0;
+    q.Buttonerz = 0;
+    q.Menueaufnahme = 0;
     TKategorie z;
     z.Marke.Setze(47, true);
     z.Zuweisen(q);
@@ -42,6 +45,12 @@ TEST(Kategorie, ZuweisenGivesOwnColumnsAndKeepsMarks)
     EXPECT_EQ(z.Zusatznamen[10], "Kessel");
     EXPECT_EQ(z.Reserve2, 0);
     EXPECT_EQ(z.Nummer, 4);
+    EXPECT_EQ(z.Kurzname, "Dampf");
+    EXPECT_EQ(z.Symboldatei, "ICO\\dampf.bmp");
+    EXPECT_EQ(z.Kategorieart, KatArtLok);
+    EXPECT_EQ(z.Reserve1, 0);
+    EXPECT_EQ(z.Buttonerz, 0);
+    EXPECT_EQ(z.Menueaufnahme, 0);
     EXPECT_TRUE(z.Marke.Hat(47));  // marks are recomputed elsewhere
     z.Spalten[0].Breite = 999;
     EXPECT_EQ(q.Spalten[0].Breite, 30);

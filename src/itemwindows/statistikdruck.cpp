@@ -69,11 +69,8 @@ public:
         }
         regeln_.push_back(y_);
 
-        const int fuss = a_.Schriftgroesse * 2;
-        seite_.SchriftSetzen(a_.Schrift, fuss, false, false);
-        y_ += RundeGerade(fuss * 1.25);
         const int rechts = spalten_.empty() ? seite_.W() : spalten_.back().second;
-        TextRechts(rechts, y_, seite_.Canvas(), AnsiString(Produktname) + " " + Versionstext + ": " + a_.Dateiname);
+        y_ = seite_.Fusszeile(a_.Schrift, a_.Schriftgroesse, rechts, y_, a_.Dateiname);
         RasterZeichnen();
         bericht.Seiten = seite_.Seitennummer();
         seite_.Beenden();
@@ -127,15 +124,7 @@ private:
         Spaltentitel();
     }
 
-    void RasterZeichnen()
-    {
-        for (int y : regeln_)
-            seite_.Linie(0, y, seite_.W(), y);
-        for (std::size_t t = 1; t < spalten_.size(); ++t) {
-            const int x = spalten_[t].first - (spalten_[t].first - spalten_[t - 1].second) / 2;
-            seite_.Linie(x, trennerOben_, x, trennerUnten_);
-        }
-    }
+    void RasterZeichnen() { seite_.Raster(regeln_, spalten_, trennerOben_, trennerUnten_); }
 
     TDruckseite seite_;
     const Statistikdruckauftrag& a_;

@@ -99,12 +99,8 @@ public:
         regeln_.push_back(y_);
         regeln_.push_back(y_ + L_ / 6);
 
-        const int fusshoehe = a_.Schriftgroesse * 2;
-        seite_.SchriftSetzen(a_.Schrift, fusshoehe, false, false);
-        y_ += RundeGerade(fusshoehe * 1.25);
+        y_ = seite_.Fusszeile(a_.Schrift, a_.Schriftgroesse, rechterRand_, y_, a_.Dateiname);
         trennerUnten_ = y_;
-        TextRechts(rechterRand_, y_, seite_.Canvas(),
-                   AnsiString(Produktname) + " " + Versionstext + ": " + a_.Dateiname);
         RasterZeichnen();
         if (a_.Fortschritt)
             a_.Fortschritt(a_.Zeilenzahl, a_.Zeilenzahl);
@@ -207,15 +203,7 @@ private:
         Summenzeile();
     }
 
-    void RasterZeichnen()
-    {
-        for (int y : regeln_)
-            seite_.Linie(0, y, seite_.W(), y);
-        for (std::size_t t = 1; t < spalten_.size(); ++t) {
-            const int x = spalten_[t].first - (spalten_[t].first - spalten_[t - 1].second) / 2;
-            seite_.Linie(x, trennerOben_, x, trennerUnten_);
-        }
-    }
+    void RasterZeichnen() { seite_.Raster(regeln_, spalten_, trennerOben_, trennerUnten_); }
 
     TDruckseite seite_;
     const Listendruckauftrag& a_;

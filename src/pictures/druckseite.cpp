@@ -1,5 +1,8 @@
 #include "pictures/druckseite.h"
 
+#include "model/texte.h"
+#include "pictures/canvastext.h"
+
 #include <QFontMetricsF>
 #include <QPrinter>
 #include <cmath>
@@ -104,4 +107,24 @@ void TDruckseite::StiftSetzen(int breite)
 void TDruckseite::Linie(int x1, int y1, int x2, int y2)
 {
     maler_.drawLine(x1, y1, x2, y2);
+}
+
+void TDruckseite::Raster(const std::vector<int>& regeln, const std::vector<std::pair<int, int>>& spalten, int oben,
+                         int unten)
+{
+    for (int y : regeln)
+        Linie(0, y, w_, y);
+    for (std::size_t t = 1; t < spalten.size(); ++t) {
+        const int x = spalten[t].first - (spalten[t].first - spalten[t - 1].second) / 2;
+        Linie(x, oben, x, unten);
+    }
+}
+
+int TDruckseite::Fusszeile(const QFont& basis, int schriftgroesse, int rechts, int y, const AnsiString& dateiname)
+{
+    const int hoehe = schriftgroesse * 2;
+    SchriftSetzen(basis, hoehe, false, false);
+    y += RundeGerade(hoehe * 1.25);
+    TextRechts(rechts, y, maler_, AnsiString(Produktname) + " " + Versionstext + ": " + dateiname);
+    return y;
 }

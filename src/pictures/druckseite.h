@@ -9,6 +9,8 @@
 
 #include <QFont>
 #include <QPainter>
+#include <utility>
+#include <vector>
 
 class QPrinter;
 
@@ -55,6 +57,15 @@ public:
     // Pen of the given width (0.1 mm) in black.
     void StiftSetzen(int breite);
     void Linie(int x1, int y1, int x2, int y2);
+
+    // The grid of a table printout: a full-width rule at each y of regeln and,
+    // between neighbouring columns (left, right), a separator from oben to unten.
+    void Raster(const std::vector<int>& regeln, const std::vector<std::pair<int, int>>& spalten, int oben,
+                int unten);
+    // The closing line "<program> <version>: <file>", right-aligned at rechts,
+    // in half the line height of a printout of this font size, below y.
+    // Returns the line's y.
+    int Fusszeile(const QFont& basis, int schriftgroesse, int rechts, int y, const AnsiString& dateiname);
 
 private:
     // Mapping and W, H of the current page.

@@ -30,6 +30,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 TAnsicht* Ansicht = nullptr;
 
 namespace {
@@ -100,7 +104,7 @@ constexpr Paarzeile Zeilen[] = {
     {"Panel5", "AnzLaenge", nullptr, "Länge:", 5, 0},
     {"Panel5", "AnzGLaenge", nullptr, "Gesamtlänge:", 6, 0},
     {"Panel5", "ABreite", nullptr, "Breite:", 7, 0},
-    {"Panel5", "AHoehe", nullptr, "Höhe:", 7, 1},
+    {"Panel5", "AHoehe", nullptr, "Höhe:", 8, 0},  // beside the width would widen the panel
     {"Panel4", "AnzGewicht", nullptr, "Gewicht:", 0, 0},
     {"Panel4", "AnzEpoche", nullptr, "Epoche:", 1, 0},
     {"Panel4", "AnzZugnummer", nullptr, "Zugnummer:", 2, 0},
@@ -169,26 +173,41 @@ constexpr Paarzeile Zeilen[] = {
     {"Panel8", "AInventarnummer2", nullptr, "Inventarnummer:", 4, 0},
 };
 
+// Where a panel sits in its page's grid; the design size is its smallest size.
+// Captions take the width their text needs in the sheet's font, so a panel
+// grows with a wider font or a longer translation instead of cutting them.
 struct Panelplatz {
     const char* name;
     int seite;  // 0 general, 1 further, 2 spare parts
-    int x, y, breite, hoehe;
+    int zeile, spalte, zeilen, spalten;
+    int breite, hoehe;
     int wertbreite;  // width of one value label
 };
 constexpr Panelplatz Panels[] = {
-    {"Grunddatenpanel", 0, 0, 6, 433, 107, 110}, {"Panel3", 0, 0, 118, 201, 137, 95},
-    {"Panel5", 0, 208, 118, 233, 137, 120},      {"Panel4", 0, 448, 118, 233, 137, 120},
-    {"Panel9", 1, 0, 6, 313, 251, 170},          {"Panel7", 1, 320, 6, 353, 251, 210},
-    {"Panel6", 2, 0, 6, 201, 251, 90},           {"Panel1", 2, 208, 6, 225, 251, 100},
-    {"Panel8", 2, 440, 120, 241, 137, 230},
+    {"Grunddatenpanel", 0, 0, 0, 1, 2, 433, 107, 110}, {"Panel3", 0, 1, 0, 1, 1, 201, 137, 95},
+    {"Panel5", 0, 1, 1, 1, 1, 233, 137, 120},          {"Panel4", 0, 1, 2, 1, 1, 233, 137, 120},
+    {"Panel9", 1, 0, 0, 1, 1, 313, 251, 170},          {"Panel7", 1, 0, 1, 1, 1, 353, 251, 210},
+    {"Panel6", 2, 0, 0, 2, 1, 201, 251, 90},           {"Panel1", 2, 0, 1, 2, 1, 225, 251, 100},
+    {"Panel8", 2, 1, 2, 1, 1, 241, 137, 230},
 };
 
-QLabel* Bildlabel(QWidget* eltern, const char* panelName, const char* name, int x, int y)
+// A panel is never smaller than in the design, and grows with its texts.
+class Feldpanel : public QFrame {
+public:
+    Feldpanel(QWidget* eltern, QSize entwurf) : QFrame(eltern), entwurf_(entwurf) {}
+    QSize minimumSizeHint() const override { return QFrame::minimumSizeHint().expandedTo(entwurf_); }
+    QSize sizeHint() const override { return QFrame::sizeHint().expandedTo(entwurf_); }
+
+private:
+    QSize entwurf_;
+};
+
+QLabel* Bildlabel(QWidget* eltern, const char* panelName, const char* name)
 {
     auto* panel = new QFrame(eltern);
     panel->setObjectName(QLatin1String(panelName));
     panel->setFrameShape(QFrame::StyledPanel);
-    panel->setGeometry(x, y, 241, 107);
+    panel->setFixedSize(241, 107);
     auto* bild = new QLabel(panel);
     bild->setObjectName(QLatin1String(name));
     bild->setGeometry(1, 1, 239, 104);
@@ -217,36 +236,39 @@ TAnsicht::TAnsicht(QWidget* owner, const Ansichteinstellungen& e) : QDialog(owne
     AnsichtMenuDateiEnde = AnsichtMenuDatei->addAction(QStringLiteral("Ende"));
     AnsichtMenuDateiEnde->setObjectName(QStringLiteral("AnsichtMenuDateiEnde"));
 
-    auto* flaeche = new QWidget(this);
-    flaeche->setFixedSize(702, 534);
     auto* haupt = new QVBoxLayout(this);
-    haupt->setContentsMargins(0, 0, 0, 0);
+    haupt->setContentsMargins(8, 0, 8, 5);
+    haupt->setSpacing(4);
     haupt->setMenuBar(AnsichtMenu);
-    haupt->addWidget(flaeche);
 
-    PageControl1 = new QTabWidget(flaeche);
+    PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    PageControl1->setGeometry(8, 0, 689, 305);
+    haupt->addWidget(PageControl1);
     const char* seitennamen[3][2] = {{"TabAllgemein", "Allgemeine Daten"},
                                      {"TabWeiter", "Weitere Daten"},
                                      {"TabErsatzteilliste", "Ersatzteilliste"}};
     QWidget* seiten[3];
+    QGridLayout* seitenraster[3];
     for (int i = 0; i < 3; ++i) {
         seiten[i] = new QWidget;
         seiten[i]->setObjectName(QLatin1String(seitennamen[i][0]));
         PageControl1->addTab(seiten[i], QString::fromUtf8(seitennamen[i][1]));
+        seitenraster[i] = new QGridLayout(seiten[i]);
+        seitenraster[i]->setContentsMargins(0, 6, 0, 0);
+        seitenraster[i]->setSpacing(7);
     }
     TabAllgemein = seiten[0];
     TabWeiter = seiten[1];
     TabErsatzteilliste = seiten[2];
 
+    // Values keep their design width; captions take what their text needs.
     QHash<QString, QGridLayout*> raster;
     QHash<QString, int> wertbreite;
     for (const Panelplatz& p : Panels) {
-        auto* panel = new QFrame(seiten[p.seite]);
+        auto* panel = new Feldpanel(seiten[p.seite], QSize(p.breite, p.hoehe));
         panel->setObjectName(QLatin1String(p.name));
         panel->setFrameShape(QFrame::StyledPanel);
-        panel->setGeometry(p.x, p.y, p.breite, p.hoehe);
+        seitenraster[p.seite]->addWidget(panel, p.zeile, p.spalte, p.zeilen, p.spalten);
         auto* g = new QGridLayout(panel);
         g->setContentsMargins(4, 2, 4, 2);
         g->setVerticalSpacing(0);
@@ -257,21 +279,32 @@ TAnsicht::TAnsicht(QWidget* owner, const Ansichteinstellungen& e) : QDialog(owne
     for (const Paarzeile& z : Zeilen) {
         QGridLayout* g = raster.value(QLatin1String(z.panel));
         QWidget* panel = g->parentWidget();
+        const QLatin1String wertName(z.wert);
         const bool darueber = QLatin1String(z.panel) == QLatin1String("Panel8");
         auto* wert = new QLabel(panel);
-        wert->setObjectName(QLatin1String(z.wert));
+        wert->setObjectName(wertName);
         wert->setTextFormat(Qt::PlainText);
-        const int breite = wertbreite.value(QLatin1String(z.panel)) / (QLatin1String(z.panel) == QLatin1String("Panel5") && z.zeile == 7 ? 2 : 1);
-        wert->setFixedWidth(QLatin1String(z.wert) == QLatin1String("AnzBahngesellschaft") ? 420 : breite);
-        werte_.insert(QLatin1String(z.wert), wert);
-        const QString titelName = z.titelName ? QLatin1String(z.titelName) : QLatin1String(z.wert) + QLatin1Char('T');
+        werte_.insert(wertName, wert);
+        const QString titelName = z.titelName ? QLatin1String(z.titelName) : wertName + QLatin1Char('T');
         if (titelName.isEmpty()) {
+            // the railway line: the whole row, never wider than the panel
+            wert->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
             g->addWidget(wert, z.zeile, 0, 1, 4);
             continue;
         }
         auto* titel = new QLabel(QString::fromUtf8(z.titel), panel);
         titel->setObjectName(titelName);
-        titel_.insert(QLatin1String(z.wert), titel);
+        titel->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
+        titel_.insert(wertName, titel);
+        if (wertName == QLatin1String("AnzFirma")) {
+            // the manufacturer's name has the rest of its row
+            wert->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+            wert->setMinimumWidth(wertbreite.value(QLatin1String(z.panel)));
+            g->addWidget(titel, z.zeile, 0);
+            g->addWidget(wert, z.zeile, 1, 1, 3);
+            continue;
+        }
+        wert->setFixedWidth(wertbreite.value(QLatin1String(z.panel)));
         if (darueber) {
             g->addWidget(titel, z.zeile, 0);
             g->addWidget(wert, z.zeile + 1, 0);
@@ -296,8 +329,10 @@ TAnsicht::TAnsicht(QWidget* owner, const Ansichteinstellungen& e) : QDialog(owne
     Wert("AnzFirma")->installEventFilter(this);
     Wert("AnzHaendler")->installEventFilter(this);
 
-    AnsichtFirmaBild = Bildlabel(TabAllgemein, "Panel2", "AnsichtFirmaBild", 440, 6);
-    ABild2 = Bildlabel(TabErsatzteilliste, "Panel10", "ABild2", 440, 6);
+    AnsichtFirmaBild = Bildlabel(TabAllgemein, "Panel2", "AnsichtFirmaBild");
+    seitenraster[0]->addWidget(AnsichtFirmaBild->parentWidget(), 0, 2, Qt::AlignLeft | Qt::AlignTop);
+    ABild2 = Bildlabel(TabErsatzteilliste, "Panel10", "ABild2");
+    seitenraster[2]->addWidget(ABild2->parentWidget(), 0, 2, Qt::AlignLeft | Qt::AlignTop);
     for (QWidget* w : {static_cast<QWidget*>(AnsichtFirmaBild), static_cast<QWidget*>(ABild2),
                        AnsichtFirmaBild->parentWidget(), ABild2->parentWidget()})
         w->installEventFilter(this);
@@ -305,51 +340,77 @@ TAnsicht::TAnsicht(QWidget* owner, const Ansichteinstellungen& e) : QDialog(owne
     Anlagedatum = new QLabel(TabAllgemein);
     Anlagedatum->setObjectName(QStringLiteral("Anlagedatum"));
     Anlagedatum->setTextFormat(Qt::PlainText);
-    Anlagedatum->setGeometry(0, 258, 305 + 200, 14);
     QFont klein(QStringLiteral("Arial"));
     klein.setPixelSize(10);
     Anlagedatum->setFont(klein);
+    seitenraster[0]->addWidget(Anlagedatum, 2, 0, 1, 3);
+    for (QGridLayout* g : seitenraster) {
+        g->setColumnStretch(g->columnCount(), 1);
+        g->setRowStretch(g->rowCount(), 1);
+    }
 
-    AnsichtText = new QPlainTextEdit(flaeche);
+    AnsichtText = new QPlainTextEdit(this);
     AnsichtText->setObjectName(QStringLiteral("AnsichtText"));
-    AnsichtText->setGeometry(8, 304, 689, 193);
+    AnsichtText->setFixedHeight(193);
     AnsichtText->setReadOnly(true);
     AnsichtText->setTabChangesFocus(true);
     AnsichtText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    haupt->addWidget(AnsichtText);
 
-    auto knopf = [flaeche](const char* name, const QString& text, int x, int breite = 75) {
-        auto* b = new QPushButton(text, flaeche);
+    // The button row; the print buttons (view mode) and Abbruch (notes mode)
+    // share its left end.
+    auto* knoepfe = new QHBoxLayout;
+    knoepfe->setSpacing(4);
+    haupt->addLayout(knoepfe);
+    // Buttons keep their design width unless their (translated) text needs more.
+    std::vector<std::pair<QWidget*, int>> knopfbreiten;
+    auto knopf = [this, &knopfbreiten](const char* name, const QString& text, int breite = 75) {
+        auto* b = new QPushButton(text, this);
         b->setObjectName(QLatin1String(name));
-        b->setGeometry(x, 504, breite, 25);
+        b->setMinimumHeight(25);
+        knopfbreiten.emplace_back(b, breite);
         b->setAutoDefault(false);
         return b;
     };
-    ButtonDruckenOhneBild = knopf("ButtonDruckenOhneBild", QStringLiteral("o&hne Bild"), 8, 100);
-    ButtonDruckenMitBild = knopf("ButtonDruckenMitBild", QStringLiteral("&mit Bild"), 112, 100);
+    ButtonDruckenOhneBild = knopf("ButtonDruckenOhneBild", QStringLiteral("o&hne Bild"), 100);
+    ButtonDruckenMitBild = knopf("ButtonDruckenMitBild", QStringLiteral("&mit Bild"), 100);
     ButtonDruckenOhneBild->hide();
     ButtonDruckenMitBild->hide();
-    Abbruch = knopf("Abbruch", QStringLiteral("Abbruch"), 32);
-    ZeigeBildText = new QLabel(QStringLiteral("Bilder anzeigen:"), flaeche);
+    Abbruch = knopf("Abbruch", QStringLiteral("Abbruch"));
+    ZeigeBildText = new QLabel(QStringLiteral("Bilder anzeigen:"), this);
     ZeigeBildText->setObjectName(QStringLiteral("ZeigeBildText"));
-    ZeigeBildText->setGeometry(218, 508, 90, 16);
-    auto umschalter = [flaeche](const char* name, const QString& text, int x) {
-        auto* b = new QToolButton(flaeche);
+    ZeigeBildText->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
+    auto umschalter = [this, &knopfbreiten](const char* name, const QString& text) {
+        auto* b = new QToolButton(this);
         b->setObjectName(QLatin1String(name));
         b->setText(text);
         b->setCheckable(true);
-        b->setGeometry(x, 504, 44, 25);
+        b->setMinimumHeight(25);
+        knopfbreiten.emplace_back(b, 44);
+        b->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
         return b;
     };
-    ZeigeBild1 = umschalter("ZeigeBild1", QStringLiteral("Bild 1"), 310);
-    ZeigeBild2 = umschalter("ZeigeBild2", QStringLiteral("Bild 2"), 356);
-    ZeigeBildAlle = knopf("ZeigeBildAlle", QStringLiteral("Alle"), 402, 40);
-    ZeigeBildKeins = knopf("ZeigeBildKeins", QStringLiteral("Keines"), 444, 42);
-    Prev = knopf("Prev", QStringLiteral("<"), 488, 25);
+    ZeigeBild1 = umschalter("ZeigeBild1", QStringLiteral("Bild 1"));
+    ZeigeBild2 = umschalter("ZeigeBild2", QStringLiteral("Bild 2"));
+    ZeigeBildAlle = knopf("ZeigeBildAlle", QStringLiteral("Alle"), 40);
+    ZeigeBildKeins = knopf("ZeigeBildKeins", QStringLiteral("Keines"), 42);
+    Prev = knopf("Prev", QStringLiteral("<"), 25);
     Prev->hide();
-    Ok = knopf("Ok", QStringLiteral("&Ok"), 520, 145);
+    Ok = knopf("Ok", QStringLiteral("&Ok"), 145);
     Ok->setDefault(true);
-    Next = knopf("Next", QStringLiteral(">"), 672, 25);
+    Next = knopf("Next", QStringLiteral(">"), 25);
     Next->hide();
+    for (QWidget* w : {static_cast<QWidget*>(ButtonDruckenOhneBild), static_cast<QWidget*>(ButtonDruckenMitBild),
+                       static_cast<QWidget*>(Abbruch)})
+        knoepfe->addWidget(w);
+    knoepfe->addStretch(1);
+    for (QWidget* w : {static_cast<QWidget*>(ZeigeBildText), static_cast<QWidget*>(ZeigeBild1),
+                       static_cast<QWidget*>(ZeigeBild2), static_cast<QWidget*>(ZeigeBildAlle),
+                       static_cast<QWidget*>(ZeigeBildKeins)})
+        knoepfe->addWidget(w);
+    knoepfe->addStretch(1);
+    for (QWidget* w : {static_cast<QWidget*>(Prev), static_cast<QWidget*>(Ok), static_cast<QWidget*>(Next)})
+        knoepfe->addWidget(w);
 
     KontrollTimer = new QTimer(this);
     KontrollTimer->setObjectName(QStringLiteral("KontrollTimer"));
@@ -376,6 +437,8 @@ TAnsicht::TAnsicht(QWidget* owner, const Ansichteinstellungen& e) : QDialog(owne
 
     // FormCreate
     Lokalisieren();
+    for (const auto& [w, breite] : knopfbreiten)
+        w->setMinimumWidth(std::max(breite, w->sizeHint().width()));
     if (einstellungen_.Slideshow)
         SlideshowTimer->start();
     KontrollTimer->start();
@@ -656,14 +719,10 @@ void TAnsicht::FormShow()
     if (QScreen* s = screen()) {
         const QRect r = s->availableGeometry();
         // Too tall: shrink the notes box in steps of 10 pixels, with a floor,
-        // so the buttons stay reachable.
-        auto* flaeche = AnsichtText->parentWidget();
+        // so the buttons stay reachable; the buttons follow in the layout.
         while (frameGeometry().height() >= r.height() - 30 && AnsichtText->height() > 40) {
             AnsichtText->setFixedHeight(AnsichtText->height() - 10);
-            for (QWidget* w : flaeche->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-                if (w->y() >= 490)
-                    w->move(w->x(), w->y() - 10);
-            flaeche->setFixedHeight(flaeche->height() - 10);
+            layout()->activate();
             adjustSize();
         }
         if (frameGeometry().width() >= r.width() - 25 && !BildschirmAngepasst) {

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -385,4 +386,57 @@ TEST(AnsichtFenster, ClosingRemembersThePlaceAndEnglishLngCoversTheSheet)
     for (const IniFile::Entry& en : sec->entries)
         EXPECT_TRUE(en.key.toQString() == s.objectName() || s.findChild<QObject*>(en.key.toQString()))
             << en.key.toQString().toStdString();
+}
+
+// Captions are never cut: in English from the language file and in the
+// German design texts, with long captions from the data, every caption label
+// and button is as wide as its text; a long manufacturer's name has its row.
+TEST(AnsichtFenster, EveryCaptionHasRoomForItsText)
+{
+    Dokument d;
+    const QString altesProgramm = Programmverzeichnis;
+    for (int k = 0; k < 11; ++k)
+        Kategorien[0]->Zusatznamen[std::size_t(k)] = FormatAnsi("Herstellerartikelnummer %d:", {k + 1});
+    auto m = std::make_unique<TAddress>();
+    m->Anzeigename = "Gebr. Beispiel & Cie. Modelleisenbahnen GmbH";
+    m->Kuerzel = "geb";
+    d.adressen.Liste(0).Hinzufuegen(std::move(m));
+    auto a = Artikel();
+    a->Firma = "geb";
+    for (const bool englisch : {true, false}) {
+        SCOPED_TRACE(englisch ? "english.lng" : "design captions");
+        Programmverzeichnis = englisch ? SourceDir() + "/resources/" : d.dir.path() + "/";
+        Ansichteinstellungen e;
+        e.Texte.Beschriftung = AnsichtBeschriftungAusSprachdatei();
+        e.Texte.Sammlerkatalog = "Sammlerkatalog";
+        TAnsicht s(nullptr, e);
+        s.AnsichtFuellen(*a, &d.adressen, &d.werte);
+        ASSERT_EQ(s.Titel("AnzFirma")->text(), englisch ? "Manufacturer:" : "Hersteller:");
+        s.Next->show();
+        s.Prev->show();
+        s.ButtonDruckenMitBild->show();
+        s.ButtonDruckenOhneBild->show();
+        s.show();
+        int geprueft = 0;
+        for (int seite = 0; seite < s.PageControl1->count(); ++seite) {
+            s.PageControl1->setCurrentIndex(seite);
+            QApplication::processEvents();
+            for (QLabel* l : s.PageControl1->widget(seite)->findChildren<QLabel*>()) {
+                const bool titel = l->objectName().endsWith('T') || l == s.Wert("AnzFirma");
+                if (!titel || !l->isVisible())
+                    continue;
+                ++geprueft;
+                EXPECT_GE(l->width(), l->fontMetrics().horizontalAdvance(l->text()))
+                    << l->objectName().toStdString() << " \"" << l->text().toStdString() << "\"";
+            }
+        }
+        EXPECT_GE(geprueft, 90);
+        EXPECT_GE(s.ZeigeBildText->width(), s.ZeigeBildText->fontMetrics().horizontalAdvance(s.ZeigeBildText->text()));
+        for (QAbstractButton* b : s.findChildren<QAbstractButton*>()) {
+            if (b->isVisible() && b->parentWidget() == &s)
+                EXPECT_GE(b->width(), b->sizeHint().width()) << b->objectName().toStdString();
+        }
+        s.hide();
+    }
+    Programmverzeichnis = altesProgramm;
 }

@@ -8,6 +8,7 @@
 #include "mainwindow/artikelbefehle.h"
 #include "mainwindow/dialoge/preisfenster.h"
 #include "mainwindow/hauptfenster.h"
+#include "hauptfensterfixture.h"
 #include "mainwindow/zwischenablage.h"
 
 #include "model/dokument.h"
@@ -52,31 +53,21 @@ protected:
     {
         Zwischenablageformat = QStringLiteral("application/x-qx-trenvora");
         QApplication::clipboard()->clear();
-        for (std::int32_t art : {KatArtLok, KatArtGueterwagen, KatArtGleis}) {
-            auto k = std::make_unique<TKategorie>();
-            k->Kategorieart = art;
-            k->Name = art == KatArtLok ? "Locos" : art == KatArtGleis ? "Track" : "Wagons";
-            k->Feldschalter.fill(1);
-            k->Spalten = {{1, 40, 2}, {3, 70, 1}, {12, 200, 0}};
-            Kategorien.push_back(std::move(k));
-        }
+        DreiKategorienAnlegen();
+        Kategorien[0]->Name = "Locos";
+        Kategorien[1]->Name = "Wagons";
+        Kategorien[2]->Name = "Track";
         Neu(1, "10", "Lok BR 01", 120.0);
         Neu(2, "41", "Wagen Gbs", 35.5);
         Neu(1, "7", "Lok V 100", 99.95);
         Neu(3, "3", "Gleis", 2.0);
 
-        w = std::make_unique<THauptfenster>();
-        w->Gestartet = true;
+        w = FensterUeberDokument();
         StandardWertelisten(w->HilfsDBListen);
         StandardAdresslisten(w->Adresslisten);
         TAddress& pela = w->Adresslisten.Liste(AdresslisteHersteller).NeueAdresse();
         pela.Kuerzel = "pel";
         pela.Anzeigename = "Pela Modell";
-        w->Dok.Anzeigeliste = Artikelliste;
-        StandardSpalten(w->Dok.Spaltenliste);
-        w->DokumentFreigeben();
-        w->KategorieMenueAufbauen();
-        w->AktionenFreigeben();
         w->HoechsteNummerErmitteln();
         w->ZeigeKategorie(1);
         w->SetzeGeaendert(false);
@@ -99,15 +90,8 @@ protected:
     {
         seam_.reset();
         w.reset();
-        Leeren();
-        Kategorien.clear();
+        DokumentLeeren();
         Schluessel = 0;
-    }
-    static void Leeren()
-    {
-        ArtikelFreigeben(Artikelliste);
-        Artikelliste = nullptr;
-        Artikelanzahl = 0;
     }
     TDaten* Neu(std::int32_t kategorie, const char* nummer, const char* text, double preis)
     {
@@ -117,13 +101,7 @@ protected:
         a->Kurztext = text;
         a->Katalogwert = preis;
         a->NotizAnlegen()->Artikel = a;
-        if (letzter_)
-            ArtikelVerketten(letzter_, a);
-        else
-            Artikelliste = a;
-        letzter_ = a;
-        ++Artikelanzahl;
-        return a;
+        return ArtikelAnsEnde(a);
     }
     TDaten* Suchen(const char* text) const
     {
@@ -181,7 +159,6 @@ protected:
     int gezeigt = 0;
     std::unique_ptr<THauptfenster> w;
     std::unique_ptr<ScopedDialogausfuehrung> seam_;
-    ArtikelHandle letzter_ = nullptr;
 };
 
 TEST_F(Artikelbefehle, NewNumbersOneAboveTheHighestAndFollowsATypedNumber)
@@ -371,7 +348,6 @@ TEST_F(Artikelbefehle, CopyAndPasteBetweenDocumentsWithAndWithoutPasswords)
         ASSERT_TRUE(QApplication::clipboard()->mimeData()->hasFormat(Zwischenablageformat));
         // Document B: a new one with another key.
         w->ArtikelLeeren();
-        letzter_ = nullptr;
         Schluessel = fall.schluesselB;
         Neu(1, "5", "Anderes", 1.0);
         w->Dok.Anzeigeliste = Artikelliste;
@@ -393,7 +369,6 @@ TEST_F(Artikelbefehle, CopyAndPasteBetweenDocumentsWithAndWithoutPasswords)
         EXPECT_GE(w->Modell->ZeileVon(Artikelliste), 0);
         // Back to the fixture's document.
         w->ArtikelLeeren();
-        letzter_ = nullptr;
         Neu(1, "10", "Lok BR 01", 120.0);
         Neu(2, "41", "Wagen Gbs", 35.5);
         Neu(1, "7", "Lok V 100", 99.95);
@@ -548,7 +523,6 @@ TEST_F(Artikelbefehle, LookupResultForAnItemThatWentIsDropped)
     w->Aktionen.MenuOnlineBildsuche->trigger();
     ASSERT_EQ(suchen.size(), 2u);
     w->ArtikelLeeren();
-    letzter_ = nullptr;
     w->SetzeGeaendert(false);
     emit suchen[1]->Fertig("x.jpg");
     EXPECT_FALSE(w->Dok.Geaendert);

@@ -3,6 +3,7 @@
 
 #include "mainwindow/hauptfenster.h"
 #include "aktionsuche.h"
+#include "hauptfensterfixture.h"
 
 #include "itemwindows/gesamtfenster.h"
 #include "model/dokument.h"
@@ -27,60 +28,24 @@
 
 namespace {
 
-class Auswertung : public ::testing::Test {
+class Auswertung : public Programmordner {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(dir_.isValid());
-        ordner_ = dir_.path() + QLatin1Char('/');
-        SetProgramFolder(ordner_);
-        QDir(ordner_).mkpath(QStringLiteral("shared"));
-        TAddressLists adressen;
-        THilfsDBLists werte;
-        StandardAdresslisten(adressen);
-        StandardWertelisten(werte);
-        HilfsDBDateiSchreiben(HilfsDBStandarddatei(), adressen, werte);
-        Leeren();
-        Einstellungsspeicher::SetzeDatei(ordner_ + QStringLiteral("settings.ini"));
-        optionen_ = std::make_unique<TOptionen>();
-        Optionen = optionen_.get();
-        Optionen->TippdesTages->setChecked(false);  // no tip window in front of the tests
-        Optionen->EinstellungenSchreiben();
+        Programmordner::SetUp();
         SammlungSchreiben();
-        fenster_ = std::make_unique<THauptfenster>(QStringList{ordner_ + QStringLiteral("s.swd")});
-        fenster_->HilfsDBWartezeit = [](int) {};
-        fenster_->FormActivate();
+        Starten({ordner_ + QStringLiteral("s.swd")});
     }
     void TearDown() override
     {
         SetzeDruckdialog({});
-        fenster_.reset();
-        Optionen = nullptr;
-        optionen_.reset();
-        Einstellungsspeicher::SetzeDatei(QString());
-        Leeren();
-        SetProgramFolder(QString());
-    }
-    static void Leeren()
-    {
-        ArtikelFreigeben(Artikelliste);
-        Artikelliste = nullptr;
-        Artikelanzahl = 0;
-        Kategorien.clear();
-        Vorlagekategorien.clear();
-        FehlendeVorlagekategorien.clear();
+        Programmordner::TearDown();
     }
     // Two categories, four items, written by the data-file writer.
     void SammlungSchreiben()
     {
         auto kat = [](const char* name, std::int32_t art, TZellen spalten) {
-            auto k = std::make_unique<TKategorie>();
-            k->Name = name;
-            k->Kurzname = AnsiString(name).left(4);
-            k->Kategorieart = art;
-            k->Feldschalter.fill(1);
-            k->Spalten = std::move(spalten);
-            return k;
+            return Testkategorie(name, AnsiString(name).left(4).c_str(), art, std::move(spalten));
         };
         Kategorien.push_back(kat("Locomotives", KatArtLok, {{1, 40, 2}, {3, 70, 1}, {12, 200, 0}, {7, 40, 1}, {17, 80, 1}}));
         Kategorien.push_back(kat("Track", KatArtGleis, {{1, 40, 2}, {3, 70, 1}, {12, 200, 0}}));
@@ -96,21 +61,12 @@ protected:
             a->Laenge = 100;
             return a;
         };
-        TDaten* liste[] = {artikel(1, "Alba", "43001", "Steam loco BR 01", 1, 300),
-                           artikel(1, "Falke", "4120", "Diesel loco V 100", 2, 120),
-                           artikel(2, "Alba", "42510", "Straight track", 10, 2.5),
-                           artikel(1, "Bremo", "40001", "Electric loco E 10", 1, 280)};
-        Artikelliste = liste[0];
-        for (std::size_t i = 1; i < std::size(liste); ++i)
-            ArtikelVerketten(liste[i - 1], liste[i]);
-        Artikelanzahl = int(std::size(liste));
+        ArtikelAnsEnde(artikel(1, "Alba", "43001", "Steam loco BR 01", 1, 300));
+        ArtikelAnsEnde(artikel(1, "Falke", "4120", "Diesel loco V 100", 2, 120));
+        ArtikelAnsEnde(artikel(2, "Alba", "42510", "Straight track", 10, 2.5));
+        ArtikelAnsEnde(artikel(1, "Bremo", "40001", "Electric loco E 10", 1, 280));
         Dateiwaehrung = "EUR";
-        Dokumentzustand z;
-        StandardSpalten(z.Spaltenliste);
-        z.AktuelleKategorie = 1;
-        const QByteArray bytes = DateiDaten(z, nullptr, 250, {});
-        Leeren();
-        ASSERT_TRUE(WriteFileBytes(ordner_ + QStringLiteral("s.swd"), bytes));
+        DokumentSchreiben(QStringLiteral("s.swd"));
     }
     void PdfDrucker(const QString& pdf, bool* gefragt = nullptr)
     {
@@ -125,10 +81,6 @@ protected:
     }
 
     ScopedFormatLocale locale_{TestLocale()};
-    QTemporaryDir dir_;
-    QString ordner_;
-    std::unique_ptr<THauptfenster> fenster_;
-    std::unique_ptr<TOptionen> optionen_;
 };
 
 }  // namespace

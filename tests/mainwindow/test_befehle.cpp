@@ -5,6 +5,7 @@
 #include "mainwindow/dialoge/tippform.h"
 #include "mainwindow/dialoge/dialogueber.h"
 #include "mainwindow/hauptfenster.h"
+#include "hauptfensterfixture.h"
 #include "model/dokument.h"
 #include "platform/dialogs.h"
 #include "platform/paths.h"
@@ -32,53 +33,24 @@
 
 namespace {
 
-void DokumentLeeren()
-{
-    ArtikelFreigeben(Artikelliste);
-    Artikelliste = nullptr;
-    Artikelanzahl = 0;
-    Kategorien.clear();
-    Vorlagekategorien.clear();
-    FehlendeVorlagekategorien.clear();
-}
-
-class Fensterbefehle : public ::testing::Test {
+class Fensterbefehle : public Programmordner {
 protected:
+    void Optionenvorgabe(TOptionen& o) override
+    {
+        o.AnfrageProgrammEnde->setChecked(false);
+        o.AutoSaveEnd->setChecked(false);
+    }
     void SetUp() override
     {
-        ordner_ = dir_.path() + "/";
         vorher_ = Programmverzeichnis;
-        SetProgramFolder(ordner_);
-        TAddressLists a;
-        THilfsDBLists w;
-        StandardAdresslisten(a);
-        StandardWertelisten(w);
-        HilfsDBDateiSchreiben(HilfsDBStandarddatei(), a, w);
-        DokumentLeeren();
-        Einstellungsspeicher::SetzeDatei(ordner_ + "settings.ini");
-        Programmeinstellungen = Einstellungswerte{};
-        optionen_ = std::make_unique<TOptionen>();
-        Optionen = optionen_.get();
-        Optionen->TippdesTages->setChecked(false);  // no tip window in front of the tests
-        Optionen->AnfrageProgrammEnde->setChecked(false);
-        Optionen->AutoSaveEnd->setChecked(false);
-        Optionen->EinstellungenSchreiben();
+        Programmordner::SetUp();
         // A small collection on disk, opened from the command line.
         auto k = std::make_unique<TKategorie>();
         k->Name = "Locomotives";
         k->Kurzname = "Loco";
         Kategorien.push_back(std::move(k));
-        Artikelliste = new TDaten;
-        Artikelliste->Nummer = "43001";
-        Artikelanzahl = 1;
-        Dokumentzustand z;
-        StandardSpalten(z.Spaltenliste);
-        z.AktuelleKategorie = 1;
-        WriteFileBytes(ordner_ + "s.swd", DateiDaten(z, nullptr, 250, {}));
-        DokumentLeeren();
-        fenster_ = std::make_unique<THauptfenster>(QStringList{ordner_ + "s.swd"});
-        fenster_->HilfsDBWartezeit = [](int) {};
-        fenster_->FormActivate();
+        ArtikelAnsEnde(new TDaten)->Nummer = "43001";
+        Starten({DokumentSchreiben("s.swd")});
     }
     void TearDown() override
     {
@@ -86,21 +58,13 @@ protected:
             fenster_->SetzeGeaendert(false);
             fenster_->close();
         }
-        fenster_.reset();
-        Optionen = nullptr;
-        optionen_.reset();
-        DokumentLeeren();
-        Einstellungsspeicher::SetzeDatei(QString());
-        SetProgramFolder(QString());
+        Programmordner::TearDown();
         Programmverzeichnis = vorher_;
         ProgrammverzeichnisGross = vorher_;
     }
     QAction* Aktion(const char* name) { return fenster_->findChild<QAction*>(QLatin1String(name)); }
 
-    QTemporaryDir dir_;
-    QString ordner_, vorher_;
-    std::unique_ptr<TOptionen> optionen_;
-    std::unique_ptr<THauptfenster> fenster_;
+    QString vorher_;
 };
 
 std::unique_ptr<TKategorie> Kat(const char* name)

@@ -4,6 +4,7 @@
 
 #include "mainwindow/hauptfenster.h"
 #include "aktionsuche.h"
+#include "hauptfensterfixture.h"
 
 #include "model/dokument.h"
 #include "model/texte.h"
@@ -41,16 +42,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-void DokumentLeeren()
-{
-    ArtikelFreigeben(Artikelliste);
-    Artikelliste = nullptr;
-    Artikelanzahl = 0;
-    Kategorien.clear();
-    Vorlagekategorien.clear();
-    FehlendeVorlagekategorien.clear();
-}
 
 // Answers the gauge dialog with its defaults and the password dialog with
 // the given text (typed twice in the command form).
@@ -91,31 +82,19 @@ int PasswortTippen(TPasswort& p, const QString& text)
     return p.result();
 }
 
-class Dateibefehle : public ::testing::Test {
+class Dateibefehle : public Programmordner {
 protected:
+    void Optionenvorgabe(TOptionen& o) override
+    {
+        o.AnfrageProgrammEnde->setChecked(false);
+        o.AutoSaveEnd->setChecked(false);
+        o.AutoSave->setChecked(false);
+        o.GraphikKopierenAufforderung->setChecked(true);
+    }
     void SetUp() override
     {
-        ASSERT_TRUE(dir_.isValid());
-        ordner_ = dir_.path() + QLatin1Char('/');
-        SetProgramFolder(ordner_);
-        QDir(ordner_).mkpath(QStringLiteral("shared"));
+        Programmordner::SetUp();
         ASSERT_TRUE(QFile::copy(SourceDir() + QStringLiteral("/resources/normally.swv"), ordner_ + "normally.swv"));
-        TAddressLists adressen;
-        THilfsDBLists werte;
-        StandardAdresslisten(adressen);
-        StandardWertelisten(werte);
-        HilfsDBDateiSchreiben(HilfsDBStandarddatei(), adressen, werte);
-        DokumentLeeren();
-        Einstellungsspeicher::SetzeDatei(ordner_ + QStringLiteral("settings.ini"));
-        Programmeinstellungen = Einstellungswerte{};
-        optionen_ = std::make_unique<TOptionen>();
-        Optionen = optionen_.get();
-        Optionen->AnfrageProgrammEnde->setChecked(false);
-        Optionen->AutoSaveEnd->setChecked(false);
-        Optionen->AutoSave->setChecked(false);
-        Optionen->GraphikKopierenAufforderung->setChecked(true);
-        Optionen->TippdesTages->setChecked(false);  // no tip window in front of the tests
-        Optionen->EinstellungenSchreiben();
     }
     void TearDown() override
     {
@@ -125,19 +104,7 @@ protected:
             dialoge.answer(mrNo);  // a leftover save question
             fenster_->close();
         }
-        fenster_.reset();
-        Optionen = nullptr;
-        optionen_.reset();
-        Einstellungsspeicher::SetzeDatei(QString());
-        DokumentLeeren();
-        SetProgramFolder(QString());
-    }
-    THauptfenster& Starten()
-    {
-        fenster_ = std::make_unique<THauptfenster>();
-        fenster_->HilfsDBWartezeit = [](int) {};
-        fenster_->FormActivate();
-        return *fenster_;
+        Programmordner::TearDown();
     }
     void Schliessen()
     {
@@ -148,20 +115,11 @@ protected:
     // An item entered through the model, as the entry window hands it back.
     static void ArtikelEintragen(THauptfenster& w, const char* nummer)
     {
-        auto* a = new TDaten;
+        auto* a = ArtikelAnsEnde(new TDaten);
         a->Kategorienummer = 1;
         a->Firma = "Alba";
         a->Nummer = nummer;
         a->Kurztext = "Steam loco";
-        if (!Artikelliste) {
-            Artikelliste = a;
-        } else {
-            TDaten* letzter = Artikelliste;
-            while (letzter->Nachfolger())
-                letzter = letzter->Nachfolger();
-            ArtikelVerketten(letzter, a);
-        }
-        ++Artikelanzahl;
         w.Dok.Anzeigeliste = Artikelliste;
         w.SetzeGeaendert(true);
     }
@@ -181,10 +139,6 @@ protected:
     }
 
     ScopedFormatLocale locale_{TestLocale()};
-    QTemporaryDir dir_;
-    QString ordner_;
-    std::unique_ptr<THauptfenster> fenster_;
-    std::unique_ptr<TOptionen> optionen_;
 };
 
 TEST_F(Dateibefehle, NewEditPasswordSaveCloseAndOpenWithAndWithoutPassword)

@@ -4,6 +4,7 @@
 #include "mainwindow/dialoge/katzuf.h"
 #include "mainwindow/hauptfenster.h"
 #include "aktionsuche.h"
+#include "hauptfensterfixture.h"
 #include "itemwindows/kategorieeditor.h"
 #include "mainwindow/dialoge/vorlagekategorien.h"
 
@@ -41,17 +42,6 @@
 
 namespace {
 
-std::unique_ptr<TKategorie> Kategorie(const char* name, const char* kurz, std::int32_t art, TZellen spalten)
-{
-    auto k = std::make_unique<TKategorie>();
-    k->Name = name;
-    k->Kurzname = kurz;
-    k->Kategorieart = art;
-    k->Feldschalter.fill(1);
-    k->Spalten = std::move(spalten);
-    return k;
-}
-
 TDaten* Artikel(std::int32_t kategorie, const char* firma, const char* nummer, const char* text, int stueck,
                 double katalog, double kauf, double schaetz)
 {
@@ -67,49 +57,8 @@ TDaten* Artikel(std::int32_t kategorie, const char* firma, const char* nummer, c
     return a;
 }
 
-void DokumentLeeren()
-{
-    ArtikelFreigeben(Artikelliste);
-    Artikelliste = nullptr;
-    Artikelanzahl = 0;
-    Kategorien.clear();
-    Vorlagekategorien.clear();
-    FehlendeVorlagekategorien.clear();
-}
-
-class Hauptfenster : public ::testing::Test {
+class Hauptfenster : public Programmordner {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir_.isValid());
-        ordner_ = dir_.path() + QLatin1Char('/');
-        SetProgramFolder(ordner_);
-        QDir(ordner_).mkpath(QStringLiteral("shared"));
-        // A good subsidiary file, so start-up reads it at the first attempt.
-        TAddressLists adressen;
-        THilfsDBLists werte;
-        StandardAdresslisten(adressen);
-        StandardWertelisten(werte);
-        HilfsDBDateiSchreiben(HilfsDBStandarddatei(), adressen, werte);
-        DokumentLeeren();
-        // A settings store of this test only, and the settings form over it.
-        Einstellungsspeicher::SetzeDatei(ordner_ + QStringLiteral("settings.ini"));
-        Programmeinstellungen = Einstellungswerte{};
-        optionen_ = std::make_unique<TOptionen>();
-        Optionen = optionen_.get();
-        Optionen->TippdesTages->setChecked(false);  // no tip window in front of the tests
-        // Every value in the store, so single ones can be changed below.
-        Optionen->EinstellungenSchreiben();
-    }
-    void TearDown() override
-    {
-        fenster_.reset();
-        Optionen = nullptr;
-        optionen_.reset();
-        Einstellungsspeicher::SetzeDatei(QString());
-        DokumentLeeren();
-        SetProgramFolder(QString());
-    }
     // Puts values into the settings store before start-up reads it.
     void Einstellung(const QString& name, const QVariant& wert)
     {
@@ -125,41 +74,19 @@ protected:
     QString SammlungSchreiben(const QString& name, int format = 250)
     {
         const TZellen lokSpalten = {{1, 40, 2}, {3, 70, 1}, {12, 200, 0}, {7, 40, 1}, {17, 80, 1}, {74, 80, 1}};
-        Kategorien.push_back(Kategorie("Locomotives", "Loco", KatArtLok, lokSpalten));
-        Kategorien.push_back(Kategorie("Freight wagons", "Frgt", KatArtGueterwagen, {{1, 40, 2}, {3, 70, 1}, {12, 200, 0}}));
-        auto gleis = Kategorie("Track", "Trck", KatArtGleis, {{1, 40, 2}, {3, 70, 1}, {19, 80, 1}});
+        Kategorien.push_back(Testkategorie("Locomotives", "Loco", KatArtLok, lokSpalten));
+        Kategorien.push_back(Testkategorie("Freight wagons", "Frgt", KatArtGueterwagen, {{1, 40, 2}, {3, 70, 1}, {12, 200, 0}}));
+        auto gleis = Testkategorie("Track", "Trck", KatArtGleis, {{1, 40, 2}, {3, 70, 1}, {19, 80, 1}});
         gleis->Feldschalter[fsKaufpreis] = 0;
         Kategorien.push_back(std::move(gleis));
-        TDaten* liste[] = {
-            Artikel(1, "Alba", "43001", "Steam loco BR 01", 1, 300, 250, 320),
-            Artikel(1, "Falke", "4120", "Diesel loco V 100", 2, 120, 150, 100),
-            Artikel(2, "Alba", "46001", "Box car Gbs", 4, 25.5, 20, 30),
-            Artikel(2, "Pela", "54321", "Tank wagon", 1, 19.99, 15, 18),
-            Artikel(3, "Alba", "42510", "Straight track", 10, 2.5, 2, 2),
-            Artikel(1, "Bremo", "40001", "Electric loco E 10", 1, 280, 260, 300),
-        };
-        Artikelliste = liste[0];
-        for (std::size_t i = 1; i < std::size(liste); ++i)
-            ArtikelVerketten(liste[i - 1], liste[i]);
-        Artikelanzahl = int(std::size(liste));
+        ArtikelAnsEnde(Artikel(1, "Alba", "43001", "Steam loco BR 01", 1, 300, 250, 320));
+        ArtikelAnsEnde(Artikel(1, "Falke", "4120", "Diesel loco V 100", 2, 120, 150, 100));
+        ArtikelAnsEnde(Artikel(2, "Alba", "46001", "Box car Gbs", 4, 25.5, 20, 30));
+        ArtikelAnsEnde(Artikel(2, "Pela", "54321", "Tank wagon", 1, 19.99, 15, 18));
+        ArtikelAnsEnde(Artikel(3, "Alba", "42510", "Straight track", 10, 2.5, 2, 2));
+        ArtikelAnsEnde(Artikel(1, "Bremo", "40001", "Electric loco E 10", 1, 280, 260, 300));
         Dateiwaehrung = "EUR";
-        Dokumentzustand z;
-        StandardSpalten(z.Spaltenliste);
-        z.AktuelleKategorie = 1;
-        z.LayoutsGleich = 0;
-        const QByteArray bytes = DateiDaten(z, nullptr, format, {});
-        DokumentLeeren();
-        const QString pfad = ordner_ + name;
-        EXPECT_TRUE(WriteFileBytes(pfad, bytes));
-        return pfad;
-    }
-
-    THauptfenster& Starten(const QStringList& argumente)
-    {
-        fenster_ = std::make_unique<THauptfenster>(argumente);
-        fenster_->HilfsDBWartezeit = [](int) {};
-        fenster_->FormActivate();
-        return *fenster_;
+        return DokumentSchreiben(name, format);
     }
 
     QStringList Spalte(THauptfenster& w, int spalte)
@@ -178,10 +105,6 @@ protected:
     }
 
     ScopedFormatLocale locale_{TestLocale()};
-    QTemporaryDir dir_;
-    QString ordner_;
-    std::unique_ptr<THauptfenster> fenster_;
-    std::unique_ptr<TOptionen> optionen_;
 };
 
 TEST_F(Hauptfenster, StartsWithTheFileFromTheCommandLineAndShowsItsCategory)
@@ -805,7 +728,7 @@ TEST_F(Hauptfenster, CategoryMenuAndButtonsForManyCategories)
     streifen.fill(Qt::darkGreen);
     ASSERT_TRUE(streifen.save(ordner_ + QStringLiteral("streifen.bmp"), "BMP"));
     for (int i = 0; i < 31; ++i) {
-        auto k = Kategorie(("Cat " + std::to_string(i + 1)).c_str(), ("C" + std::to_string(i + 1)).c_str(), KatArtLok, {{1, 40, 0}});
+        auto k = Testkategorie(("Cat " + std::to_string(i + 1)).c_str(), ("C" + std::to_string(i + 1)).c_str(), KatArtLok, {{1, 40, 0}});
         k->Symboldatei = i == 0 ? "streifen.bmp" : "missing.bmp";
         Kategorien.push_back(std::move(k));
     }

@@ -5,6 +5,7 @@
 #include "itemwindows/eingabefenster.h"
 #include "mainwindow/feldwahldialog.h"
 #include "mainwindow/hauptfenster.h"
+#include "hauptfensterfixture.h"
 #include "mainwindow/sortierdialog.h"
 #include "mainwindow/sortierung.h"
 #include "mainwindow/wartungsdialog.h"
@@ -33,39 +34,21 @@ protected:
     void SetUp() override
     {
         // 1 locomotives, 2 wagons, 3 track without the maintenance field.
-        const std::int32_t arten[] = {KatArtLok, KatArtGueterwagen, KatArtGleis};
-        for (std::int32_t art : arten) {
-            auto k = std::make_unique<TKategorie>();
-            k->Kategorieart = art;
-            k->Feldschalter.fill(1);
-            k->Spalten = {{1, 40, 2}, {3, 70, 1}, {12, 200, 0}};
-            Kategorien.push_back(std::move(k));
-        }
+        DreiKategorienAnlegen();
         Kategorien[2]->Feldschalter[fsWartung] = 0;
         Neu(1, "Pela", "2", "Lok BR 01", 41000);
         Neu(2, "Alba", "10", "Wagen Gbs", 45900);
         Neu(1, "Alba", "9", "Lok V 100", 45990);
         Neu(3, "Bremo", "1", "Gleis", 40000);
         Neu(2, "Pela", "7", "Lok-Transportwagen", FehlendesDatum);
-        Artikelanzahl = 5;
 
-        w = std::make_unique<THauptfenster>();
-        w->Gestartet = true;  // the document is built above
-        w->Dok.Anzeigeliste = Artikelliste;
-        StandardSpalten(w->Dok.Spaltenliste);
-        w->DokumentFreigeben();
-        w->KategorieMenueAufbauen();
-        w->AktionenFreigeben();
+        w = FensterUeberDokument();
         w->ZeigeKategorie(KategorieAlle);
     }
     void TearDown() override
     {
         w.reset();
-        ArtikelFreigeben(Artikelliste);
-        Artikelliste = nullptr;
-        letzter_ = nullptr;
-        Artikelanzahl = 0;
-        Kategorien.clear();
+        DokumentLeeren();
     }
     TDaten* Neu(std::int32_t kategorie, const char* firma, const char* nummer, const char* text, TDateTime wartung)
     {
@@ -75,12 +58,7 @@ protected:
         a->Nummer = nummer;
         a->Kurztext = text;
         a->Wartung = wartung;
-        if (letzter_)
-            ArtikelVerketten(letzter_, a);
-        else
-            Artikelliste = a;
-        letzter_ = a;
-        return a;
+        return ArtikelAnsEnde(a);
     }
     // Descriptions of the listed rows, and of the current one.
     QStringList Texte() const
@@ -115,7 +93,6 @@ protected:
     ScriptedDialogs dialoge;
     std::unique_ptr<THauptfenster> w;
     int formulare = 0;
-    ArtikelHandle letzter_ = nullptr;
 };
 
 TEST_F(Befehle, SortCommandSortsMarksModifiedAndCancelChangesNothing)

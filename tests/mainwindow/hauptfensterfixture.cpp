@@ -1,0 +1,123 @@
+#include "hauptfensterfixture.h"
+
+#include "platform/paths.h"
+#include "settings/settingsstore.h"
+#include "storage/datei.h"
+#include "subsidiary/hilfsdbdatei.h"
+#include "support/testutil.h"
+
+#include <QCheckBox>
+#include <QDir>
+
+void DokumentLeeren()
+{
+    ArtikelFreigeben(Artikelliste);
+    Artikelliste = nullptr;
+    Artikelanzahl = 0;
+    Kategorien.clear();
+    Vorlagekategorien.clear();
+    FehlendeVorlagekategorien.clear();
+}
+
+std::unique_ptr<TKategorie> Testkategorie(const char* name, const char* kurzname, std::int32_t art,
+                                          TZellen spalten)
+{
+    auto k = std::make_unique<TKategorie>();
+    k->Name = name;
+    k->Kurzname = kurzname;
+    k->Kategorieart = art;
+    k->Feldschalter.fill(1);
+    k->Spalten = std::move(spalten);
+    return k;
+}
+
+void DreiKategorienAnlegen()
+{
+    for (std::int32_t art : {KatArtLok, KatArtGueterwagen, KatArtGleis}) {
+        auto k = std::make_unique<TKategorie>();
+        k->Kategorieart = art;
+        k->Feldschalter.fill(1);
+        k->Spalten = {{1, 40, 2}, {3, 70, 1}, {12, 200, 0}};
+        Kategorien.push_back(std::move(k));
+    }
+}
+
+TDaten* ArtikelAnsEnde(TDaten* a)
+{
+    if (!Artikelliste) {
+        Artikelliste = a;
+    } else {
+        TDaten* letzter = Artikelliste;
+        while (letzter->Nachfolger())
+            letzter = letzter->Nachfolger();
+        ArtikelVerketten(letzter, a);
+    }
+    ++Artikelanzahl;
+    return a;
+}
+
+std::unique_ptr<THauptfenster> FensterUeberDokument()
+{
+    auto w = std::make_unique<THauptfenster>();
+    w->Gestartet = true;  // the document is built by the test
+    w->Dok.Anzeigeliste = Artikelliste;
+    StandardSpalten(w->Dok.Spaltenliste);
+    w->DokumentFreigeben();
+    w->KategorieMenueAufbauen();
+    w->AktionenFreigeben();
+    return w;
+}
+
+void Programmordner::SetUp()
+{
+    ASSERT_TRUE(dir_.isValid());
+    ordner_ = dir_.path() + QLatin1Char('/');
+    SetProgramFolder(ordner_);
+    QDir(ordner_).mkpath(QStringLiteral("shared"));
+    // A good lookup-list file, so start-up reads it at the first attempt.
+    TAddressLists adressen;
+    THilfsDBLists werte;
+    StandardAdresslisten(adressen);
+    StandardWertelisten(werte);
+    HilfsDBDateiSchreiben(HilfsDBStandarddatei(), adressen, werte);
+    DokumentLeeren();
+    // A settings store of this test only, and the settings form over it.
+    Einstellungsspeicher::SetzeDatei(ordner_ + QStringLiteral("settings.ini"));
+    Programmeinstellungen = Einstellungswerte{};
+    optionen_ = std::make_unique<TOptionen>();
+    Optionen = optionen_.get();
+    Optionen->TippdesTages->setChecked(false);  // no tip window in front of the tests
+    Optionenvorgabe(*Optionen);
+    // Every value in the store, so single ones can be changed by a test.
+    Optionen->EinstellungenSchreiben();
+}
+
+void Programmordner::TearDown()
+{
+    fenster_.reset();
+    Optionen = nullptr;
+    optionen_.reset();
+    Einstellungsspeicher::SetzeDatei(QString());
+    DokumentLeeren();
+    SetProgramFolder(QString());
+}
+
+THauptfenster& Programmordner::Starten(const QStringList& argumente)
+{
+    fenster_ = std::make_unique<THauptfenster>(argumente);
+    fenster_->HilfsDBWartezeit = [](int) {};
+    fenster_->FormActivate();
+    return *fenster_;
+}
+
+QString Programmordner::DokumentSchreiben(const QString& name, int format)
+{
+    Dokumentzustand z;
+    StandardSpalten(z.Spaltenliste);
+    z.AktuelleKategorie = 1;
+    const QByteArray bytes = DateiDaten(z, nullptr, format, {});
+    DokumentLeeren();
+    const QString pfad = ordner_ + name;
+    EXPECT_TRUE(WriteFileBytes(pfad, bytes));
+    return pfad;
+}

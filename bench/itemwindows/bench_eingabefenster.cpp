@@ -7,6 +7,7 @@
 // picture of the window for a locomotive category instead (run it under a
 // real display, e.g. xvfb-run, with QT_QPA_PLATFORM=xcb).
 #include "itemwindows/eingabefenster.h"
+#include "support/benchdokument.h"
 #include "model/dokument.h"
 #include "platform/dialogs.h"
 #include "storage/datei.h"
@@ -30,13 +31,8 @@
 #include <vector>
 
 namespace {
-using Clock = std::chrono::steady_clock;
-
-class BenchDienste : public LeereHauptfensterdienste {
-public:
-    void Neu() override {}
-    Passworteingabe PasswortAbfragen(std::uint16_t) override { return {}; }
-};
+using bench::Clock;
+using bench::Zahlen;
 
 constexpr int Kategorienzahl = 14;
 
@@ -81,25 +77,6 @@ void ListenFuellen(TAddressLists& adressen, THilfsDBLists& listen)
     listen.Liste(liBahnenEuropa).NeuerEintrag() = THilfsDB("Deutsche Bundesbahn", "DB");
 }
 
-struct Zahlen {
-    std::vector<double> ms;
-    void messen(Clock::time_point a) { ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - a).count()); }
-    double median() const
-    {
-        std::vector<double> v = ms;
-        std::sort(v.begin(), v.end());
-        return v[v.size() / 2];
-    }
-    void drucken(const char* was, double boden) const
-    {
-        std::vector<double> v = ms;
-        std::sort(v.begin(), v.end());
-        std::printf("  %-40s min %7.2f  median %7.2f  max %7.2f ms", was, v.front(), median(), v.back());
-        if (boden > 0)
-            std::printf("   %.1fx floor", median() / boden);
-        std::printf("\n");
-    }
-};
 }  // namespace
 
 int main(int argc, char** argv)
@@ -118,46 +95,23 @@ int main(int argc, char** argv)
     // The language file beside the program, so translating counts too.
     Programmverzeichnis = QCoreApplication::applicationDirPath() + QStringLiteral("/../../bin/");
     ScriptedDialogs dialoge;
-    BenchDienste d;
+    bench::Dienste d;
     QTemporaryDir dir;
     const QString name = dir.filePath(QStringLiteral("bench.swd"));
 
     // Write the document, then work on what the reader gives back.
     {
         Dokumentzustand z;
-        for (int i = 1; i <= Kategorienzahl; ++i) {
-            Kategorien.push_back(std::make_unique<TKategorie>());
-            Kategorien.back()->Name = AnsiString("Kategorie " + std::to_string(i));
-            Kategorien.back()->Nummer = i;
-            Kategorien.back()->Kategorieart = 1 << ((i - 1) % 13);
-        }
+        bench::KategorienAnlegen(Kategorienzahl, "Kategorie");
+        for (int i = 1; i <= Kategorienzahl; ++i)
+            Kategorien[std::size_t(i - 1)]->Kategorieart = 1 << ((i - 1) % 13);
         Kategorien[0]->Name = "Dampflokomotiven";
         Kategorien[0]->Feldschalter[fsZusatz1] = 1;
         Kategorien[0]->Zusatznamen[0] = "Vorbildfoto";
         StandardSpalten(z.Spaltenliste);
-        ArtikelHandle letzter = nullptr;
-        for (int i = 0; i < anzahl; ++i) {
-            auto* a = new TDaten();
-            Fuellen(*a, i);
-            if (letzter) ArtikelVerketten(letzter, a); else Artikelliste = a;
-            letzter = a;
-        }
-        Artikelanzahl = anzahl;
-        SetzeDateiname(z, d, name);
-        Dateiversion = 250;
-        if (DateiSchreiben(z, d) != 0) {
-            std::fprintf(stderr, "save failed\n");
+        bench::ArtikelErzeugen(anzahl, Fuellen);
+        if (!bench::SpeichernUndLesen(z, d, name, 250))
             return 1;
-        }
-        ArtikelFreigeben(Artikelliste);
-        Artikelliste = nullptr;
-        Artikelanzahl = 0;
-        Kategorien.clear();
-        DateiLesen(z, d, name);
-        if (Artikelanzahl != anzahl) {
-            std::fprintf(stderr, "read back %d items\n", Artikelanzahl);
-            return 1;
-        }
     }
     Dateiwaehrung = "EUR";
     TAddressLists adressen;

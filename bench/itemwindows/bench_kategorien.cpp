@@ -4,6 +4,7 @@
 // items that reads and writes each category number.
 #include "itemwindows/kategorieeditor.h"
 #include "itemwindows/kategoriekopien.h"
+#include "support/benchdokument.h"
 #include "model/dokument.h"
 #include "platform/dialogs.h"
 #include "storage/datei.h"
@@ -19,13 +20,7 @@
 #include <vector>
 
 namespace {
-using Clock = std::chrono::steady_clock;
-
-class BenchDienste : public LeereHauptfensterdienste {
-public:
-    void Neu() override {}
-    Passworteingabe PasswortAbfragen(std::uint16_t) override { return {}; }
-};
+using bench::Clock;
 
 constexpr int Kategorienzahl = 14;
 
@@ -42,27 +37,6 @@ void Fuellen(TDaten& d, int i)
     d.Katalogwert = 199.95 + i % 50;
 }
 
-struct Zahlen {
-    std::vector<double> ms;
-    void messen(Clock::time_point a) { ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - a).count()); }
-    void drucken(const char* was, double boden) const
-    {
-        std::vector<double> v = ms;
-        std::sort(v.begin(), v.end());
-        const double median = v[v.size() / 2];
-        std::printf("  %-38s min %7.2f  median %7.2f  max %7.2f ms", was, v.front(), median, v.back());
-        if (boden > 0)
-            std::printf("   %.1fx floor", median / boden);
-        std::printf("\n");
-    }
-    double median() const
-    {
-        std::vector<double> v = ms;
-        std::sort(v.begin(), v.end());
-        return v[v.size() / 2];
-    }
-};
-
 // Reverses the order of the copies: every category but none moves.
 void Umkehren(TKategorieCacheArray& kopien) { std::reverse(kopien.begin(), kopien.end()); }
 }  // namespace
@@ -74,45 +48,23 @@ int main(int argc, char** argv)
     const int anzahl = argc > 1 ? std::atoi(argv[1]) : 100000;
     const int runden = 7;
     ScriptedDialogs dialoge;
-    BenchDienste d;
+    bench::Dienste d;
     QTemporaryDir dir;
     const QString name = dir.filePath(QStringLiteral("bench.swd"));
 
     // Write the document, then work on what the reader gives back.
     {
         Dokumentzustand z;
-        for (int i = 1; i <= Kategorienzahl; ++i) {
-            Kategorien.push_back(std::make_unique<TKategorie>());
-            Kategorien.back()->Name = AnsiString("Kategorie " + std::to_string(i));
-            Kategorien.back()->Nummer = i;
-        }
+        bench::KategorienAnlegen(Kategorienzahl, "Kategorie");
         StandardSpalten(z.Spaltenliste);
-        ArtikelHandle letzter = nullptr;
-        for (int i = 0; i < anzahl; ++i) {
-            auto* a = new TDaten();
-            Fuellen(*a, i);
-            if (letzter) ArtikelVerketten(letzter, a); else Artikelliste = a;
-            letzter = a;
-        }
-        Artikelanzahl = anzahl;
-        SetzeDateiname(z, d, name);
-        Dateiversion = 250;
-        if (DateiSchreiben(z, d) != 0) {
-            std::fprintf(stderr, "save failed\n");
-            return 1;
-        }
-        ArtikelFreigeben(Artikelliste);
-        Artikelliste = nullptr;
-        Artikelanzahl = 0;
-        Kategorien.clear();
-        DateiLesen(z, d, name);
-        if (Artikelanzahl != anzahl || Kategorien.size() != std::size_t(Kategorienzahl)) {
+        bench::ArtikelErzeugen(anzahl, Fuellen);
+        if (!bench::SpeichernUndLesen(z, d, name, 250) || Kategorien.size() != std::size_t(Kategorienzahl)) {
             std::fprintf(stderr, "read back %d items, %zu categories\n", Artikelanzahl, Kategorien.size());
             return 1;
         }
     }
 
-    Zahlen boden, kern, editorOK, editorNeu;
+    bench::Zahlen boden, kern, editorOK, editorNeu;
     long long pruef = 0;
     for (int r = 0; r < runden; ++r) {
         // Floor: one walk that reads and writes every item's category number.
@@ -144,10 +96,10 @@ int main(int argc, char** argv)
     }
     std::printf("%d items read from a saved file, %d categories, reversed order (median of %d runs)\n", anzahl,
                 Kategorienzahl, runden);
-    boden.drucken("floor: walk + renumber in place", 0);
-    kern.drucken("apply (copies -> document)", boden.median());
-    editorOK.drucken("editor OK with wait window", boden.median());
-    editorNeu.drucken("editor creation (marks, wait window)", boden.median());
+    boden.drucken("floor: walk + renumber in place", 0, 38);
+    kern.drucken("apply (copies -> document)", boden.median(), 38);
+    editorOK.drucken("editor OK with wait window", boden.median(), 38);
+    editorNeu.drucken("editor creation (marks, wait window)", boden.median(), 38);
     if (pruef == 42)
         std::puts("");
     ArtikelFreigeben(Artikelliste);

@@ -3,7 +3,7 @@
 // pages with the same number of texts, made beforehand (no cell texts,
 // cutting, alignment, rules or totals).
 
-#include "gespeichertesdokument.h"
+#include "support/benchdokument.h"
 #include "mainwindow/listendruck.h"
 #include "mainwindow/zelltexte.h"
 #include "pictures/canvastext.h"

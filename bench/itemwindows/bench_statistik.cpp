@@ -2,7 +2,7 @@
 // with its groups, and the overview and group views built from it, against a
 // floor of one walk over the same items summing their quantities and values.
 
-#include "gespeichertesdokument.h"
+#include "support/benchdokument.h"
 #include "itemwindows/statistik.h"
 
 #include <QCoreApplication>

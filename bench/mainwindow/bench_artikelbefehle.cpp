@@ -5,6 +5,7 @@
 
 #include "itemwindows/eingabefenster.h"
 #include "mainwindow/hauptfenster.h"
+#include "support/benchdokument.h"
 #include "mainwindow/zwischenablage.h"
 
 #include "model/dokument.h"
@@ -27,57 +28,29 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-struct Zeiten {
-    std::vector<double> werte;
-    void Messen(const std::function<void()>& f)
-    {
-        const auto t0 = Clock::now();
-        f();
-        werte.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
-    }
-    void Drucken(const char* name) const
-    {
-        std::vector<double> v = werte;
-        std::sort(v.begin(), v.end());
-        std::printf("  %-46s min %9.2f  median %9.2f  max %9.2f ms\n", name, v.front(), v[v.size() / 2], v.back());
-    }
-};
+using bench::Zeiten;
 
 void Schreiben(int anzahl, const QString& name)
 {
     LeereHauptfensterdienste d;
     Dokumentzustand z;
-    for (int i = 1; i <= 12; ++i) {
-        Kategorien.push_back(std::make_unique<TKategorie>());
-        Kategorien.back()->Nummer = i;
-        Kategorien.back()->Name = AnsiString(("Category " + std::to_string(i)).c_str());
-        Kategorien.back()->Kategorieart = KatArtLok;
-        Kategorien.back()->Feldschalter.fill(1);
+    bench::KategorienAnlegen(12, "Category");
+    for (auto& k : Kategorien) {
+        k->Kategorieart = KatArtLok;
+        k->Feldschalter.fill(1);
     }
     StandardSpalten(z.Spaltenliste);
-    ArtikelHandle letzter = nullptr;
-    for (int i = 0; i < anzahl; ++i) {
-        auto* a = new TDaten();
-        a->Kategorienummer = i % 12 + 1;
-        a->Inventarnummer = AnsiString(std::to_string(i + 1).c_str());
-        a->Firma = i % 3 ? "Alba" : "Pela";
-        a->Nummer = AnsiString(std::to_string(10000 + i * 7 % 90000).c_str());
-        a->Kurztext = "Item with a description of usual length";
-        a->Katalogwert = 10.5 + i % 100;
-        a->NotizAnlegen()->Text = i % 4 == 0 ? AnsiString("Vom Flohmarkt, Originalkarton.") : AnsiString();
-        if (letzter) ArtikelVerketten(letzter, a); else Artikelliste = a;
-        letzter = a;
-    }
-    Artikelanzahl = anzahl;
-    SetzeDateiname(z, d, name);
-    Dateiversion = 250;
-    DateiSchreiben(z, d);
-    ArtikelFreigeben(Artikelliste);
-    Artikelliste = nullptr;
-    Artikelanzahl = 0;
-    Kategorien.clear();
+    bench::ArtikelErzeugen(anzahl, [](TDaten& a, int i) {
+        a.Kategorienummer = i % 12 + 1;
+        a.Inventarnummer = AnsiString(std::to_string(i + 1).c_str());
+        a.Firma = i % 3 ? "Alba" : "Pela";
+        a.Nummer = AnsiString(std::to_string(10000 + i * 7 % 90000).c_str());
+        a.Kurztext = "Item with a description of usual length";
+        a.Katalogwert = 10.5 + i % 100;
+        a.NotizAnlegen()->Text = i % 4 == 0 ? AnsiString("Vom Flohmarkt, Originalkarton.") : AnsiString();
+    });
+    bench::Speichern(z, d, name, 250);
+    bench::DokumentFreigeben();
 }
 
 }  // namespace
@@ -119,8 +92,8 @@ int main(int argc, char** argv)
         });
         refill.Messen([&] { w.DatenAnzeigen(); });
     }
-    boden.Drucken("floor: walk the items once");
-    refill.Drucken("floor: one refill of the list");
+    boden.Drucken("floor: walk the items once", 46);
+    refill.Drucken("floor: one refill of the list", 46);
 
     Zeiten loeschen, ausschneiden, einfuegen;
     for (int r = 0; r < runden; ++r) {
@@ -130,9 +103,9 @@ int main(int argc, char** argv)
         ausschneiden.Messen([&] { w.MenuBearbeitenAusschneidenClick(); });
         einfuegen.Messen([&] { w.MenuBearbeitenEinfuegenClick(); });
     }
-    loeschen.Drucken("delete one item");
-    ausschneiden.Drucken("cut one item");
-    einfuegen.Drucken("paste one item");
+    loeschen.Drucken("delete one item", 46);
+    ausschneiden.Drucken("cut one item", 46);
+    einfuegen.Drucken("paste one item", 46);
 
     // 1,000 pastes in a row into a document of 1,000 items.
     Zeiten tausend;
@@ -152,7 +125,7 @@ int main(int argc, char** argv)
             });
         }
     }
-    tausend.Drucken("paste 1,000 items (document of 1,000 items)");
+    tausend.Drucken("paste 1,000 items (document of 1,000 items)", 46);
     std::printf("(%zu, %d items at the end)\n", summe % 7, Artikelanzahl);
     return 0;
 }

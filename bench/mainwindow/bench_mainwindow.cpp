@@ -9,7 +9,7 @@
 
 #include "mainwindow/hauptfenster.h"
 
-#include "gespeichertesdokument.h"
+#include "support/benchdokument.h"
 
 #include "model/dokument.h"
 #include "platform/dialogs.h"

@@ -8,6 +8,7 @@
 #include "mainwindow/filter.h"
 #include "mainwindow/sortierung.h"
 #include "mainwindow/suche.h"
+#include "support/benchdokument.h"
 
 #include "model/dokument.h"
 #include "model/feldcodes.h"
@@ -25,8 +26,7 @@
 #include <vector>
 
 namespace {
-using Clock = std::chrono::steady_clock;
-
+using bench::Zeiten;
 
 const char* const kFirmen[] = {"Maehler", "Alba", "Pela", "Bremo", "Falke", "Roko", "Trixa", "Fleisch",
                                "Liliput", "Brawo", "Pico", "Jouet", "Rivaro", "Hornbo", "G\xFCtzold", "Arno"};
@@ -63,22 +63,6 @@ void Fuellen(TDaten& d, int i, std::mt19937& z)
     d.NotizAnlegen()->Text = (i % 4 == 0) ? AnsiString("Vom Flohmarkt, Originalkarton leicht beschaedigt.") : AnsiString();
 }
 
-struct Zeiten {
-    std::vector<double> werte;
-    void Messen(const std::function<void()>& f)
-    {
-        const auto t0 = Clock::now();
-        f();
-        werte.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
-    }
-    void Drucken(const char* name) const
-    {
-        std::vector<double> v = werte;
-        std::sort(v.begin(), v.end());
-        std::printf("  %-44s min %8.2f  median %8.2f  max %8.2f ms\n", name, v.front(), v[v.size() / 2], v.back());
-    }
-};
-
 // Puts the items back into the order they were read in.
 void Verketten(const std::vector<ArtikelHandle>& folge)
 {
@@ -102,38 +86,15 @@ int main(int argc, char** argv)
 
     // Write the document, then read it back: the items lie in memory as they
     // do after Open.
-    {
-        Dokumentzustand z;
-        for (int i = 1; i <= 12; ++i) {
-            Kategorien.push_back(std::make_unique<TKategorie>());
-            Kategorien.back()->Nummer = i;
-            Kategorien.back()->Kategorieart = KatArtLok;
-        }
-        StandardSpalten(z.Spaltenliste);
-        std::mt19937 zufall(4711);
-        ArtikelHandle letzter = nullptr;
-        for (int i = 0; i < anzahl; ++i) {
-            auto* a = new TDaten();
-            Fuellen(*a, i, zufall);
-            if (letzter) ArtikelVerketten(letzter, a); else Artikelliste = a;
-            letzter = a;
-        }
-        Artikelanzahl = anzahl;
-        SetzeDateiname(z, d, name);
-        Dateiversion = 250;
-        if (DateiSchreiben(z, d) != 0)
-            return 1;
-        ArtikelFreigeben(Artikelliste);
-        Artikelliste = nullptr;
-        Artikelanzahl = 0;
-        Kategorien.clear();
-    }
     Dokumentzustand z;
-    DateiLesen(z, d, name);
-    if (Artikelanzahl != anzahl) {
-        std::fprintf(stderr, "read %d items of %d\n", Artikelanzahl, anzahl);
+    bench::KategorienAnlegen(12);
+    for (auto& k : Kategorien)
+        k->Kategorieart = KatArtLok;
+    StandardSpalten(z.Spaltenliste);
+    std::mt19937 zufall(4711);
+    bench::ArtikelErzeugen(anzahl, [&](TDaten& a, int i) { Fuellen(a, i, zufall); });
+    if (!bench::SpeichernUndLesen(z, d, name, 250))
         return 1;
-    }
     std::vector<ArtikelHandle> gelesen;
     for (ArtikelHandle a = Artikelliste; a; a = a->Nachfolger())
         gelesen.push_back(a);

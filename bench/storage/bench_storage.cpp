@@ -13,6 +13,7 @@
 #include "platform/dialogs.h"
 #include "storage/datei.h"
 #include "storage/leeredienste.h"
+#include "support/benchdokument.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -53,49 +54,11 @@ private:
     AnsiString pw_;
 };
 
-void Fuellen(TDaten& d, int i)
-{
-    const std::string n = std::to_string(i);
-    d.Kategorienummer = 1 + i % 12;
-    d.Inventarnummer = AnsiString(n);
-    d.Firma = "Maehler";
-    d.Nummer = AnsiString(std::to_string(30000 + i % 9000));
-    d.Kurztext = AnsiString("Dampflok BR " + std::to_string(i % 100));
-    d.Haendler = "Modellbahn Schmidt";
-    d.Bahngesell = "DB";
-    d.Baureihe = AnsiString(std::to_string(i % 300));
-    d.Betriebsnr = AnsiString("01 " + n);
-    d.Art = "Dampflok";
-    d.Farbgebung = "schwarz/rot";
-    d.Epoche = "III";
-    d.Achsfolge = "2'C1'h2";
-    d.Aufbewahrungsort = AnsiString("Regal " + std::to_string(i % 40));
-    d.Digitalschnittstelle = "21MTC";
-    d.Digitaldecoder = "mfx";
-    d.Digitaladresse = AnsiString(std::to_string(i % 255));
-    d.Bild1 = AnsiString("lok" + n + ".jpg");
-    d.Kupplung = "Kurzkupplung";
-    d.Modellname = "Baureihe 01";
-    d.Zusatz1 = "Sammlerstueck";
-    d.Katalogwert = 199.95 + i % 50;
-    d.Kaufpreis = 149.5;
-    d.Laenge = 280.0;
-    d.NotizAnlegen()->Text = (i % 4 == 0) ? AnsiString("Vom Flohmarkt, Originalkarton leicht beschaedigt.") : AnsiString();
-}
-
 void Leeren()
 {
     ArtikelFreigeben(Artikelliste);
     Artikelliste = nullptr;
     Artikelanzahl = 0;
-}
-
-bool Laden(Dokumentzustand& z, BenchDienste& d, const QString& name, int anzahl)
-{
-    Leeren();
-    DateiLesen(z, d, name);
-    SetzeDateiname(z, d, name);
-    return Artikelanzahl == anzahl;
 }
 
 struct Spanne {
@@ -190,24 +153,12 @@ int main(int argc, char** argv)
         BenchDienste d(passwort);
         Dokumentzustand z;
         Kategorien.clear();
-        for (int i = 1; i <= 12; ++i) {
-            Kategorien.push_back(std::make_unique<TKategorie>());
-            Kategorien.back()->Nummer = i;
-        }
+        bench::KategorienAnlegen(12);
         StandardSpalten(z.Spaltenliste);
-        ArtikelHandle letzter = nullptr;
-        for (int i = 0; i < anzahl; ++i) {
-            auto* a = new TDaten();
-            Fuellen(*a, i);
-            if (letzter) ArtikelVerketten(letzter, a); else Artikelliste = a;
-            letzter = a;
-        }
-        Artikelanzahl = anzahl;
-        SetzeDateiname(z, d, name);
+        bench::ArtikelErzeugen(anzahl, bench::TypischerArtikel);
         SetzePasswort(d, passwort);
-        Dateiversion = AktuellesFormat;
         // the items as an opened file holds them
-        if (DateiSchreiben(z, d) != 0 || !Laden(z, d, name, anzahl)) {
+        if (!bench::SpeichernUndLesen(z, d, name, AktuellesFormat)) {
             std::fprintf(stderr, "the saved document did not read back\n");
             return 1;
         }

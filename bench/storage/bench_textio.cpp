@@ -8,6 +8,7 @@
 #include "storage/leeredienste.h"
 #include "storage/textexport.h"
 #include "storage/textimport.h"
+#include "support/benchdokument.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -40,38 +41,14 @@ public:
     }
 };
 
+// A typical item with every date set, so the export writes them all.
 void Fuellen(TDaten& d, int i)
 {
-    const std::string n = std::to_string(i);
-    d.Kategorienummer = 1 + i % 12;
-    d.Inventarnummer = AnsiString(n);
-    d.Firma = "Maehler";
-    d.Nummer = AnsiString(std::to_string(30000 + i % 9000));
-    d.Kurztext = AnsiString("Dampflok BR " + std::to_string(i % 100));
-    d.Haendler = "Modellbahn Schmidt";
-    d.Bahngesell = "DB";
-    d.Baureihe = AnsiString(std::to_string(i % 300));
-    d.Betriebsnr = AnsiString("01 " + n);
-    d.Art = "Dampflok";
-    d.Farbgebung = "schwarz/rot";
-    d.Epoche = "III";
-    d.Achsfolge = "2'C1'h2";
-    d.Aufbewahrungsort = AnsiString("Regal " + std::to_string(i % 40));
-    d.Digitalschnittstelle = "21MTC";
-    d.Digitaldecoder = "mfx";
-    d.Digitaladresse = AnsiString(std::to_string(i % 255));
-    d.Bild1 = AnsiString("lok" + n + ".jpg");
-    d.Kupplung = "Kurzkupplung";
-    d.Modellname = "Baureihe 01";
-    d.Zusatz1 = "Sammlerstueck";
-    d.Katalogwert = 199.95 + i % 50;
-    d.Kaufpreis = 149.5;
-    d.Laenge = 280.0;
+    bench::TypischerArtikel(d, i);
     d.Kaufdatum = 36000 + i % 5000;
     d.Wartung = 40000 + i % 3000;
     d.Anlagedatum = 41000.3 + i % 4000;
     d.Aenderungsdatum = 42000.7 + i % 4000;
-    d.NotizAnlegen()->Text = (i % 4 == 0) ? AnsiString("Vom Flohmarkt, Originalkarton leicht beschaedigt.") : AnsiString();
 }
 
 struct Reihe {
@@ -115,28 +92,12 @@ int main(int argc, char** argv)
     Dokumentzustand z;
 
     Kategorien.clear();
-    for (int i = 1; i <= 12; ++i) {
-        Kategorien.push_back(std::make_unique<TKategorie>());
-        Kategorien.back()->Nummer = i;
-        Kategorien.back()->Name = AnsiString("Kategorie " + std::to_string(i));
-    }
+    bench::KategorienAnlegen(12, "Kategorie");
     StandardSpalten(z.Spaltenliste);
-    {
-        ArtikelHandle letzter = nullptr;
-        for (int i = 0; i < anzahl; ++i)
-            Fuellen(*ArtikelAnhaengen(letzter), i);
-    }
-    SetzeDateiname(z, d, datei);
-    Dateiversion = 250;
-    if (DateiSchreiben(z, d) != 0)
-        return 1;
+    bench::ArtikelErzeugen(anzahl, Fuellen);
     // the items the user has: read back from the saved file
-    Leeren();
-    DateiLesen(z, d, datei);
-    if (Artikelanzahl != anzahl) {
-        std::fprintf(stderr, "load read %d items\n", Artikelanzahl);
+    if (!bench::SpeichernUndLesen(z, d, datei, 250))
         return 1;
-    }
 
     Textexportformat format;
     format.Trenner = ';';

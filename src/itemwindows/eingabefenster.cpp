@@ -436,7 +436,8 @@ void TFensterEingabeFenster::seiteAufbauen(int seite, QWidget* page)
         }
         QGridLayout* ziel = zusatz ? zusatzRaster : raster;
         const int spalte = zusatz ? 0 : f.spalte * 2;
-        const int schluessel = spalte * 1000 + f.zeile;
+        // The extra-field box has cells of its own; the page's cells must not take its fields.
+        const int schluessel = (zusatz ? 100000 : 0) + spalte * 1000 + f.zeile;
         QHBoxLayout* zelle = zellen.value(schluessel);
         if (!zelle) {
             zelle = new QHBoxLayout;
@@ -834,6 +835,10 @@ void TFensterEingabeFenster::KategorieFelderSetzen()
     for (const auto& [name, sichtbar] : Sichtbarkeit(k, u))
         if (QWidget* w = Feld(name))
             w->setVisible(sichtbar);
+    // The page does not see its box shrink by itself, and the window would
+    // open as tall as with every extra field.
+    for (QWidget* w = EingabeZusatzBox; w && w != this; w = w->parentWidget())
+        w->updateGeometry();
     EingabeStueckUpDown->setAssociate(Edit("EingabeStueck"));
     const bool praefix = !Feld("EingabeNummerPraefix")->isHidden();
     const bool suffix = !Feld("EingabeNummerSuffix")->isHidden();

@@ -748,6 +748,64 @@ TEST_F(Eingabefenster, LayoutFolgtDenSchalternDerKategorie)
     EXPECT_FALSE(f.Feld("EingabeMittelschleifer")->isVisibleTo(&f));
 }
 
+// Every switch on: on each page no two controls overlap, and each extra
+// field sits in the extra-field box beside its caption; the window is as
+// tall as the fields shown need.
+TEST_F(Eingabefenster, KeineSteuerelementeUeberlappen)
+{
+    for (auto& k : Kategorien) {
+        k->Feldschalter.fill(1);
+        for (int i = 0; i < 11; ++i)
+            k->Zusatznamen[std::size_t(i)] = FormatAnsi("Zusatz %d", {i + 1});
+    }
+    TDaten artikel;
+    artikel.Kategorienummer = 1;
+    TFensterEingabeFenster f(nullptr, adressen, listen, einstellungen);
+    f.ModusSetzen(Eingabemodus::Aendern, 1);
+    f.ArtikelLaden(artikel);
+    f.show();
+    for (int seite = 0; seite < 3; ++seite) {
+        f.PageControl1->setCurrentIndex(seite);
+        QApplication::processEvents();
+        QWidget* page = f.PageControl1->widget(seite);
+        std::vector<QWidget*> teile;
+        for (QWidget* w : page->findChildren<QWidget*>()) {
+            const bool teil = qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) ||
+                              qobject_cast<QAbstractButton*>(w) || qobject_cast<QLabel*>(w);
+            // the edit inside a combo box is part of it
+            if (teil && w->isVisible() && !qobject_cast<QComboBox*>(w->parentWidget()))
+                teile.push_back(w);
+        }
+        ASSERT_GT(teile.size(), 20u) << seite;
+        for (std::size_t i = 0; i < teile.size(); ++i)
+            for (std::size_t j = i + 1; j < teile.size(); ++j) {
+                const QRect a(teile[i]->mapTo(&f, QPoint(0, 0)), teile[i]->size());
+                const QRect b(teile[j]->mapTo(&f, QPoint(0, 0)), teile[j]->size());
+                if (teile[i]->isAncestorOf(teile[j]) || teile[j]->isAncestorOf(teile[i]))
+                    continue;
+                EXPECT_FALSE(a.intersects(b)) << "page " << seite << ": " << teile[i]->objectName().toStdString()
+                                              << " and " << teile[j]->objectName().toStdString();
+            }
+    }
+    for (int i = 1; i <= 11; ++i) {
+        QWidget* feld = f.Feld(QByteArray("EingabeZusatz" + QByteArray::number(i)).constData());
+        QWidget* text = f.Feld(QByteArray("EingabeZusatz" + QByteArray::number(i) + "Text").constData());
+        ASSERT_TRUE(feld && text) << i;
+        EXPECT_TRUE(f.EingabeZusatzBox->isAncestorOf(feld)) << i;
+        EXPECT_EQ(feld->mapTo(&f, QPoint(0, feld->height() / 2)).y() / 4,
+                  text->mapTo(&f, QPoint(0, text->height() / 2)).y() / 4) << i;
+    }
+    // With one extra field the window opens no taller than its fields need.
+    for (int i = 1; i < 11; ++i)
+        Kategorien[0]->Feldschalter[std::size_t(fsZusatz1 + i)] = 0;
+    TFensterEingabeFenster g(nullptr, adressen, listen, einstellungen);
+    g.ModusSetzen(Eingabemodus::Aendern, 1);
+    g.ArtikelLaden(artikel);
+    g.show();
+    QApplication::processEvents();
+    EXPECT_EQ(g.height(), g.sizeHint().height());
+}
+
 TEST_F(Eingabefenster, TabVerlaesstDieSeiteUndSpeichertSie)
 {
     TDaten artikel;

@@ -152,6 +152,8 @@ TEST(Ansichttexte, TextsFromATableOfItems)
         {"decrease", [](TDaten& a, Ansichtoptionen&) { a.Katalogwert = 50; }, "AnzWertsteigerung", "-50.00 %"},
         {"date", {}, "AnzKaufdatum", "05/07/2021"},
         {"missing date", {}, "AnzWartung", "?"},
+        {"date 0 is its own day, not today", [](TDaten& a, Ansichtoptionen&) { a.Kaufdatum = 0; }, "AnzKaufdatum",
+         "12/30/1899"},
         {"length", {}, "AnzLaenge", "230.50 mm"},
         {"total length in lines", [](TDaten&, Ansichtoptionen& o) { o.Metrisch = false; }, "AnzGLaenge", "461.00 lines"},
         {"weight", [](TDaten& a, Ansichtoptionen&) { a.Gewicht = 1234.5; }, "AnzGewicht", "1,234.50 g"},
@@ -433,8 +435,9 @@ TEST(AnsichtFenster, EveryCaptionHasRoomForItsText)
         EXPECT_GE(geprueft, 90);
         EXPECT_GE(s.ZeigeBildText->width(), s.ZeigeBildText->fontMetrics().horizontalAdvance(s.ZeigeBildText->text()));
         for (QAbstractButton* b : s.findChildren<QAbstractButton*>()) {
-            if (b->isVisible() && b->parentWidget() == &s)
+            if (b->isVisible() && b->parentWidget() == &s) {
                 EXPECT_GE(b->width(), b->sizeHint().width()) << b->objectName().toStdString();
+            }
         }
         s.hide();
     }

@@ -14,28 +14,12 @@
 #include <QMenu>
 #include <QPushButton>
 
-namespace {
-Ansichteinstellungen AnsichteinstellungenAusWerten(const TAddressLists& adressen, const THilfsDBLists& listen)
-{
-    Ansichteinstellungen e;
-    const Einstellungswerte& w = Programmeinstellungen;
-    e.Texte.Metrisch = w.LaengenMetrisch;
-    e.Texte.Sammlerkatalog = w.Sammlerkatalog;
-    e.Texte.BahnenEuropa = !w.BahnenAmerikanisch;
-    e.Texte.Hilfslisten = &listen;
-    e.Texte.Adresslisten = &adressen;
-    e.Texte.Beschriftung = AnsichtBeschriftungAusSprachdatei();
-    e.BilderBeimAnzeigen = w.Bildanzeigemodus != Einstellungswerte::Bildanzeige::Manuell;
-    return e;
-}
-}  // namespace
-
 void THauptfenster::DatenPopUpOeffnenClick()
 {
     ArtikelHandle a = AktuellerArtikel();
     if (!a)
         return;
-    TAnsicht sheet(this, AnsichteinstellungenAusWerten(Adresslisten, HilfsDBListen));
+    TAnsicht sheet(this, AnsichteinstellungenAusProgramm());
     Ansicht = &sheet;
     while (a) {
         ZeigeArtikel(a);

@@ -17,6 +17,7 @@
 #include "model/texte.h"
 #include "platform/dialogs.h"
 #include "platform/binstream.h"
+#include "settings/einstellungswerte.h"
 #include "storage/modaldialog.h"
 #include "subsidiary/adressen.h"
 #include "subsidiary/hilfsdb.h"
@@ -32,6 +33,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QFile>
 #include <QPointer>
 #include <deque>
@@ -629,12 +631,16 @@ TEST_F(Artikelbefehle, ViewerWalksTheShownItemsAndEndsAfterTheLast)
             ASSERT_NE(s, nullptr);
             EXPECT_TRUE(s->NurAnsicht);
             EXPECT_FALSE(s->Abbruch->isVisible());
+            EXPECT_TRUE(s->SlideshowTimer->isActive());  // the slideshow setting
             gesehen << s->windowTitle();
             (vor ? s->Next : s->Prev)->click();
         };
     };
     schritte = {weiter(true), weiter(false), weiter(true), weiter(true)};
+    const bool alteSlideshow = Programmeinstellungen.Slideshow;
+    Programmeinstellungen.Slideshow = true;
     w->Aktionen.MenuAnsichtArtikelOeffnen->trigger();
+    Programmeinstellungen.Slideshow = alteSlideshow;
     EXPECT_EQ(gezeigt, 4);
     ASSERT_EQ(gesehen.size(), 4);
     EXPECT_TRUE(gesehen[0].contains(erster->Kurztext.toQString())) << gesehen[0].toStdString();

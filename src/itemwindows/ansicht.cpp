@@ -6,6 +6,7 @@
 #include "pictures/bildfenster.h"
 #include "pictures/bildladen.h"
 #include "platform/dialogs.h"
+#include "platform/fensterrahmen.h"
 #include "platform/guard.h"
 #include "settings/einstellungswerte.h"
 #include "settings/locale.h"
@@ -703,7 +704,7 @@ void TAnsicht::FormShow()
 {
     NaechsterGewuenscht = VorherigerGewuenscht = false;
     if (einstellungen_.WdLinksAnzeige && einstellungen_.WdObenAnzeige)
-        move(*einstellungen_.WdLinksAnzeige, *einstellungen_.WdObenAnzeige);
+        RahmenSetzen(this, *einstellungen_.WdLinksAnzeige, *einstellungen_.WdObenAnzeige);
     if (einstellungen_.BilderBeimAnzeigen) {
         if (Bildfenster1)
             Bildfenster1->hide();
@@ -745,8 +746,8 @@ void TAnsicht::done(int r)
         Programmeinstellungen.Fensterpositionen.Graphik2_Oben = Bildfenster2->Rahmen().top();
     }
     if (einstellungen_.WdLinksAnzeige)
-        *einstellungen_.WdLinksAnzeige = x();
+        *einstellungen_.WdLinksAnzeige = RahmenVon(this).x();
     if (einstellungen_.WdObenAnzeige)
-        *einstellungen_.WdObenAnzeige = y();
+        *einstellungen_.WdObenAnzeige = RahmenVon(this).y();
     QDialog::done(r);
 }

@@ -7,6 +7,7 @@
 #include "pictures/druckdialog.h"
 #include "platform/datetime.h"
 #include "platform/dialogs.h"
+#include "platform/fensterrahmen.h"
 #include "platform/format.h"
 #include "settings/locale.h"
 #include "settings/optionen.h"
@@ -147,10 +148,10 @@ TGesamtfenster::TGesamtfenster(QWidget* owner) : QDialog(owner)
     GesamtGrid->setMinimumHeight(4 * zeile);
     resize(700, 16 * zeile + 20 + SummeGrid->height() + 160);
     if (Optionen) {
+        // The remembered place and height are the frame's.
         const TFensterpositionen& p = Programmeinstellungen.Fensterpositionen;
-        move(p.WdGesamtLinks, p.WdGesamtOben);
-        if (p.WdGesamtHoehe > 0)
-            resize(width(), std::max(p.WdGesamtHoehe, minimumHeight()));
+        const QRect r = RahmenVon(this);
+        RahmenSetzen(this, p.WdGesamtLinks, p.WdGesamtOben, r.width(), p.WdGesamtHoehe > 0 ? p.WdGesamtHoehe : r.height());
     }
     Lokalisieren();
     SpaltenbreitenSetzen();
@@ -160,9 +161,10 @@ TGesamtfenster::~TGesamtfenster()
 {
     if (Optionen) {
         TFensterpositionen& p = Programmeinstellungen.Fensterpositionen;
-        p.WdGesamtHoehe = height();
-        p.WdGesamtLinks = pos().x();
-        p.WdGesamtOben = pos().y();
+        const QRect r = RahmenVon(this);
+        p.WdGesamtHoehe = r.height();
+        p.WdGesamtLinks = r.x();
+        p.WdGesamtOben = r.y();
     }
     if (Gesamtfenster == this)
         Gesamtfenster = nullptr;

@@ -9,6 +9,7 @@
 #include "model/texte.h"
 #include "platform/datetime.h"
 #include "platform/dialogs.h"
+#include "platform/fensterrahmen.h"
 #include "platform/format.h"
 #include "platform/paths.h"
 #include "platform/shell.h"
@@ -311,10 +312,11 @@ void THauptfenster::MenuDateiBeendenClick()
 
 // ---------------------------------------------------------------- window position
 
+// Places and sizes are the frame's, title bar included.
 void THauptfenster::FensterpositionStandard()
 {
     setWindowState(Qt::WindowNoState);
-    setGeometry(1, 1, 640, 491);
+    RahmenSetzen(this, 1, 1, 640, 491);
 }
 
 void THauptfenster::FensterpositionLesen()
@@ -324,7 +326,9 @@ void THauptfenster::FensterpositionLesen()
         FensterpositionStandard();
         return;
     }
-    setGeometry(p->links, p->oben, p->breite, p->hoehe);
+    // A stored size that is no size gets the first start's.
+    const bool groesse = p->breite > 0 && p->hoehe > 0;
+    RahmenSetzen(this, p->links, p->oben, groesse ? p->breite : 640, groesse ? p->hoehe : 491);
     if (p->status == QLatin1String("001"))
         setWindowState(Qt::WindowNoState);
     else if (p->status == QLatin1String("002"))
@@ -337,7 +341,7 @@ void THauptfenster::FensterpositionSchreiben()
 {
     Einstellungsform::FensterpositionenSchreiben();
     Fensterposition p;
-    const QRect r = normalGeometry().isValid() ? normalGeometry() : geometry();
+    const QRect r = RahmenVon(this);
     p.links = r.x();
     p.oben = r.y();
     p.breite = r.width();

@@ -1,6 +1,7 @@
 #include "pictures/bildfenster.h"
 
 #include "pictures/bildladen.h"
+#include "platform/fensterrahmen.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -166,7 +167,10 @@ void TBildfenster::GroesseUndOrt(const QRect& ref, TBildfenster* other)
     QRect anderer;
     if (other)
         anderer = other->Rahmen();
-    move(BildfensterPosition(e, IstBild1, ref, other ? &anderer : nullptr, Rahmen().size()));
+    // Wherever the placement or a remembered place puts it, the window stays
+    // on a screen with its title bar reachable.
+    const QPoint ort = BildfensterPosition(e, IstBild1, ref, other ? &anderer : nullptr, Rahmen().size());
+    RahmenSetzen(this, ort.x(), ort.y());
 }
 
 void TBildfenster::BildEinpassen(const QImage* picture)

@@ -3,6 +3,7 @@
 #include "model/dokument.h"
 #include "model/texte.h"
 #include "platform/dialogs.h"
+#include "platform/fensterrahmen.h"
 #include "platform/paths.h"
 #include "settings/locale.h"
 #include "settings/passwortschutz.h"
@@ -123,23 +124,21 @@ constexpr int DruckschriftMax = 72;
 void FensterpositionAnwenden(QWidget* fenster, std::int32_t oben, std::int32_t links, std::int32_t hoehe,
                              std::int32_t breite)
 {
-    if (!fenster)
-        return;
-    fenster->move(links, oben);
-    if (hoehe > 0 && breite > 0)
-        fenster->resize(breite, hoehe);
+    RahmenSetzen(fenster, links, oben, breite, hoehe);
 }
 
 void FensterpositionMerken(const QWidget* fenster, std::int32_t& oben, std::int32_t& links)
 {
-    oben = fenster->pos().y();
-    links = fenster->pos().x();
+    const QRect r = RahmenVon(fenster);
+    oben = r.y();
+    links = r.x();
 }
 
 void FenstergroesseMerken(const QWidget* fenster, std::int32_t& hoehe, std::int32_t& breite)
 {
-    hoehe = fenster->height();
-    breite = fenster->width();
+    const QRect r = RahmenVon(fenster);
+    hoehe = r.height();
+    breite = r.width();
 }
 
 TOptionen::TOptionen(QWidget* parent)

@@ -393,17 +393,17 @@ TEST_F(Hauptfenster, WindowPositionDefaultsAndComesBack)
     {
         THauptfenster& w = Starten({});
         EXPECT_EQ(w.geometry().size(), QSize(640, 491));
-        w.setGeometry(40, 50, 800, 600);
+        w.setGeometry(40, 50, 700, 500);
         w.FensterpositionSchreiben();
     }
     Einstellungsspeicher s;
     EXPECT_EQ(s.zahl(QStringLiteral("WdLinks")).value_or(-1), 40);
     EXPECT_EQ(s.zahl(QStringLiteral("WdOben")).value_or(-1), 50);
-    EXPECT_EQ(s.zahl(QStringLiteral("WdBreite")).value_or(-1), 800);
-    EXPECT_EQ(s.zahl(QStringLiteral("WdHoehe")).value_or(-1), 600);
+    EXPECT_EQ(s.zahl(QStringLiteral("WdBreite")).value_or(-1), 700);
+    EXPECT_EQ(s.zahl(QStringLiteral("WdHoehe")).value_or(-1), 500);
     EXPECT_EQ(s.text(QStringLiteral("WdStatus")).value_or(QString()), QStringLiteral("001"));
     THauptfenster& w = Starten({});
-    EXPECT_EQ(w.geometry(), QRect(40, 50, 800, 600));
+    EXPECT_EQ(w.geometry(), QRect(40, 50, 700, 500));  // not shown: no frame yet
 }
 
 TEST_F(Hauptfenster, AutoSaveTimerFollowsTheSettings)

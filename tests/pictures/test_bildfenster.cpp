@@ -121,10 +121,10 @@ TEST_F(BildfensterTest, RememberedSizeShrinksThePictureCentred)
     Programmeinstellungen.Fensterpositionen.Graphik2_Hoehe = 80;
     TBildfenster eins, zwei;
     zwei.IstBild1 = false;
-    ASSERT_TRUE(eins.BildZeigen(pcx("a.pcx", 400, 100, false), "A", 200, 100, 400, 600, nullptr));
-    ASSERT_TRUE(zwei.BildZeigen(pcx("b.pcx", 10, 10, true), "B", 200, 100, 400, 600, &eins));
-    EXPECT_EQ(eins.Rahmen(), QRect(700, 200, 200, 100));
-    EXPECT_EQ(zwei.Rahmen(), QRect(700, 300, 120, 80));  // directly below picture 1
+    ASSERT_TRUE(eins.BildZeigen(pcx("a.pcx", 400, 100, false), "A", 200, 100, 400, 400, nullptr));
+    ASSERT_TRUE(zwei.BildZeigen(pcx("b.pcx", 10, 10, true), "B", 200, 100, 400, 400, &eins));
+    EXPECT_EQ(eins.Rahmen(), QRect(500, 200, 200, 100));
+    EXPECT_EQ(zwei.Rahmen(), QRect(500, 300, 120, 80));  // directly below picture 1
     // Picture 1 is shrunk to the client width, half as high, centred on the button face.
     const QImage gezeigt = eins.Bild->pixmap().toImage();
     const QSize flaecheEins = eins.size();  // client area: the frame less its border

@@ -2,6 +2,7 @@
 
 #include "mainwindow/dialoge/hilfe.h"
 #include "model/texte.h"
+#include "platform/fensterrahmen.h"
 #include "settings/locale.h"
 
 #include <QGuiApplication>
@@ -136,10 +137,11 @@ bool TDialogUeber::eventFilter(QObject* o, QEvent* e)
 
 void TDialogUeber::done(int r)
 {
+    const QRect rahmen = RahmenVon(this);
     if (oben_)
-        *oben_ = y();
+        *oben_ = rahmen.y();
     if (links_)
-        *links_ = x();
+        *links_ = rahmen.x();
     QDialog::done(r);
 }
 

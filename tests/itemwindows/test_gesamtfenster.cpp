@@ -14,13 +14,17 @@
 #include "support/pdftext.h"
 
 #include <QCheckBox>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <climits>
 
 namespace {
 
@@ -352,4 +356,38 @@ TEST_F(GesamtfensterTest, SheetPrintCommandUsesTheSettings)
     EXPECT_FALSE(AnsichtBlattDrucken(nullptr, drucker, a, *Kategorien[0], false, QFont(), &d.adressen, nullptr));
     EXPECT_FALSE(QFile::exists(pdf));
     Titelpraefix = "";
+}
+
+// The remembered place and height are the frame's; absurd ones come onto the
+// screen, and the window remembers the frame it had.
+TEST_F(GesamtfensterTest, PlacedAndRememberedByItsFrame)
+{
+    const QRect schirm = QGuiApplication::primaryScreen()->availableGeometry();
+    const TFensterpositionen vorher = Programmeinstellungen.Fensterpositionen;
+    const struct {
+        const char* name;
+        std::int32_t links, oben, hoehe;
+        bool genau;
+    } faelle[] = {{"stored", 30, 40, 500, true},
+                  {"INT_MAX", INT_MAX, INT_MAX, INT_MAX, false},
+                  {"above and left", -5, -5, 480, false}};
+    for (const auto& f : faelle) {
+        TFensterpositionen& p = Programmeinstellungen.Fensterpositionen;
+        p.WdGesamtLinks = f.links;
+        p.WdGesamtOben = f.oben;
+        p.WdGesamtHoehe = f.hoehe;
+        QRect r;
+        {
+            auto w = fenster();
+            QApplication::processEvents();
+            r = w->frameGeometry();
+            if (f.genau) {
+                EXPECT_EQ(r.topLeft(), QPoint(f.links, f.oben)) << f.name;
+                EXPECT_EQ(r.height(), f.hoehe) << f.name;
+            }
+            EXPECT_TRUE(schirm.contains(r)) << f.name;
+        }
+        EXPECT_EQ(QRect(p.WdGesamtLinks, p.WdGesamtOben, r.width(), p.WdGesamtHoehe), r) << f.name;
+    }
+    Programmeinstellungen.Fensterpositionen = vorher;
 }

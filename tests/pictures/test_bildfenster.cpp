@@ -8,11 +8,15 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
+#include <QScreen>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <climits>
 
 TEST(BildEinpassen, FitCases)
 {
@@ -150,6 +154,34 @@ TEST_F(BildfensterTest, RememberedSizeShrinksThePictureCentred)
     EXPECT_EQ(Programmeinstellungen.Fensterpositionen.Graphik_Breite, 200);
     EXPECT_EQ(zwei.Rahmen().size(), QSize(150, 90));
     EXPECT_EQ(zwei.Bild->pixmap().size(), zwei.size());  // drawn again
+}
+
+// Remembered places and sizes far off the screen ("as last time") bring the
+// window onto the screen, and the size it then has is remembered.
+TEST_F(BildfensterTest, AbsurdRememberedFramesComeOntoTheScreen)
+{
+    const QRect schirm = QGuiApplication::primaryScreen()->availableGeometry();
+    Programmeinstellungen.BildAutoGroesse = false;
+    Programmeinstellungen.Bildort = Bildplatzierung::Frei;
+    TFensterpositionen& f = Programmeinstellungen.Fensterpositionen;
+    f.Graphik_Links = INT_MAX;
+    f.Graphik_Oben = -5;
+    f.Graphik_Breite = INT_MAX;
+    f.Graphik_Hoehe = INT_MAX;
+    f.Graphik2_Links = INT_MIN;
+    f.Graphik2_Oben = INT_MAX;
+    f.Graphik2_Breite = 200;
+    f.Graphik2_Hoehe = 100;
+    TBildfenster eins, zwei;
+    zwei.IstBild1 = false;
+    ASSERT_TRUE(eins.BildZeigen(pcx("a.pcx", 40, 30, false), "A", 200, 100, 400, 400, nullptr));
+    ASSERT_TRUE(zwei.BildZeigen(pcx("b.pcx", 10, 10, true), "B", 200, 100, 400, 400, &eins));
+    QApplication::processEvents();
+    EXPECT_TRUE(schirm.contains(eins.Rahmen()));
+    EXPECT_TRUE(schirm.contains(zwei.Rahmen()));
+    EXPECT_EQ(eins.Rahmen().size(), schirm.size());
+    EXPECT_EQ(zwei.Rahmen(), QRect(schirm.left(), schirm.bottom() - 99, 200, 100));
+    EXPECT_EQ(QSize(f.Graphik_Breite, f.Graphik_Hoehe), schirm.size());
 }
 
 // No size remembered yet (first start, automatic size off): the window keeps

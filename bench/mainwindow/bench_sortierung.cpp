@@ -31,36 +31,19 @@ using bench::Zeiten;
 const char* const kFirmen[] = {"Maehler", "Alba", "Pela", "Bremo", "Falke", "Roko", "Trixa", "Fleisch",
                                "Liliput", "Brawo", "Pico", "Jouet", "Rivaro", "Hornbo", "G\xFCtzold", "Arno"};
 
+// The typical item with sort keys and prices drawn at random.
 void Fuellen(TDaten& d, int i, std::mt19937& z)
 {
-    d.Kategorienummer = 1 + i % 12;
+    bench::TypischerArtikel(d, i);
     d.Inventarnummer = AnsiString(std::to_string(i + 1));
     d.Firma = kFirmen[z() % std::size(kFirmen)];
     d.Nummer = AnsiString(std::to_string(z() % 90000));
     if (z() % 4 == 0)
         d.NummerSuffix = "A";
     d.Kurztext = AnsiString("Dampflok BR " + std::to_string(z() % 100));
-    d.Haendler = "Modellbahn Schmidt";
-    d.Bahngesell = "DB";
     d.Baureihe = AnsiString(std::to_string(z() % 300));
-    d.Betriebsnr = AnsiString("01 " + std::to_string(i));
-    d.Art = "Dampflok";
-    d.Farbgebung = "schwarz/rot";
-    d.Epoche = "III";
-    d.Achsfolge = "2'C1'h2";
-    d.Aufbewahrungsort = AnsiString("Regal " + std::to_string(i % 40));
-    d.Digitalschnittstelle = "21MTC";
-    d.Digitaldecoder = "mfx";
-    d.Digitaladresse = AnsiString(std::to_string(i % 255));
-    d.Bild1 = AnsiString("lok" + std::to_string(i) + ".jpg");
-    d.Kupplung = "Kurzkupplung";
-    d.Modellname = "Baureihe 01";
-    d.Zusatz1 = "Sammlerstueck";
     d.Katalogwert = 199.95 + double(z() % 50);
-    d.Kaufpreis = 149.5;
     d.Kaufdatum = z() % 10 == 0 ? FehlendesDatum : 38000.0 + double(z() % 8000);
-    d.Laenge = 280.0;
-    d.NotizAnlegen()->Text = (i % 4 == 0) ? AnsiString("Vom Flohmarkt, Originalkarton leicht beschaedigt.") : AnsiString();
 }
 
 // Puts the items back into the order they were read in.

@@ -22,18 +22,15 @@ std::vector<std::pair<int, int>> StatistikSpalten(int w, int n)
 
 namespace {
 
-class Statistikdrucker {
+class Statistikdrucker : TTabellendruck {
 public:
-    Statistikdrucker(QPrinter& p, const Statistikdruckauftrag& a) : seite_(p), a_(a) {}
+    Statistikdrucker(QPrinter& p, const Statistikdruckauftrag& a) : TTabellendruck(p), a_(a) {}
 
     Druckbericht Drucken()
     {
         Druckbericht bericht;
-        if (!seite_.Beginnen(a_.Jobtitel.toQString())) {
-            bericht.Ergebnis = Druckergebnis::DruckerFehlt;
+        if (!Beginnen(a_.Jobtitel, a_.Schriftgroesse, bericht))
             return bericht;
-        }
-        L_ = a_.Schriftgroesse * 4;
         spalten_ = StatistikSpalten(seite_.W(), int(a_.Kopf.size()));
         Kopf();
         y_ = L_;
@@ -124,15 +121,7 @@ private:
         Spaltentitel();
     }
 
-    void RasterZeichnen() { seite_.Raster(regeln_, spalten_, trennerOben_, trennerUnten_); }
-
-    TDruckseite seite_;
     const Statistikdruckauftrag& a_;
-    int L_ = 32;
-    int y_ = 0;
-    int trennerOben_ = 0, trennerUnten_ = 0;
-    std::vector<std::pair<int, int>> spalten_;
-    std::vector<int> regeln_;
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "mainwindow/feldwahldialog.h"
 
+#include "mainwindow/dialoge/knoepfe.h"
 #include "mainwindow/feldwahl.h"
 #include "platform/dialogs.h"
 #include "settings/locale.h"
@@ -39,16 +40,10 @@ TDatAnz::TDatAnz(QWidget* owner, const AnsiString& sammlerkatalog) : QDialog(own
         Boxen[i] = box;
     }
     haupt->addLayout(raster);
-    auto* knoepfe = new QHBoxLayout;
-    OK = new QPushButton(QStringLiteral("OK"), this);
-    OK->setObjectName(QStringLiteral("OK"));
+    OK = Knopf(this, "OK", QStringLiteral("OK"));
     OK->setDefault(true);
-    Abbruch = new QPushButton(QStringLiteral("Abbruch"), this);
-    Abbruch->setObjectName(QStringLiteral("Abbruch"));
-    knoepfe->addStretch();
-    knoepfe->addWidget(OK);
-    knoepfe->addWidget(Abbruch);
-    haupt->addLayout(knoepfe);
+    Abbruch = Knopf(this, "Abbruch", QStringLiteral("Abbruch"));
+    haupt->addLayout(Knopfzeile({OK, Abbruch}));
     connect(OK, &QPushButton::clicked, this, [this] { done(mrOk); });
     connect(Abbruch, &QPushButton::clicked, this, [this] { done(mrAbort); });
 

@@ -47,18 +47,15 @@ struct Summen {
     double Katalog = 0, Kauf = 0, Schaetz = 0;
 };
 
-class Listendrucker {
+class Listendrucker : TTabellendruck {
 public:
-    Listendrucker(QPrinter& p, const Listendruckauftrag& a) : seite_(p), a_(a) {}
+    Listendrucker(QPrinter& p, const Listendruckauftrag& a) : TTabellendruck(p), a_(a) {}
 
     Druckbericht Drucken()
     {
         Druckbericht bericht;
-        if (!seite_.Beginnen(a_.Jobtitel.toQString())) {
-            bericht.Ergebnis = Druckergebnis::DruckerFehlt;
+        if (!Beginnen(a_.Jobtitel, a_.Schriftgroesse, bericht))
             return bericht;
-        }
-        L_ = a_.Schriftgroesse * 4;
         std::vector<std::int32_t> breiten;
         for (const auto& s : a_.Spalten)
             breiten.push_back(s.Breite);
@@ -203,16 +200,8 @@ private:
         Summenzeile();
     }
 
-    void RasterZeichnen() { seite_.Raster(regeln_, spalten_, trennerOben_, trennerUnten_); }
-
-    TDruckseite seite_;
     const Listendruckauftrag& a_;
-    int L_ = 32;
-    int y_ = 0;
-    int trennerOben_ = 0, trennerUnten_ = 0;
     int rechterRand_ = 0;
-    std::vector<std::pair<int, int>> spalten_;
-    std::vector<int> regeln_;
     Summen summen_;
 };
 

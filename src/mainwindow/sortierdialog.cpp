@@ -1,5 +1,6 @@
 #include "mainwindow/sortierdialog.h"
 
+#include "mainwindow/dialoge/knoepfe.h"
 #include "mainwindow/sortierung.h"
 #include "model/feldcodes.h"
 #include "platform/dialogs.h"
@@ -60,16 +61,10 @@ TSortFenster::TSortFenster(QWidget* owner) : QDialog(owner)
         Ab[std::size_t(k)] = ab;
     }
 
-    auto* knoepfe = new QHBoxLayout;
-    OK = new QPushButton(QStringLiteral("OK"), this);
-    OK->setObjectName(QStringLiteral("OK"));
+    OK = Knopf(this, "OK", QStringLiteral("OK"));
     OK->setDefault(true);
-    Abbruch = new QPushButton(QStringLiteral("Abbruch"), this);
-    Abbruch->setObjectName(QStringLiteral("Abbruch"));
-    knoepfe->addStretch();
-    knoepfe->addWidget(OK);
-    knoepfe->addWidget(Abbruch);
-    haupt->addLayout(knoepfe);
+    Abbruch = Knopf(this, "Abbruch", QStringLiteral("Abbruch"));
+    haupt->addLayout(Knopfzeile({OK, Abbruch}));
 
     connect(Standardsort, &QRadioButton::toggled, this, [this](bool an) { if (an) StandardsortClick(); });
     connect(FreieSort, &QRadioButton::toggled, this, [this](bool an) { if (an) FreieSortClick(); });

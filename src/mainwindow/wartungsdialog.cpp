@@ -1,5 +1,6 @@
 #include "mainwindow/wartungsdialog.h"
 
+#include "mainwindow/dialoge/knoepfe.h"
 #include "mainwindow/wartung.h"
 #include "platform/dialogs.h"
 #include "settings/locale.h"
@@ -64,16 +65,10 @@ TWartungForm::TWartungForm(TDateTime heute, QWidget* owner) : QDialog(owner), he
     NurFahrzeuge = new QCheckBox(QStringLiteral("In \"Alle Artikel\" nur Fahrzeuge (Loks und Wagen) anzeigen"), this);
     NurFahrzeuge->setObjectName(QStringLiteral("NurFahrzeuge"));
     haupt->addWidget(NurFahrzeuge);
-    auto* knoepfe = new QHBoxLayout;
-    BitBtn2 = new QPushButton(QStringLiteral("OK"), this);
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+    BitBtn2 = Knopf(this, "BitBtn2", QStringLiteral("OK"));
     BitBtn2->setDefault(true);
-    BitBtn1 = new QPushButton(QStringLiteral("Abbrechen"), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    knoepfe->addStretch();
-    knoepfe->addWidget(BitBtn2);
-    knoepfe->addWidget(BitBtn1);
-    haupt->addLayout(knoepfe);
+    BitBtn1 = Knopf(this, "BitBtn1", QStringLiteral("Abbrechen"));
+    haupt->addLayout(Knopfzeile({BitBtn2, BitBtn1}));
 
     connect(AnzahlTage, &QLineEdit::textChanged, this, &TWartungForm::AnzahlTageChange);
     // Only a click: moving the calendar from the edit must not write the edit.

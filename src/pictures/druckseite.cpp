@@ -128,3 +128,13 @@ int TDruckseite::Fusszeile(const QFont& basis, int schriftgroesse, int rechts, i
     TextRechts(rechts, y, maler_, AnsiString(Produktname) + " " + Versionstext + ": " + dateiname);
     return y;
 }
+
+bool TTabellendruck::Beginnen(const AnsiString& titel, int schriftgroesse, Druckbericht& bericht)
+{
+    if (!seite_.Beginnen(titel.toQString())) {
+        bericht.Ergebnis = Druckergebnis::DruckerFehlt;
+        return false;
+    }
+    L_ = schriftgroesse * 4;
+    return true;
+}

@@ -77,3 +77,22 @@ private:
     int w_ = 0, h_ = 0;
     int seite_ = 0;
 };
+
+// What a table printout (list, statistics) keeps while it runs: its page,
+// the line height, the y of the current line, and the rules and columns
+// (left, right) of the grid drawn under the rows at the end of each page.
+class TTabellendruck {
+protected:
+    explicit TTabellendruck(QPrinter& drucker) : seite_(drucker) {}
+    // Starts the job with this title and takes the line height from the font
+    // size; false, with the report saying so, when there is no printer.
+    bool Beginnen(const AnsiString& titel, int schriftgroesse, Druckbericht& bericht);
+    void RasterZeichnen() { seite_.Raster(regeln_, spalten_, trennerOben_, trennerUnten_); }
+
+    TDruckseite seite_;
+    int L_ = 32;
+    int y_ = 0;
+    int trennerOben_ = 0, trennerUnten_ = 0;
+    std::vector<std::pair<int, int>> spalten_;
+    std::vector<int> regeln_;
+};

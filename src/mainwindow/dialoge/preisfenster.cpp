@@ -1,5 +1,6 @@
 #include "mainwindow/dialoge/preisfenster.h"
 
+#include "mainwindow/dialoge/knoepfe.h"
 #include "platform/dialogs.h"
 #include "settings/locale.h"
 
@@ -47,21 +48,13 @@ TPreisfenster::TPreisfenster(QWidget* owner) : QDialog(owner)
     zeile->addWidget(PreisC);
     haupt->addLayout(zeile);
 
-    auto* knoepfe = new QHBoxLayout;
-    Abbruch = new QPushButton(QStringLiteral("Abbruch"), this);
-    Abbruch->setObjectName(QStringLiteral("Abbruch"));
-    Naechste = new QPushButton(QStringLiteral("&Nächste"), this);
-    Naechste->setObjectName(QStringLiteral("Naechste"));
+    Abbruch = Knopf(this, "Abbruch", QStringLiteral("Abbruch"));
+    Naechste = Knopf(this, "Naechste", QStringLiteral("&Nächste"));
     Naechste->setDefault(true);
-    OK = new QPushButton(QStringLiteral("&OK"), this);
-    OK->setObjectName(QStringLiteral("OK"));
+    OK = Knopf(this, "OK", QStringLiteral("&OK"));
     OK->setAutoDefault(false);
     Abbruch->setAutoDefault(false);
-    knoepfe->addStretch();
-    knoepfe->addWidget(Abbruch);
-    knoepfe->addWidget(Naechste);
-    knoepfe->addWidget(OK);
-    haupt->addLayout(knoepfe);
+    haupt->addLayout(Knopfzeile({Abbruch, Naechste, OK}));
 
     connect(Abbruch, &QPushButton::clicked, this, [this] { done(mrCancel); });
     connect(Naechste, &QPushButton::clicked, this, [this] { done(mrRetry); });

@@ -1,5 +1,6 @@
 #include "mainwindow/dialoge/tippform.h"
 
+#include "mainwindow/dialoge/knoepfe.h"
 #include "platform/format.h"
 #include "settings/locale.h"
 
@@ -53,17 +54,11 @@ TTippform::TTippform(QWidget* owner, std::int32_t& letzterTipp, const QString& t
     NoMoreTipps->setObjectName(QStringLiteral("NoMoreTipps"));
     haupt->addWidget(NoMoreTipps);
 
-    auto* knoepfe = new QHBoxLayout;
-    Naechster = new QPushButton(QStringLiteral("&Nächster Tipp"), this);
-    Naechster->setObjectName(QStringLiteral("Naechster"));
+    Naechster = Knopf(this, "Naechster", QStringLiteral("&Nächster Tipp"));
     Naechster->setAutoDefault(false);
-    Ok = new QPushButton(QStringLiteral("&OK"), this);
-    Ok->setObjectName(QStringLiteral("Ok"));
+    Ok = Knopf(this, "Ok", QStringLiteral("&OK"));
     Ok->setDefault(true);
-    knoepfe->addStretch();
-    knoepfe->addWidget(Naechster);
-    knoepfe->addWidget(Ok);
-    haupt->addLayout(knoepfe);
+    haupt->addLayout(Knopfzeile({Naechster, Ok}));
     setTabOrder(Naechster, Ok);
     setTabOrder(Ok, NoMoreTipps);
 

@@ -1071,30 +1071,44 @@ void TFensterEingabeFenster::EingabeFirmaExit()
 
 void TFensterEingabeFenster::EingabeFirmaLangExit() { HerstellerErgaenzen(); }
 
+namespace {
+// A typed name the list lacks, offered as a new address in the address form.
+// Returns the kept address, or null when the form was cancelled (the address
+// is gone again); the list is sorted either way.
+const TAddress* NeueAdresseErfassen(QWidget* eltern, TAddressList& l, const AnsiString& name,
+                                    const AnsiString& kuerzel, int kuerzellaenge)
+{
+    TAddress& neu = l.NeueAdresse();
+    neu.Kuerzel = kuerzel;
+    neu.Anzeigename = name;
+    TAddressformular form(eltern);
+    if (kuerzellaenge > 0)
+        form.SetzeKuerzellaenge(kuerzellaenge);
+    form.AdresseAnzeigen(neu);
+    const TAddress* gemerkt = nullptr;
+    if (form.exec() == QDialog::Accepted) {
+        form.AdresseUebernehmen(neu);
+        gemerkt = &neu;
+    } else {
+        l.Loeschen(l.Position(&neu));
+    }
+    l.Sortieren();
+    return gemerkt;
+}
+}  // namespace
+
 void TFensterEingabeFenster::HerstellerErgaenzen()
 {
     const AnsiString name = an(EingabeFirmaLang->currentText());
     TAddressList& l = Adresslisten->Liste(AdresslisteHersteller);
     if (name.empty() || l.Vorhanden(name))
         return;
-    TAddress& neu = l.NeueAdresse();
-    neu.Kuerzel = an(EingabeFirma->currentText());
-    neu.Anzeigename = name;
-    TAddressformular form(this);
-    form.SetzeKuerzellaenge(2);
-    form.AdresseAnzeigen(neu);
-    const bool behalten = form.exec() == QDialog::Accepted;
-    const TAddress* gemerkt = nullptr;
-    if (behalten) {
-        form.AdresseUebernehmen(neu);
-        gemerkt = &neu;
-    } else {
-        l.Loeschen(l.Position(&neu));
+    const TAddress* gemerkt = NeueAdresseErfassen(this, l, name, an(EingabeFirma->currentText()), 2);
+    if (!gemerkt) {
         const QSignalBlocker s1(EingabeFirma), s2(EingabeFirmaLang);
         EingabeFirma->setEditText(QString());
         EingabeFirmaLang->setEditText(QString());
     }
-    l.Sortieren();
     AdresslisteLaden(AdresslisteHersteller, EingabeFirma, EingabeFirmaLang);
     if (gemerkt) {
         const QSignalBlocker s1(EingabeFirma), s2(EingabeFirmaLang);
@@ -1114,21 +1128,12 @@ void TFensterEingabeFenster::HaendlerErgaenzen()
     TAddressList& l = Adresslisten->Liste(AdresslisteHaendler);
     if (name.empty() || l.Vorhanden(name))
         return;
-    TAddress& neu = l.NeueAdresse();
-    neu.Anzeigename = name;
-    TAddressformular form(this);
-    form.AdresseAnzeigen(neu);
-    const bool behalten = form.exec() == QDialog::Accepted;
-    if (behalten) {
-        form.AdresseUebernehmen(neu);
+    if (NeueAdresseErfassen(this, l, name, AnsiString(), 0)) {
+        HaendlerListeLaden(AdresslisteHaendler, EingabeHaendler);
     } else {
-        l.Loeschen(l.Position(&neu));
         const QSignalBlocker s(EingabeHaendler);
         EingabeHaendler->setEditText(QString());
     }
-    l.Sortieren();
-    if (behalten)
-        HaendlerListeLaden(AdresslisteHaendler, EingabeHaendler);
 }
 
 void TFensterEingabeFenster::EingabeBahngesellChange()

@@ -88,12 +88,7 @@ public:
             summen_.Schaetz += d.Stueck * d.Schaetzwert;
         }
 
-        y_ += L_;
-        regeln_.push_back(y_);
-        seite_.SchriftSetzen(a_.Schrift, L_, true, false);
-        Summenzeile();
-        y_ += L_;
-        regeln_.push_back(y_);
+        Summenblock(false);
         regeln_.push_back(y_ + L_ / 6);
 
         y_ = seite_.Fusszeile(a_.Schrift, a_.Schriftgroesse, rechterRand_, y_, a_.Dateiname);
@@ -175,14 +170,20 @@ private:
         }
     }
 
-    void Seitenumbruch()
+    // The sums so far on a line of their own between two rules.
+    void Summenblock(bool kursiv)
     {
         y_ += L_;
         regeln_.push_back(y_);
-        seite_.SchriftSetzen(a_.Schrift, L_, true, true);
+        seite_.SchriftSetzen(a_.Schrift, L_, true, kursiv);
         Summenzeile();
         y_ += L_;
         regeln_.push_back(y_);
+    }
+
+    void Seitenumbruch()
+    {
+        Summenblock(true);
         TextRechts(rechterRand_, y_, seite_.Canvas(),
                    AnsiString(TxtFortsetzung) + FormatAnsi(" %d", {seite_.Seitennummer() + 1}));
         trennerUnten_ = y_;

@@ -117,6 +117,8 @@ private:
             takt_.stop();
             return;
         }
+        // Only a new frame puts the window again: the window manager's
+        // answers to earlier requests arrive late and say nothing.
         if (raender(fenster_) != benutzt_)
             anwenden();
     }

@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -55,6 +56,8 @@ protected:
         fenster_->HilfsDBWartezeit = [](int) {};
         fenster_->show();
         EXPECT_TRUE(QTest::qWaitFor([this] { return fenster_->Gestartet; }));
+        // Under a window manager the frame is known a moment after showing.
+        (void)QTest::qWaitFor([this] { return !fenster_->windowHandle()->frameMargins().isNull(); }, 1000);
         QApplication::processEvents();
         return *fenster_;
     }

@@ -16,9 +16,13 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
+
+#include <climits>
 
 namespace {
 
@@ -388,6 +392,30 @@ TEST(AnsichtFenster, ClosingRemembersThePlaceAndEnglishLngCoversTheSheet)
     for (const IniFile::Entry& en : sec->entries)
         EXPECT_TRUE(en.key.toQString() == s.objectName() || s.findChild<QObject*>(en.key.toQString()))
             << en.key.toQString().toStdString();
+}
+
+// Absurd remembered places bring the sheet's frame onto the screen, and the
+// place it then has is remembered.
+TEST(AnsichtFenster, AbsurdRememberedPlacesComeOntoTheScreen)
+{
+    Dokument d;
+    const QRect schirm = QGuiApplication::primaryScreen()->availableGeometry();
+    const std::int32_t faelle[][2] = {{INT_MAX, INT_MAX}, {-5, -5}, {INT_MIN, 10}};
+    for (const auto& f : faelle) {
+        std::int32_t links = f[0], oben = f[1];
+        Ansichteinstellungen e;
+        e.WdLinksAnzeige = &links;
+        e.WdObenAnzeige = &oben;
+        TAnsicht s(nullptr, e);
+        QRect r;
+        QTimer::singleShot(0, [&] {
+            r = s.frameGeometry();
+            QTest::keyClick(&s, Qt::Key_Escape);
+        });
+        s.exec();
+        EXPECT_TRUE(schirm.contains(r.topLeft())) << f[0] << "," << f[1];
+        EXPECT_EQ(QPoint(links, oben), r.topLeft()) << f[0] << "," << f[1];
+    }
 }
 
 // Captions are never cut: in English from the language file and in the

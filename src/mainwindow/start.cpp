@@ -18,6 +18,7 @@
 #include "settings/optionen.h"
 #include "pictures/bildladen.h"
 #include "subsidiary/hilfsdbdatei.h"
+#include "subsidiary/hilfsdbdialoge.h"
 
 #include <QAction>
 #include <QApplication>

@@ -3,8 +3,6 @@
 #include "subsidiary/iniimport.h"
 #include "subsidiary/lesehilfe.h"
 
-#include "platform/format.h"
-#include "platform/shell.h"
 
 #include <QUrl>
 #include <QUrlQuery>
@@ -35,11 +33,6 @@ AnsiString mitWebschema(const AnsiString& text)
 }
 
 QString aus(const char* utf8) { return QString::fromUtf8(utf8); }
-
-[[noreturn]] void indexFehler(int index)
-{
-    throw EAddressListError(Format(TxtListenindexFehler, {index}));
-}
 }
 
 std::unique_ptr<TAddress> TAddress::CreateAusStrom(BinReader& in)
@@ -168,18 +161,18 @@ QString SichereWebadresse(const AnsiString& webseite)
     return QString::fromLatin1(url.toEncoded());
 }
 
-void TAddress::WebseiteOeffnen() const
+QString TAddress::WebseitenZiel() const
 {
     if (webseite_.empty())
         throw EAddressException(aus(TxtKeineWebseite));
     const QString ziel = SichereWebadresse(webseite_);
     if (ziel.isEmpty())
         throw EAddressException(aus(TxtKeineGueltigeWebseite));
-    ShellOpen(ziel);  // a failure to start is not reported
+    return ziel;
 }
 
 namespace {
-void mailSchreiben(const AnsiString& email)
+QString mailZiel(const AnsiString& email)
 {
     if (email.empty())
         throw EAddressException(aus(TxtKeineEmail));
@@ -204,12 +197,12 @@ void mailSchreiben(const AnsiString& email)
                        QString::fromLatin1(QUrl::toPercentEncoding(text.mid(betreff + 9))));
         url.setQuery(q);
     }
-    ShellOpen(url.toString(QUrl::FullyEncoded));
+    return url.toString(QUrl::FullyEncoded);
 }
 }
 
-void TAddress::EmailSchreiben() const { mailSchreiben(email_); }
-void TAddress::Email2Schreiben() const { mailSchreiben(email2_); }
+QString TAddress::EmailZiel() const { return mailZiel(email_); }
+QString TAddress::Email2Ziel() const { return mailZiel(email2_); }
 
 bool AnzeigenameGroesser(const TAddress& a, const TAddress& b)
 {
@@ -223,179 +216,62 @@ std::unique_ptr<TAddressList> TAddressList::CreateAusStrom(BinReader& in)
     return l;
 }
 
-void TAddressList::pruefeIndex(int index) const
-{
-    if (index < 0 || index >= Anzahl())
-        indexFehler(index);
-}
-
-TAddress& TAddressList::Eintrag(int index) const
-{
-    pruefeIndex(index);
-    return *adressen_[std::size_t(index)];
-}
-
-std::unique_ptr<TAddress> TAddressList::SetzeEintrag(int index, std::unique_ptr<TAddress> address)
-{
-    pruefeIndex(index);
-    std::swap(adressen_[std::size_t(index)], address);
-    return address;
-}
-
-TAddress& TAddressList::NeueAdresse()
-{
-    adressen_.push_back(std::make_unique<TAddress>());
-    return *adressen_.back();
-}
-
-int TAddressList::Hinzufuegen(std::unique_ptr<TAddress> address)
-{
-    adressen_.push_back(std::move(address));
-    return Anzahl() - 1;
-}
-
-void TAddressList::Loeschen(int index)
-{
-    pruefeIndex(index);
-    adressen_.erase(adressen_.begin() + index);
-}
-
-void TAddressList::Tauschen(int a, int b)
-{
-    pruefeIndex(a);
-    pruefeIndex(b);
-    std::swap(adressen_[std::size_t(a)], adressen_[std::size_t(b)]);
-}
-
-void TAddressList::Sortieren()
-{
-    if (adressen_.size() < 2)
-        return;
-    bool getauscht = true;
-    while (getauscht) {
-        getauscht = false;
-        for (std::size_t i = 0; i + 1 < adressen_.size(); ++i)
-            if (AnzeigenameGroesser(*adressen_[i], *adressen_[i + 1])) {
-                std::swap(adressen_[i], adressen_[i + 1]);
-                getauscht = true;
-            }
-    }
-}
+void TAddressList::Sortieren() { Basis::Sortieren(AnzeigenameGroesser); }
 
 void TAddressList::Zuweisen(const TAddressList& other)
 {
     if (&other == this)
         return;
-    std::vector<std::unique_ptr<TAddress>> kopie;
-    kopie.reserve(other.adressen_.size());
-    for (const auto& a : other.adressen_)
-        kopie.push_back(std::make_unique<TAddress>(*a));
+    KopieUebernehmen(other, [](const TAddress& a) { return std::make_unique<TAddress>(a); });
     Listenname = other.Listenname;
-    adressen_.swap(kopie);
 }
 
 void TAddressList::Schreiben(BinWriter& out) const
 {
     out.str(Listenname);
     out.i32(Anzahl());
-    for (const auto& a : adressen_)
-        a->Schreiben(out);
+    AlleSchreiben(out);
 }
 
 void TAddressList::Lesen(BinReader& in)
 {
     Listenname = in.str();
-    const std::int32_t n = GespeicherteAnzahl(in, 4 * TAddress::Stringanzahl);
-    adressen_.reserve(adressen_.size() + std::size_t(n));
-    for (std::int32_t i = 0; i < n; ++i)
-        adressen_.push_back(TAddress::CreateAusStrom(in));
+    AusStromAnhaengen(in, GespeicherteAnzahl(in, 4 * TAddress::Stringanzahl));
 }
 
 TAddress& TAddressList::SucheAnzeigename(std::string_view text) const
 {
-    for (const auto& a : adressen_)
-        if (equalsAsciiNoCase(a->Anzeigename, text))
-            return *a;
-    throw EAddressListError(QString::fromLatin1(TxtDatensatzNichtGefunden));
+    return Suchen([&](const TAddress& a) { return equalsAsciiNoCase(a.Anzeigename, text); });
 }
 
 TAddress& TAddressList::SucheKuerzel(std::string_view text) const
 {
-    for (const auto& a : adressen_)
-        if (equalsAsciiNoCase(a->Kuerzel, text))
-            return *a;
-    throw EAddressListError(QString::fromLatin1(TxtDatensatzNichtGefunden));
+    return Suchen([&](const TAddress& a) { return equalsAsciiNoCase(a.Kuerzel, text); });
 }
 
 bool TAddressList::Vorhanden(std::string_view text) const
 {
-    for (const auto& a : adressen_)
-        if (equalsAsciiNoCase(a->Anzeigename, text))
-            return true;
-    return false;
-}
-
-int TAddressList::Position(const TAddress* address) const
-{
-    for (std::size_t i = 0; i < adressen_.size(); ++i)
-        if (adressen_[i].get() == address)
-            return int(i);
-    throw EAddressListError(QString::fromLatin1(TxtDatensatzNichtGefunden));
-}
-
-TAddressList& TAddressLists::Liste(int index) const
-{
-    if (index < 0 || index >= Anzahl())
-        throw EAddressListsError(Format(TxtListenindexFehler, {index}));
-    return *listen_[std::size_t(index)];
-}
-
-int TAddressLists::Hinzufuegen(std::unique_ptr<TAddressList> list)
-{
-    listen_.push_back(std::move(list));
-    return Anzahl() - 1;
-}
-
-TAddressList& TAddressLists::NeueListe(AnsiString name)
-{
-    listen_.push_back(std::make_unique<TAddressList>(std::move(name)));
-    return *listen_.back();
+    return Finden([&](const TAddress& a) { return equalsAsciiNoCase(a.Anzeigename, text); }) != nullptr;
 }
 
 void TAddressLists::Zuweisen(const TAddressLists& other)
 {
-    if (&other == this)
-        return;
-    std::vector<std::unique_ptr<TAddressList>> kopie;
-    kopie.reserve(other.listen_.size());
-    for (const auto& l : other.listen_) {
+    KopieUebernehmen(other, [](const TAddressList& l) {
         auto neu = std::make_unique<TAddressList>();
-        neu->Zuweisen(*l);
-        kopie.push_back(std::move(neu));
-    }
-    listen_.swap(kopie);
+        neu->Zuweisen(l);
+        return neu;
+    });
 }
 
 void TAddressLists::Schreiben(BinWriter& out) const
 {
-    out.bytes(HilfsDBKennung);
-    out.i32(HilfsDBVersion);
-    out.i32(Anzahl());
-    for (const auto& l : listen_)
-        l->Schreiben(out);
+    HilfsDBBlockkopfSchreiben(out, Anzahl());
+    AlleSchreiben(out);
 }
 
 void TAddressLists::Lesen(BinReader& in)
 {
-    if (in.bytes(HilfsDBKennung.size()) != HilfsDBKennung)  // a shorter stream is a read error
-        throw EAddressListsError(QString::fromLatin1(TxtKeineHilfsDBDatei));
-    in.i32();  // version: read, not acted upon
-    const std::int32_t n = GespeicherteAnzahl(in, 8);  // empty name, count
-    std::vector<std::unique_ptr<TAddressList>> gelesen;
-    gelesen.reserve(std::size_t(n));
-    for (std::int32_t i = 0; i < n; ++i)
-        gelesen.push_back(TAddressList::CreateAusStrom(in));
-    listen_.swap(gelesen);
+    AusStromErsetzen(in, HilfsDBBlockkopfLesen<EAddressListsError>(in, 8));  // empty name, count
 }
 
 void StandardAdresslisten(TAddressLists& lists)
@@ -415,11 +291,10 @@ void TAddressList::IniImportieren(const IniFile& ini, std::string_view section, 
     IniAbschnittRueckwaerts(ini, section, [&](const AnsiString& key, const AnsiString& anzeige) {
         if (Vorhanden(anzeige))
             return;
-        auto a = std::make_unique<TAddress>();
-        a->Anzeigename = anzeige;
+        TAddress& a = Neu();
+        a.Anzeigename = anzeige;
         if (mitKuerzel)
-            a->Kuerzel = key;
-        adressen_.push_back(std::move(a));
+            a.Kuerzel = key;
     });
     Sortieren();
 }

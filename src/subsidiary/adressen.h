@@ -3,6 +3,7 @@
 // text: the manufacturer's short name, the dealer's display name.
 
 #include "platform/ansistring.h"
+#include "platform/besitzliste.h"
 #include "platform/binstream.h"
 #include "platform/exceptions.h"
 #include "platform/inifile.h"
@@ -66,11 +67,11 @@ public:
     // Takes the nineteen strings as stored, without check or prefix.
     void Lesen(BinReader& in);
 
-    // Hand the web site or a mailto link to the desktop; empty or unsafe
-    // targets raise EAddressException and nothing is started.
-    void WebseiteOeffnen() const;
-    void EmailSchreiben() const;
-    void Email2Schreiben() const;
+    // What the address form hands to the desktop: the web site, or a mailto
+    // link of an e-mail address; empty or unsafe targets raise EAddressException.
+    QString WebseitenZiel() const;
+    QString EmailZiel() const;
+    QString Email2Ziel() const;
 
     // Members in file order, for the reader, writer and copy.
     static constexpr int Stringanzahl = 19;
@@ -86,7 +87,9 @@ private:
 // a's display name sorts strictly after b's.
 bool AnzeigenameGroesser(const TAddress& a, const TAddress& b);
 
-class TAddressList {
+class TAddressList : private TBesitzliste<TAddress, EAddressListError> {
+    using Basis = TBesitzliste<TAddress, EAddressListError>;
+
 public:
     TAddressList() = default;
     explicit TAddressList(AnsiString name) : Listenname(std::move(name)) {}
@@ -94,15 +97,16 @@ public:
 
     AnsiString Listenname;
 
-    int Anzahl() const { return int(adressen_.size()); }
-    TAddress& Eintrag(int index) const;
-    // Puts an address at the index and hands back the one that was there.
-    std::unique_ptr<TAddress> SetzeEintrag(int index, std::unique_ptr<TAddress> address);
-    TAddress& NeueAdresse();
-    int Hinzufuegen(std::unique_ptr<TAddress> address);
-    void Leeren() { adressen_.clear(); }
-    void Loeschen(int index);
-    void Tauschen(int a, int b);
+    using Basis::Anzahl;
+    using Basis::Eintrag;
+    using Basis::SetzeEintrag;
+    using Basis::Hinzufuegen;
+    using Basis::Leeren;
+    using Basis::Loeschen;
+    using Basis::Tauschen;
+    using Basis::Position;
+    TAddress& NeueAdresse() { return Neu(); }
+    // By display name, as THilfsDBList::Sortieren.
     void Sortieren();
     void Zuweisen(const TAddressList& other);
 
@@ -116,31 +120,25 @@ public:
     TAddress& SucheAnzeigename(std::string_view text) const;
     TAddress& SucheKuerzel(std::string_view text) const;
     bool Vorhanden(std::string_view text) const;
-    int Position(const TAddress* address) const;
-
-private:
-    void pruefeIndex(int index) const;
-    std::vector<std::unique_ptr<TAddress>> adressen_;
 };
 
-class TAddressLists {
+class TAddressLists : private TBesitzliste<TAddressList, EAddressListsError> {
+    using Basis = TBesitzliste<TAddressList, EAddressListsError>;
+
 public:
-    int Anzahl() const { return int(listen_.size()); }
-    TAddressList& Liste(int index) const;
-    int Hinzufuegen(std::unique_ptr<TAddressList> list);
-    TAddressList& NeueListe(AnsiString name);
-    void Leeren() { listen_.clear(); }
+    using Basis::Anzahl;
+    using Basis::Hinzufuegen;
+    using Basis::Leeren;
+    TAddressList& Liste(int index) const { return Eintrag(index); }
+    TAddressList& NeueListe(AnsiString name) { return Neu(std::move(name)); }
     // Builds the whole copy before it replaces the lists.
     void Zuweisen(const TAddressLists& other);
-    void Tauschen(TAddressLists& other) noexcept { listen_.swap(other.listen_); }
+    void Tauschen(TAddressLists& other) noexcept { Austauschen(other); }
 
     // Block A of the subsidiary-database file.
     void Schreiben(BinWriter& out) const;
     // Replaces the lists only when the whole block was read.
     void Lesen(BinReader& in);
-
-private:
-    std::vector<std::unique_ptr<TAddressList>> listen_;
 };
 
 // Appends the two empty standard lists "Manufacturers" and "Dealers".

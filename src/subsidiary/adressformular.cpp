@@ -3,6 +3,7 @@
 #include "platform/dialogs.h"
 #include "platform/fokus.h"
 #include "platform/guard.h"
+#include "platform/shell.h"
 #include "settings/locale.h"
 
 #include <QGridLayout>
@@ -252,19 +253,19 @@ void TAddressformular::ButtonHilfeClick()
 void TAddressformular::OpenEmail1Click()
 {
     if (Verlassen(Email))
-        Guarded([this] { arbeitsadresse_->EmailSchreiben(); });
+        Guarded([this] { ShellOpen(arbeitsadresse_->EmailZiel()); });  // a failure to start is not reported
 }
 
 void TAddressformular::OpenEmail2Click()
 {
     if (Verlassen(Email_2))
-        Guarded([this] { arbeitsadresse_->Email2Schreiben(); });
+        Guarded([this] { ShellOpen(arbeitsadresse_->Email2Ziel()); });
 }
 
 void TAddressformular::OpenWebsiteClick()
 {
     Verlassen(Webseite);
-    Guarded([this] { arbeitsadresse_->WebseiteOeffnen(); });
+    Guarded([this] { ShellOpen(arbeitsadresse_->WebseitenZiel()); });
 }
 
 bool AdresseImFormularBearbeiten(QWidget* owner, TAddress& adresse, bool neu)

@@ -4,6 +4,7 @@
 // document; other code addresses a list by its index in the standard set.
 
 #include "platform/ansistring.h"
+#include "platform/besitzliste.h"
 #include "platform/binstream.h"
 #include "platform/exceptions.h"
 #include "platform/inifile.h"
@@ -16,8 +17,6 @@
 class EHilfsDBListError : public Exception { using Exception::Exception; };
 class EHilfsDBListsError : public Exception { using Exception::Exception; };
 
-inline constexpr const char* TxtListenindexFehler = "List index out of bounds (%d)";
-inline constexpr const char* TxtDatensatzNichtGefunden = "Datensatz nicht gefunden";
 inline constexpr const char* TxtKeineHilfsDBDatei = "Error while reading: No subsidiary database file";
 
 // Both blocks of the file start with this magic and version.
@@ -44,7 +43,9 @@ public:
     AnsiString Grundkuerzel() const;
 };
 
-class THilfsDBList {
+class THilfsDBList : private TBesitzliste<THilfsDB, EHilfsDBListError> {
+    using Basis = TBesitzliste<THilfsDB, EHilfsDBListError>;
+
 public:
     explicit THilfsDBList(std::uint8_t mitKuerzel = 0) : MitKuerzel(mitKuerzel) {}
     THilfsDBList(AnsiString name, std::uint8_t mitKuerzel) : Listenname(std::move(name)), MitKuerzel(mitKuerzel) {}
@@ -53,15 +54,15 @@ public:
     AnsiString Listenname;
     std::uint8_t MitKuerzel = 0;
 
-    int Anzahl() const { return int(eintraege_.size()); }
-    THilfsDB& Eintrag(int index) const;
-    // Puts an entry at the index and hands back the one that was there.
-    std::unique_ptr<THilfsDB> SetzeEintrag(int index, std::unique_ptr<THilfsDB> entry);
-    THilfsDB& NeuerEintrag();
-    int Hinzufuegen(std::unique_ptr<THilfsDB> entry);
-    void Leeren() { eintraege_.clear(); }
-    void Loeschen(int index);
-    void Tauschen(int a, int b);
+    using Basis::Anzahl;
+    using Basis::Eintrag;
+    using Basis::SetzeEintrag;
+    using Basis::Hinzufuegen;
+    using Basis::Leeren;
+    using Basis::Loeschen;
+    using Basis::Tauschen;
+    using Basis::Position;
+    THilfsDB& NeuerEintrag() { return Neu(); }
     // Stable: repeated passes swapping neighbours, until a pass without swap.
     void Sortieren();
     // Name and entries of the other list; MitKuerzel stays.
@@ -77,34 +78,28 @@ public:
     void IniImportieren(const IniFile& ini, std::string_view section, bool mitKuerzel);
 
     bool Vorhanden(std::string_view text) const;
-    int Position(const THilfsDB* entry) const;
     THilfsDB& SucheName(std::string_view text) const;
     THilfsDB& SucheKuerzel(std::string_view text) const;
-
-private:
-    void pruefeIndex(int index) const;
-    std::vector<std::unique_ptr<THilfsDB>> eintraege_;
 };
 
-class THilfsDBLists {
+class THilfsDBLists : private TBesitzliste<THilfsDBList, EHilfsDBListsError> {
+    using Basis = TBesitzliste<THilfsDBList, EHilfsDBListsError>;
+
 public:
-    int Anzahl() const { return int(listen_.size()); }
-    THilfsDBList& Liste(int index) const;
-    int Hinzufuegen(std::unique_ptr<THilfsDBList> list);
-    THilfsDBList& NeueListe(AnsiString name, std::uint8_t mitKuerzel);
-    void Leeren() { listen_.clear(); }
+    using Basis::Anzahl;
+    using Basis::Hinzufuegen;
+    using Basis::Leeren;
+    THilfsDBList& Liste(int index) const { return Eintrag(index); }
+    THilfsDBList& NeueListe(AnsiString name, std::uint8_t mitKuerzel) { return Neu(std::move(name), mitKuerzel); }
     // Builds the whole copy before it replaces the lists.
     void Zuweisen(const THilfsDBLists& other);
-    void Tauschen(THilfsDBLists& other) noexcept { listen_.swap(other.listen_); }
+    void Tauschen(THilfsDBLists& other) noexcept { Austauschen(other); }
 
     // Block B of the subsidiary-database file.
     void Schreiben(BinWriter& out) const;
     // Replaces the lists only when the whole block was read; else throws and
     // leaves them as they were.
     void Lesen(BinReader& in);
-
-private:
-    std::vector<std::unique_ptr<THilfsDBList>> listen_;
 };
 
 // Indexes of the standard set (Listenindex).

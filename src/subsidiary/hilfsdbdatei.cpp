@@ -1,7 +1,5 @@
 #include "subsidiary/hilfsdbdatei.h"
 
-#include "model/texte.h"
-#include "platform/dialogs.h"
 #include "platform/paths.h"
 
 #include <QDir>
@@ -10,10 +8,9 @@
 #include <QSaveFile>
 #include <QTemporaryFile>
 #include <QThread>
+#include <optional>
 
 namespace {
-QString aus(const char* utf8) { return QString::fromUtf8(utf8); }
-
 // The nearest folder that exists on the way up, and whether a file can be made there.
 bool ordnerSchreibbar(const QString& ordner)
 {
@@ -46,14 +43,9 @@ QByteArray dateiLesen(const QString& datei)
 
 bool vollstaendigLesbar(const QString& datei)
 {
-    try {
-        TAddressLists a;
-        THilfsDBLists w;
-        HilfsDBDateiLesen(datei, a, w);
-        return true;
-    } catch (const Exception&) {
-        return false;
-    }
+    TAddressLists a;
+    THilfsDBLists w;
+    return HilfsDBLesen(datei, a, w).ok();
 }
 
 void beideAuffuellen(TAddressLists& adressen, THilfsDBLists& werte)
@@ -141,10 +133,46 @@ void HilfsDBDateiSchreiben(const QString& datei, const TAddressLists& adressen, 
         throw EWriteError(QStringLiteral("Error while writing \"%1\". %2").arg(QDir::toNativeSeparators(datei), f.errorString()));
 }
 
-HilfsDBLeseergebnis HilfsDBMitWiederholungLesen(const QString& datei, TAddressLists& adressen, THilfsDBLists& werte,
-                                                int versuche, int pauseMs, const HilfsDBWarten& warten)
+HilfsDBErgebnis HilfsDBLesen(const QString& datei, TAddressLists& adressen, THilfsDBLists& werte)
 {
-    HilfsDBLeseergebnis e;
+    QByteArray bytes;
+    try {
+        bytes = dateiLesen(datei);
+    } catch (const Exception& x) {
+        return {HilfsDBStatus::Fehlt, x.message()};
+    }
+    try {
+        HilfsDBDateiinhaltLesen(bytes, adressen, werte);
+    } catch (const Exception& x) {
+        return {HilfsDBStatus::Beschaedigt, x.message()};
+    }
+    return {};
+}
+
+HilfsDBErgebnis HilfsDBSchreiben(const QString& datei, const TAddressLists& adressen, const THilfsDBLists& werte,
+                                 bool unlesbareBehalten)
+{
+    try {
+        HilfsDBDateiSchreiben(datei, adressen, werte, unlesbareBehalten);
+    } catch (const Exception& x) {
+        return {HilfsDBStatus::Schreibfehler, x.message()};
+    }
+    return {};
+}
+
+HilfsDBErgebnis AlteHilfsDBLesen(const QString& datei, TAddressLists& adressen, THilfsDBLists& werte)
+{
+    const std::optional<IniFile> ini = IniFile::load(datei);
+    if (!ini)
+        return {HilfsDBStatus::Fehlt, QStringLiteral("Cannot open file \"%1\"").arg(QDir::toNativeSeparators(datei))};
+    IniImportieren(*ini, adressen, werte);
+    return {};
+}
+
+HilfsDBErgebnis HilfsDBMitWiederholungLesen(const QString& datei, TAddressLists& adressen, THilfsDBLists& werte,
+                                            int versuche, int pauseMs, const HilfsDBWarten& warten)
+{
+    HilfsDBErgebnis e{HilfsDBStatus::Fehlt, {}};
     for (int i = 0; i < versuche; ++i) {
         if (i > 0) {
             if (warten)
@@ -152,102 +180,33 @@ HilfsDBLeseergebnis HilfsDBMitWiederholungLesen(const QString& datei, TAddressLi
             else
                 QThread::msleep(unsigned(pauseMs));
         }
-        try {
-            HilfsDBDateiLesen(datei, adressen, werte);
-            e.gelesen = true;
-            e.meldung.clear();
+        e = HilfsDBLesen(datei, adressen, werte);
+        if (e.ok())
             return e;
-        } catch (const Exception& x) {
-            e.meldung = x.message();
-        }
     }
     return e;
 }
 
-HilfsDBStartergebnis HilfsDBBeimStartLesen(QWidget* parent, const QString& datei, TAddressLists& adressen,
-                                           THilfsDBLists& werte, const HilfsDBWarten& warten)
+HilfsDBStartergebnis HilfsDBStartLesen(const QString& datei, TAddressLists& adressen, THilfsDBLists& werte,
+                                       const HilfsDBAndereDatei& andereDatei, const HilfsDBWarten& warten)
 {
     HilfsDBStartergebnis e;
     e.datei = datei;
     for (;;) {
-        const HilfsDBLeseergebnis r = HilfsDBMitWiederholungLesen(e.datei, adressen, werte, HilfsDBLeseversuche,
-                                                                  HilfsDBLesepauseMs, warten);
-        if (r.gelesen) {
+        const HilfsDBErgebnis r = HilfsDBMitWiederholungLesen(e.datei, adressen, werte, HilfsDBLeseversuche,
+                                                              HilfsDBLesepauseMs, warten);
+        if (r.ok()) {
             e.gelesen = true;
             return e;
         }
-        MessageDlg(QString::fromLatin1(TxtHilfsDBLesefehler) + r.meldung + QStringLiteral(" ") + QString::fromLatin1(Versionstext),
-                   MsgDlgType::Error, mbOK);
-        FileDialogRequest req;
-        req.kind = FileDialogRequest::Open;
-        req.caption = aus(TxtHDBLadenTitel);
-        req.folder = ProgramFolder();
-        req.filter = QtDateifilter(QString::fromLatin1(HDBLadenFilter));
-        const FileDialogResult wahl = RunFileDialog(parent, req);
-        if (!wahl.accepted || wahl.fileName.isEmpty())
+        const QString naechste = andereDatei ? andereDatei(r) : QString();
+        if (naechste.isEmpty())
             break;
-        e.datei = wahl.fileName;
+        e.datei = naechste;
     }
     // Nothing readable: the standard lists (sets that hold lists keep them).
     beideAuffuellen(adressen, werte);
     return e;
-}
-
-bool HilfsDBSpeichern(const QString& datei, const TAddressLists& adressen, const THilfsDBLists& werte)
-{
-    try {
-        HilfsDBDateiSchreiben(datei, adressen, werte, true);
-        return true;
-    } catch (const Exception&) {
-        MessageDlg(QString::fromLatin1(TxtHilfsDBSchreibfehler), MsgDlgType::Error, mbOK);
-        return false;
-    }
-}
-
-bool SicherungSpeichern(QWidget* parent, const TAddressLists& adressen, const THilfsDBLists& werte)
-{
-    FileDialogRequest req;
-    req.kind = FileDialogRequest::Save;
-    req.caption = QString::fromLatin1(TxtSicherungSpeichernTitel);
-    req.fileName = QString::fromLatin1(SicherungDateiname);
-    req.filter = QtDateifilter(QString::fromLatin1(SicherungFilter));
-    const FileDialogResult wahl = RunFileDialog(parent, req);
-    if (!wahl.accepted || wahl.fileName.isEmpty())
-        return false;
-    HilfsDBDateiSchreiben(wahl.fileName, adressen, werte);
-    return true;
-}
-
-bool SicherungLaden(QWidget* parent, TAddressLists& adressen, THilfsDBLists& werte, bool nachIniImport)
-{
-    FileDialogRequest req;
-    req.kind = FileDialogRequest::Open;
-    req.caption = QString::fromLatin1(TxtSicherungLadenTitel);
-    req.fileName = nachIniImport ? QString() : QString::fromLatin1(SicherungDateiname);
-    req.filter = QtDateifilter(QString::fromLatin1(SicherungFilter));
-    const FileDialogResult wahl = RunFileDialog(parent, req);
-    if (!wahl.accepted || wahl.fileName.isEmpty())
-        return false;
-    HilfsDBDateiLesen(wahl.fileName, adressen, werte);
-    return true;
-}
-
-bool AlteHilfsdatenbankenImportieren(QWidget* parent, TAddressLists& adressen, THilfsDBLists& werte)
-{
-    FileDialogRequest req;
-    req.kind = FileDialogRequest::Open;
-    req.caption = QString::fromLatin1(TxtAlteHilfsDBTitel);
-    req.folder = ProgramFolder();
-    req.fileName = ProgramFolder() + QString::fromLatin1(AlteHilfsDBDateiname);
-    req.filter = QtDateifilter(QString::fromLatin1(AlteHilfsDBFilter));
-    const FileDialogResult wahl = RunFileDialog(parent, req);
-    if (!wahl.accepted || wahl.fileName.isEmpty())
-        return false;
-    const std::optional<IniFile> ini = IniFile::load(wahl.fileName);
-    if (!ini)
-        throw EReadError(QStringLiteral("Cannot open file \"%1\"").arg(QDir::toNativeSeparators(wahl.fileName)));
-    IniImportieren(*ini, adressen, werte);
-    return true;
 }
 
 namespace {
@@ -300,16 +259,4 @@ void IniImportieren(const IniFile& ini, TAddressLists& adressen, THilfsDBLists& 
             if (s.index == 0 && k == slKupplungen)
                 werte.Liste(SpurweitenListenindex(0, slKupplungen)).IniImportieren(ini, "Kupplungen 2m", false);
         }
-}
-
-QString QtDateifilter(const QString& filter)
-{
-    const QStringList teile = filter.split(QLatin1Char('|'));
-    QStringList qt;
-    for (int i = 0; i + 1 < teile.size(); i += 2) {
-        const QString& text = teile[i];
-        const QString& muster = teile[i + 1];
-        qt << (text.contains(QLatin1Char('(')) ? text : text + QStringLiteral(" (") + muster + QLatin1Char(')'));
-    }
-    return qt.join(QStringLiteral(";;"));
 }

@@ -2,7 +2,8 @@
 // The subsidiary-database file: block A (address lists) followed by block B
 // (value lists). Read at start, written at close and after the maintenance
 // window's OK; backups (*.mbh) have the same form. Also the import of the old
-// ini file "db.swb".
+// ini file "db.swb". No widgets: each step returns an outcome, and the
+// window layer (hilfsdbdialoge.h) shows the messages and file dialogs.
 
 #include "subsidiary/adressen.h"
 #include "subsidiary/hilfsdb.h"
@@ -11,21 +12,7 @@
 #include <QString>
 #include <functional>
 
-class QWidget;
-
 inline constexpr const char* HilfsDBStandardname = "shared\\subsidiarydata.mbh";
-inline constexpr const char* TxtHilfsDBLesefehler = "Error while reading subsidiary database. Creating an empty one.";
-inline constexpr const char* TxtHilfsDBSchreibfehler =
-    "Error while writing subsidiary database file. Please check your writing priveleges and free disc space.";
-inline constexpr const char* TxtHDBLadenTitel = "Hilfsdatenbankdatei auswählen";  // UTF-8
-inline constexpr const char* HDBLadenFilter = "Hilfsdatenbanken (*.mbh)|*.mbh";
-inline constexpr const char* TxtSicherungSpeichernTitel = "Save backup";
-inline constexpr const char* TxtSicherungLadenTitel = "Open backup";
-inline constexpr const char* SicherungDateiname = "Sicherungskopie Hilfsdatenbanken.mbh";
-inline constexpr const char* SicherungFilter = "Hilfsdatenbanken (*.mbh)|*.mbh|Alle Dateien (*.*)|*.*";
-inline constexpr const char* AlteHilfsDBDateiname = "db.swb";
-inline constexpr const char* AlteHilfsDBFilter = "Alte Hilfsdatenbankendateien(*.swb)|*.swb";
-inline constexpr const char* TxtAlteHilfsDBTitel = "Import of old subsidiary database";
 inline constexpr int HilfsDBLeseversuche = 10;
 inline constexpr int HilfsDBLesepauseMs = 200;
 
@@ -54,38 +41,45 @@ void HilfsDBDateiLesen(const QString& datei, TAddressLists& adressen, THilfsDBLi
 void HilfsDBDateiSchreiben(const QString& datei, const TAddressLists& adressen, const THilfsDBLists& werte,
                            bool unlesbareBehalten = false);
 
-// --- start and close ---
-using HilfsDBWarten = std::function<void(int ms)>;
-struct HilfsDBLeseergebnis {
-    bool gelesen = false;
-    QString meldung;  // of the last failed attempt
+// --- outcomes of the steps ---
+enum class HilfsDBStatus {
+    Ok,
+    Fehlt,          // the file could not be opened or read
+    Beschaedigt,    // no complete subsidiary-database file: nothing of it was taken
+    Schreibfehler,  // not written; a previous file is as it was
 };
-// Up to `versuche` attempts, `pauseMs` apart (warten sleeps unless given).
-HilfsDBLeseergebnis HilfsDBMitWiederholungLesen(const QString& datei, TAddressLists& adressen, THilfsDBLists& werte,
-                                                int versuche = HilfsDBLeseversuche, int pauseMs = HilfsDBLesepauseMs,
-                                                const HilfsDBWarten& warten = {});
+struct HilfsDBErgebnis {
+    HilfsDBStatus status = HilfsDBStatus::Ok;
+    QString meldung;  // the reader's or writer's own text
+    bool ok() const { return status == HilfsDBStatus::Ok; }
+};
+// One attempt: HilfsDBDateiLesen as an outcome (Ok, Fehlt, Beschaedigt).
+HilfsDBErgebnis HilfsDBLesen(const QString& datei, TAddressLists& adressen, THilfsDBLists& werte);
+// HilfsDBDateiSchreiben as an outcome (Ok, Schreibfehler).
+HilfsDBErgebnis HilfsDBSchreiben(const QString& datei, const TAddressLists& adressen, const THilfsDBLists& werte,
+                                 bool unlesbareBehalten = false);
+// An old ini file into the sets (Ok, Fehlt when it cannot be opened). A set
+// shorter than the standard set raises the list index error after the lists
+// before it were imported.
+HilfsDBErgebnis AlteHilfsDBLesen(const QString& datei, TAddressLists& adressen, THilfsDBLists& werte);
+
+// --- start ---
+using HilfsDBWarten = std::function<void(int ms)>;
+// Up to `versuche` attempts, `pauseMs` apart (warten sleeps unless given);
+// the outcome of the last one.
+HilfsDBErgebnis HilfsDBMitWiederholungLesen(const QString& datei, TAddressLists& adressen, THilfsDBLists& werte,
+                                            int versuche = HilfsDBLeseversuche, int pauseMs = HilfsDBLesepauseMs,
+                                            const HilfsDBWarten& warten = {});
 struct HilfsDBStartergebnis {
     bool gelesen = false;
     QString datei;  // the file that was read (the user may have picked another)
 };
-// Start-up: the attempts; after ten failures the error box and the file dialog
-// "Hilfsdatenbankdatei auswählen" (another ten attempts per picked file); when
-// the user cancels, the sets get the standard lists. The dialogs go through
-// MessageDlg/RunFileDialog.
-HilfsDBStartergebnis HilfsDBBeimStartLesen(QWidget* parent, const QString& datei, TAddressLists& adressen,
-                                           THilfsDBLists& werte, const HilfsDBWarten& warten = {});
-// Close and maintenance OK: writes the file; a failure shows the error box and
-// gives false. An unreadable previous file is kept as "<datei>.bak".
-bool HilfsDBSpeichern(const QString& datei, const TAddressLists& adressen, const THilfsDBLists& werte);
+// After all attempts on a file failed: the file to try next, or an empty text to give up.
+using HilfsDBAndereDatei = std::function<QString(const HilfsDBErgebnis& fehlschlag)>;
+// Start-up: the attempts on the file, then on each file andereDatei names;
+// when it gives up, the sets get the standard lists (sets that hold lists keep them).
+HilfsDBStartergebnis HilfsDBStartLesen(const QString& datei, TAddressLists& adressen, THilfsDBLists& werte,
+                                       const HilfsDBAndereDatei& andereDatei, const HilfsDBWarten& warten = {});
 
-// --- the maintenance window's File menu ---
-// Each returns false when the dialog was cancelled and throws on a failure
-// (the window's guard shows the message); a failed load leaves the sets as they were.
-bool SicherungSpeichern(QWidget* parent, const TAddressLists& adressen, const THilfsDBLists& werte);
-bool SicherungLaden(QWidget* parent, TAddressLists& adressen, THilfsDBLists& werte, bool nachIniImport = false);
-bool AlteHilfsdatenbankenImportieren(QWidget* parent, TAddressLists& adressen, THilfsDBLists& werte);
 // The sections of an old ini file into the sets, in the old import's order.
 void IniImportieren(const IniFile& ini, TAddressLists& adressen, THilfsDBLists& werte);
-
-// "Text (*.a)|*.a|..." as a Qt name filter "Text (*.a);;...".
-QString QtDateifilter(const QString& filter);

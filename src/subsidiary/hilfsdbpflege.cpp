@@ -4,7 +4,7 @@
 #include "platform/guard.h"
 #include "settings/locale.h"
 #include "subsidiary/adressformular.h"
-#include "subsidiary/hilfsdbdatei.h"
+#include "subsidiary/hilfsdbdialoge.h"
 #include "subsidiary/hilfsdbformular.h"
 
 #include <QAction>

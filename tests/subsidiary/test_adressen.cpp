@@ -1,8 +1,6 @@
 #include "subsidiary/adressen.h"
 #include "subsidiary/hilfsdb.h"
 
-#include "platform/shell.h"
-
 #include <gtest/gtest.h>
 
 #include <QStringList>
@@ -21,10 +19,10 @@ QString meldungVon(F f)
     return QStringLiteral("<no exception>");
 }
 
-// Records what would have gone to the desktop.
+// Collects what the address form would hand to the desktop.
 struct Aufgerufen {
     QStringList ziele;
-    ScopedShellOpener opener{[this](const QString& z) { ziele << z; return true; }};
+    void operator()(const QString& z) { ziele << z; }
 };
 
 const QString KeineGueltigeEmail = QString::fromUtf8("Keine gültige Emailadresse!");
@@ -115,16 +113,16 @@ TEST(TAddress, OpeningGoesOnlyToWebAndMailAddresses)
 {
     Aufgerufen shell;
     TAddress a;
-    EXPECT_EQ(meldungVon<EAddressException>([&] { a.WebseiteOeffnen(); }), "Keine Webseite vorhanden!");
-    EXPECT_EQ(meldungVon<EAddressException>([&] { a.EmailSchreiben(); }), "Keine Emailadresse vorhanden!");
-    EXPECT_EQ(meldungVon<EAddressException>([&] { a.Email2Schreiben(); }), "Keine Emailadresse vorhanden!");
+    EXPECT_EQ(meldungVon<EAddressException>([&] { shell(a.WebseitenZiel()); }), "Keine Webseite vorhanden!");
+    EXPECT_EQ(meldungVon<EAddressException>([&] { shell(a.EmailZiel()); }), "Keine Emailadresse vorhanden!");
+    EXPECT_EQ(meldungVon<EAddressException>([&] { shell(a.Email2Ziel()); }), "Keine Emailadresse vorhanden!");
 
     a.SetzeWebseite("www.example.org/shop");
-    a.WebseiteOeffnen();
+    shell(a.WebseitenZiel());
     a.SetzeWebseite("https://example.org");
-    a.WebseiteOeffnen();
+    shell(a.WebseitenZiel());
     a.SetzeEmail("hans@example.de?subject=Order");
-    a.EmailSchreiben();
+    shell(a.EmailZiel());
     EXPECT_EQ(shell.ziele, (QStringList{"http://www.example.org/shop", "https://example.org",
                                         "mailto:hans@example.de?subject=Order"}));
 
@@ -140,9 +138,9 @@ TEST(TAddress, OpeningGoesOnlyToWebAndMailAddresses)
             w.str(i == 17 ? std::string_view(b) : std::string_view(i == 15 ? "x\n@example.de" : ""));
         BinReader r(bytes);
         auto g = TAddress::CreateAusStrom(r);
-        EXPECT_EQ(meldungVon<EAddressException>([&] { g->WebseiteOeffnen(); }),
+        EXPECT_EQ(meldungVon<EAddressException>([&] { shell(g->WebseitenZiel()); }),
                   QString::fromUtf8("Keine gültige Webseite!")) << b;
-        EXPECT_EQ(meldungVon<EAddressException>([&] { g->EmailSchreiben(); }), KeineGueltigeEmail);
+        EXPECT_EQ(meldungVon<EAddressException>([&] { shell(g->EmailZiel()); }), KeineGueltigeEmail);
     }
     EXPECT_EQ(shell.ziele.size(), 3);
 
@@ -155,7 +153,7 @@ TEST(TAddress, OpeningGoesOnlyToWebAndMailAddresses)
     for (const char* l : listig) {
         ASSERT_TRUE(TAddress::EmailGueltig(l)) << l;
         a.SetzeEmail(l);
-        a.EmailSchreiben();
+        shell(a.EmailZiel());
         const QUrl url(shell.ziele.last());
         EXPECT_EQ(url.scheme(), "mailto") << l;
         const QList<std::pair<QString, QString>> felder = QUrlQuery(url).queryItems(QUrl::FullyDecoded);

@@ -1,6 +1,6 @@
 #include "subsidiary/hilfsdbdatei.h"
 
-#include "platform/dialogs.h"
+#include "hilfsdbfixtures.h"
 #include "platform/paths.h"
 #include "support/testutil.h"
 
@@ -11,100 +11,10 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
-#include <csignal>
 #include <string>
-#include <sys/resource.h>
+#include <vector>
 
-namespace {
-// Little-endian pieces, written out by hand so the fixture does not lean on
-// the writer under test.
-void i32(QByteArray& b, std::uint32_t v)
-{
-    for (int i = 0; i < 4; ++i)
-        b.append(char((v >> (8 * i)) & 0xFF));
-}
-void str(QByteArray& b, const std::string& s)
-{
-    i32(b, std::uint32_t(s.size()));
-    b.append(s.data(), qsizetype(s.size()));
-}
-
-QByteArray leereStandarddatei(std::uint32_t version = 320)
-{
-    QByteArray b("HDB");
-    i32(b, version);
-    i32(b, 2);
-    str(b, "Manufacturers");
-    i32(b, 0);
-    str(b, "Dealers");
-    i32(b, 0);
-    b.append("HDB");
-    i32(b, version);
-    i32(b, 74);
-    const char* allgemein[] = {
-        "Epochs", "European Railroads", "American Railroads", "Model kinds", "Kinds of locos",
-        "Kinds of railcars", "Kinds of coaches", "Kinds of freight cars", "Kinds of special cars",
-        "Kinds of tracks", "Kinds of overhead contact lines", "Kinds of accessories",
-        "Kinds of electronics", "Kinds of lanterns", "Kinds of signals", "Kinds of cars",
-        "Signal lights", "Pre-Signal lights", "Axial successions", "Axial succ. of tender",
-        "Kinds of tender", "Kinds of pantographs", "Colors", "Storage places", "Kinds of couplings",
-        "Fittings", "Digital interfaces", "Digital decoders", "Light rotation",
-    };
-    for (int i = 0; i < 29; ++i) {
-        str(b, allgemein[i]);
-        b.append(char(i == 1 || i == 2 ? 1 : 0));
-        i32(b, 0);
-    }
-    const char* spuren[] = {"2m (LGB)", "1", "0", "H0", "TT", "N", "Z", "S", "Other gauges"};
-    const char* arten[] = {"Interiour lights", "Tail-lights", "Substitute bulbs", "Middle wipers", "Couplings"};
-    for (const char* s : spuren)
-        for (const char* a : arten) {
-            str(b, std::string(a) + " " + s);
-            b.append(char(0));
-            i32(b, 0);
-        }
-    return b;
-}
-
-void standardSets(TAddressLists& a, THilfsDBLists& w)
-{
-    StandardAdresslisten(a);
-    StandardWertelisten(w);
-}
-
-// Filled sets with every member set, bytes above 0x7F and a NUL inside.
-void gefuellteSets(TAddressLists& a, THilfsDBLists& w)
-{
-    standardSets(a, w);
-    for (int l = 0; l < 2; ++l)
-        for (int n = 0; n < 3; ++n) {
-            QByteArray bytes;
-            BinWriter bw(bytes);
-            for (int i = 0; i < TAddress::Stringanzahl; ++i)
-                bw.str("L" + std::to_string(l) + "A" + std::to_string(n) + "M" + std::to_string(i) + "\xE4\xFC");
-            BinReader r(bytes);
-            a.Liste(l).Hinzufuegen(TAddress::CreateAusStrom(r));
-        }
-    a.Liste(0).Eintrag(1).Anzeigename = AnsiString(std::string_view("mit\0null", 8));
-    w.Liste(liEpochen).Hinzufuegen(std::make_unique<THilfsDB>("III", ""));
-    w.Liste(liBahnenEuropa).Hinzufuegen(std::make_unique<THilfsDB>("Deutsche Bundesbahn", "DB;III"));
-    w.Liste(liBahnenEuropa).Hinzufuegen(std::make_unique<THilfsDB>("\xD6sterreich", "\xD6" "BB"));
-    w.Liste(SpurweitenListenindex(8, slKupplungen)).Hinzufuegen(std::make_unique<THilfsDB>("Klaue", ""));
-}
-
-template <typename E, typename F>
-QString meldungVon(F f)
-{
-    try {
-        f();
-    } catch (const E& e) {
-        return e.message();
-    }
-    return QStringLiteral("<no exception>");
-}
-
-const QString KeineDatei = QStringLiteral("Error while reading: No subsidiary database file");
-}
+using namespace hilfsdbtest;
 
 TEST(HilfsDBDatei, EmptyStandardSetsWriteExactly1970Bytes)
 {
@@ -249,138 +159,131 @@ TEST(HilfsDBDatei, WritesReplaceTheFileOnlyWhenComplete)
     TAddressLists ga;
     THilfsDBLists gw;
     gefuellteSets(ga, gw);
-    struct rlimit alt;
-    getrlimit(RLIMIT_FSIZE, &alt);
-    const auto altesSignal = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit eng = alt;
-    eng.rlim_cur = 1000;
-    setrlimit(RLIMIT_FSIZE, &eng);
     QString meldung;
-    try {
-        HilfsDBDateiSchreiben(datei, ga, gw);
-    } catch (const EWriteError& e) {
-        meldung = e.message();
+    HilfsDBErgebnis schritt;
+    {
+        EngeDisk disk(1000);
+        try {
+            HilfsDBDateiSchreiben(datei, ga, gw);
+        } catch (const EWriteError& e) {
+            meldung = e.message();
+        }
+        schritt = HilfsDBSchreiben(datei, ga, gw, true);
     }
-    ScriptedDialogs dlg;
-    const bool speichernOk = HilfsDBSpeichern(datei, ga, gw);
-    setrlimit(RLIMIT_FSIZE, &alt);
-    std::signal(SIGXFSZ, altesSignal);
     EXPECT_FALSE(meldung.isEmpty());
-    EXPECT_FALSE(speichernOk);
-    EXPECT_EQ(dlg.texts(), QStringList{QStringLiteral(
-        "Error while writing subsidiary database file. Please check your writing priveleges and free disc space.")});
+    EXPECT_EQ(schritt.status, HilfsDBStatus::Schreibfehler);
+    EXPECT_EQ(schritt.meldung, meldung);
     EXPECT_EQ(ReadFileBytes(datei), leereStandarddatei());
     EXPECT_EQ(QDir(dir.filePath(QStringLiteral("shared"))).entryList(QDir::Files),
               QStringList{QStringLiteral("subsidiarydata.mbh")});  // no temporary left behind
 }
 
-TEST(HilfsDBDatei, SavingAtCloseKeepsAnUnreadableFile)
+TEST(HilfsDBDatei, EachStepSaysWhatHappenedAndTakesNothingFromAFailedRead)
 {
     QTemporaryDir dir;
-    const QString datei = dir.filePath(QStringLiteral("subsidiarydata.mbh"));
-    const QString bak = datei + QStringLiteral(".bak");
-    TAddressLists a;
-    THilfsDBLists w;
-    gefuellteSets(a, w);
-    const QByteArray voll = HilfsDBDateiinhalt(a, w);
-    const QByteArray beschaedigt = voll.left(voll.size() - 5);
-    ASSERT_TRUE(WriteFileBytes(datei, beschaedigt));
-
-    // Start: the file cannot be read; the user cancels the file dialog.
-    ScriptedDialogs dlg;
-    TAddressLists da;
-    THilfsDBLists dw;
-    const HilfsDBStartergebnis start = HilfsDBBeimStartLesen(nullptr, datei, da, dw, [](int) {});
-    EXPECT_FALSE(start.gelesen);
-    EXPECT_EQ(dw.Anzahl(), 74);
-    EXPECT_EQ(dw.Liste(0).Anzahl(), 0);  // nothing of the damaged file reached memory
-
-    // Close: the standard lists are written, the damaged file is kept beside.
-    EXPECT_TRUE(HilfsDBSpeichern(datei, da, dw));
-    EXPECT_EQ(ReadFileBytes(datei), leereStandarddatei());
-    EXPECT_EQ(ReadFileBytes(bak), beschaedigt);
-
-    // A readable file is simply replaced.
-    QFile::remove(bak);
-    EXPECT_TRUE(HilfsDBSpeichern(datei, a, w));
-    EXPECT_EQ(ReadFileBytes(datei), voll);
-    EXPECT_FALSE(QFile::exists(bak));
-}
-
-TEST(HilfsDBDatei, StartTriesTenTimesThenAsksForAnotherFile)
-{
-    QTemporaryDir dir;
-    SetProgramFolder(dir.path());
-    const QString fehlt = dir.filePath(QStringLiteral("fehlt.mbh"));
-    const QString andere = dir.filePath(QStringLiteral("andere.mbh"));
     TAddressLists qa;
     THilfsDBLists qw;
     gefuellteSets(qa, qw);
-    HilfsDBDateiSchreiben(andere, qa, qw);
+    const QByteArray voll = HilfsDBDateiinhalt(qa, qw);
+    const auto datei = [&](const char* name, const QByteArray& bytes) {
+        const QString pfad = dir.filePath(QString::fromLatin1(name));
+        WriteFileBytes(pfad, bytes);
+        return pfad;
+    };
+    QByteArray fremdeKennung = voll;
+    fremdeKennung[0] = 'X';
+    const struct {
+        const char* was;
+        QString datei;
+        HilfsDBStatus status;
+        QString meldungBeginnt;
+    } faelle[] = {
+        {"missing", dir.filePath(QStringLiteral("fehlt.mbh")), HilfsDBStatus::Fehlt, QStringLiteral("Cannot open file \"")},
+        {"a folder", dir.path(), HilfsDBStatus::Fehlt, QString()},
+        {"empty", datei("leer.mbh", QByteArray()), HilfsDBStatus::Beschaedigt, QString()},
+        {"magic only", datei("hdb.mbh", "HDB"), HilfsDBStatus::Beschaedigt, QString()},
+        {"other magic", datei("fremd.mbh", fremdeKennung), HilfsDBStatus::Beschaedigt, KeineDatei},
+        {"cut short", datei("kurz.mbh", voll.left(voll.size() - 1)), HilfsDBStatus::Beschaedigt, QString()},
+        {"an old ini file", datei("db.mbh", "[Hersteller]\r\nM=Maker\r\n"), HilfsDBStatus::Beschaedigt, KeineDatei},
+        {"complete", datei("gut.mbh", voll), HilfsDBStatus::Ok, QString()},
+    };
+    for (const auto& f : faelle) {
+        TAddressLists a;
+        THilfsDBLists w;
+        a.NeueListe("vorher");
+        const HilfsDBErgebnis e = HilfsDBLesen(f.datei, a, w);
+        EXPECT_EQ(e.status, f.status) << f.was;
+        EXPECT_EQ(e.ok(), f.status == HilfsDBStatus::Ok) << f.was;
+        EXPECT_TRUE(e.meldung.startsWith(f.meldungBeginnt)) << f.was << ": " << e.meldung.toStdString();
+        EXPECT_EQ(e.meldung.isEmpty(), e.ok()) << f.was;
+        if (e.ok())
+            EXPECT_EQ(HilfsDBDateiinhalt(a, w), voll) << f.was;
+        else
+            EXPECT_TRUE(a.Anzahl() == 1 && w.Anzahl() == 0) << f.was;  // the sets stay as they were
+    }
 
-    ScriptedDialogs dlg;
-    dlg.file({true, andere, 0});
-    std::vector<int> pausen;
+    // Writing where no folder can be made; the old ini import from a missing file.
     TAddressLists a;
     THilfsDBLists w;
-    const HilfsDBStartergebnis e = HilfsDBBeimStartLesen(nullptr, fehlt, a, w, [&](int ms) { pausen.push_back(ms); });
-    SetProgramFolder(QString());
-
-    EXPECT_TRUE(e.gelesen);
-    EXPECT_EQ(e.datei, andere);
-    EXPECT_EQ(pausen, std::vector<int>(9, 200));  // ten attempts, a pause between each
-    ASSERT_EQ(dlg.shown().size(), 1u);
-    EXPECT_TRUE(dlg.shown()[0].text.startsWith(
-        QStringLiteral("Error while reading subsidiary database. Creating an empty one.Cannot open file")));
-    EXPECT_TRUE(dlg.shown()[0].text.endsWith(QStringLiteral(" 3.8.6")));
-    EXPECT_EQ(dlg.shown()[0].type, MsgDlgType::Error);
-    EXPECT_EQ(dlg.shown()[0].buttons, mbOK);
-    ASSERT_EQ(dlg.fileRequests().size(), 1u);
-    EXPECT_EQ(dlg.fileRequests()[0].caption, QString::fromUtf8("Hilfsdatenbankdatei auswählen"));
-    EXPECT_EQ(dlg.fileRequests()[0].filter, QStringLiteral("Hilfsdatenbanken (*.mbh)"));
-    EXPECT_EQ(HilfsDBDateiinhalt(a, w), HilfsDBDateiinhalt(qa, qw));
+    standardSets(a, w);
+    const HilfsDBErgebnis s = HilfsDBSchreiben(datei("datei", "x") + QStringLiteral("/unter/x.mbh"), a, w);
+    EXPECT_EQ(s.status, HilfsDBStatus::Schreibfehler);
+    EXPECT_TRUE(s.meldung.startsWith(QStringLiteral("Cannot create folder"))) << s.meldung.toStdString();
+    const HilfsDBErgebnis ini = AlteHilfsDBLesen(dir.filePath(QStringLiteral("db.swb")), a, w);
+    EXPECT_EQ(ini.status, HilfsDBStatus::Fehlt);
+    EXPECT_EQ(ini.meldung, QStringLiteral("Cannot open file \"%1\"").arg(dir.filePath(QStringLiteral("db.swb"))));
+    EXPECT_EQ(HilfsDBDateiinhalt(a, w), leereStandarddatei());
+    EXPECT_TRUE(AlteHilfsDBLesen(datei("db.swb", "[Epochen]\r\ne=IV\r\n"), a, w).ok());
+    EXPECT_EQ(w.Liste(liEpochen).Eintrag(0).Name, "IV");
 }
 
-TEST(HilfsDBDatei, BackupSaveAndLoadGoThroughTheFileDialog)
+TEST(HilfsDBDatei, StartAsksForAnotherFileAfterTheAttemptsAndFallsBackToTheStandardLists)
 {
     QTemporaryDir dir;
-    const QString sicherung = dir.filePath(QStringLiteral("sicher.mbh"));
-    TAddressLists a;
-    THilfsDBLists w;
-    gefuellteSets(a, w);
+    const QString fehlt = dir.filePath(QStringLiteral("fehlt.mbh"));
+    const QString kaputt = dir.filePath(QStringLiteral("kaputt.mbh"));
+    const QString gut = dir.filePath(QStringLiteral("gut.mbh"));
+    TAddressLists qa;
+    THilfsDBLists qw;
+    gefuellteSets(qa, qw);
+    WriteFileBytes(kaputt, QByteArray("HDB"));
+    HilfsDBDateiSchreiben(gut, qa, qw);
 
-    ScriptedDialogs dlg;
-    dlg.fileCancelled();
-    EXPECT_FALSE(SicherungSpeichern(nullptr, a, w));
-    EXPECT_FALSE(QFile::exists(sicherung));
-    dlg.file({true, sicherung, 0});
-    EXPECT_TRUE(SicherungSpeichern(nullptr, a, w));
-    EXPECT_EQ(ReadFileBytes(sicherung), HilfsDBDateiinhalt(a, w));
-    const FileDialogRequest& s = dlg.fileRequests().back();
-    EXPECT_EQ(s.kind, FileDialogRequest::Save);
-    EXPECT_EQ(s.caption, QStringLiteral("Save backup"));
-    EXPECT_EQ(s.fileName, QStringLiteral("Sicherungskopie Hilfsdatenbanken.mbh"));
-    EXPECT_EQ(s.filter, QStringLiteral("Hilfsdatenbanken (*.mbh);;Alle Dateien (*.*)"));
-
-    TAddressLists wa;
-    THilfsDBLists ww;
-    standardSets(wa, ww);
-    dlg.file({true, sicherung, 0});
-    EXPECT_TRUE(SicherungLaden(nullptr, wa, ww));
-    EXPECT_EQ(HilfsDBDateiinhalt(wa, ww), HilfsDBDateiinhalt(a, w));
-    EXPECT_EQ(dlg.fileRequests().back().caption, QStringLiteral("Open backup"));
-    EXPECT_EQ(dlg.fileRequests().back().fileName, QStringLiteral("Sicherungskopie Hilfsdatenbanken.mbh"));
-
-    // Not a subsidiary file: the message, and the working copies stay.
-    const QString fremd = dir.filePath(QStringLiteral("fremd.mbh"));
-    WriteFileBytes(fremd, QByteArray("[Hersteller]\r\nM=Maker\r\n"));
-    TAddressLists leerA;
-    THilfsDBLists leerW;
-    standardSets(leerA, leerW);
-    dlg.file({true, fremd, 0});
-    EXPECT_EQ(meldungVon<EAddressListsError>([&] { SicherungLaden(nullptr, leerA, leerW, true); }), KeineDatei);
-    EXPECT_EQ(dlg.fileRequests().back().fileName, QString());  // after an ini import
-    EXPECT_EQ(HilfsDBDateiinhalt(leerA, leerW), leereStandarddatei());
+    struct Fall {
+        const char* was;
+        QStringList antworten;  // what the user picks after each failed file ("" = cancel)
+        std::vector<HilfsDBStatus> gemeldet;
+        bool gelesen;
+        QString datei;
+    };
+    const Fall faelle[] = {
+        {"read at once", {}, {}, true, gut},
+        {"missing, then another file", {gut}, {HilfsDBStatus::Fehlt}, true, gut},
+        {"missing, damaged, then cancel", {kaputt, QString()}, {HilfsDBStatus::Fehlt, HilfsDBStatus::Beschaedigt}, false, kaputt},
+    };
+    for (const Fall& f : faelle) {
+        std::vector<HilfsDBStatus> gemeldet;
+        int pausen = 0;
+        int antwort = 0;
+        TAddressLists a;
+        THilfsDBLists w;
+        const HilfsDBStartergebnis e = HilfsDBStartLesen(
+            f.gemeldet.empty() ? gut : fehlt, a, w,
+            [&](const HilfsDBErgebnis& r) {
+                gemeldet.push_back(r.status);
+                EXPECT_FALSE(r.meldung.isEmpty()) << f.was;
+                return f.antworten.value(antwort++);
+            },
+            [&](int) { ++pausen; });
+        EXPECT_EQ(e.gelesen, f.gelesen) << f.was;
+        EXPECT_EQ(e.datei, f.datei) << f.was;
+        EXPECT_EQ(gemeldet, f.gemeldet) << f.was;
+        EXPECT_EQ(pausen, 9 * int(f.gemeldet.size())) << f.was;  // ten attempts per failed file
+        if (f.gelesen)
+            EXPECT_EQ(HilfsDBDateiinhalt(a, w), HilfsDBDateiinhalt(qa, qw)) << f.was;
+        else
+            EXPECT_EQ(HilfsDBDateiinhalt(a, w), leereStandarddatei()) << f.was;
+    }
 }
 
 TEST(HilfsDBDatei, OldIniImport)
@@ -457,28 +360,6 @@ TEST(HilfsDBDatei, OldIniImport)
     EXPECT_EQ(meldungVon<EHilfsDBListsError>([&] { IniImportieren(datei, kurzA, kurzW); }),
               QStringLiteral("List index out of bounds (1)"));
     EXPECT_EQ(kurzA.Liste(0).Anzahl(), 3);  // what was imported stays
-}
-
-TEST(HilfsDBDatei, IniImportThroughTheDialog)
-{
-    QTemporaryDir dir;
-    SetProgramFolder(dir.path());
-    const QString swb = dir.filePath(QStringLiteral("db.swb"));
-    WriteFileBytes(swb, "[Farbgebungen]\nf=gr\xFCn\n");
-    TAddressLists a;
-    THilfsDBLists w;
-    standardSets(a, w);
-    ScriptedDialogs dlg;
-    dlg.fileCancelled();
-    EXPECT_FALSE(AlteHilfsdatenbankenImportieren(nullptr, a, w));
-    dlg.file({true, swb, 0});
-    EXPECT_TRUE(AlteHilfsdatenbankenImportieren(nullptr, a, w));
-    SetProgramFolder(QString());
-    EXPECT_EQ(w.Liste(liFarben).Eintrag(0).Name, "gr\xFCn");
-    const FileDialogRequest& r = dlg.fileRequests().back();
-    EXPECT_EQ(r.caption, QStringLiteral("Import of old subsidiary database"));
-    EXPECT_EQ(r.fileName, swb);
-    EXPECT_EQ(r.filter, QStringLiteral("Alte Hilfsdatenbankendateien(*.swb)"));
 }
 
 TEST(HilfsDBDatei, DefaultPath)

@@ -1,0 +1,230 @@
+#include "subsidiary/adressformular.h"
+#include "subsidiary/hilfsdbdialoge.h"
+
+#include "hilfsdbfixtures.h"
+#include "platform/dialogs.h"
+#include "platform/paths.h"
+#include "platform/shell.h"
+#include "support/testutil.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include <vector>
+
+using namespace hilfsdbtest;
+
+TEST(HilfsDBDialoge, AFailedSaveAtCloseShowsTheWriteErrorBox)
+{
+    QTemporaryDir dir;
+    const QString datei = dir.filePath(QStringLiteral("subsidiarydata.mbh"));
+    TAddressLists a;
+    THilfsDBLists w;
+    standardSets(a, w);
+    ASSERT_TRUE(HilfsDBSpeichern(datei, a, w));
+    TAddressLists ga;
+    THilfsDBLists gw;
+    gefuellteSets(ga, gw);
+    ScriptedDialogs dlg;
+    bool speichernOk = true;
+    {
+        EngeDisk disk(1000);
+        speichernOk = HilfsDBSpeichern(datei, ga, gw);
+    }
+    EXPECT_FALSE(speichernOk);
+    EXPECT_EQ(dlg.texts(), QStringList{QStringLiteral(
+        "Error while writing subsidiary database file. Please check your writing priveleges and free disc space.")});
+    ASSERT_EQ(dlg.shown().size(), 1u);
+    EXPECT_EQ(dlg.shown()[0].type, MsgDlgType::Error);
+    EXPECT_EQ(dlg.shown()[0].buttons, mbOK);
+    EXPECT_EQ(ReadFileBytes(datei), leereStandarddatei());
+}
+
+TEST(HilfsDBDialoge, SavingAtCloseKeepsAnUnreadableFile)
+{
+    QTemporaryDir dir;
+    const QString datei = dir.filePath(QStringLiteral("subsidiarydata.mbh"));
+    const QString bak = datei + QStringLiteral(".bak");
+    TAddressLists a;
+    THilfsDBLists w;
+    gefuellteSets(a, w);
+    const QByteArray voll = HilfsDBDateiinhalt(a, w);
+    const QByteArray beschaedigt = voll.left(voll.size() - 5);
+    ASSERT_TRUE(WriteFileBytes(datei, beschaedigt));
+
+    // Start: the file cannot be read; the user cancels the file dialog.
+    ScriptedDialogs dlg;
+    TAddressLists da;
+    THilfsDBLists dw;
+    const HilfsDBStartergebnis start = HilfsDBBeimStartLesen(nullptr, datei, da, dw, [](int) {});
+    EXPECT_FALSE(start.gelesen);
+    EXPECT_EQ(dw.Anzahl(), 74);
+    EXPECT_EQ(dw.Liste(0).Anzahl(), 0);  // nothing of the damaged file reached memory
+
+    // Close: the standard lists are written, the damaged file is kept beside.
+    EXPECT_TRUE(HilfsDBSpeichern(datei, da, dw));
+    EXPECT_EQ(ReadFileBytes(datei), leereStandarddatei());
+    EXPECT_EQ(ReadFileBytes(bak), beschaedigt);
+
+    // A readable file is simply replaced.
+    QFile::remove(bak);
+    EXPECT_TRUE(HilfsDBSpeichern(datei, a, w));
+    EXPECT_EQ(ReadFileBytes(datei), voll);
+    EXPECT_FALSE(QFile::exists(bak));
+}
+
+
+TEST(HilfsDBDialoge, StartTriesTenTimesThenAsksForAnotherFile)
+{
+    QTemporaryDir dir;
+    SetProgramFolder(dir.path());
+    const QString fehlt = dir.filePath(QStringLiteral("fehlt.mbh"));
+    const QString andere = dir.filePath(QStringLiteral("andere.mbh"));
+    TAddressLists qa;
+    THilfsDBLists qw;
+    gefuellteSets(qa, qw);
+    HilfsDBDateiSchreiben(andere, qa, qw);
+
+    ScriptedDialogs dlg;
+    dlg.file({true, andere, 0});
+    std::vector<int> pausen;
+    TAddressLists a;
+    THilfsDBLists w;
+    const HilfsDBStartergebnis e = HilfsDBBeimStartLesen(nullptr, fehlt, a, w, [&](int ms) { pausen.push_back(ms); });
+    SetProgramFolder(QString());
+
+    EXPECT_TRUE(e.gelesen);
+    EXPECT_EQ(e.datei, andere);
+    EXPECT_EQ(pausen, std::vector<int>(9, 200));  // ten attempts, a pause between each
+    ASSERT_EQ(dlg.shown().size(), 1u);
+    EXPECT_TRUE(dlg.shown()[0].text.startsWith(
+        QStringLiteral("Error while reading subsidiary database. Creating an empty one.Cannot open file")));
+    EXPECT_TRUE(dlg.shown()[0].text.endsWith(QStringLiteral(" 3.8.6")));
+    EXPECT_EQ(dlg.shown()[0].type, MsgDlgType::Error);
+    EXPECT_EQ(dlg.shown()[0].buttons, mbOK);
+    ASSERT_EQ(dlg.fileRequests().size(), 1u);
+    EXPECT_EQ(dlg.fileRequests()[0].caption, QString::fromUtf8("Hilfsdatenbankdatei auswählen"));
+    EXPECT_EQ(dlg.fileRequests()[0].filter, QStringLiteral("Hilfsdatenbanken (*.mbh)"));
+    EXPECT_EQ(HilfsDBDateiinhalt(a, w), HilfsDBDateiinhalt(qa, qw));
+}
+
+
+TEST(HilfsDBDialoge, BackupSaveAndLoadGoThroughTheFileDialog)
+{
+    QTemporaryDir dir;
+    const QString sicherung = dir.filePath(QStringLiteral("sicher.mbh"));
+    TAddressLists a;
+    THilfsDBLists w;
+    gefuellteSets(a, w);
+
+    ScriptedDialogs dlg;
+    dlg.fileCancelled();
+    EXPECT_FALSE(SicherungSpeichern(nullptr, a, w));
+    EXPECT_FALSE(QFile::exists(sicherung));
+    dlg.file({true, sicherung, 0});
+    EXPECT_TRUE(SicherungSpeichern(nullptr, a, w));
+    EXPECT_EQ(ReadFileBytes(sicherung), HilfsDBDateiinhalt(a, w));
+    const FileDialogRequest& s = dlg.fileRequests().back();
+    EXPECT_EQ(s.kind, FileDialogRequest::Save);
+    EXPECT_EQ(s.caption, QStringLiteral("Save backup"));
+    EXPECT_EQ(s.fileName, QStringLiteral("Sicherungskopie Hilfsdatenbanken.mbh"));
+    EXPECT_EQ(s.filter, QStringLiteral("Hilfsdatenbanken (*.mbh);;Alle Dateien (*.*)"));
+
+    TAddressLists wa;
+    THilfsDBLists ww;
+    standardSets(wa, ww);
+    dlg.file({true, sicherung, 0});
+    EXPECT_TRUE(SicherungLaden(nullptr, wa, ww));
+    EXPECT_EQ(HilfsDBDateiinhalt(wa, ww), HilfsDBDateiinhalt(a, w));
+    EXPECT_EQ(dlg.fileRequests().back().caption, QStringLiteral("Open backup"));
+    EXPECT_EQ(dlg.fileRequests().back().fileName, QStringLiteral("Sicherungskopie Hilfsdatenbanken.mbh"));
+
+    // Not a subsidiary file: the message, and the working copies stay.
+    const QString fremd = dir.filePath(QStringLiteral("fremd.mbh"));
+    WriteFileBytes(fremd, QByteArray("[Hersteller]\r\nM=Maker\r\n"));
+    TAddressLists leerA;
+    THilfsDBLists leerW;
+    standardSets(leerA, leerW);
+    dlg.file({true, fremd, 0});
+    dlg.answer(mrOk);
+    EXPECT_FALSE(SicherungLaden(nullptr, leerA, leerW, true));
+    ASSERT_EQ(dlg.shown().size(), 1u);
+    EXPECT_EQ(dlg.shown()[0].text, KeineDatei);
+    EXPECT_EQ(dlg.shown()[0].type, MsgDlgType::Error);
+    EXPECT_EQ(dlg.shown()[0].buttons, mbOK);
+    EXPECT_EQ(dlg.fileRequests().back().fileName, QString());  // after an ini import
+    EXPECT_EQ(HilfsDBDateiinhalt(leerA, leerW), leereStandarddatei());
+}
+
+
+TEST(HilfsDBDialoge, IniImportThroughTheDialog)
+{
+    QTemporaryDir dir;
+    SetProgramFolder(dir.path());
+    const QString swb = dir.filePath(QStringLiteral("db.swb"));
+    WriteFileBytes(swb, "[Farbgebungen]\nf=gr\xFCn\n");
+    TAddressLists a;
+    THilfsDBLists w;
+    standardSets(a, w);
+    ScriptedDialogs dlg;
+    dlg.fileCancelled();
+    EXPECT_FALSE(AlteHilfsdatenbankenImportieren(nullptr, a, w));
+    dlg.file({true, swb, 0});
+    EXPECT_TRUE(AlteHilfsdatenbankenImportieren(nullptr, a, w));
+    SetProgramFolder(QString());
+    EXPECT_EQ(w.Liste(liFarben).Eintrag(0).Name, "gr\xFCn");
+    const FileDialogRequest& r = dlg.fileRequests().back();
+    EXPECT_EQ(r.caption, QStringLiteral("Import of old subsidiary database"));
+    EXPECT_EQ(r.fileName, swb);
+    EXPECT_EQ(r.filter, QStringLiteral("Alte Hilfsdatenbankendateien(*.swb)"));
+}
+
+TEST(HilfsDBDialoge, FailedBackupAndImportStepsShowTheirOwnMessage)
+{
+    QTemporaryDir dir;
+    SetProgramFolder(dir.path());
+    TAddressLists a;
+    THilfsDBLists w;
+    standardSets(a, w);
+    const QString fehlt = dir.filePath(QStringLiteral("fehlt.mbh"));
+    const QString unschreibbar = dir.filePath(QStringLiteral("datei"));
+    WriteFileBytes(unschreibbar, "x");
+    ScriptedDialogs dlg;
+    dlg.file({true, fehlt, 0});
+    EXPECT_FALSE(SicherungLaden(nullptr, a, w));
+    dlg.file({true, unschreibbar + QStringLiteral("/unter/x.mbh"), 0});
+    EXPECT_FALSE(SicherungSpeichern(nullptr, a, w));
+    dlg.file({true, dir.filePath(QStringLiteral("db.swb")), 0});
+    EXPECT_FALSE(AlteHilfsdatenbankenImportieren(nullptr, a, w));
+    SetProgramFolder(QString());
+    ASSERT_EQ(dlg.shown().size(), 3u);
+    EXPECT_TRUE(dlg.shown()[0].text.startsWith(QStringLiteral("Cannot open file \"%1\"").arg(fehlt)));
+    EXPECT_TRUE(dlg.shown()[1].text.startsWith(QStringLiteral("Cannot create folder"))) << dlg.shown()[1].text.toStdString();
+    EXPECT_EQ(dlg.shown()[2].text, QStringLiteral("Cannot open file \"%1\"").arg(dir.filePath(QStringLiteral("db.swb"))));
+    for (const auto& box : dlg.shown()) {
+        EXPECT_EQ(box.type, MsgDlgType::Error);
+        EXPECT_EQ(box.buttons, mbOK);
+    }
+    EXPECT_EQ(HilfsDBDateiinhalt(a, w), leereStandarddatei());
+}
+
+TEST(HilfsDBDialoge, AddressFormButtonsHandTheSafeTargetsToTheDesktop)
+{
+    QStringList geoeffnet;
+    ScopedShellOpener opener([&](const QString& z) { geoeffnet << z; return true; });
+    ScriptedDialogs dlg;
+    TAddressformular f;
+    QTest::keyClicks(f.Webseite, QStringLiteral("www.example.org/shop"));
+    QTest::mouseClick(f.OpenWebsite, Qt::LeftButton);
+    QTest::keyClicks(f.Email, QStringLiteral("hans@example.de?subject=Order"));
+    QTest::mouseClick(f.OpenEmail1, Qt::LeftButton);
+    QTest::mouseClick(f.OpenEmail2, Qt::LeftButton);  // no second address: the message, nothing opened
+    EXPECT_EQ(geoeffnet, (QStringList{"http://www.example.org/shop", "mailto:hans@example.de?subject=Order"}));
+    EXPECT_EQ(dlg.texts(), QStringList{QStringLiteral("Keine Emailadresse vorhanden!")});
+}

@@ -250,10 +250,11 @@ void TAddressformular::ButtonHilfeClick()
     MessageDlg(QString::fromUtf8(TxtAdressformularHilfe), MsgDlgType::Information, mbOK);
 }
 
+// Whether the desktop started a program is not reported.
 void TAddressformular::OpenEmail1Click()
 {
     if (Verlassen(Email))
-        Guarded([this] { ShellOpen(arbeitsadresse_->EmailZiel()); });  // a failure to start is not reported
+        Guarded([this] { ShellOpen(arbeitsadresse_->EmailZiel()); });
 }
 
 void TAddressformular::OpenEmail2Click()

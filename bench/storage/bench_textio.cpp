@@ -23,12 +23,8 @@
 #include <vector>
 
 namespace {
-using Clock = std::chrono::steady_clock;
-
-double ms(Clock::time_point a, Clock::time_point b)
-{
-    return std::chrono::duration<double, std::milli>(b - a).count();
-}
+using bench::Clock;
+using bench::ms;
 
 class KeineFragen : public Importzuordnung {
 public:

@@ -42,6 +42,17 @@ void DreiKategorienAnlegen()
     }
 }
 
+TDaten* Testartikel(std::int32_t kategorie, const char* firma, const char* nummer, const char* text, int stueck)
+{
+    auto* a = new TDaten;
+    a->Kategorienummer = kategorie;
+    a->Firma = firma;
+    a->Nummer = nummer;
+    a->Kurztext = text;
+    a->Stueck = stueck;
+    return a;
+}
+
 TDaten* ArtikelAnsEnde(TDaten* a)
 {
     if (!Artikelliste) {

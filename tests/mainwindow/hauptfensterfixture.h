@@ -20,6 +20,8 @@ std::unique_ptr<TKategorie> Testkategorie(const char* name, const char* kurzname
 // Locomotives, wagons and track (kinds only, no names), three columns each.
 void DreiKategorienAnlegen();
 
+// A new item (not yet in the document) with the fields every list shows.
+TDaten* Testartikel(std::int32_t kategorie, const char* firma, const char* nummer, const char* text, int stueck);
 // Puts the item at the end of the document's chain and counts it.
 TDaten* ArtikelAnsEnde(TDaten* artikel);
 

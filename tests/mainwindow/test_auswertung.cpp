@@ -50,12 +50,7 @@ protected:
         Kategorien.push_back(kat("Locomotives", KatArtLok, {{1, 40, 2}, {3, 70, 1}, {12, 200, 0}, {7, 40, 1}, {17, 80, 1}}));
         Kategorien.push_back(kat("Track", KatArtGleis, {{1, 40, 2}, {3, 70, 1}, {12, 200, 0}}));
         auto artikel = [](std::int32_t k, const char* firma, const char* nummer, const char* text, int q, double preis) {
-            auto* a = new TDaten;
-            a->Kategorienummer = k;
-            a->Firma = firma;
-            a->Nummer = nummer;
-            a->Kurztext = text;
-            a->Stueck = q;
+            TDaten* a = Testartikel(k, firma, nummer, text, q);
             a->Katalogwert = preis;
             a->Kaufpreis = preis / 2;
             a->Laenge = 100;

@@ -45,12 +45,7 @@ namespace {
 TDaten* Artikel(std::int32_t kategorie, const char* firma, const char* nummer, const char* text, int stueck,
                 double katalog, double kauf, double schaetz)
 {
-    auto* a = new TDaten;
-    a->Kategorienummer = kategorie;
-    a->Firma = firma;
-    a->Nummer = nummer;
-    a->Kurztext = text;
-    a->Stueck = stueck;
+    TDaten* a = Testartikel(kategorie, firma, nummer, text, stueck);
     a->Katalogwert = katalog;
     a->Kaufpreis = kauf;
     a->Schaetzwert = schaetz;

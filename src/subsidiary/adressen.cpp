@@ -1,7 +1,5 @@
 #include "subsidiary/adressen.h"
-#include "subsidiary/hilfsdb.h"
 #include "subsidiary/iniimport.h"
-#include "subsidiary/lesehilfe.h"
 
 
 #include <QUrl>
@@ -93,21 +91,18 @@ bool TAddress::EmailGueltig(std::string_view text)
     return false;
 }
 
-void TAddress::SetzeEmail(const AnsiString& text)
+namespace {
+AnsiString gepruefteEmail(const AnsiString& text)
 {
-    const AnsiString t = text.trimmed();
-    if (!EmailGueltig(t))
+    AnsiString t = text.trimmed();
+    if (!TAddress::EmailGueltig(t))
         throw EAddressException(aus(TxtKeineGueltigeEmail));
-    email_ = t;
+    return t;
+}
 }
 
-void TAddress::SetzeEmail2(const AnsiString& text)
-{
-    const AnsiString t = text.trimmed();
-    if (!EmailGueltig(t))
-        throw EAddressException(aus(TxtKeineGueltigeEmail));
-    email2_ = t;
-}
+void TAddress::SetzeEmail(const AnsiString& text) { email_ = gepruefteEmail(text); }
+void TAddress::SetzeEmail2(const AnsiString& text) { email2_ = gepruefteEmail(text); }
 
 void TAddress::SetzeWebseite(const AnsiString& text) { webseite_ = mitWebschema(text.trimmed()); }
 
@@ -239,6 +234,13 @@ void TAddressList::Lesen(BinReader& in)
     AusStromAnhaengen(in, GespeicherteAnzahl(in, 4 * TAddress::Stringanzahl));
 }
 
+std::unique_ptr<TAddressList> TAddressList::Kopie() const
+{
+    auto neu = std::make_unique<TAddressList>();
+    neu->Zuweisen(*this);
+    return neu;
+}
+
 TAddress& TAddressList::SucheAnzeigename(std::string_view text) const
 {
     return Suchen([&](const TAddress& a) { return equalsAsciiNoCase(a.Anzeigename, text); });
@@ -252,26 +254,6 @@ TAddress& TAddressList::SucheKuerzel(std::string_view text) const
 bool TAddressList::Vorhanden(std::string_view text) const
 {
     return Finden([&](const TAddress& a) { return equalsAsciiNoCase(a.Anzeigename, text); }) != nullptr;
-}
-
-void TAddressLists::Zuweisen(const TAddressLists& other)
-{
-    KopieUebernehmen(other, [](const TAddressList& l) {
-        auto neu = std::make_unique<TAddressList>();
-        neu->Zuweisen(l);
-        return neu;
-    });
-}
-
-void TAddressLists::Schreiben(BinWriter& out) const
-{
-    HilfsDBBlockkopfSchreiben(out, Anzahl());
-    AlleSchreiben(out);
-}
-
-void TAddressLists::Lesen(BinReader& in)
-{
-    AusStromErsetzen(in, HilfsDBBlockkopfLesen<EAddressListsError>(in, 8));  // empty name, count
 }
 
 void StandardAdresslisten(TAddressLists& lists)

@@ -7,6 +7,7 @@
 #include "platform/binstream.h"
 #include "platform/exceptions.h"
 #include "platform/inifile.h"
+#include "subsidiary/listenblock.h"
 
 #include <QString>
 #include <memory>
@@ -109,6 +110,7 @@ public:
     // By display name, as THilfsDBList::Sortieren.
     void Sortieren();
     void Zuweisen(const TAddressList& other);
+    std::unique_ptr<TAddressList> Kopie() const;
 
     void Schreiben(BinWriter& out) const;
     // Appends the stored addresses to those already there.
@@ -122,24 +124,8 @@ public:
     bool Vorhanden(std::string_view text) const;
 };
 
-class TAddressLists : private TBesitzliste<TAddressList, EAddressListsError> {
-    using Basis = TBesitzliste<TAddressList, EAddressListsError>;
-
-public:
-    using Basis::Anzahl;
-    using Basis::Hinzufuegen;
-    using Basis::Leeren;
-    TAddressList& Liste(int index) const { return Eintrag(index); }
-    TAddressList& NeueListe(AnsiString name) { return Neu(std::move(name)); }
-    // Builds the whole copy before it replaces the lists.
-    void Zuweisen(const TAddressLists& other);
-    void Tauschen(TAddressLists& other) noexcept { Austauschen(other); }
-
-    // Block A of the subsidiary-database file.
-    void Schreiben(BinWriter& out) const;
-    // Replaces the lists only when the whole block was read.
-    void Lesen(BinReader& in);
-};
+// Block A of the subsidiary-database file.
+class TAddressLists : public THilfsDBBlock<TAddressList, EAddressListsError, 8> {};  // empty name, count
 
 // Appends the two empty standard lists "Manufacturers" and "Dealers".
 void StandardAdresslisten(TAddressLists& lists);

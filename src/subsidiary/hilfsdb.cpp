@@ -1,6 +1,5 @@
 #include "subsidiary/hilfsdb.h"
 #include "subsidiary/iniimport.h"
-#include "subsidiary/lesehilfe.h"
 
 #include <utility>
 
@@ -70,6 +69,13 @@ void THilfsDBList::Lesen(BinReader& in)
     AusStromAnhaengen(in, GespeicherteAnzahl(in, 8));  // two empty strings
 }
 
+std::unique_ptr<THilfsDBList> THilfsDBList::Kopie() const
+{
+    auto neu = std::make_unique<THilfsDBList>(MitKuerzel);
+    neu->Zuweisen(*this);
+    return neu;
+}
+
 bool THilfsDBList::Vorhanden(std::string_view text) const
 {
     return Finden([&](const THilfsDB& e) { return equalsAsciiNoCase(e.Name, text); }) != nullptr;
@@ -83,26 +89,6 @@ THilfsDB& THilfsDBList::SucheName(std::string_view text) const
 THilfsDB& THilfsDBList::SucheKuerzel(std::string_view text) const
 {
     return Suchen([&](const THilfsDB& e) { return equalsAsciiNoCase(e.Kuerzel, text); });
-}
-
-void THilfsDBLists::Zuweisen(const THilfsDBLists& other)
-{
-    KopieUebernehmen(other, [](const THilfsDBList& l) {
-        auto neu = std::make_unique<THilfsDBList>(l.MitKuerzel);
-        neu->Zuweisen(l);
-        return neu;
-    });
-}
-
-void THilfsDBLists::Schreiben(BinWriter& out) const
-{
-    HilfsDBBlockkopfSchreiben(out, Anzahl());
-    AlleSchreiben(out);
-}
-
-void THilfsDBLists::Lesen(BinReader& in)
-{
-    AusStromErsetzen(in, HilfsDBBlockkopfLesen<EHilfsDBListsError>(in, 9));  // empty name, byte, count
 }
 
 AnsiString StandardListenname(int listenindex)

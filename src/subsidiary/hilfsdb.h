@@ -8,6 +8,7 @@
 #include "platform/binstream.h"
 #include "platform/exceptions.h"
 #include "platform/inifile.h"
+#include "subsidiary/listenblock.h"
 
 #include <array>
 #include <cstdint>
@@ -16,12 +17,6 @@
 
 class EHilfsDBListError : public Exception { using Exception::Exception; };
 class EHilfsDBListsError : public Exception { using Exception::Exception; };
-
-inline constexpr const char* TxtKeineHilfsDBDatei = "Error while reading: No subsidiary database file";
-
-// Both blocks of the file start with this magic and version.
-inline constexpr std::string_view HilfsDBKennung = "HDB";
-inline constexpr std::int32_t HilfsDBVersion = 320;
 
 // Text rule of these lists: a-z/A-Z only change case, unsigned bytes, prefix first.
 inline int HilfsDBVergleich(std::string_view a, std::string_view b) noexcept { return compareTextAsciiNoCase(a, b); }
@@ -67,6 +62,7 @@ public:
     void Sortieren();
     // Name and entries of the other list; MitKuerzel stays.
     void Zuweisen(const THilfsDBList& other);
+    std::unique_ptr<THilfsDBList> Kopie() const;
 
     void Schreiben(BinWriter& out) const;
     // Appends the stored entries to the list (name and MitKuerzel replaced).
@@ -82,25 +78,8 @@ public:
     THilfsDB& SucheKuerzel(std::string_view text) const;
 };
 
-class THilfsDBLists : private TBesitzliste<THilfsDBList, EHilfsDBListsError> {
-    using Basis = TBesitzliste<THilfsDBList, EHilfsDBListsError>;
-
-public:
-    using Basis::Anzahl;
-    using Basis::Hinzufuegen;
-    using Basis::Leeren;
-    THilfsDBList& Liste(int index) const { return Eintrag(index); }
-    THilfsDBList& NeueListe(AnsiString name, std::uint8_t mitKuerzel) { return Neu(std::move(name), mitKuerzel); }
-    // Builds the whole copy before it replaces the lists.
-    void Zuweisen(const THilfsDBLists& other);
-    void Tauschen(THilfsDBLists& other) noexcept { Austauschen(other); }
-
-    // Block B of the subsidiary-database file.
-    void Schreiben(BinWriter& out) const;
-    // Replaces the lists only when the whole block was read; else throws and
-    // leaves them as they were.
-    void Lesen(BinReader& in);
-};
+// Block B of the subsidiary-database file.
+class THilfsDBLists : public THilfsDBBlock<THilfsDBList, EHilfsDBListsError, 9> {};  // empty name, byte, count
 
 // Indexes of the standard set (Listenindex).
 enum Listenindex : int {

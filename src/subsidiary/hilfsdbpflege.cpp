@@ -21,6 +21,21 @@
 
 THilfsDBPflegeformular* HilfsDBPflegeformular = nullptr;
 
+namespace {
+// Puts the record at the index (appends it at -1), sorts, and gives where it went.
+template <class Liste, class T>
+int einsortieren(Liste& l, int index, std::unique_ptr<T> neu)
+{
+    const T* zeiger = neu.get();
+    if (index < 0)
+        l.Hinzufuegen(std::move(neu));
+    else
+        l.SetzeEintrag(index, std::move(neu));
+    l.Sortieren();
+    return l.Position(zeiger);
+}
+}
+
 Pflegeeditoren& PflegeeditorenStandard()
 {
     static Pflegeeditoren editoren{AdresseImFormularBearbeiten, EintragImFormularBearbeiten};
@@ -234,18 +249,10 @@ void THilfsDBPflegeformular::ButtonNeuClick()
     try {
         if (istAdressliste(p)) {
             TAddressList& l = Adresslisten.Liste(p);
-            std::unique_ptr<TAddress> neu = AdresseBearbeiten(nullptr);
-            const TAddress* zeiger = neu.get();
-            l.Hinzufuegen(std::move(neu));
-            l.Sortieren();
-            index = l.Position(zeiger);
+            index = einsortieren(l, -1, AdresseBearbeiten(nullptr));
         } else {
             THilfsDBList& l = HilfsDBListen.Liste(p - AnzahlAdresslisten);
-            std::unique_ptr<THilfsDB> neu = EintragBearbeiten(nullptr, l.MitKuerzel);
-            const THilfsDB* zeiger = neu.get();
-            l.Hinzufuegen(std::move(neu));
-            l.Sortieren();
-            index = l.Position(zeiger);
+            index = einsortieren(l, -1, EintragBearbeiten(nullptr, l.MitKuerzel));
         }
     } catch (const std::exception&) {
         return;  // a cancelled new record ends the command silently
@@ -264,20 +271,12 @@ void THilfsDBPflegeformular::ButtonAendernClick()
         TAddressList& l = Adresslisten.Liste(p);
         auto kopie = std::make_unique<TAddress>();
         kopie->Zuweisen(l.Eintrag(i));
-        std::unique_ptr<TAddress> neu = AdresseBearbeiten(std::move(kopie));
-        const TAddress* zeiger = neu.get();
-        l.SetzeEintrag(i, std::move(neu));
-        l.Sortieren();
-        index = l.Position(zeiger);
+        index = einsortieren(l, i, AdresseBearbeiten(std::move(kopie)));
     } else {
         THilfsDBList& l = HilfsDBListen.Liste(p - AnzahlAdresslisten);
         auto kopie = std::make_unique<THilfsDB>();
         kopie->Zuweisen(l.Eintrag(i));
-        std::unique_ptr<THilfsDB> neu = EintragBearbeiten(std::move(kopie), l.MitKuerzel);
-        const THilfsDB* zeiger = neu.get();
-        l.SetzeEintrag(i, std::move(neu));
-        l.Sortieren();
-        index = l.Position(zeiger);
+        index = einsortieren(l, i, EintragBearbeiten(std::move(kopie), l.MitKuerzel));
     }
     ListeZeigen(p, index);
 }

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang (ASan+UBSan) into ./build-fuzz and runs
-# each for the given number of seconds (default 60) on its seed corpus.
+# each for the given number of seconds (default 60) on its seed corpus. Warnings
+# are errors, as in the CI build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DRAZU_FUZZ=ON -DRAZU_TESTS=OFF -DRAZU_BENCH=OFF >/dev/null
+  -DRAZU_FUZZ=ON -DRAZU_TESTS=OFF -DRAZU_BENCH=OFF -DRAZU_WERROR=ON >/dev/null
 cmake --build build-fuzz -j"$(nproc)" --target razu_fuzzers
 shopt -s nullglob
 for f in build-fuzz/fuzz/bin/*; do

@@ -1,0 +1,31 @@
+# cmake -DROOT=<project> -DLISTED=<file> -P listed.cmake
+# The build names its files: every file of resources/ must be in the list the
+# build copies (LISTED, one per line), and no CMakeLists.txt may glob.
+cmake_minimum_required(VERSION 3.21)
+file(STRINGS ${LISTED} listed)
+file(GLOB_RECURSE present RELATIVE ${ROOT}/resources ${ROOT}/resources/*)
+list(FILTER present EXCLUDE REGEX "(^|/)CMakeLists\\.txt$|\\.cmake$")
+set(faults "")
+foreach(f IN LISTS present)
+  if(NOT f IN_LIST listed)
+    string(APPEND faults "resources/${f} is not listed in resources/CMakeLists.txt\n")
+  endif()
+endforeach()
+foreach(f IN LISTS listed)
+  if(NOT f IN_LIST present)
+    string(APPEND faults "resources/CMakeLists.txt lists ${f}, which is missing\n")
+  endif()
+endforeach()
+
+file(GLOB_RECURSE lists RELATIVE ${ROOT} ${ROOT}/CMakeLists.txt ${ROOT}/*/CMakeLists.txt)
+list(FILTER lists EXCLUDE REGEX "^build")
+foreach(f IN LISTS lists)
+  file(STRINGS ${ROOT}/${f} globs REGEX "file[ \t]*\\([ \t]*GLOB")
+  if(globs)
+    string(APPEND faults "${f} globs; name the files instead\n")
+  endif()
+endforeach()
+
+if(faults)
+  message(FATAL_ERROR "${faults}")
+endif()

@@ -40,11 +40,11 @@ std::string joined(const std::set<std::string>& names)
 
 bool isSource(const fs::path& p)
 {
-    static const std::set<std::string> suffixes { ".h", ".hpp", ".cpp", ".cc", ".cxx", ".inl" };
+    static const std::set<std::string> suffixes{".h", ".hpp", ".cpp", ".cc", ".cxx", ".inl"};
     return suffixes.count(p.extension().string()) > 0;
 }
 
-} // namespace
+}  // namespace
 
 std::string Table::layerOf(const std::string& path) const
 {
@@ -69,7 +69,7 @@ Table parseTable(const std::string& text, const std::string& fileName)
     Table t;
     std::istringstream in(text);
     int lineNo = 0;
-    std::vector<std::pair<int, std::string>> namedLayers; // to check once all layers are read
+    std::vector<std::pair<int, std::string>> namedLayers;  // to check once all layers are read
     auto fault = [&](int n, const std::string& what) {
         t.errors.push_back(fileName + ":" + std::to_string(n) + ": " + what);
     };
@@ -195,7 +195,7 @@ std::vector<Include> includesOf(const std::string& text)
         const auto end = code.find(close, i + 1);
         if (end == std::string::npos)
             continue;
-        result.push_back({ lineNo, close == '"', code.substr(i + 1, end - i - 1) });
+        result.push_back({lineNo, close == '"', code.substr(i + 1, end - i - 1)});
     }
     return result;
 }
@@ -221,7 +221,7 @@ std::string includedPath(const fs::path& root, const std::string& fromRel, const
     return fs::path(name).lexically_normal().generic_string();
 }
 
-} // namespace
+}  // namespace
 
 std::vector<std::string> checkSources(const Table& table, const fs::path& srcRoot, const Options& options)
 {
@@ -255,7 +255,7 @@ std::vector<std::string> checkSources(const Table& table, const fs::path& srcRoo
             }
             const std::string target = includedPath(srcRoot, rel, inc.name);
             if (target.rfind("../", 0) == 0)
-                continue; // outside the tree
+                continue;  // outside the tree
             const std::string targetLayer = table.layerOf(target);
             if (targetLayer.empty()) {
                 // Generated files beside the source (moc output) are no one's layer.
@@ -290,8 +290,8 @@ std::vector<std::string> checkLinks(const Table& table, const Links& links, cons
 
         if (!layer.widgets) {
             // Breadth first, so the chain shown is a shortest one.
-            std::map<std::string, std::string> cameFrom { { target, "" } };
-            std::deque<std::string> todo { target };
+            std::map<std::string, std::string> cameFrom{{target, ""}};
+            std::deque<std::string> todo{target};
             while (!todo.empty()) {
                 const std::string n = todo.front();
                 todo.pop_front();
@@ -319,4 +319,4 @@ std::vector<std::string> checkLinks(const Table& table, const Links& links, cons
     return out;
 }
 
-} // namespace layers
+}  // namespace layers

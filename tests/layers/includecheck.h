@@ -13,16 +13,16 @@ namespace layers {
 struct Layer {
     std::string name;
     bool widgets = false;
-    std::set<std::string> uses; // its own name included
+    std::set<std::string> uses;  // its own name included
 };
 
 struct Table {
     std::map<std::string, Layer> layers;
-    std::map<std::string, std::string> places;  // path under src/ -> layer
-    std::map<std::string, std::string> targets; // library -> layer
+    std::map<std::string, std::string> places;   // path under src/ -> layer
+    std::map<std::string, std::string> targets;  // library -> layer
     std::set<std::string> widgetHeaders;
-    std::set<std::string> widgetFreeLinks; // outside libraries not followed to QtWidgets
-    std::vector<std::string> errors; // faults in the table itself
+    std::set<std::string> widgetFreeLinks;  // outside libraries not followed to QtWidgets
+    std::vector<std::string> errors;        // faults in the table itself
 
     // Layer of a path under src/ ("storage/datei.cpp"); empty when no place matches.
     std::string layerOf(const std::string& path) const;
@@ -44,13 +44,12 @@ Links readLinks(const std::filesystem::path& file);
 Links parseLinks(const std::string& text);
 
 struct Options {
-    std::filesystem::path widgetsDir; // Qt's QtWidgets include folder; empty: the table's list only
+    std::filesystem::path widgetsDir;  // Qt's QtWidgets include folder; empty: the table's list only
     std::string widgetsLibrary = "Qt6::Widgets";
 };
 
 // One line per violation, "file:line: what"; empty when all is well.
-std::vector<std::string> checkSources(const Table& table, const std::filesystem::path& srcRoot,
-                                      const Options& options);
+std::vector<std::string> checkSources(const Table& table, const std::filesystem::path& srcRoot, const Options& options);
 std::vector<std::string> checkLinks(const Table& table, const Links& links, const Options& options);
 
-} // namespace layers
+}  // namespace layers

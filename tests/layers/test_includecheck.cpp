@@ -28,7 +28,7 @@ class Tree {
 public:
     explicit Tree(const std::vector<std::pair<std::string, std::string>>& files)
     {
-        root_ = fs::temp_directory_path() / ("razu-layers-" + std::to_string(std::random_device {}()));
+        root_ = fs::temp_directory_path() / ("razu-layers-" + std::to_string(std::random_device{}()));
         for (const auto& [path, text] : files) {
             fs::create_directories((root_ / path).parent_path());
             std::ofstream(root_ / path) << text;
@@ -70,44 +70,47 @@ TEST(IncludeCheck, FaultyIncludesAreNamedAndAllowedOnesPass)
     struct Case {
         const char* path;
         const char* text;
-        const char* fault; // part of the one expected message; nullptr: none
+        const char* fault;  // part of the one expected message; nullptr: none
     };
     const Case cases[] = {
         // Window headers from the lower layers.
-        { "model/daten.h", "#include \"mainwindow/hauptfenster.h\"\n", "model file includes \"mainwindow/hauptfenster.h\" of layer windows" },
-        { "storage/datei.cpp", "#include \"itemwindows/eingabefenster.h\"\n", "datei.cpp:1: features file includes \"itemwindows/eingabefenster.h\" of layer windows" },
-        { "subsidiary/hilfsdb.cpp", "#include \"subsidiary/adressformular.h\"\n", "of layer windows" },
-        { "mainwindow/sortierung.cpp", "#include \"mainwindow/hauptfenster.h\"\n", "features file includes" },
-        { "platform/format.cpp", "#include \"model/daten.h\"\n", "platform file includes \"model/daten.h\" of layer model" },
+        {"model/daten.h", "#include \"mainwindow/hauptfenster.h\"\n",
+         "model file includes \"mainwindow/hauptfenster.h\" of layer windows"},
+        {"storage/datei.cpp", "#include \"itemwindows/eingabefenster.h\"\n",
+         "datei.cpp:1: features file includes \"itemwindows/eingabefenster.h\" of layer windows"},
+        {"subsidiary/hilfsdb.cpp", "#include \"subsidiary/adressformular.h\"\n", "of layer windows"},
+        {"mainwindow/sortierung.cpp", "#include \"mainwindow/hauptfenster.h\"\n", "features file includes"},
+        {"platform/format.cpp", "#include \"model/daten.h\"\n",
+         "platform file includes \"model/daten.h\" of layer model"},
         // A form beside a core, named without its folder, is still a form.
-        { "storage/textimport.cpp", "#include \"importzuordnung.h\"\n", "\"importzuordnung.h\" of layer windows" },
+        {"storage/textimport.cpp", "#include \"importzuordnung.h\"\n", "\"importzuordnung.h\" of layer windows"},
         // The widget part of the platform is for windows only.
-        { "storage/altdatei.cpp", "#include \"platform/dialogs.h\"\n", "of layer platform_ui" },
-        { "platform/guard.cpp", "#include \"model/texte.h\"\n", "platform_ui file includes" },
+        {"storage/altdatei.cpp", "#include \"platform/dialogs.h\"\n", "of layer platform_ui"},
+        {"platform/guard.cpp", "#include \"model/texte.h\"\n", "platform_ui file includes"},
         // Widget headers in widget-free files, in any spelling.
-        { "storage/datei.cpp", "  #  include <QMessageBox>\n", "widget header <QMessageBox>" },
-        { "model/kategorie.cpp", "#include <QtWidgets/QDialog>\n", "widget header <QtWidgets/QDialog>" },
-        { "pictures/druckseite.cpp", "#include <QPrintDialog>\n", "widget header <QPrintDialog>" },
-        { "settings/settingsstore.cpp", "#include <QWidget>\n", "widget header <QWidget>" },
+        {"storage/datei.cpp", "  #  include <QMessageBox>\n", "widget header <QMessageBox>"},
+        {"model/kategorie.cpp", "#include <QtWidgets/QDialog>\n", "widget header <QtWidgets/QDialog>"},
+        {"pictures/druckseite.cpp", "#include <QPrintDialog>\n", "widget header <QPrintDialog>"},
+        {"settings/settingsstore.cpp", "#include <QWidget>\n", "widget header <QWidget>"},
         // A file no place names.
-        { "neu/sache.cpp", "#include \"model/daten.h\"\n", "has no layer" },
+        {"neu/sache.cpp", "#include \"model/daten.h\"\n", "has no layer"},
         // Allowed: downwards, within a layer, widgets in windows, comments.
-        { "mainwindow/hauptfenster.cpp",
-          "#include \"storage/datei.h\"\n#include \"platform/dialogs.h\"\n#include \"itemwindows/ansicht.h\"\n"
-          "#include <QMainWindow>\n",
-          nullptr },
-        { "storage/importzuordnung.cpp", "#include \"settings/locale.h\"\n#include <QDialog>\n", nullptr },
-        { "itemwindows/statistik.cpp", "#include \"mainwindow/sortierung.h\"\n#include <QPrinter>\n", nullptr },
-        { "storage/datei.cpp",
-          "// #include \"mainwindow/hauptfenster.h\"\n/* #include <QWidget>\n#include <QDialog> */\n"
-          "#include \"pcxplugin.moc\"\n#include <QString>\n",
-          nullptr },
-        { "app/main.cpp", "#include \"mainwindow/hauptfenster.h\"\n#include <QApplication>\n", nullptr },
+        {"mainwindow/hauptfenster.cpp",
+         "#include \"storage/datei.h\"\n#include \"platform/dialogs.h\"\n#include \"itemwindows/ansicht.h\"\n"
+         "#include <QMainWindow>\n",
+         nullptr},
+        {"storage/importzuordnung.cpp", "#include \"settings/locale.h\"\n#include <QDialog>\n", nullptr},
+        {"itemwindows/statistik.cpp", "#include \"mainwindow/sortierung.h\"\n#include <QPrinter>\n", nullptr},
+        {"storage/datei.cpp",
+         "// #include \"mainwindow/hauptfenster.h\"\n/* #include <QWidget>\n#include <QDialog> */\n"
+         "#include \"pcxplugin.moc\"\n#include <QString>\n",
+         nullptr},
+        {"app/main.cpp", "#include \"mainwindow/hauptfenster.h\"\n#include <QApplication>\n", nullptr},
     };
     const auto table = realTable();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path + std::string(": ") + c.text);
-        Tree tree({ { c.path, c.text }, { "storage/importzuordnung.h", "" } });
+        Tree tree({{c.path, c.text}, {"storage/importzuordnung.h", ""}});
         const auto faults = layers::checkSources(table, tree.root(), qtOptions());
         if (!c.fault) {
             EXPECT_TRUE(faults.empty()) << joined(faults);
@@ -121,10 +124,13 @@ TEST(IncludeCheck, FaultyIncludesAreNamedAndAllowedOnesPass)
 TEST(IncludeCheck, FixtureTreeFailsOnEachBadInclude)
 {
     const auto faults = layers::checkSources(realTable(), LAYERS_FIXTURE, qtOptions());
-    const std::vector<std::string> expected {
-        "model/artikel.h:3: model file includes \"mainwindow/hauptfenster.h\" of layer windows; model may include model, platform",
-        "storage/leser.cpp:2: features file includes \"itemwindows/eingabefenster.h\" of layer windows; features may include features, model, platform",
-        "subsidiary/listen.cpp:1: features file includes \"platform/dialogs.h\" of layer platform_ui; features may include features, model, platform",
+    const std::vector<std::string> expected{
+        "model/artikel.h:3: model file includes \"mainwindow/hauptfenster.h\" of layer windows; model may include "
+        "model, platform",
+        "storage/leser.cpp:2: features file includes \"itemwindows/eingabefenster.h\" of layer windows; features may "
+        "include features, model, platform",
+        "subsidiary/listen.cpp:1: features file includes \"platform/dialogs.h\" of layer platform_ui; features may "
+        "include features, model, platform",
         "subsidiary/listen.cpp:2: features file includes the widget header <QMessageBox>",
     };
     EXPECT_EQ(faults, expected) << joined(faults);
@@ -137,27 +143,29 @@ TEST(IncludeCheck, LinksOfWidgetFreeLibraries)
         std::vector<std::string> faults;
     };
     const Case cases[] = {
-        { "target razu_model\nlink razu_model razu_platform\nlink razu_platform Qt6::Core\nsource razu_model model/daten.cpp\n",
-          {} },
+        {"target razu_model\nlink razu_model razu_platform\nlink razu_platform Qt6::Core\nsource razu_model "
+         "model/daten.cpp\n",
+         {}},
         // Through a widget library of a higher layer: both the link and the chain.
-        { "target razu_storage\nlink razu_storage razu_model\nlink razu_storage razu_locale\n"
-          "link razu_locale Qt6::Widgets\nlink Qt6::Widgets Qt6::Gui\n",
-          { "razu_storage (features) links razu_locale of layer windows",
-            "razu_storage (features) links Qt6::Widgets: razu_storage -> razu_locale -> Qt6::Widgets" } },
+        {"target razu_storage\nlink razu_storage razu_model\nlink razu_storage razu_locale\n"
+         "link razu_locale Qt6::Widgets\nlink Qt6::Widgets Qt6::Gui\n",
+         {"razu_storage (features) links razu_locale of layer windows",
+          "razu_storage (features) links Qt6::Widgets: razu_storage -> razu_locale -> Qt6::Widgets"}},
         // Qt's print module brings the widgets along, but is allowed for its
         // printer; a widget module behind it is not.
-        { "target razu_online\nlink razu_online Qt6::PrintSupport\nlink Qt6::PrintSupport Qt6::Widgets\n", {} },
-        { "target razu_online\nlink razu_online Qt6::OpenGLWidgets\nlink Qt6::OpenGLWidgets Qt6::Widgets\n",
-          { "razu_online (features) links Qt6::Widgets: razu_online -> Qt6::OpenGLWidgets -> Qt6::Widgets" } },
-        { "target razu_subsidiary\nlink razu_subsidiary razu_platform_ui\nlink razu_platform_ui Qt6::Widgets\n",
-          { "razu_subsidiary (features) links razu_platform_ui of layer platform_ui",
-            "razu_subsidiary (features) links Qt6::Widgets: razu_subsidiary -> razu_platform_ui -> Qt6::Widgets" } },
+        {"target razu_online\nlink razu_online Qt6::PrintSupport\nlink Qt6::PrintSupport Qt6::Widgets\n", {}},
+        {"target razu_online\nlink razu_online Qt6::OpenGLWidgets\nlink Qt6::OpenGLWidgets Qt6::Widgets\n",
+         {"razu_online (features) links Qt6::Widgets: razu_online -> Qt6::OpenGLWidgets -> Qt6::Widgets"}},
+        {"target razu_subsidiary\nlink razu_subsidiary razu_platform_ui\nlink razu_platform_ui Qt6::Widgets\n",
+         {"razu_subsidiary (features) links razu_platform_ui of layer platform_ui",
+          "razu_subsidiary (features) links Qt6::Widgets: razu_subsidiary -> razu_platform_ui -> Qt6::Widgets"}},
         // A form built into a core library.
-        { "target razu_storage\nsource razu_storage storage/datei.cpp\nsource razu_storage storage/importzuordnung.cpp\n",
-          { "razu_storage (features) builds storage/importzuordnung.cpp of layer windows" } },
+        {"target razu_storage\nsource razu_storage storage/datei.cpp\nsource razu_storage "
+         "storage/importzuordnung.cpp\n",
+         {"razu_storage (features) builds storage/importzuordnung.cpp of layer windows"}},
         // Windows may link widgets; a new library must be placed.
-        { "target razu_mainwindow\nlink razu_mainwindow Qt6::Widgets\nlink razu_mainwindow razu_storage\n", {} },
-        { "target razu_neu\nlink razu_neu razu_model\n", { "library razu_neu has no layer in the table" } },
+        {"target razu_mainwindow\nlink razu_mainwindow Qt6::Widgets\nlink razu_mainwindow razu_storage\n", {}},
+        {"target razu_neu\nlink razu_neu razu_model\n", {"library razu_neu has no layer in the table"}},
     };
     const auto table = realTable();
     for (const auto& c : cases) {
@@ -169,7 +177,7 @@ TEST(IncludeCheck, LinksOfWidgetFreeLibraries)
 TEST(IncludeCheck, FaultsInTheTableAreReported)
 {
     const auto t = layers::parseTable("layer a uses b\nplace x c\ntarget y a\nplace x a\nrubbish\n", "t.txt");
-    const std::vector<std::string> expected {
+    const std::vector<std::string> expected{
         "t.txt:4: place x given twice",
         "t.txt:5: cannot read \"rubbish\"",
         "t.txt:1: no layer named b",
@@ -178,4 +186,4 @@ TEST(IncludeCheck, FaultsInTheTableAreReported)
     EXPECT_EQ(t.errors, expected);
 }
 
-} // namespace
+}  // namespace

@@ -26,6 +26,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -64,6 +65,9 @@ Ansichteinstellungen AnsichteinstellungenAusProgramm()
     e.Texte.Beschriftung = AnsichtBeschriftungAusSprachdatei();
     e.BilderBeimAnzeigen = w.Bildanzeigemodus != Einstellungswerte::Bildanzeige::Manuell;
     e.Slideshow = w.Slideshow;
+    // Every caller's sheet opens where the user left it and remembers its place.
+    e.WdLinksAnzeige = &Programmeinstellungen.Fensterpositionen.WdLinksAnzeige;
+    e.WdObenAnzeige = &Programmeinstellungen.Fensterpositionen.WdObenAnzeige;
     return e;
 }
 
@@ -203,6 +207,66 @@ private:
     QSize entwurf_;
 };
 
+// Everything below the menu. Until the sheet is spread over the screen it is
+// exactly as big as its content and shows no scroll bars, so the sheet sizes
+// itself as before; spread, the window may be smaller than its content and the
+// scroll bars come as needed.
+class Blattflaeche : public QScrollArea {
+public:
+    explicit Blattflaeche(QWidget* eltern) : QScrollArea(eltern)
+    {
+        setFrameShape(QFrame::NoFrame);
+        setWidgetResizable(true);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
+    ~Blattflaeche() override
+    {
+        // The content's layout reports to this area while it goes.
+        delete takeWidget();
+    }
+    void Rollbar()
+    {
+        rollbar_ = true;
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        updateGeometry();
+    }
+    // QScrollArea caps its hint to a few lines of text; the sheet wants all of it.
+    QSize sizeHint() const override { return widget() ? inhalt()->sizeHint() : QScrollArea::sizeHint(); }
+    QSize minimumSizeHint() const override
+    {
+        return widget() && !rollbar_ ? inhalt()->minimumSizeHint() : QScrollArea::minimumSizeHint();
+    }
+
+private:
+    // The content with its layout brought up to date: a window's layout
+    // updates the layouts nested in it before it asks for sizes, but not the
+    // content's, which lies in another widget.
+    QWidget* inhalt() const
+    {
+        if (QLayout* l = widget()->layout())
+            l->activate();
+        return widget();
+    }
+    bool rollbar_ = false;
+};
+
+// The content's layout tells the area around it when the content's size
+// changes, which a scroll area does not pass on by itself.
+class Inhaltslayout : public QVBoxLayout {
+public:
+    Inhaltslayout(QWidget* inhalt, QWidget* flaeche) : QVBoxLayout(inhalt), flaeche_(flaeche) {}
+    void invalidate() override
+    {
+        QVBoxLayout::invalidate();
+        flaeche_->updateGeometry();
+    }
+
+private:
+    QWidget* flaeche_;
+};
+
 QLabel* Bildlabel(QWidget* eltern, const char* panelName, const char* name)
 {
     auto* panel = new QFrame(eltern);
@@ -237,10 +301,18 @@ TAnsicht::TAnsicht(QWidget* owner, const Ansichteinstellungen& e) : QDialog(owne
     AnsichtMenuDateiEnde = AnsichtMenuDatei->addAction(QStringLiteral("Ende"));
     AnsichtMenuDateiEnde->setObjectName(QStringLiteral("AnsichtMenuDateiEnde"));
 
-    auto* haupt = new QVBoxLayout(this);
+    auto* fenster = new QVBoxLayout(this);
+    fenster->setContentsMargins(0, 0, 0, 0);
+    fenster->setSpacing(0);
+    fenster->setMenuBar(AnsichtMenu);
+    AnsichtFlaeche = new Blattflaeche(this);
+    AnsichtFlaeche->setObjectName(QStringLiteral("AnsichtFlaeche"));
+    fenster->addWidget(AnsichtFlaeche);
+    AnsichtInhalt = new QWidget;
+    AnsichtInhalt->setObjectName(QStringLiteral("AnsichtInhalt"));
+    auto* haupt = new Inhaltslayout(AnsichtInhalt, AnsichtFlaeche);
     haupt->setContentsMargins(8, 0, 8, 5);
     haupt->setSpacing(4);
-    haupt->setMenuBar(AnsichtMenu);
 
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
@@ -412,6 +484,9 @@ TAnsicht::TAnsicht(QWidget* owner, const Ansichteinstellungen& e) : QDialog(owne
     knoepfe->addStretch(1);
     for (QWidget* w : {static_cast<QWidget*>(Prev), static_cast<QWidget*>(Ok), static_cast<QWidget*>(Next)})
         knoepfe->addWidget(w);
+
+    // Set last: the content's layout is complete, so the area knows its size.
+    AnsichtFlaeche->setWidget(AnsichtInhalt);
 
     KontrollTimer = new QTimer(this);
     KontrollTimer->setObjectName(QStringLiteral("KontrollTimer"));
@@ -700,11 +775,15 @@ void TAnsicht::showEvent(QShowEvent* e)
     FormShow();
 }
 
+QRect TAnsicht::Bildschirmbereich() const
+{
+    const QScreen* s = screen();
+    return s ? s->availableGeometry() : QRect();
+}
+
 void TAnsicht::FormShow()
 {
     NaechsterGewuenscht = VorherigerGewuenscht = false;
-    if (einstellungen_.WdLinksAnzeige && einstellungen_.WdObenAnzeige)
-        RahmenSetzen(this, *einstellungen_.WdLinksAnzeige, *einstellungen_.WdObenAnzeige);
     if (einstellungen_.BilderBeimAnzeigen) {
         if (Bildfenster1)
             Bildfenster1->hide();
@@ -717,22 +796,35 @@ void TAnsicht::FormShow()
     } else {
         AnsichtText->setTabChangesFocus(false);
     }
-    if (QScreen* s = screen()) {
-        const QRect r = s->availableGeometry();
-        // Too tall: shrink the notes box in steps of 10 pixels, with a floor,
-        // so the buttons stay reachable; the buttons follow in the layout.
-        while (frameGeometry().height() >= r.height() - 30 && AnsichtText->height() > 40) {
-            AnsichtText->setFixedHeight(AnsichtText->height() - 10);
-            layout()->activate();
-            adjustSize();
-        }
-        if (frameGeometry().width() >= r.width() - 25 && !BildschirmAngepasst) {
-            BildschirmAngepasst = true;
-            move(r.left() + 1, r.top() + 1);
-            resize(r.width(), r.height() - 30);
-        }
-    }
+    // The place is set once the size is known, so that bringing the frame
+    // onto the screen sees the sheet as it will be shown; a sheet spread over
+    // the screen just now keeps that place.
+    const bool warAngepasst = BildschirmAngepasst;
+    BildschirmAnpassen(Bildschirmbereich());
+    if ((warAngepasst || !BildschirmAngepasst) && einstellungen_.WdLinksAnzeige && einstellungen_.WdObenAnzeige)
+        RahmenSetzen(this, *einstellungen_.WdLinksAnzeige, *einstellungen_.WdObenAnzeige);
     AnsichtFirmaBildClick();
+}
+
+void TAnsicht::BildschirmAnpassen(const QRect& r)
+{
+    if (r.isEmpty())
+        return;
+    auto* flaeche = static_cast<Blattflaeche*>(AnsichtFlaeche);
+    // Too tall: shrink the notes box in steps of 10 pixels, with a floor,
+    // so the buttons stay reachable; the buttons follow in the layout. A
+    // sheet spread over the screen scrolls instead.
+    while (!BildschirmAngepasst && frameGeometry().height() >= r.height() - 30 && AnsichtText->height() > 40) {
+        AnsichtText->setFixedHeight(AnsichtText->height() - 10);
+        layout()->activate();
+        adjustSize();
+    }
+    if (frameGeometry().width() >= r.width() - 25 && !BildschirmAngepasst) {
+        BildschirmAngepasst = true;
+        flaeche->Rollbar();
+        layout()->activate();  // the window may now be smaller than its content
+        RahmenSetzen(this, r.left() + 1, r.top() + 1, r.width(), r.height() - 30);
+    }
 }
 
 void TAnsicht::done(int r)

@@ -18,6 +18,7 @@ class QMenuBar;
 class QPlainTextEdit;
 class QPrinter;
 class QPushButton;
+class QScrollArea;
 class QTabWidget;
 class QTimer;
 class QToolButton;
@@ -28,10 +29,11 @@ struct Ansichteinstellungen {
     Ansichtoptionen Texte;
     bool BilderBeimAnzeigen = false;   // pictures on display or always
     bool Slideshow = false;
-    std::int32_t* WdLinksAnzeige = nullptr;  // remembered place of the sheet
+    std::int32_t* WdLinksAnzeige = nullptr;  // remembered place of the sheet's frame
     std::int32_t* WdObenAnzeige = nullptr;
 };
-// From the program's settings values; lists are given at the fill.
+// From the program's settings values, the remembered place included; lists
+// are given at the fill.
 Ansichteinstellungen AnsichteinstellungenAusProgramm();
 
 // Shows an address read-only (the address form); set by the program, tests
@@ -65,6 +67,11 @@ public:
     // The notes box as the files keep notes: lines end in CR LF.
     AnsiString Notiztext() const;
 
+    // Fits the sheet into the available area bereich of its screen: the
+    // notes box shrinks until the sheet is less tall than the area; a sheet
+    // as wide as the area is spread over it once, its content scrolling.
+    void BildschirmAnpassen(const QRect& bereich);
+
     // Value label (or any other component) by its name.
     QLabel* Wert(const char* name) const;
     QLabel* Titel(const char* name) const;
@@ -72,6 +79,8 @@ public:
     // ---- components
     QMenuBar* AnsichtMenu = nullptr;
     QMenu* AnsichtMenuDatei = nullptr;
+    QScrollArea* AnsichtFlaeche = nullptr;  // everything below the menu
+    QWidget* AnsichtInhalt = nullptr;
     QAction *AnsichtMenuDateiDruckenMitBild = nullptr, *AnsichtMenuDateiDrucken = nullptr, *AnsichtMenuDateiEnde = nullptr;
     QTabWidget* PageControl1 = nullptr;
     QWidget *TabAllgemein = nullptr, *TabWeiter = nullptr, *TabErsatzteilliste = nullptr;
@@ -103,6 +112,8 @@ public slots:
     void AnsichtmenuDateiDruckenClick();
 
 protected:
+    // The available area of the screen the sheet is on.
+    virtual QRect Bildschirmbereich() const;
     void showEvent(QShowEvent* e) override;    // FormShow
     void done(int r) override;                  // FormClose
     bool eventFilter(QObject* o, QEvent* e) override;

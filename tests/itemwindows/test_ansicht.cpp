@@ -5,6 +5,7 @@
 #include "model/feldcodes.h"
 #include "pictures/bildfenster.h"
 #include "platform/dialogs.h"
+#include "platform/fensterrahmen.h"
 #include "settings/locale.h"
 #include "subsidiary/adressen.h"
 #include "subsidiary/hilfsdb.h"
@@ -14,6 +15,8 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QGuiApplication>
@@ -463,11 +466,104 @@ TEST(AnsichtFenster, EveryCaptionHasRoomForItsText)
         EXPECT_GE(geprueft, 90);
         EXPECT_GE(s.ZeigeBildText->width(), s.ZeigeBildText->fontMetrics().horizontalAdvance(s.ZeigeBildText->text()));
         for (QAbstractButton* b : s.findChildren<QAbstractButton*>()) {
-            if (b->isVisible() && b->parentWidget() == &s) {
+            if (b->isVisible() && b->parentWidget() == s.AnsichtInhalt) {
                 EXPECT_GE(b->width(), b->sizeHint().width()) << b->objectName().toStdString();
             }
         }
         s.hide();
     }
     Programmverzeichnis = altesProgramm;
+}
+
+// The sheet on screens of several sizes, given through its screen seam.
+class AnsichtAufBildschirm : public TAnsicht {
+public:
+    using TAnsicht::TAnsicht;
+    QRect bereich;
+
+protected:
+    QRect Bildschirmbereich() const override { return bereich; }
+};
+
+// A sheet as wide as the screen is spread over it once per instance, from
+// (1, 1), and its content then scrolls to every control; a sheet too tall only
+// gives up height of its notes box; a sheet that fits stays as designed.
+TEST(AnsichtFenster, ScreenFitSpreadsTheSheetOnceAndItsContentScrollsToEveryControl)
+{
+    Dokument d;
+    auto a = Artikel();
+    struct Fall {
+        QRect bereich;
+        bool ausgebreitet, kleinereNotizen;
+    };
+    const Fall faelle[] = {
+        {QRect(0, 0, 600, 400), true, true},
+        {QRect(0, 0, 2000, 500), false, true},
+        {QRect(0, 0, 2000, 1500), false, false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(QString("%1 x %2").arg(f.bereich.width()).arg(f.bereich.height()).toStdString());
+        std::int32_t links = 200, oben = 150;
+        Ansichteinstellungen e;
+        e.WdLinksAnzeige = &links;
+        e.WdObenAnzeige = &oben;
+        AnsichtAufBildschirm s(nullptr, e);
+        s.bereich = f.bereich;
+        s.AnsichtFuellen(*a, &d.adressen, &d.werte);
+        s.Next->show();
+        s.Prev->show();
+        s.ButtonDruckenMitBild->show();
+        s.ButtonDruckenOhneBild->show();
+        s.Abbruch->hide();
+        const int notizhoehe = s.AnsichtText->height();
+        QRect erstesMal;
+        QTimer::singleShot(0, [&] {
+            erstesMal = RahmenVon(&s);
+            EXPECT_EQ(s.BildschirmAngepasst, f.ausgebreitet);
+            EXPECT_EQ(s.AnsichtText->height() < notizhoehe, f.kleinereNotizen);
+            const auto rollen = f.ausgebreitet ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
+            EXPECT_EQ(s.AnsichtFlaeche->horizontalScrollBarPolicy(), rollen);
+            EXPECT_EQ(s.AnsichtFlaeche->verticalScrollBarPolicy(), rollen);
+            QWidget* port = s.AnsichtFlaeche->viewport();
+            if (f.ausgebreitet) {
+                EXPECT_EQ(erstesMal, QRect(1, 1, 600, 370));
+                EXPECT_TRUE(s.AnsichtFlaeche->horizontalScrollBar()->isVisible());
+            } else {
+                // (its place is the frame helper's: the test screen is narrower than the sheet)
+                EXPECT_LT(erstesMal.height(), f.bereich.height() - 30);
+                EXPECT_EQ(port->size(), s.AnsichtInhalt->size());  // nothing to scroll
+            }
+            // Each control can be scrolled into view, as much of it as the view holds.
+            QList<QWidget*> ziele{s.PageControl1, s.AnsichtText, s.ZeigeBildText};
+            for (QAbstractButton* b : s.AnsichtInhalt->findChildren<QAbstractButton*>())
+                if (b->parentWidget() == s.AnsichtInhalt && b->isVisible())
+                    ziele << b;
+            EXPECT_EQ(ziele.size(), 12);
+            for (QWidget* w : ziele) {
+                const QRect imInhalt(w->mapTo(s.AnsichtInhalt, QPoint(0, 0)), w->size());
+                s.AnsichtFlaeche->ensureVisible(imInhalt.center().x(), imInhalt.center().y(),
+                                                std::min(imInhalt.width() / 2 + 1, port->width() / 2),
+                                                std::min(imInhalt.height() / 2 + 1, port->height() / 2));
+                const QRect imBild(w->mapTo(port, QPoint(0, 0)), w->size());
+                EXPECT_EQ((imBild & port->rect()).size(), imBild.size().boundedTo(port->size()))
+                    << w->objectName().toStdString();
+            }
+            QTest::mouseClick(s.Ok, Qt::LeftButton);
+        });
+        EXPECT_EQ(s.exec(), mrOk);
+        EXPECT_EQ(QPoint(links, oben), erstesMal.topLeft());
+
+        // Shown again, moved meanwhile: no second spreading; a spread sheet
+        // keeps its size and goes to the remembered place.
+        links = 30;
+        oben = 20;
+        QTimer::singleShot(0, [&] {
+            EXPECT_EQ(s.BildschirmAngepasst, f.ausgebreitet);
+            if (f.ausgebreitet) {
+                EXPECT_EQ(RahmenVon(&s), QRect(30, 20, 600, 370));
+            }
+            QTest::mouseClick(s.Ok, Qt::LeftButton);
+        });
+        EXPECT_EQ(s.exec(), mrOk);
+    }
 }

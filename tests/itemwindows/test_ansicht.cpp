@@ -6,6 +6,7 @@
 #include "pictures/bildfenster.h"
 #include "platform/dialogs.h"
 #include "platform/fensterrahmen.h"
+#include "settings/einstellungswerte.h"
 #include "settings/locale.h"
 #include "subsidiary/adressen.h"
 #include "subsidiary/hilfsdb.h"
@@ -566,4 +567,52 @@ TEST(AnsichtFenster, ScreenFitSpreadsTheSheetOnceAndItsContentScrollsToEveryCont
         });
         EXPECT_EQ(s.exec(), mrOk);
     }
+}
+
+// Closing the sheet remembers where the picture windows are, by their frames;
+// the control timer does the same while both are hidden, and nothing while
+// one is shown.
+TEST(AnsichtFenster, PictureWindowPlacesAreRememberedAtCloseAndWhileBothAreHidden)
+{
+    Dokument d;
+    TFensterpositionen& p = Programmeinstellungen.Fensterpositionen;
+    const TFensterpositionen vorher = p;
+    auto a = Artikel();
+    a->Bild1 = AnsiString::fromQString(d.bild("eins.bmp", Qt::red));
+    a->Bild2 = AnsiString::fromQString(d.bild("zwei.bmp", Qt::blue));
+    BildfensterpaarErzeugen(nullptr);
+    TAnsicht s(nullptr, Ansichteinstellungen{});
+    s.KontrollTimer->stop();  // driven by hand below
+    s.Bildpfad1 = a->Bild1;
+    s.Bildpfad2 = a->Bild2;
+    s.AnsichtFuellen(*a, &d.adressen, &d.werte);
+    QTimer::singleShot(0, [&] {
+        QTest::mouseClick(s.ZeigeBildAlle, Qt::LeftButton);
+        ASSERT_TRUE(Bildfenster1->isVisible());
+        ASSERT_TRUE(Bildfenster2->isVisible());
+        Bildfenster1->move(33, 44);
+        Bildfenster2->move(55, 66);
+        QTest::mouseClick(s.Ok, Qt::LeftButton);
+    });
+    EXPECT_EQ(s.exec(), mrOk);
+    EXPECT_EQ(Bildfenster1->pos(), QPoint(33, 44));
+    EXPECT_EQ(Bildfenster2->pos(), QPoint(55, 66));
+    EXPECT_EQ(QPoint(p.Graphik_Links, p.Graphik_Oben), Bildfenster1->Rahmen().topLeft());
+    EXPECT_EQ(QPoint(p.Graphik2_Links, p.Graphik2_Oben), Bildfenster2->Rahmen().topLeft());
+
+    Bildfenster1->hide();
+    Bildfenster2->hide();
+    Bildfenster1->move(70, 80);
+    Bildfenster2->move(90, 100);
+    s.KontrollTimerTimer();
+    EXPECT_EQ(QPoint(p.Graphik_Links, p.Graphik_Oben), Bildfenster1->Rahmen().topLeft());
+    EXPECT_EQ(QPoint(p.Graphik2_Links, p.Graphik2_Oben), Bildfenster2->Rahmen().topLeft());
+    const TFensterpositionen gemerkt = p;
+    Bildfenster2->show();
+    Bildfenster1->move(10, 20);
+    s.KontrollTimerTimer();
+    EXPECT_EQ(p.Graphik_Links, gemerkt.Graphik_Links);
+    EXPECT_EQ(p.Graphik_Oben, gemerkt.Graphik_Oben);
+    BildfensterpaarFreigeben();
+    p = vorher;
 }

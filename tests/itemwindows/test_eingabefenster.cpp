@@ -5,6 +5,7 @@
 #include "itemwindows/bildsuche.h"
 #include "itemwindows/eingabewerte.h"
 #include "pictures/bildfenster.h"
+#include "platform/fensterrahmen.h"
 #include "platform/inifile.h"
 #include "settings/locale.h"
 #include "settings/einstellungswerte.h"
@@ -691,6 +692,42 @@ TEST_F(Eingabefenster, NotizenImArtikelblattNurMitOkUndNurMitDemFenster)
     BildfensterpaarFreigeben();
     Bilderverzeichnis = altesBildverzeichnis;
     Programmeinstellungen.Bildanzeigemodus = alteBildanzeige;
+}
+
+// The notes sheet opens where it was left and remembers, by its frame, where
+// the user leaves it, whether its notes are taken or cancelled.
+TEST_F(Eingabefenster, NotizblattOeffnetAmGemerktenOrtUndMerktSichDenNeuen)
+{
+    TFensterpositionen& p = Programmeinstellungen.Fensterpositionen;
+    const TFensterpositionen vorher = p;
+    p.WdLinksAnzeige = 20;
+    p.WdObenAnzeige = 10;
+    TDaten artikel;
+    artikel.Kategorienummer = 1;
+    artikel.Kurztext = "Lok";
+    QList<QRect> gesehen;
+    Waehrend([&] {
+        auto* f = qobject_cast<TFensterEingabeFenster*>(QApplication::activeModalWidget());
+        ASSERT_NE(f, nullptr);
+        for (const bool ok : {true, false}) {
+            Waehrend([&] {
+                auto* s = qobject_cast<TAnsicht*>(QApplication::activeModalWidget());
+                ASSERT_NE(s, nullptr);
+                EXPECT_FALSE(s->BildschirmAngepasst);  // fits the test screen: placed, not spread
+                gesehen << RahmenVon(s);
+                s->move(s->pos() + QPoint(10, 8));  // the user moves it
+                klicke(ok ? s->Ok : s->Abbruch);
+            });
+            klicke(f->EingabeTextButton);
+        }
+        klicke(f->EingabeAbbruch);
+    });
+    ArtikelEingeben(nullptr, Eingabemodus::Aendern, artikel, adressen, listen);
+    ASSERT_EQ(gesehen.size(), 2);
+    EXPECT_EQ(gesehen[0].topLeft(), QPoint(20, 10));
+    EXPECT_EQ(gesehen[1].topLeft(), QPoint(30, 18));
+    EXPECT_EQ(QPoint(p.WdLinksAnzeige, p.WdObenAnzeige), QPoint(40, 26));
+    p = vorher;
 }
 
 TEST_F(Eingabefenster, BildAusDemBilderordnerMitBlossemNamen)

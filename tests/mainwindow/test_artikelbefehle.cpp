@@ -17,6 +17,7 @@
 #include "model/texte.h"
 #include "platform/dialogs.h"
 #include "platform/binstream.h"
+#include "platform/fensterrahmen.h"
 #include "settings/einstellungswerte.h"
 #include "storage/modaldialog.h"
 #include "subsidiary/adressen.h"
@@ -653,5 +654,50 @@ TEST_F(Artikelbefehle, ViewerWalksTheShownItemsAndEndsAfterTheLast)
     // The picture windows belong to the main window again.
     ASSERT_NE(Bildfenster1, nullptr);
     EXPECT_EQ(Bildfenster1->parent(), w.get());
+}
+}  // namespace
+
+namespace {
+// The viewer's sheet, from the menu and from the popup menu: spread over the
+// 800 x 600 test screen at its first show (its button row alone is wider than
+// that screen); after the user has moved and narrowed it, the next item's show
+// puts its frame at the remembered place, and every close remembers where the
+// user left it.
+TEST_F(Artikelbefehle, ViewerSheetOpensAtItsRememberedPlaceAndRemembersWhereTheUserLeftIt)
+{
+    TFensterpositionen& p = Programmeinstellungen.Fensterpositionen;
+    const TFensterpositionen vorher = p;
+    for (QAction* befehl : {w->Aktionen.MenuAnsichtArtikelOeffnen, w->Aktionen.DatenPopUpOeffnen}) {
+        SCOPED_TRACE(befehl->objectName().toStdString());
+        w->ZeigeArtikel(w->Modell->Artikel(0));
+        p.WdLinksAnzeige = 300;
+        p.WdObenAnzeige = 200;
+        QRect verlassen;
+        schritte = {[&](QDialog& d) {
+                        auto* s = qobject_cast<TAnsicht*>(&d);
+                        ASSERT_NE(s, nullptr);
+                        EXPECT_TRUE(s->BildschirmAngepasst);
+                        EXPECT_EQ(RahmenVon(s).top(), 1);
+                        s->setGeometry(40, 30, 600, 420);  // the user narrows and moves it
+                        verlassen = RahmenVon(s);
+                        s->Next->click();
+                        s->move(200, 100);  // not where it was left: the next show must place it
+                    },
+                    [&](QDialog& d) {
+                        auto* s = qobject_cast<TAnsicht*>(&d);
+                        ASSERT_NE(s, nullptr);
+                        EXPECT_EQ(QPoint(p.WdLinksAnzeige, p.WdObenAnzeige), verlassen.topLeft());
+                        EXPECT_EQ(RahmenVon(s), verlassen);
+                        s->move(s->pos() + QPoint(25, 15));
+                        verlassen = RahmenVon(s);
+                        s->Ok->click();
+                    }};
+        befehl->trigger();
+        EXPECT_EQ(gezeigt, 2);
+        gezeigt = 0;
+        EXPECT_EQ(QPoint(p.WdLinksAnzeige, p.WdObenAnzeige), verlassen.topLeft());
+        EXPECT_NE(verlassen.topLeft(), QPoint(1, 1));
+    }
+    p = vorher;
 }
 }  // namespace

@@ -12,7 +12,6 @@
 
 #include "model/dokument.h"
 #include "model/feldcodes.h"
-#include "platform/dialogs.h"
 #include "storage/datei.h"
 #include "storage/leeredienste.h"
 
@@ -62,7 +61,6 @@ int main(int argc, char** argv)
 {
     const int anzahl = argc > 1 ? std::atoi(argv[1]) : 100000;
     const int runden = argc > 2 ? std::max(1, std::atoi(argv[2])) : 7;
-    ScriptedDialogs dialoge;
     LeereHauptfensterdienste d;
     QTemporaryDir ordner;
     const QString name = ordner.filePath(QStringLiteral("bench.swd"));

@@ -10,7 +10,7 @@
 //                                   1000000 is worth a run by hand)
 
 #include "model/dokument.h"
-#include "platform/dialogs.h"
+#include "platform/modalresult.h"
 #include "storage/datei.h"
 #include "storage/leeredienste.h"
 #include "support/benchdokument.h"
@@ -92,12 +92,11 @@ long Status(const char* feld)
 // Child: open (and save) the file once, print resident memory per item.
 int Speichermessung(const QString& name, const char* pw, int anzahl, bool speichern)
 {
-    ScriptedDialogs dialoge;
     BenchDienste d(pw);
     Dokumentzustand z;
     StandardSpalten(z.Spaltenliste);
     const long vorher = Status("VmRSS");
-    DateiLesen(z, d, name);
+    DateiEinlesen(z, name, bench::Umgebung(d));
     if (Artikelanzahl != anzahl)
         return 1;
     const long ruhe = Status("VmRSS"), spitzeLaden = Status("VmHWM");
@@ -106,7 +105,7 @@ int Speichermessung(const QString& name, const char* pw, int anzahl, bool speich
         // peak since here: the kernel resets the high-water mark on "5"
         std::ofstream("/proc/self/clear_refs") << "5";
         SetzeDateiname(z, d, name + QStringLiteral(".mem"));
-        if (DateiSchreiben(z, d) != 0)
+        if (!DateiAblegen(z))
             return 1;
         spitze = Status("VmHWM");
     }
@@ -146,7 +145,6 @@ int main(int argc, char** argv)
     const int runden = std::max(5, argc > 2 ? std::atoi(argv[2]) : 5);
     QTemporaryDir dir;
     const QString name = dir.filePath(QStringLiteral("bench.swd"));
-    ScriptedDialogs dialoge;
     std::vector<double> ladenOhne, speichernOhne;
 
     for (const char* passwort : {"", "Geheim"}) {
@@ -167,7 +165,7 @@ int main(int argc, char** argv)
         std::vector<char> puffer;
         for (int r = 0; r < runden; ++r) {
             auto t0 = Clock::now();
-            if (DateiSchreiben(z, d) != 0) {
+            if (!DateiAblegen(z)) {
                 std::fprintf(stderr, "save failed\n");
                 return 1;
             }
@@ -200,7 +198,7 @@ int main(int argc, char** argv)
 
             Leeren();
             t0 = Clock::now();
-            DateiLesen(z, d, name);
+            DateiEinlesen(z, name, bench::Umgebung(d));
             laden.push_back(ms(t0, Clock::now()));
             if (Artikelanzahl != anzahl) {
                 std::fprintf(stderr, "load read %d items\n", Artikelanzahl);

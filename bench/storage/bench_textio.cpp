@@ -3,7 +3,6 @@
 // through the same save sequence, and reading the file's bytes and finding
 // every line and field in them.
 #include "model/dokument.h"
-#include "platform/dialogs.h"
 #include "storage/datei.h"
 #include "storage/leeredienste.h"
 #include "storage/textexport.h"
@@ -83,7 +82,6 @@ int main(int argc, char** argv)
     QTemporaryDir dir;
     const QString datei = dir.filePath(QStringLiteral("bench.swd"));
     const QString text = dir.filePath(QStringLiteral("bench.txt"));
-    ScriptedDialogs dialoge;
     LeereHauptfensterdienste d;
     Dokumentzustand z;
 

@@ -4,7 +4,7 @@
 // and the min / median / max of repeated runs.
 
 #include "model/dokument.h"
-#include "platform/dialogs.h"
+#include "platform/modalresult.h"
 #include "storage/datei.h"
 #include "storage/dokumentzustand.h"
 #include "storage/leeredienste.h"
@@ -76,6 +76,15 @@ public:
 private:
     AnsiString passwort_;
 };
+
+// The readers' surroundings over a stand-in: its password, no template, no
+// progress.
+inline Leseumgebung Umgebung(Hauptfensterdienste& d)
+{
+    Leseumgebung u;
+    u.Passwort = [&d](std::uint16_t modus) { return d.PasswortAbfragen(modus); };
+    return u;
+}
 
 // Categories numbered 1..anzahl behind the present ones; named
 // "<vorsilbe> i" when a prefix is given.
@@ -154,7 +163,7 @@ inline bool Speichern(Dokumentzustand& z, Hauptfensterdienste& d, const QString&
 {
     SetzeDateiname(z, d, name);
     Dateiversion = format;
-    if (DateiSchreiben(z, d) != 0) {
+    if (!DateiAblegen(z)) {
         std::fprintf(stderr, "save failed\n");
         return false;
     }
@@ -170,7 +179,7 @@ inline bool SpeichernUndLesen(Dokumentzustand& z, Hauptfensterdienste& d, const 
     if (!Speichern(z, d, name, format))
         return false;
     DokumentFreigeben();
-    DateiLesen(z, d, name);
+    DateiEinlesen(z, name, Umgebung(d));
     SetzeDateiname(z, d, name);
     if (Artikelanzahl != anzahl) {
         std::fprintf(stderr, "read back %d items of %d\n", Artikelanzahl, anzahl);
@@ -182,7 +191,6 @@ inline bool SpeichernUndLesen(Dokumentzustand& z, Hauptfensterdienste& d, const 
 // 14 categories of every kind; 60 manufacturers and 25 dealers.
 inline bool DokumentLaden(int anzahl, QTemporaryDir& dir)
 {
-    ScriptedDialogs dialoge;
     Dienste d;
     Dokumentzustand z;
     Kategorien.clear();

@@ -11,12 +11,10 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     FuzzDokumentLeeren();
-    ScriptedDialogs dialoge;
     Dokumentzustand z;
-    FuzzDienste d;
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     try {
-        DateiLesenDaten(z, d, QStringLiteral("/nonexistent-razu-fuzz/x.swd"), bytes);
+        DateiEinlesenDaten(z, QStringLiteral("/nonexistent-razu-fuzz/x.swd"), bytes, FuzzUmgebung());
     } catch (const Exception&) {
     }
     FuzzDokumentLeeren();

@@ -55,7 +55,6 @@ int main(int argc, char** argv)
     }
     const QString ordner = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(ordner);
-    FuzzDienste d;
     for (int format : {250, 170}) {
         for (int artikel : {0, 1, 3}) {
             Dokumentzustand z;

@@ -17,12 +17,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QByteArray datei(reinterpret_cast<const char*>(data + 1), qsizetype(teil));
     const QByteArray notizen(reinterpret_cast<const char*>(data + 1 + teil), qsizetype(rest - teil));
     FuzzDokumentLeeren();
-    ScriptedDialogs dialoge;
     Dokumentzustand z;
-    FuzzDienste d;
+    const Leseumgebung u = FuzzUmgebung();
     try {
-        AltdateiLesenDaten(z, d, QStringLiteral("/nonexistent-razu-fuzz/x.swd"), datei);
-        AltTextdateiLesenDaten(z, d, notizen);
+        AltdateiEinlesenDaten(z, QStringLiteral("/nonexistent-razu-fuzz/x.swd"), datei, u);
+        AltTextdateiEinlesenDaten(z, notizen, u);
     } catch (const Exception&) {
     }
     FuzzDokumentLeeren();

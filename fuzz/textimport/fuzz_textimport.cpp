@@ -3,7 +3,6 @@
 // every column and category path is reached, the new "Without category" too.
 
 #include "model/dokument.h"
-#include "platform/dialogs.h"
 #include "storage/leeredienste.h"
 #include "storage/textimport.h"
 
@@ -44,7 +43,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Kategorien.push_back(std::make_unique<TKategorie>());
         Kategorien.back()->Name = n;
     }
-    ScriptedDialogs dialoge;
     Dokumentzustand z;
     LeereHauptfensterdienste d;
     Antworten a(data, size);

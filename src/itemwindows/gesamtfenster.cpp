@@ -1,17 +1,17 @@
 #include "itemwindows/gesamtfenster.h"
 
 #include "itemwindows/statistikdruck.h"
-#include "pictures/druckseite.h"
 #include "model/dokument.h"
 #include "model/texte.h"
 #include "pictures/druckdialog.h"
+#include "pictures/druckseite.h"
 #include "platform/datetime.h"
 #include "platform/dialogs.h"
 #include "platform/fensterrahmen.h"
 #include "platform/format.h"
+#include "platform/modaldialog.h"
 #include "settings/locale.h"
 #include "settings/optionen.h"
-#include "storage/modaldialog.h"
 
 #include <QCheckBox>
 #include <QFrame>

@@ -1,15 +1,15 @@
 #include "itemwindows/kategorieeditor.h"
 
 #include "itemwindows/wartefenster.h"
+#include "mainwindow/dialoge/spurwahl.h"
 #include "model/dokument.h"
 #include "pictures/pcx.h"
 #include "platform/dialogs.h"
 #include "platform/format.h"
 #include "platform/guard.h"
+#include "platform/modaldialog.h"
 #include "settings/locale.h"
 #include "settings/optionen.h"
-#include "storage/modaldialog.h"
-#include "storage/spurwahl.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

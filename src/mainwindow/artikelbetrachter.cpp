@@ -7,8 +7,8 @@
 #include "mainwindow/artikelbefehle.h"
 #include "model/dokument.h"
 #include "pictures/bildfenster.h"
+#include "platform/modaldialog.h"
 #include "settings/einstellungswerte.h"
-#include "storage/modaldialog.h"
 
 #include <QAction>
 #include <QMenu>

@@ -9,8 +9,8 @@
 #include "pictures/druckdialog.h"
 #include "platform/datetime.h"
 #include "platform/dialogs.h"
+#include "platform/modaldialog.h"
 #include "settings/optionen.h"
-#include "storage/modaldialog.h"
 
 #include <QHeaderView>
 #include <QPrinter>

@@ -10,12 +10,12 @@
 #include "mainwindow/dialoge/vorlagekategorien.h"
 #include "model/dokument.h"
 #include "model/texte.h"
+#include "pictures/bildfenster.h"
 #include "platform/dialogs.h"
+#include "platform/modaldialog.h"
 #include "settings/einstellungswerte.h"
 #include "settings/optionen.h"
 #include "subsidiary/hilfsdbpflege.h"
-#include "pictures/bildfenster.h"
-#include "storage/modaldialog.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -4,15 +4,16 @@
 #include "mainwindow/hauptfenster.h"
 #include "mainwindow/fensterdienste.h"
 
+#include "mainwindow/dateimeldungen.h"
+#include "mainwindow/dialoge/passwortdialog.h"
+#include "mainwindow/dokumentkommandos.h"
 #include "model/dokument.h"
 #include "model/texte.h"
+#include "pictures/bildfenster.h"
 #include "platform/dialogs.h"
 #include "platform/paths.h"
-#include "pictures/bildfenster.h"
-#include "storage/datei.h"
 #include "settings/optionen.h"
-#include "storage/dokumentbefehle.h"
-#include "storage/passwortdialog.h"
+#include "storage/datei.h"
 
 #include <QAction>
 #include <QApplication>

@@ -3,8 +3,8 @@
 #include "mainwindow/dialoge/knoepfe.h"
 #include "mainwindow/feldwahl.h"
 #include "platform/dialogs.h"
+#include "platform/modaldialog.h"
 #include "settings/locale.h"
-#include "storage/modaldialog.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

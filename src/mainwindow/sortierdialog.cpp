@@ -4,8 +4,8 @@
 #include "mainwindow/sortierung.h"
 #include "model/feldcodes.h"
 #include "platform/dialogs.h"
+#include "platform/modaldialog.h"
 #include "settings/locale.h"
-#include "storage/modaldialog.h"
 
 #include <QComboBox>
 #include <QGroupBox>

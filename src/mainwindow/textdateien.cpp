@@ -4,7 +4,8 @@
 
 #include "mainwindow/hauptfenster.h"
 
-#include "storage/dokumentbefehle.h"
+#include "mainwindow/dateimeldungen.h"
+#include "mainwindow/dokumentkommandos.h"
 #include "storage/importzuordnung.h"
 #include "storage/textexport.h"
 #include "storage/textimport.h"
@@ -15,7 +16,7 @@ bool THauptfenster::TextExportieren(const QString& datei, char trenner)
     format.Trenner = trenner;
     for (int k = 1; k <= 11; ++k)
         format.Zusatzfeldnamen[std::size_t(k - 1)] = ZusatzfeldName(k);
-    const Exportergebnis e = ::TextExportieren(Dok, Dienste(), datei, format);
+    const Exportergebnis e = ::TextExportieren(Dok, Dienste(), datei, format, ExportBestaetigen);
     ExportergebnisMelden(e);
     return e == Exportergebnis::Geschrieben;
 }

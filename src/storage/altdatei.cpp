@@ -4,18 +4,11 @@
 #include "model/records.h"
 #include "model/texte.h"
 #include "platform/binstream.h"
-#include "platform/dialogs.h"
 #include "platform/format.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
-
-Altleseergebnis& LetztesAltleseergebnis()
-{
-    static Altleseergebnis e;
-    return e;
-}
 
 std::uint16_t AltformatZu(std::string_view kopf)
 {
@@ -41,12 +34,12 @@ QByteArray DateiInhalt(const QString& name)
 namespace {
 // Reads up to m notes records onto the items in storage order; false when
 // the file ended inside them.
-bool NotizenAnhaengen(Dokumentzustand& z, Hauptfensterdienste& d, BinReader& r, std::int32_t m)
+bool NotizenAnhaengen(const Leseumgebung& u, BinReader& r, std::int32_t m)
 {
     std::int32_t i = 0;
     ArtikelHandle a = Artikelliste;
     for (; i < m && a && !r.atEnd(); ++i, a = a->Nachfolger()) {
-        FortschrittSchritt(z, d);
+        u.Anzeige.schritt();
         if (!LesenAlt(*a->NotizAnlegen(), r))
             break;
     }
@@ -62,16 +55,18 @@ ArtikelHandle LetzterArtikel()
 }
 }
 
-int AltdateiLesen(Dokumentzustand& z, Hauptfensterdienste& d, const QString& dateiname)
+Altdatenergebnis AltdateiEinlesen(Dokumentzustand& z, const QString& dateiname, const Leseumgebung& u)
 {
-    return AltdateiLesenDaten(z, d, dateiname, DateiInhalt(dateiname));
+    return AltdateiEinlesenDaten(z, dateiname, DateiInhalt(dateiname), u);
 }
 
-int AltdateiLesenDaten(Dokumentzustand& z, Hauptfensterdienste& d, const QString& dateiname, const QByteArray& daten)
+Altdatenergebnis AltdateiEinlesenDaten(Dokumentzustand& z, const QString& dateiname, const QByteArray& daten,
+                                       const Leseumgebung& u)
 {
-    LetztesAltleseergebnis() = {};
-    d.Neu();
-    SetzeDateiname(z, d, dateiname);
+    Altdatenergebnis e;
+    if (u.Vorlage)
+        u.Vorlage();
+    DateinameUebernehmen(z, dateiname);
     {
         const QFileInfo info(dateiname);
         Bilderverzeichnis = info.path() + QLatin1Char('/') + info.completeBaseName() + QLatin1Char('/');
@@ -79,7 +74,6 @@ int AltdateiLesenDaten(Dokumentzustand& z, Hauptfensterdienste& d, const QString
     z.VorigesBilderverzeichnis.clear();
 
     BinReader r(daten);
-    int gelesen = 0;
     try {
         const std::string_view kennung = r.bytes(10);
         const std::uint16_t format = AltformatZu(kennung);
@@ -94,20 +88,19 @@ int AltdateiLesenDaten(Dokumentzustand& z, Hauptfensterdienste& d, const QString
             Dateiwaehrung = AnsiString(w.substr(1, laenge));
         }
         const std::int32_t n = r.i32();
-        LetztesAltleseergebnis().angekuendigt = n;
+        e.Angekuendigt = n;
         const std::int64_t fortschrittN = std::clamp<std::int64_t>(n, 0, std::int64_t(r.remaining()));
-        FortschrittStarten(z, d, QString::fromLatin1(TxtDatenLaden));
-        FortschrittGesamtSetzen(z, std::int32_t(std::min<std::int64_t>(2 * fortschrittN, INT32_MAX)));
-        FortschrittZeigen(z, d, 0);
+        u.Anzeige.beginnen(QString::fromLatin1(TxtDatenLaden),
+                           std::int32_t(std::min<std::int64_t>(2 * fortschrittN, INT32_MAX)), 0);
 
         Artikelanzahl = 0;
         for (ArtikelHandle a = Artikelliste; a; a = a->Nachfolger())
             ++Artikelanzahl;
         ArtikelHandle letzter = LetzterArtikel();
-        while (gelesen < n && !r.atEnd()) {
-            FortschrittSchritt(z, d);
+        while (e.Gelesen < n && !r.atEnd()) {
+            u.Anzeige.schritt();
             ArtikelHandle a = ArtikelAnhaengen(letzter);
-            ++gelesen;
+            ++e.Gelesen;
             const bool ganz = LesenAlt(*a, r, format);
             if (!KategorienummerGueltig(a->Kategorienummer))
                 a->Kategorienummer = 1;
@@ -115,15 +108,13 @@ int AltdateiLesenDaten(Dokumentzustand& z, Hauptfensterdienste& d, const QString
                 throw EReadError(QStringLiteral("Item record cut short"));
         }
         // fewer items than the count says: the file ends early
-        if (gelesen < n)
-            LetztesAltleseergebnis().beschaedigt = true;
+        if (e.Gelesen < n)
+            e.Beschaedigt = true;
     } catch (const EReadError&) {
-        LetztesAltleseergebnis().beschaedigt = true;
+        e.Beschaedigt = true;
     }
-    if (gelesen > 0)
-        d.ZeigeKategorie(KategorieAlle);
     z.Anzeigeliste = Artikelliste;
-    return gelesen > 0 ? 0 : 1;
+    return e;
 }
 
 QString AltTextdateiName(const QString& dateiname)
@@ -138,49 +129,46 @@ QString AltTextdateiName(const QString& dateiname)
     return erst;
 }
 
-int AltTextdateiLesen(Dokumentzustand& z, Hauptfensterdienste& d)
+Altnotizergebnis AltTextdateiEinlesen(Dokumentzustand& z, const Leseumgebung& u)
 {
-    return AltTextdateiLesenDaten(z, d, DateiInhalt(AltTextdateiName(z.AktuelleDatei)));
+    return AltTextdateiEinlesenDaten(z, DateiInhalt(AltTextdateiName(z.AktuelleDatei)), u);
 }
 
-int AltTextdateiLesenDaten(Dokumentzustand& z, Hauptfensterdienste& d, const QByteArray& daten)
+Altnotizergebnis AltTextdateiEinlesenDaten(Dokumentzustand& z, const QByteArray& daten, const Leseumgebung& u)
 {
-    LetztesAltleseergebnis() = {};
+    Altnotizergebnis e;
     BinReader r(daten);
     const std::string_view kopf(daten.constData(), std::size_t(std::min<qsizetype>(daten.size(), 10)));
     if (AltformatZu(kopf) == 0) {
-        SetzeDateiname(z, d, QString());
-        DateiBenannt = 0;
-        ArtikelLeeren(z, d);
-        FortschrittStarten(z, d, QString());
-        d.Neu();
-        MessageDlg(QString::fromLatin1(TxtKeineDatei), MsgDlgType::Error, mbAbort);
-        return 0;
+        e.Ausgang = Altnotizausgang::KeineDatei;
+        return e;
     }
     r.skip(10);
     std::int32_t m = 0;
     try {
         m = r.i32();
     } catch (const EReadError&) {
-        LetztesAltleseergebnis().beschaedigt = true;
-        FortschrittStarten(z, d, QString());
-        return 0;
+        e.Ausgang = Altnotizausgang::Beschaedigt;
+        u.Anzeige.beenden();
+        return e;
     }
     if (m == Artikelanzahl) {
-        if (!NotizenAnhaengen(z, d, r, m))
-            LetztesAltleseergebnis().beschaedigt = true;
-        FortschrittStarten(z, d, QString());
-        return 0;
+        if (!NotizenAnhaengen(u, r, m))
+            e.Ausgang = Altnotizausgang::Beschaedigt;
+        u.Anzeige.beenden();
+        return e;
     }
-    FortschrittZeigen(z, d, z.FortschrittGesamt);
+    u.Anzeige.vollenden();
     // The items stay without notes: keep the document untitled so that Save
     // cannot replace the old files with them unasked.
-    SetzeDateiname(z, d, QString());
+    DateinameUebernehmen(z, QString());
     DateiBenannt = 0;
-    throw EFileFormatError(QStringLiteral("%1-%2 %3").arg(m).arg(Artikelanzahl).arg(QString::fromLatin1(TxtTextdateiInkompatibel)));
+    e.Ausgang = Altnotizausgang::Unpassend;
+    e.Meldung = QStringLiteral("%1-%2 %3").arg(m).arg(Artikelanzahl).arg(QString::fromLatin1(TxtTextdateiInkompatibel));
+    return e;
 }
 
-void AltNotizenNachSchaden(Dokumentzustand& z, Hauptfensterdienste& d)
+void AltNotizenNachSchaden(Dokumentzustand& z, const Leseumgebung& u, std::int64_t angekuendigt)
 {
     QByteArray daten;
     try {
@@ -195,12 +183,12 @@ void AltNotizenNachSchaden(Dokumentzustand& z, Hauptfensterdienste& d)
     try {
         r.skip(10);
         const std::int32_t m = r.i32();
-        if (m != Artikelanzahl && m != LetztesAltleseergebnis().angekuendigt)
+        if (m != Artikelanzahl && m != angekuendigt)
             return;
         // The items cut off have no notes to take; the notes of those read
         // come first in the file.
-        NotizenAnhaengen(z, d, r, std::min(m, Artikelanzahl));
+        NotizenAnhaengen(u, r, std::min(m, Artikelanzahl));
     } catch (const EReadError&) {
     }
-    FortschrittStarten(z, d, QString());
+    u.Anzeige.beenden();
 }

@@ -20,13 +20,33 @@ QByteArray DateiInhalt(const QString& name);
 // Format number of a legacy signature (first 10 bytes), 0 for none.
 std::uint16_t AltformatZu(std::string_view kopf);
 
-// 0 when items were read, 1 when none. Starts a new document from the template first.
-int AltdateiLesen(Dokumentzustand& z, Hauptfensterdienste& d, const QString& dateiname);
-int AltdateiLesenDaten(Dokumentzustand& z, Hauptfensterdienste& d, const QString& dateiname, const QByteArray& daten);
-// Reads the notes file of z.AktuelleDatei; 0. Throws EFileFormatError on a
-// count mismatch and Exception when the notes file cannot be opened.
-int AltTextdateiLesen(Dokumentzustand& z, Hauptfensterdienste& d);
-int AltTextdateiLesenDaten(Dokumentzustand& z, Hauptfensterdienste& d, const QByteArray& daten);
+// What the legacy data file gave.
+struct Altdatenergebnis {
+    std::int32_t Gelesen = 0;         // items read
+    std::int64_t Angekuendigt = -1;   // the file's item count, -1 unread
+    bool Beschaedigt = false;         // ended early or inside a record
+};
+// Starts a new document from the template (u.Vorlage), takes the file's name
+// and appends its items.
+Altdatenergebnis AltdateiEinlesen(Dokumentzustand& z, const QString& dateiname, const Leseumgebung& u);
+Altdatenergebnis AltdateiEinlesenDaten(Dokumentzustand& z, const QString& dateiname, const QByteArray& daten,
+                                       const Leseumgebung& u);
+
+enum class Altnotizausgang {
+    Gelesen,
+    Beschaedigt,   // ended inside a record: the notes read stay
+    KeineDatei,    // no legacy signature: nothing taken
+    Unpassend,     // counts other items than the document holds: nothing taken
+    NichtLesbar,   // the file cannot be read (only AltTextdateiEinlesen)
+};
+struct Altnotizergebnis {
+    Altnotizausgang Ausgang = Altnotizausgang::Gelesen;
+    QString Meldung;  // Unpassend, NichtLesbar: the text of the failure
+};
+// Reads the notes file of z.AktuelleDatei onto the items. Throws Exception
+// when the notes file cannot be opened.
+Altnotizergebnis AltTextdateiEinlesen(Dokumentzustand& z, const Leseumgebung& u);
+Altnotizergebnis AltTextdateiEinlesenDaten(Dokumentzustand& z, const QByteArray& daten, const Leseumgebung& u);
 // The notes file beside a legacy data file; on a case-sensitive file system
 // the other letter case of the extension is tried too.
 QString AltTextdateiName(const QString& dateiname);
@@ -35,11 +55,4 @@ QString AltTextdateiName(const QString& dateiname);
 // the notes file counts either the items the data file announced or those
 // read. Otherwise, and when the notes file cannot be read, the items stay
 // without notes. Never throws; the caller reports the damage.
-void AltNotizenNachSchaden(Dokumentzustand& z, Hauptfensterdienste& d);
-
-// Set by the legacy readers when the data or notes file ended inside a record.
-struct Altleseergebnis {
-    bool beschaedigt = false;
-    std::int64_t angekuendigt = -1;  // the data file's item count, -1 unread
-};
-Altleseergebnis& LetztesAltleseergebnis();
+void AltNotizenNachSchaden(Dokumentzustand& z, const Leseumgebung& u, std::int64_t angekuendigt);

@@ -4,8 +4,8 @@
 #include "model/records.h"
 #include "model/texte.h"
 #include "platform/binstream.h"
-#include "platform/dialogs.h"
 #include "platform/format.h"
+#include "platform/modalresult.h"
 #include "platform/paths.h"
 #include "storage/altdatei.h"
 
@@ -199,18 +199,18 @@ bool GleichInKonstanterZeit(std::string_view a, std::string_view b)
 
 // ---- writing ---------------------------------------------------------------
 
-QByteArray DateiDaten(Dokumentzustand& z, Statusanzeige* d, int format, const QByteArray& salz)
+QByteArray DateiDaten(Dokumentzustand& z, const std::function<void()>& schritt, int format, const QByteArray& salz)
 {
     QByteArray alles;
-    DateiDatenSchreiben(z, d, format, salz, [&alles](const char* p, qint64 n) {
+    DateiDatenSchreiben(z, schritt, format, salz, [&alles](const char* p, qint64 n) {
         alles.append(p, qsizetype(n));
         return true;
     });
     return alles;
 }
 
-bool DateiDatenSchreiben(Dokumentzustand& z, Statusanzeige* d, int format, const QByteArray& salz,
-                         const Datenziel& ziel)
+bool DateiDatenSchreiben(Dokumentzustand& z, const std::function<void()>& weiter, int format,
+                         const QByteArray& salz, const Datenziel& ziel)
 {
     // Goes to the target a block at a time: memory stays bounded however
     // large the collection is.
@@ -227,7 +227,7 @@ bool DateiDatenSchreiben(Dokumentzustand& z, Statusanzeige* d, int format, const
     };
     auto schritt = [&] {
         abgeben(Blockgroesse);
-        if (d) FortschrittSchritt(z, *d);
+        if (weiter) weiter();
     };
 
     w.bytes(format >= 250 ? Kennung250 : Kennung170);
@@ -287,31 +287,15 @@ bool DateiDatenSchreiben(Dokumentzustand& z, Statusanzeige* d, int format, const
     return gut;
 }
 
-int DateiSchreiben(Dokumentzustand& z, Statusanzeige& d)
+bool DateiAblegen(Dokumentzustand& z, const std::function<void()>& schritt)
 {
-    FortschrittStarten(z, d, QString::fromLatin1(TxtDatenSpeichern));
-    FortschrittGesamtSetzen(z, 2 * Artikelanzahl + 1);
-    FortschrittZeigen(z, d, 0);
-    // Asked before anything touches the disk.
-    if (Dateiversion < AktuellesFormat
-        && MessageDlg(QString::fromLatin1(TxtAltesFormatFrage), MsgDlgType::Confirmation, mbYesNo) == mrYes)
-        Dateiversion = AktuellesFormat;
     const int format = Dateiversion >= AktuellesFormat ? AktuellesFormat : VorigesFormat;
-
     QByteArray salz(Salzlaenge, Qt::Uninitialized);
     QRandomGenerator::system()->generate(reinterpret_cast<quint32*>(salz.data()),
                                          reinterpret_cast<quint32*>(salz.data() + Salzlaenge));
-    const bool gespeichert = SicherSpeichern(z.AktuelleDatei, [&](const Datenziel& ziel) {
-        return DateiDatenSchreiben(z, &d, format, salz, ziel);
+    return SicherSpeichern(z.AktuelleDatei, [&](const Datenziel& ziel) {
+        return DateiDatenSchreiben(z, schritt, format, salz, ziel);
     });
-    if (!gespeichert) {
-        MessageDlg(QString::fromLatin1(TxtSpeicherfehler), MsgDlgType::Error, mbAbort);
-        FortschrittStarten(z, d, QString());
-        return 1;
-    }
-    SetzeGeaendert(z, d, false);
-    FortschrittStarten(z, d, QString());
-    return 0;
 }
 
 // ---- reading ---------------------------------------------------------------
@@ -340,13 +324,13 @@ std::int32_t GueltigeKategorie(std::int32_t k)
 
 enum class Passwortpruefung { Richtig, Falsch };
 
-Passwortpruefung PasswortLesen(BinReader& r, Hauptfensterdienste& d)
+Passwortpruefung PasswortLesen(BinReader& r, const Leseumgebung& u)
 {
     const std::uint16_t modus = r.u16();
     Passwortmodus = std::int16_t(modus);
     if (modus == 0x0000)
         return Passwortpruefung::Richtig;
-    const Passworteingabe eingabe = d.PasswortAbfragen(modus);
+    const Passworteingabe eingabe = u.Passwort ? u.Passwort(modus) : Passworteingabe{};
     Dateipasswort = eingabe.Text;
     const bool ok = eingabe.Ergebnis == mrOk && !eingabe.Text.empty();
     if (modus == 0x00FF) {
@@ -384,41 +368,66 @@ Passwortpruefung PasswortLesen(BinReader& r, Hauptfensterdienste& d)
                                                                            : Passwortpruefung::Falsch;
 }
 
-void AlteFormatFrage(Hauptfensterdienste& d)
+void Unbenannt(Dokumentzustand& z)
 {
-    if (MessageDlg(QString::fromLatin1(TxtAlteVersionFrage), MsgDlgType::Confirmation, mbYesNo) == mrYes)
-        d.DatenstrukturAngleichen();
-}
-
-void Unbenannt(Dokumentzustand& z, Hauptfensterdienste& d)
-{
-    SetzeDateiname(z, d, QString());
+    DateinameUebernehmen(z, QString());
     DateiBenannt = 0;
-}
-
-void ArtikelOhneNotizVersorgen()
-{
-    for (ArtikelHandle a = Artikelliste; a; a = a->Nachfolger())
-        a->NotizAnlegen();
 }
 
 // Items and categories read so far stay; the file keeps its name off the
 // document so the next Save cannot overwrite the intact file with them.
-void BeschaedigtMelden(Dokumentzustand& z, Hauptfensterdienste& d)
+void BeschaedigtUebernehmen(Dokumentzustand& z)
 {
-    ArtikelOhneNotizVersorgen();
+    for (ArtikelHandle a = Artikelliste; a; a = a->Nachfolger())
+        a->NotizAnlegen();
     z.Anzeigeliste = Artikelliste;
-    if (z.StartErledigt) {
-        d.KategorieMenueLeeren();
-        d.KategorieMenueAufbauen();
-        d.KatMarkenSetzen();
-        if (Artikelliste) {
-            d.AktionenFreigeben();
-            d.ZeigeKategorie(KategorieAlle);
-        }
+    Unbenannt(z);
+}
+
+// A legacy data file and its notes file.
+void AltLesen(Dokumentzustand& z, const QString& dateiname, const QByteArray& daten, const Leseumgebung& u,
+              Leseergebnis& e)
+{
+    e.Alt = true;
+    const Altdatenergebnis alt = AltdateiEinlesenDaten(z, dateiname, daten, u);
+    e.AltGelesen = alt.Gelesen;
+    if (alt.Beschaedigt) {
+        AltNotizenNachSchaden(z, u, alt.Angekuendigt);
+        BeschaedigtUebernehmen(z);
+        e.Ausgang = Leseausgang::Beschaedigt;
+        return;
     }
-    Unbenannt(z, d);
-    MessageDlg(QString::fromLatin1(TxtDateiBeschaedigt), MsgDlgType::Error, mbOK);
+    Altnotizergebnis notizen;
+    try {
+        notizen = AltTextdateiEinlesen(z, u);
+    } catch (const Exception& f) {
+        notizen.Ausgang = Altnotizausgang::NichtLesbar;
+        notizen.Meldung = f.message();
+    }
+    switch (notizen.Ausgang) {
+    case Altnotizausgang::Gelesen:
+        e.AltesFormat = true;
+        break;
+    case Altnotizausgang::Beschaedigt:
+        BeschaedigtUebernehmen(z);
+        e.Ausgang = Leseausgang::Beschaedigt;
+        break;
+    case Altnotizausgang::KeineDatei:
+        // the caller empties the document and starts a new one
+        Unbenannt(z);
+        e.AltesFormat = true;
+        e.Ausgang = Leseausgang::NotizenKeineDatei;
+        break;
+    case Altnotizausgang::Unpassend:
+    case Altnotizausgang::NichtLesbar:
+        // The items stand without their notes: like a count mismatch, they
+        // must not replace the old files on Save.
+        Unbenannt(z);
+        e.Ausgang = notizen.Ausgang == Altnotizausgang::Unpassend ? Leseausgang::NotizenUnpassend
+                                                                 : Leseausgang::NotizenNichtLesbar;
+        e.Meldung = notizen.Meldung;
+        break;
+    }
 }
 
 const AnsiString kHaeuser("H\xE4user");
@@ -434,14 +443,15 @@ bool DatendateiKennung(const QString& datei)
     return KennungZu(std::string_view(kopf.constData(), std::size_t(kopf.size()))) != nullptr;
 }
 
-int DateiLesen(Dokumentzustand& z, Hauptfensterdienste& d, const QString& dateiname)
+Leseergebnis DateiEinlesen(Dokumentzustand& z, const QString& dateiname, const Leseumgebung& u)
 {
-    return DateiLesenDaten(z, d, dateiname, DateiInhalt(dateiname));
+    return DateiEinlesenDaten(z, dateiname, DateiInhalt(dateiname), u);
 }
 
-int DateiLesenDaten(Dokumentzustand& z, Hauptfensterdienste& d, const QString& dateiname, const QByteArray& daten)
+Leseergebnis DateiEinlesenDaten(Dokumentzustand& z, const QString& dateiname, const QByteArray& daten,
+                                const Leseumgebung& u)
 {
-    d.StatuszeileEinzeltext(true);
+    Leseergebnis e;
     {
         const QFileInfo info(dateiname);
         // keeps the case of folder and name: the file system may care
@@ -453,168 +463,128 @@ int DateiLesenDaten(Dokumentzustand& z, Hauptfensterdienste& d, const QString& d
     BinReader r(daten);
     const std::string_view kopf(daten.constData(), std::size_t(std::min<qsizetype>(daten.size(), 12)));
     const Datenkennung* kennung = KennungZu(kopf);
-    bool altesFormatGelesen = false;
-    bool beschaedigt = false;
-
     if (!kennung) {
         if (AltformatZu(kopf) != 0) {
-            AltdateiLesenDaten(z, d, dateiname, daten);
-            if (LetztesAltleseergebnis().beschaedigt) {
-                AltNotizenNachSchaden(z, d);
-                BeschaedigtMelden(z, d);
-                beschaedigt = true;
-            } else {
-                try {
-                    AltTextdateiLesen(z, d);
-                } catch (...) {
-                    // The items stand without their notes: like a count
-                    // mismatch, they must not replace the old files on Save.
-                    Unbenannt(z, d);
-                    FortschrittStarten(z, d, QString());
-                    throw;
-                }
-                if (LetztesAltleseergebnis().beschaedigt) {
-                    BeschaedigtMelden(z, d);
-                    beschaedigt = true;
-                } else {
-                    altesFormatGelesen = true;
-                }
-            }
+            AltLesen(z, dateiname, daten, u, e);
         } else {
-            MessageDlg(QString::fromLatin1(TxtKeineDatei), MsgDlgType::Error, mbAbort);
-            Unbenannt(z, d);
+            Unbenannt(z);
+            e.Ausgang = Leseausgang::KeineDatei;
         }
-    } else {
-        const bool frueh = std::string_view(kennung->text) == KennungFrueh170;
-        const int format = kennung->format;
-        Dateiversion = kennung->format;
-        bool passwortGeprueft = false;
-        try {
-            r.skip(12);
-            if (PasswortLesen(r, d) == Passwortpruefung::Falsch) {
-                MessageDlg(QString::fromLatin1(TxtFalschesPasswort), MsgDlgType::Error, mbOK);
-                Unbenannt(z, d);
-                SetzePasswort(d, AnsiString());
-                d.ZeigeKategorie(KategorieBehalten);
-                d.AktionenSperren();
-                d.KategorieMenueLeeren();
-            } else {
-                passwortGeprueft = true;
-                SetzePasswort(d, Dateipasswort);
-                // the texts are scrambled with the password's key; a mode-0 file has none
-                r.Schluessel = Schluessel;
-                const AnsiString waehrung = LiesText(r);
-                if (waehrung == "?")
-                    Dateiwaehrung = AnsiString::fromQString(formatLocale().waehrungssymbol).left(4);
-                else
-                    Dateiwaehrung = waehrung;
-                Spurweitenname = LiesText(r);
-                Spurweitenindex = Spurweitenname == "H0" ? 3 : SpurweitenindexZu(Spurweitenname.view());
-                if (frueh) {
-                    Mittelleiterunterstuetzung = r.u8() ? 1 : 0;
-                    Sammlerkatalogunterstuetzung = 1;
-                } else {
-                    const std::int32_t schalter = r.i32();
-                    Mittelleiterunterstuetzung = (schalter & 0x1) ? 1 : 0;
-                    Sammlerkatalogunterstuetzung = (schalter & 0x2) ? 1 : 0;
-                }
-                const std::int32_t n = r.i32();
-                // progress only: never more items than bytes left
-                const std::int64_t fortschrittN = std::clamp<std::int64_t>(n, 0, std::int64_t(r.remaining() / 4));
-                FortschrittStarten(z, d, QString::fromLatin1(TxtDatenLaden));
-                FortschrittGesamtSetzen(z, std::int32_t(std::min<std::int64_t>(2 * fortschrittN + 3, INT32_MAX)));
-                FortschrittZeigen(z, d, 1);
-                if (format >= 250)
-                    r.i32();  // highest inventory number: recomputed below
-
-                const std::int32_t h = r.i32();
-                if (h < -1 || std::size_t(h) + 1 > r.remaining() / 12)
-                    throw Beschaedigt{};
-                z.Spaltenliste.assign(std::size_t(h + 1), TZelle{});
-                for (TZelle& s : z.Spaltenliste)
-                    Lesen(s, r, format);
-
-                Kategorien.clear();
-                std::int16_t marke;
-                do {
-                    Kategorien.push_back(std::make_unique<TKategorie>());
-                    TKategorie& k = *Kategorien.back();
-                    Lesen(k, r, format);
-                    if (frueh && k.Name.view() == kHaeuser.view()) {
-                        k.Name = kGebaeude;
-                        k.Kurzname = "Geb";
-                    }
-                    marke = r.i16();
-                } while (marke == Fortsetzungsmarke);
-                FortschrittSchritt(z, d);
-
-                z.AktuelleKategorie = GueltigeKategorie(r.i32());
-                z.LayoutsGleich = r.u8() ? 1 : 0;
-                for (std::int32_t& k : z.Sortierfelder) {
-                    const std::int32_t gespeichert = r.i32();
-                    k = format >= 250 ? gespeichert : std::int32_t(std::uint32_t(gespeichert) + 1u);
-                }
-                z.StandardsortierungAktiv = z.Sortierfelder[0] == StandardSortierung
-                    && z.Sortierfelder[1] == StandardSortierung && z.Sortierfelder[2] == StandardSortierung;
-
-                Artikelanzahl = 0;
-                z.HoechsteArtikelnummer = 0;
-                ArtikelHandle letzter = nullptr;
-                marke = r.i16();
-                while (marke == Fortsetzungsmarke) {
-                    FortschrittSchritt(z, d);
-                    ArtikelHandle a = ArtikelAnhaengen(letzter);
-                    const bool ganz = Lesen(*a, r, format);
-                    if (!KategorienummerGueltig(a->Kategorienummer))
-                        a->Kategorienummer = 1;
-                    if (!ganz)
-                        throw Beschaedigt{};
-                    if (format >= 250) {
-                        HoechsteNummerMerken(z, a->Inventarnummer);
-                    } else if (z.HoechsteArtikelnummer < INT32_MAX) {
-                        ++z.HoechsteArtikelnummer;
-                        a->Inventarnummer = AnsiString(std::to_string(z.HoechsteArtikelnummer));
-                    }
-                    marke = r.i16();
-                }
-                for (ArtikelHandle a = Artikelliste; a; a = a->Nachfolger()) {
-                    TText* t = a->NotizAnlegen();
-                    FortschrittSchritt(z, d);
-                    if (!Lesen(*t, r))
-                        throw Beschaedigt{};
-                }
-                if (z.StartErledigt) {
-                    d.KategorieMenueLeeren();
-                    d.KategorieMenueAufbauen();
-                    d.KatMarkenSetzen();
-                    d.NeueKategorienPruefen();
-                    if (Artikelliste) {
-                        d.AktionenFreigeben();
-                        d.ZeigeKategorie(z.AktuelleKategorie);
-                    }
-                }
-                z.Anzeigeliste = Artikelliste;
-                altesFormatGelesen = format < 250;
-            }
-        } catch (const Beschaedigt&) {
-            beschaedigt = true;
-        } catch (const EReadError&) {
-            beschaedigt = true;
-        }
-        if (beschaedigt) {
-            altesFormatGelesen = false;
-            // Damage inside the password block: the typed text was never
-            // checked, so it must not become the password of the next save.
-            if (!passwortGeprueft)
-                SetzePasswort(d, AnsiString());
-            BeschaedigtMelden(z, d);
-        } else if (kennung->vorlage) {
-            Unbenannt(z, d);
-        }
+        return e;
     }
-    if (altesFormatGelesen && !beschaedigt && Dateiversion < AktuellesFormat)
-        AlteFormatFrage(d);
-    d.StatuszeileEinzeltext(false);
-    d.ZusatzfeldnamenPruefen();
-    return 0;
+
+    const bool frueh = std::string_view(kennung->text) == KennungFrueh170;
+    const int format = kennung->format;
+    Dateiversion = kennung->format;
+    e.Vorlage = kennung->vorlage;
+    bool passwortGeprueft = false;
+    try {
+        r.skip(12);
+        if (PasswortLesen(r, u) == Passwortpruefung::Falsch) {
+            Unbenannt(z);
+            PasswortUebernehmen(AnsiString());
+            e.Ausgang = Leseausgang::FalschesPasswort;
+            return e;
+        }
+        passwortGeprueft = true;
+        PasswortUebernehmen(Dateipasswort);
+        // the texts are scrambled with the password's key; a mode-0 file has none
+        r.Schluessel = Schluessel;
+        const AnsiString waehrung = LiesText(r);
+        if (waehrung == "?")
+            Dateiwaehrung = AnsiString::fromQString(formatLocale().waehrungssymbol).left(4);
+        else
+            Dateiwaehrung = waehrung;
+        Spurweitenname = LiesText(r);
+        Spurweitenindex = Spurweitenname == "H0" ? 3 : SpurweitenindexZu(Spurweitenname.view());
+        if (frueh) {
+            Mittelleiterunterstuetzung = r.u8() ? 1 : 0;
+            Sammlerkatalogunterstuetzung = 1;
+        } else {
+            const std::int32_t schalter = r.i32();
+            Mittelleiterunterstuetzung = (schalter & 0x1) ? 1 : 0;
+            Sammlerkatalogunterstuetzung = (schalter & 0x2) ? 1 : 0;
+        }
+        const std::int32_t n = r.i32();
+        // progress only: never more items than bytes left
+        const std::int64_t fortschrittN = std::clamp<std::int64_t>(n, 0, std::int64_t(r.remaining() / 4));
+        u.Anzeige.beginnen(QString::fromLatin1(TxtDatenLaden),
+                           std::int32_t(std::min<std::int64_t>(2 * fortschrittN + 3, INT32_MAX)), 1);
+        if (format >= 250)
+            r.i32();  // highest inventory number: recomputed below
+
+        const std::int32_t h = r.i32();
+        if (h < -1 || std::size_t(h) + 1 > r.remaining() / 12)
+            throw Beschaedigt{};
+        z.Spaltenliste.assign(std::size_t(h + 1), TZelle{});
+        for (TZelle& s : z.Spaltenliste)
+            Lesen(s, r, format);
+
+        Kategorien.clear();
+        std::int16_t marke;
+        do {
+            Kategorien.push_back(std::make_unique<TKategorie>());
+            TKategorie& k = *Kategorien.back();
+            Lesen(k, r, format);
+            if (frueh && k.Name.view() == kHaeuser.view()) {
+                k.Name = kGebaeude;
+                k.Kurzname = "Geb";
+            }
+            marke = r.i16();
+        } while (marke == Fortsetzungsmarke);
+        u.Anzeige.schritt();
+
+        z.AktuelleKategorie = GueltigeKategorie(r.i32());
+        z.LayoutsGleich = r.u8() ? 1 : 0;
+        for (std::int32_t& k : z.Sortierfelder) {
+            const std::int32_t gespeichert = r.i32();
+            k = format >= 250 ? gespeichert : std::int32_t(std::uint32_t(gespeichert) + 1u);
+        }
+        z.StandardsortierungAktiv = z.Sortierfelder[0] == StandardSortierung
+            && z.Sortierfelder[1] == StandardSortierung && z.Sortierfelder[2] == StandardSortierung;
+
+        Artikelanzahl = 0;
+        z.HoechsteArtikelnummer = 0;
+        ArtikelHandle letzter = nullptr;
+        marke = r.i16();
+        while (marke == Fortsetzungsmarke) {
+            u.Anzeige.schritt();
+            ArtikelHandle a = ArtikelAnhaengen(letzter);
+            const bool ganz = Lesen(*a, r, format);
+            if (!KategorienummerGueltig(a->Kategorienummer))
+                a->Kategorienummer = 1;
+            if (!ganz)
+                throw Beschaedigt{};
+            if (format >= 250) {
+                HoechsteNummerMerken(z, a->Inventarnummer);
+            } else if (z.HoechsteArtikelnummer < INT32_MAX) {
+                ++z.HoechsteArtikelnummer;
+                a->Inventarnummer = AnsiString(std::to_string(z.HoechsteArtikelnummer));
+            }
+            marke = r.i16();
+        }
+        for (ArtikelHandle a = Artikelliste; a; a = a->Nachfolger()) {
+            TText* t = a->NotizAnlegen();
+            u.Anzeige.schritt();
+            if (!Lesen(*t, r))
+                throw Beschaedigt{};
+        }
+        z.Anzeigeliste = Artikelliste;
+        e.AltesFormat = format < 250;
+        if (kennung->vorlage)
+            Unbenannt(z);
+    } catch (const Beschaedigt&) {
+        e.Ausgang = Leseausgang::Beschaedigt;
+    } catch (const EReadError&) {
+        e.Ausgang = Leseausgang::Beschaedigt;
+    }
+    if (e.Ausgang == Leseausgang::Beschaedigt) {
+        e.AltesFormat = false;
+        // Damage inside the password block: the typed text was never
+        // checked, so it must not become the password of the next save.
+        if (!passwortGeprueft)
+            PasswortUebernehmen(AnsiString());
+        BeschaedigtUebernehmen(z);
+    }
+    return e;
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The data file (".swd"): writing with a backup of the previous version,
 // reading with the password check, and the hand-over to the legacy readers.
+// Widget-free: reading returns an outcome that the window reports
+// (mainwindow/dateimeldungen.h); the password comes through a callback.
 
 #include "storage/dokumentzustand.h"
 
@@ -12,20 +14,6 @@
 #include <string_view>
 
 class QFile;
-
-inline constexpr const char* TxtFalschesPasswort =
-    "The file is protected by a password. You've typed in a wrong or no password, please try again. "
-    "Please note the case-sensitivity of the password!";
-inline constexpr const char* TxtAlteVersionFrage =
-    "You've opened a file from an older QX Trenvora version. It is recommended, that the structure of the data "
-    "will be standardized.\n\r"
-    "If you do this, the fields of questions will be standardised. The extra fields will not be affected.\n\r"
-    "NOTE: This routine will run a few seconds or minutes.\n\r\n\r"
-    "Do you want to run this routine?";
-// Our own: a file that ends early or holds broken records.
-inline constexpr const char* TxtDateiBeschaedigt =
-    "The file is damaged and could only be read in part. What could be read is shown as an untitled "
-    "document; the file itself has not been changed.";
 
 struct Datenkennung {
     const char* text;  // 12 bytes
@@ -58,17 +46,44 @@ bool DatendateiKennung(const QString& datei);
 // Backup name: ".swd" -> ".~wd"; no extension: "~2" appended.
 QString SicherungsName(const QString& datei);
 
-// 0 written, 1 failed (message shown). Writes z.AktuelleDatei in Dateiversion.
-int DateiSchreiben(Dokumentzustand& z, Statusanzeige& d);
-// 0; every outcome is reported inside. The caller has emptied the items.
-int DateiLesen(Dokumentzustand& z, Hauptfensterdienste& d, const QString& dateiname);
+// What reading a file came to.
+enum class Leseausgang {
+    Gelesen,             // complete
+    Beschaedigt,         // ended early or broken: what was read stays, every item has notes
+    FalschesPasswort,    // wrong or no password typed: nothing read
+    KeineDatei,          // neither a data file nor a legacy one: nothing read
+    // Legacy files, whose notes lie in a second file:
+    NotizenKeineDatei,   // the notes file has another signature; the items read stay until the caller empties the document
+    NotizenUnpassend,    // the notes file counts other items; the items stay without notes
+    NotizenNichtLesbar,  // the notes file cannot be read; the items stay without notes
+};
+struct Leseergebnis {
+    Leseausgang Ausgang = Leseausgang::Gelesen;
+    bool Vorlage = false;      // a template's signature
+    bool Alt = false;          // a legacy data file: the template came first, the name is set
+    std::int32_t AltGelesen = 0;  // legacy: items taken from the data file
+    bool AltesFormat = false;  // from an older format: standardising may be offered
+    QString Meldung;           // NotizenUnpassend / NotizenNichtLesbar: the reason
+};
+
+// Reads the file into the emptied document: the globals, z and the items.
+// Every outcome but Gelesen leaves the document untitled, so the next Save
+// cannot overwrite the file with what was read (a template stays untitled
+// too). Throws Exception when the file itself cannot be read.
+Leseergebnis DateiEinlesen(Dokumentzustand& z, const QString& dateiname, const Leseumgebung& u);
 // The same over bytes already in memory (the fuzz target uses it).
-int DateiLesenDaten(Dokumentzustand& z, Hauptfensterdienste& d, const QString& dateiname, const QByteArray& daten);
+Leseergebnis DateiEinlesenDaten(Dokumentzustand& z, const QString& dateiname, const QByteArray& daten,
+                                const Leseumgebung& u);
+
+// Writes z.AktuelleDatei safely in the format Dateiversion asks for (the
+// current or the previous one); false when nothing was replaced.
+bool DateiAblegen(Dokumentzustand& z, const std::function<void()>& schritt = {});
 
 // The file's bytes for the format (250 or 170), with the given salt when the
 // document has a password. The document's key becomes the one written with. Gives items without notes
 // an empty notes object.
-QByteArray DateiDaten(Dokumentzustand& z, Statusanzeige* d, int format, const QByteArray& salz);
+// schritt runs once per item and category block.
+QByteArray DateiDaten(Dokumentzustand& z, const std::function<void()>& schritt, int format, const QByteArray& salz);
 // PBKDF2-HMAC-SHA-256, 32 bytes.
 QByteArray Pruefwert(std::string_view passwort, const QByteArray& salz, int iterationen);
 bool GleichInKonstanterZeit(std::string_view a, std::string_view b);
@@ -88,8 +103,8 @@ bool SicherSpeichern(const QString& ziel, const Datenquelle& quelle, bool sicher
 // The file's bytes (as DateiDaten makes them) handed to the target a block at
 // a time, so saving holds no copy of the whole file; false when the target
 // gave up (the rest is not made).
-bool DateiDatenSchreiben(Dokumentzustand& z, Statusanzeige* d, int format, const QByteArray& salz,
-                         const Datenziel& ziel);
+bool DateiDatenSchreiben(Dokumentzustand& z, const std::function<void()>& schritt, int format,
+                         const QByteArray& salz, const Datenziel& ziel);
 
 // Test seam: the call that writes a chunk of the temporary file.
 using Schreibfunktion = std::function<qint64(QFile& datei, const char* daten, qint64 laenge)>;

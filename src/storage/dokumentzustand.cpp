@@ -6,20 +6,30 @@
 #include <QFileInfo>
 #include <cmath>
 
-void SetzeDateiname(Dokumentzustand& z, Statusanzeige& d, const QString& name)
+void DateinameUebernehmen(Dokumentzustand& z, const QString& name)
 {
     z.AktuelleDatei = name;
     const QFileInfo info(name);
     Dateibasisname = name.isEmpty() ? QString() : info.completeBaseName();
     Dateiverzeichnis = name.isEmpty() ? QString() : info.path();
+}
+
+void PasswortUebernehmen(const AnsiString& text)
+{
+    Dateipasswort = text;
+    Schluessel = SchluesselBilden(text.view());
+    Passwortmodus = text.empty() ? 0 : -1;
+}
+
+void SetzeDateiname(Dokumentzustand& z, Statusanzeige& d, const QString& name)
+{
+    DateinameUebernehmen(z, name);
     d.TitelAnzeigen();
 }
 
 void SetzePasswort(Statusanzeige& d, const AnsiString& text)
 {
-    Dateipasswort = text;
-    Schluessel = SchluesselBilden(text.view());
-    Passwortmodus = text.empty() ? 0 : -1;
+    PasswortUebernehmen(text);
     d.PasswortAnzeigen(!text.empty());
 }
 
@@ -109,4 +119,18 @@ void FortschrittZeigen(Dokumentzustand& z, Statusanzeige& d, std::int32_t positi
 void FortschrittSchritt(Dokumentzustand& z, Statusanzeige& d)
 {
     FortschrittZeigen(z, d, z.FortschrittPosition + 1);
+}
+
+Fortschritt StatusFortschritt(Dokumentzustand& z, Statusanzeige& d)
+{
+    Fortschritt f;
+    f.Beginnen = [&z, &d](const QString& text, std::int32_t gesamt, std::int32_t position) {
+        FortschrittStarten(z, d, text);
+        FortschrittGesamtSetzen(z, gesamt);
+        FortschrittZeigen(z, d, position);
+    };
+    f.Schritt = [&z, &d] { FortschrittSchritt(z, d); };
+    f.Vollenden = [&z, &d] { FortschrittZeigen(z, d, z.FortschrittGesamt); };
+    f.Beenden = [&z, &d] { FortschrittStarten(z, d, QString()); };
+    return f;
 }

@@ -10,6 +10,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <functional>
 
 inline constexpr std::int32_t KategorieAlle = 0x7FFFFFFF;
 // ZeigeKategorie with either value keeps the current view and refreshes it.
@@ -45,6 +46,32 @@ struct Passworteingabe {
 };
 // Result of the prompt's read-only button (mode 0x00FF files).
 inline constexpr int PasswortSchreibschutz = 5;
+
+// Progress of long reading and writing, as plain callbacks; any may be
+// empty. The window turns them into its status-bar percentages.
+struct Fortschritt {
+    std::function<void(const QString& text, std::int32_t gesamt, std::int32_t position)> Beginnen;
+    std::function<void()> Schritt;
+    std::function<void()> Vollenden;  // the whole count reached
+    std::function<void()> Beenden;    // the status bar returns to its panels
+
+    void beginnen(const QString& text, std::int32_t gesamt, std::int32_t position) const
+    {
+        if (Beginnen) Beginnen(text, gesamt, position);
+    }
+    void schritt() const { if (Schritt) Schritt(); }
+    void vollenden() const { if (Vollenden) Vollenden(); }
+    void beenden() const { if (Beenden) Beenden(); }
+};
+
+// What the readers ask of their surroundings.
+struct Leseumgebung {
+    // The password of a protected file; empty: none typed (as cancelled).
+    std::function<Passworteingabe(std::uint16_t modus)> Passwort;
+    // A new document from the template: the legacy files start from it.
+    std::function<void()> Vorlage;
+    Fortschritt Anzeige;
+};
 
 // What the window does for the readers and the document commands, split by
 // role. The main window implements all of them through one member object;
@@ -125,6 +152,10 @@ class Hauptfensterdienste : public Statusanzeige,
                             public Dokumentauftraege {};
 
 // Document operations shared by the readers, the writer and the main window.
+// The name and the password without showing them (the readers' part).
+void DateinameUebernehmen(Dokumentzustand& z, const QString& name);
+void PasswortUebernehmen(const AnsiString& text);
+// The same, shown in the title and the status bar.
 void SetzeDateiname(Dokumentzustand& z, Statusanzeige& d, const QString& name);
 void SetzePasswort(Statusanzeige& d, const AnsiString& text);
 void SetzeGeaendert(Dokumentzustand& z, Statusanzeige& d, bool geaendert);
@@ -139,3 +170,5 @@ void FortschrittStarten(Dokumentzustand& z, Statusanzeige& d, const QString& tex
 void FortschrittGesamtSetzen(Dokumentzustand& z, std::int32_t gesamt);
 void FortschrittZeigen(Dokumentzustand& z, Statusanzeige& d, std::int32_t position);
 void FortschrittSchritt(Dokumentzustand& z, Statusanzeige& d);
+// The callbacks above as a Fortschritt over the document's progress state.
+Fortschritt StatusFortschritt(Dokumentzustand& z, Statusanzeige& d);

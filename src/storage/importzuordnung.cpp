@@ -2,8 +2,8 @@
 
 #include "model/daten.h"
 #include "model/dokument.h"
+#include "platform/modaldialog.h"
 #include "settings/locale.h"
-#include "storage/modaldialog.h"
 #include "storage/textexport.h"
 
 #include <QCheckBox>

@@ -4,7 +4,6 @@
 #include "model/texte.h"
 #include "platform/codepage.h"
 #include "platform/datetime.h"
-#include "platform/dialogs.h"
 #include "platform/format.h"
 #include "platform/paths.h"
 #include "storage/datei.h"
@@ -390,17 +389,10 @@ std::optional<QByteArray> TextexportDaten(const Textexportformat& format, const 
     return alles;
 }
 
-bool ExportBestaetigen()
-{
-    if (Passwortmodus == 0)
-        return true;
-    return MessageDlg(QString::fromLatin1(TxtExportUnverschluesselt), MsgDlgType::Warning, mbYesNo) == mrYes;
-}
-
 Exportergebnis TextExportieren(Dokumentzustand& z, Statusanzeige& d, const QString& datei,
-                               const Textexportformat& format)
+                               const Textexportformat& format, const std::function<bool()>& unverschluesselt)
 {
-    if (!ExportBestaetigen())
+    if (Passwortmodus != 0 && !(unverschluesselt && unverschluesselt()))
         return Exportergebnis::Abgelehnt;
     FortschrittStarten(z, d, QString::fromLatin1(TxtDatenSpeichern));
     FortschrittGesamtSetzen(z, Artikelanzahl);
@@ -414,10 +406,4 @@ Exportergebnis TextExportieren(Dokumentzustand& z, Statusanzeige& d, const QStri
         false);
     FortschrittStarten(z, d, QString());
     return ok ? Exportergebnis::Geschrieben : Exportergebnis::Fehler;
-}
-
-void ExportergebnisMelden(Exportergebnis e)
-{
-    if (e == Exportergebnis::Fehler)
-        MessageDlg(QString::fromLatin1(TxtExportFehler), MsgDlgType::Error, mbOK);
 }

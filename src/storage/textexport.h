@@ -1,8 +1,8 @@
 #pragma once
 // Separated text export: a header line of the 105 column names, then one line
 // per item in storage order; TAB, "," or ";" between the values, CR LF after
-// each line, no quoting. Widget-free: the window asks nothing but what
-// ExportBestaetigen asks and shows the outcome with ExportergebnisMelden.
+// each line, no quoting. Widget-free: the window asks the password question
+// and shows the outcome (mainwindow/dateimeldungen.h).
 
 #include "storage/dokumentzustand.h"
 
@@ -51,15 +51,10 @@ enum class Exportergebnis {
     Fehler,      // nothing written; a previous file is untouched
 };
 
-// The question before a password-protected document leaves the scrambled
-// file: true to go on (always without a password).
-bool ExportBestaetigen();
-
-// The export command: the question, the bytes with the status-bar progress,
-// then the safe save (temporary file beside the target, then rename). The
-// document is not touched.
+// The export command: for a password-protected document the question
+// whether it may leave unscrambled (no answer: declined), the bytes with the
+// status-bar progress, then the safe save (temporary file beside the target,
+// then rename). The document is not touched.
 Exportergebnis TextExportieren(Dokumentzustand& z, Statusanzeige& d, const QString& datei,
-                               const Textexportformat& format);
-
-// The message of an outcome (none for written or declined).
-void ExportergebnisMelden(Exportergebnis e);
+                               const Textexportformat& format,
+                               const std::function<bool()>& unverschluesselt = {});

@@ -4,7 +4,6 @@
 #include "model/texte.h"
 #include "platform/codepage.h"
 #include "platform/datetime.h"
-#include "platform/dialogs.h"
 #include "storage/textexport.h"
 
 #include <QDate>
@@ -433,11 +432,6 @@ QByteArray Umwandeln(const QByteArray& daten)
 }
 }
 
-bool ImportBestaetigen()
-{
-    return MessageDlg(QString::fromLatin1(TxtImportFrage), MsgDlgType::Confirmation, mbYesNo) == mrYes;
-}
-
 Importergebnis TextImportierenDaten(Dokumentzustand& z, Statusanzeige& d, const QByteArray& roh,
                                     Importzuordnung& zuordnung)
 {
@@ -520,23 +514,4 @@ Importergebnis TextImportieren(Dokumentzustand& z, Statusanzeige& d, const QStri
     }
     f.close();
     return TextImportierenDaten(z, d, daten, zuordnung);
-}
-
-void ImportergebnisMelden(const Importergebnis& e)
-{
-    switch (e.Status) {
-    case Importergebnis::NichtGeoeffnet:
-        MessageDlg(QString::fromLatin1(TxtQuelleNichtLesbar2), MsgDlgType::Error, mbOK);
-        break;
-    case Importergebnis::NichtGelesen:
-        MessageDlg(QString::fromLatin1(TxtQuelleNichtLesbar1), MsgDlgType::Error, mbOK);
-        break;
-    case Importergebnis::Leer:
-        MessageDlg(QString::fromLatin1(TxtImportLeer), MsgDlgType::Error, mbOK);
-        break;
-    case Importergebnis::Importiert:
-        if (e.DatumNichtLesbar)
-            MessageDlg(QString::fromLatin1(TxtDatenNichtLesbar), MsgDlgType::Error, mbOK);
-        break;
-    }
 }

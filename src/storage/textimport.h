@@ -91,9 +91,6 @@ struct Importergebnis {
     bool DatumNichtLesbar = false;  // some dates became missing dates
 };
 
-// The question before anything is read: true for Yes.
-bool ImportBestaetigen();
-
 // Reads the file and adds its items to the document (a file that starts
 // with the UTF-8 byte order mark is converted to the code page first): header matching,
 // values, categories (a new "Without category" when the user asks for it),
@@ -104,6 +101,3 @@ Importergebnis TextImportieren(Dokumentzustand& z, Statusanzeige& d, const QStri
 // The same over bytes in memory.
 Importergebnis TextImportierenDaten(Dokumentzustand& z, Statusanzeige& d, const QByteArray& daten,
                                     Importzuordnung& zuordnung);
-
-// The message of an outcome (none when everything was read).
-void ImportergebnisMelden(const Importergebnis& e);

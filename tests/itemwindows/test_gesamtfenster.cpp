@@ -9,7 +9,7 @@
 #include "platform/inifile.h"
 #include "settings/locale.h"
 #include "settings/optionen.h"
-#include "storage/modaldialog.h"
+#include "platform/modaldialog.h"
 #include "statistikfixture.h"
 #include "support/pdftext.h"
 

@@ -19,7 +19,7 @@
 #include "platform/binstream.h"
 #include "platform/fensterrahmen.h"
 #include "settings/einstellungswerte.h"
-#include "storage/modaldialog.h"
+#include "platform/modaldialog.h"
 #include "subsidiary/adressen.h"
 #include "subsidiary/hilfsdb.h"
 

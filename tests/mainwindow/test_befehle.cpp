@@ -14,7 +14,7 @@
 #include "settings/optionen.h"
 #include "settings/settingsstore.h"
 #include "storage/datei.h"
-#include "storage/modaldialog.h"
+#include "platform/modaldialog.h"
 #include "subsidiary/hilfsdbdatei.h"
 #include "subsidiary/hilfsdbpflege.h"
 #include "support/testutil.h"

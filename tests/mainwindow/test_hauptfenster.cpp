@@ -8,15 +8,16 @@
 #include "itemwindows/kategorieeditor.h"
 #include "mainwindow/dialoge/vorlagekategorien.h"
 
+#include "mainwindow/dateimeldungen.h"
 #include "model/dokument.h"
 #include "platform/dialogs.h"
 #include "platform/exceptions.h"
+#include "platform/modaldialog.h"
 #include "platform/paths.h"
 #include "platform/shell.h"
 #include "settings/optionen.h"
 #include "settings/settingsstore.h"
 #include "storage/datei.h"
-#include "storage/modaldialog.h"
 #include "subsidiary/hilfsdbdatei.h"
 #include "support/testutil.h"
 

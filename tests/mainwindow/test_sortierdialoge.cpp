@@ -7,13 +7,13 @@
 #include "mainwindow/wartung.h"
 #include "mainwindow/wartungsdialog.h"
 
+#include "model/dokument.h"
 #include "model/feldcodes.h"
 #include "platform/datetime.h"
 #include "platform/dialogs.h"
 #include "platform/inifile.h"
-#include "model/dokument.h"
+#include "platform/modaldialog.h"
 #include "settings/locale.h"
-#include "storage/modaldialog.h"
 #include "support/testutil.h"
 
 #include <QCalendarWidget>

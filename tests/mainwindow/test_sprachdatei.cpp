@@ -3,14 +3,14 @@
 
 #include "mainwindow/hauptfenster.h"
 
+#include "mainwindow/dialoge/passwortdialog.h"
+#include "mainwindow/dialoge/spurwahl.h"
 #include "model/dokument.h"
 #include "platform/inifile.h"
 #include "platform/paths.h"
 #include "settings/locale.h"
 #include "settings/optionen.h"
 #include "settings/settingsstore.h"
-#include "storage/passwortdialog.h"
-#include "storage/spurwahl.h"
 #include "support/testutil.h"
 
 #include <QDir>

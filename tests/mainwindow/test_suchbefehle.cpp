@@ -12,7 +12,7 @@
 
 #include "model/dokument.h"
 #include "platform/dialogs.h"
-#include "storage/modaldialog.h"
+#include "platform/modaldialog.h"
 
 #include <QAction>
 #include <QApplication>

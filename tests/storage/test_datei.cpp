@@ -2,6 +2,7 @@
 
 #include "storagetest.h"
 
+#include "mainwindow/dateimeldungen.h"
 #include "model/texte.h"
 #include "platform/binstream.h"
 #include "platform/paths.h"
@@ -553,7 +554,7 @@ TEST_F(DataFile, CategoryNumbersOutsideTheCategoriesAreMapped)
 QByteArray AlterPasswortblock(Dokumentzustand& z, FakeDienste& d, std::uint16_t modus, const char* passwort)
 {
     SetzePasswort(d, passwort);
-    const QByteArray neu = DateiDaten(z, &d, 250, QByteArray(16, 'S'));
+    const QByteArray neu = DateiDaten(z, nullptr, 250, QByteArray(16, 'S'));
     const QByteArray koerper = neu.mid(12 + 2 + 16 + 4 + 32);
     const std::int32_t k = SchluesselBilden(passwort);
     const AnsiString verschoben = Verschieben(passwort, k, true);

@@ -3,9 +3,9 @@
 #include "textiotest.h"
 
 #include "platform/inifile.h"
+#include "platform/modaldialog.h"
 #include "settings/locale.h"
 #include "storage/importzuordnung.h"
-#include "storage/modaldialog.h"
 
 #include <QApplication>
 #include <QCheckBox>

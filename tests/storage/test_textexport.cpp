@@ -229,7 +229,7 @@ TEST_F(Export, PasswordQuestionNoLeavesNoFile)
     {
         ScriptedDialogs dialoge;
         dialoge.answer(mrNo);
-        EXPECT_EQ(TextExportieren(z, d, datei, Format('\t')), Exportergebnis::Abgelehnt);
+        EXPECT_EQ(TextExportieren(z, d, datei, Format('\t'), ExportBestaetigen), Exportergebnis::Abgelehnt);
         ASSERT_EQ(dialoge.shown().size(), 1u);
         EXPECT_EQ(dialoge.shown()[0].text, QString::fromLatin1(TxtExportUnverschluesselt));
         EXPECT_EQ(dialoge.shown()[0].type, MsgDlgType::Warning);
@@ -240,13 +240,13 @@ TEST_F(Export, PasswordQuestionNoLeavesNoFile)
     {
         ScriptedDialogs dialoge;
         dialoge.answer(mrYes);
-        EXPECT_EQ(TextExportieren(z, d, datei, Format('\t')), Exportergebnis::Geschrieben);
+        EXPECT_EQ(TextExportieren(z, d, datei, Format('\t'), ExportBestaetigen), Exportergebnis::Geschrieben);
         EXPECT_TRUE(ReadFileBytes(datei).contains("geheim"));
     }
     // without a password nothing is asked
     Passwortmodus = 0;
     ScriptedDialogs dialoge;
-    EXPECT_EQ(TextExportieren(z, d, datei, Format('\t')), Exportergebnis::Geschrieben);
+    EXPECT_EQ(TextExportieren(z, d, datei, Format('\t'), ExportBestaetigen), Exportergebnis::Geschrieben);
     EXPECT_TRUE(dialoge.shown().empty());
 }
 

@@ -5,6 +5,7 @@
 
 #include "storagetest.h"
 
+#include "mainwindow/dateimeldungen.h"
 #include "platform/datetime.h"
 #include "storage/datei.h"
 #include "storage/textexport.h"

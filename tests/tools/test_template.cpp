@@ -1,5 +1,6 @@
 #include "vorlage.h"
 
+#include "mainwindow/dateimeldungen.h"
 #include "model/dokument.h"
 #include "platform/dialogs.h"
 #include "platform/exceptions.h"

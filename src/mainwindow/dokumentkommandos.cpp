@@ -1,15 +1,16 @@
-#include "storage/dokumentbefehle.h"
+#include "mainwindow/dokumentkommandos.h"
 
+#include "mainwindow/dateimeldungen.h"
+#include "mainwindow/dialoge/passwortdialog.h"
+#include "mainwindow/dialoge/spurwahl.h"
 #include "model/dokument.h"
 #include "model/texte.h"
 #include "platform/dialogs.h"
 #include "platform/format.h"
+#include "platform/modaldialog.h"
 #include "platform/paths.h"
 #include "settings/einstellungswerte.h"
 #include "storage/datei.h"
-#include "storage/modaldialog.h"
-#include "storage/passwortdialog.h"
-#include "storage/spurwahl.h"
 
 #include <QApplication>
 #include <QCheckBox>

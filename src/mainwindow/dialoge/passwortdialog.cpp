@@ -1,7 +1,7 @@
-#include "storage/passwortdialog.h"
+#include "mainwindow/dialoge/passwortdialog.h"
 
-#include "storage/modaldialog.h"
 #include "platform/dialogs.h"
+#include "platform/modaldialog.h"
 #include "settings/locale.h"
 
 #include <QCheckBox>

@@ -1,10 +1,10 @@
-#include "storage/spurwahl.h"
+#include "mainwindow/dialoge/spurwahl.h"
 
 #include "model/dokument.h"
 #include "platform/dialogs.h"
 #include "platform/format.h"
+#include "platform/modaldialog.h"
 #include "settings/locale.h"
-#include "storage/modaldialog.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -3,17 +3,18 @@
 
 #include "storagetest.h"
 
+#include "mainwindow/dateimeldungen.h"
+#include "mainwindow/dialoge/passwortdialog.h"
+#include "mainwindow/dialoge/spurwahl.h"
+#include "mainwindow/dokumentkommandos.h"
 #include "model/texte.h"
 #include "pictures/bildladen.h"
 #include "platform/inifile.h"
+#include "platform/modaldialog.h"
 #include "platform/paths.h"
 #include "settings/einstellungswerte.h"
 #include "settings/locale.h"
 #include "storage/datei.h"
-#include "storage/dokumentbefehle.h"
-#include "storage/modaldialog.h"
-#include "storage/passwortdialog.h"
-#include "storage/spurwahl.h"
 #include "support/testutil.h"
 
 #include <QCheckBox>

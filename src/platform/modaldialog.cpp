@@ -1,4 +1,4 @@
-#include "storage/modaldialog.h"
+#include "platform/modaldialog.h"
 
 #include "platform/dialogs.h"
 

@@ -1,0 +1,164 @@
+#include "mainwindow/dateimeldungen.h"
+
+#include "model/dokument.h"
+#include "model/texte.h"
+#include "platform/dialogs.h"
+#include "platform/exceptions.h"
+#include "storage/altdatei.h"
+
+namespace {
+void Unbenannt(Dokumentzustand& z, Hauptfensterdienste& d)
+{
+    SetzeDateiname(z, d, QString());
+    DateiBenannt = 0;
+}
+
+void KategorienZeigen(Dokumentzustand& z, Hauptfensterdienste& d, std::int32_t kategorie, bool neuePruefen)
+{
+    if (!z.StartErledigt)
+        return;
+    d.KategorieMenueLeeren();
+    d.KategorieMenueAufbauen();
+    d.KatMarkenSetzen();
+    if (neuePruefen)
+        d.NeueKategorienPruefen();
+    if (Artikelliste) {
+        d.AktionenFreigeben();
+        d.ZeigeKategorie(kategorie);
+    }
+}
+}  // namespace
+
+Leseumgebung FensterLeseumgebung(Dokumentzustand& z, Hauptfensterdienste& d)
+{
+    Leseumgebung u;
+    u.Passwort = [&d](std::uint16_t modus) { return d.PasswortAbfragen(modus); };
+    u.Vorlage = [&d] { d.Neu(); };
+    u.Anzeige = StatusFortschritt(z, d);
+    return u;
+}
+
+int DateiLesen(Dokumentzustand& z, Hauptfensterdienste& d, const QString& dateiname)
+{
+    return DateiLesenDaten(z, d, dateiname, DateiInhalt(dateiname));
+}
+
+int DateiLesenDaten(Dokumentzustand& z, Hauptfensterdienste& d, const QString& dateiname, const QByteArray& daten)
+{
+    d.StatuszeileEinzeltext(true);
+    LeseergebnisMelden(z, d, DateiEinlesenDaten(z, dateiname, daten, FensterLeseumgebung(z, d)));
+    return 0;
+}
+
+void LeseergebnisMelden(Dokumentzustand& z, Hauptfensterdienste& d, const Leseergebnis& e)
+{
+    if (e.Alt) {
+        d.TitelAnzeigen();  // the legacy reader named the document
+        if (e.AltGelesen > 0)
+            d.ZeigeKategorie(KategorieAlle);
+    } else if (e.Ausgang == Leseausgang::Gelesen || e.Ausgang == Leseausgang::Beschaedigt) {
+        d.PasswortAnzeigen(!Dateipasswort.empty());
+    }
+    switch (e.Ausgang) {
+    case Leseausgang::Gelesen:
+        if (!e.Alt) {
+            KategorienZeigen(z, d, z.AktuelleKategorie, true);
+            z.Anzeigeliste = Artikelliste;
+            if (e.Vorlage)
+                Unbenannt(z, d);
+        }
+        break;
+    case Leseausgang::Beschaedigt:
+        KategorienZeigen(z, d, KategorieAlle, false);
+        Unbenannt(z, d);
+        MessageDlg(QString::fromLatin1(TxtDateiBeschaedigt), MsgDlgType::Error, mbOK);
+        break;
+    case Leseausgang::FalschesPasswort:
+        MessageDlg(QString::fromLatin1(TxtFalschesPasswort), MsgDlgType::Error, mbOK);
+        Unbenannt(z, d);
+        SetzePasswort(d, AnsiString());
+        d.ZeigeKategorie(KategorieBehalten);
+        d.AktionenSperren();
+        d.KategorieMenueLeeren();
+        break;
+    case Leseausgang::KeineDatei:
+        MessageDlg(QString::fromLatin1(TxtKeineDatei), MsgDlgType::Error, mbAbort);
+        Unbenannt(z, d);
+        break;
+    case Leseausgang::NotizenKeineDatei:
+        Unbenannt(z, d);
+        ArtikelLeeren(z, d);
+        FortschrittStarten(z, d, QString());
+        d.Neu();
+        MessageDlg(QString::fromLatin1(TxtKeineDatei), MsgDlgType::Error, mbAbort);
+        break;
+    case Leseausgang::NotizenUnpassend:
+    case Leseausgang::NotizenNichtLesbar:
+        Unbenannt(z, d);
+        FortschrittStarten(z, d, QString());
+        if (e.Ausgang == Leseausgang::NotizenUnpassend)
+            throw EFileFormatError(e.Meldung);
+        throw Exception(e.Meldung);
+    }
+    if (e.AltesFormat && Dateiversion < AktuellesFormat
+        && MessageDlg(QString::fromLatin1(TxtAlteVersionFrage), MsgDlgType::Confirmation, mbYesNo) == mrYes)
+        d.DatenstrukturAngleichen();
+    d.StatuszeileEinzeltext(false);
+    d.ZusatzfeldnamenPruefen();
+}
+
+int DateiSchreiben(Dokumentzustand& z, Statusanzeige& d)
+{
+    FortschrittStarten(z, d, QString::fromLatin1(TxtDatenSpeichern));
+    FortschrittGesamtSetzen(z, 2 * Artikelanzahl + 1);
+    FortschrittZeigen(z, d, 0);
+    // Asked before anything touches the disk.
+    if (Dateiversion < AktuellesFormat
+        && MessageDlg(QString::fromLatin1(TxtAltesFormatFrage), MsgDlgType::Confirmation, mbYesNo) == mrYes)
+        Dateiversion = AktuellesFormat;
+    if (!DateiAblegen(z, [&z, &d] { FortschrittSchritt(z, d); })) {
+        MessageDlg(QString::fromLatin1(TxtSpeicherfehler), MsgDlgType::Error, mbAbort);
+        FortschrittStarten(z, d, QString());
+        return 1;
+    }
+    SetzeGeaendert(z, d, false);
+    FortschrittStarten(z, d, QString());
+    return 0;
+}
+
+bool ExportBestaetigen()
+{
+    if (Passwortmodus == 0)
+        return true;
+    return MessageDlg(QString::fromLatin1(TxtExportUnverschluesselt), MsgDlgType::Warning, mbYesNo) == mrYes;
+}
+
+void ExportergebnisMelden(Exportergebnis e)
+{
+    if (e == Exportergebnis::Fehler)
+        MessageDlg(QString::fromLatin1(TxtExportFehler), MsgDlgType::Error, mbOK);
+}
+
+bool ImportBestaetigen()
+{
+    return MessageDlg(QString::fromLatin1(TxtImportFrage), MsgDlgType::Confirmation, mbYesNo) == mrYes;
+}
+
+void ImportergebnisMelden(const Importergebnis& e)
+{
+    switch (e.Status) {
+    case Importergebnis::NichtGeoeffnet:
+        MessageDlg(QString::fromLatin1(TxtQuelleNichtLesbar2), MsgDlgType::Error, mbOK);
+        break;
+    case Importergebnis::NichtGelesen:
+        MessageDlg(QString::fromLatin1(TxtQuelleNichtLesbar1), MsgDlgType::Error, mbOK);
+        break;
+    case Importergebnis::Leer:
+        MessageDlg(QString::fromLatin1(TxtImportLeer), MsgDlgType::Error, mbOK);
+        break;
+    case Importergebnis::Importiert:
+        if (e.DatumNichtLesbar)
+            MessageDlg(QString::fromLatin1(TxtDatenNichtLesbar), MsgDlgType::Error, mbOK);
+        break;
+    }
+}

@@ -12,7 +12,7 @@
 #include "platform/dialogs.h"
 #include "storage/datei.h"
 #include "storage/leeredienste.h"
-#include "storage/modaldialog.h"
+#include "platform/modaldialog.h"
 
 #include <QAction>
 #include <QApplication>

@@ -15,7 +15,7 @@
 #include "settings/locale.h"
 #include "settings/optionen.h"
 #include "settings/updown.h"
-#include "storage/modaldialog.h"
+#include "platform/modaldialog.h"
 #include "subsidiary/adressen.h"
 #include "subsidiary/adressformular.h"
 #include "subsidiary/hilfsdb.h"

@@ -784,6 +784,14 @@ QRect TAnsicht::Bildschirmbereich() const
 void TAnsicht::FormShow()
 {
     NaechsterGewuenscht = VorherigerGewuenscht = false;
+    // The place is set once the size is known, so that bringing the frame
+    // onto the screen sees the sheet as it will be shown, and before the
+    // picture windows, which are put beside it; a sheet spread over the screen
+    // just now keeps that place.
+    const bool warAngepasst = BildschirmAngepasst;
+    BildschirmAnpassen(Bildschirmbereich());
+    if ((warAngepasst || !BildschirmAngepasst) && einstellungen_.WdLinksAnzeige && einstellungen_.WdObenAnzeige)
+        RahmenSetzen(this, *einstellungen_.WdLinksAnzeige, *einstellungen_.WdObenAnzeige);
     if (einstellungen_.BilderBeimAnzeigen) {
         if (Bildfenster1)
             Bildfenster1->hide();
@@ -796,13 +804,6 @@ void TAnsicht::FormShow()
     } else {
         AnsichtText->setTabChangesFocus(false);
     }
-    // The place is set once the size is known, so that bringing the frame
-    // onto the screen sees the sheet as it will be shown; a sheet spread over
-    // the screen just now keeps that place.
-    const bool warAngepasst = BildschirmAngepasst;
-    BildschirmAnpassen(Bildschirmbereich());
-    if ((warAngepasst || !BildschirmAngepasst) && einstellungen_.WdLinksAnzeige && einstellungen_.WdObenAnzeige)
-        RahmenSetzen(this, *einstellungen_.WdLinksAnzeige, *einstellungen_.WdObenAnzeige);
     AnsichtFirmaBildClick();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The document state that reading and writing a data file need beyond the
-// model's globals, and the few main-window operations they call. The main
-// window holds a Dokumentzustand and implements Hauptfensterdienste.
+// model's globals; the readers' surroundings as plain callbacks; and the
+// main-window operations the window layer's reports and commands call. The
+// main window holds a Dokumentzustand and implements Hauptfensterdienste.
 
 #include "model/daten.h"
 #include "model/kategorie.h"

@@ -99,6 +99,9 @@ Table parseTable(const std::string& text, const std::string& fileName)
                 fault(lineNo, "layer " + l.name + " given twice");
         } else if (w[0] == "widgetheader") {
             t.widgetHeaders.insert(w.begin() + 1, w.end());
+        } else if (w[0] == "allow" && w.size() == 3) {
+            if (!t.allowed.emplace(w[1], w[2]).second)
+                fault(lineNo, "allow " + w[1] + " " + w[2] + " given twice");
         } else if (w[0] == "widgetfreelink") {
             t.widgetFreeLinks.insert(w.begin() + 1, w.end());
         } else if ((w[0] == "place" || w[0] == "target") && w.size() == 3) {
@@ -221,6 +224,18 @@ std::string includedPath(const fs::path& root, const std::string& fromRel, const
     return fs::path(name).lexically_normal().generic_string();
 }
 
+// Adds the fault unless the table allows it as known.
+void report(const Table& table, std::vector<std::string>& out, const std::string& subject, const std::string& object,
+            const std::string& text)
+{
+    const std::pair<std::string, std::string> key{subject, object};
+    if (table.allowed.count(key)) {
+        table.allowanceMet.insert(key);
+        return;
+    }
+    out.push_back(text);
+}
+
 }  // namespace
 
 std::vector<std::string> checkSources(const Table& table, const fs::path& srcRoot, const Options& options)
@@ -250,7 +265,8 @@ std::vector<std::string> checkSources(const Table& table, const fs::path& srcRoo
             const std::string at = rel + ":" + std::to_string(inc.line) + ": ";
             if (!inc.quoted) {
                 if (!layer.widgets && isWidgetHeader(table, options, inc.name))
-                    out.push_back(at + layerName + " file includes the widget header <" + inc.name + ">");
+                    report(table, out, rel, inc.name,
+                           at + layerName + " file includes the widget header <" + inc.name + ">");
                 continue;
             }
             const std::string target = includedPath(srcRoot, rel, inc.name);
@@ -264,8 +280,9 @@ std::vector<std::string> checkSources(const Table& table, const fs::path& srcRoo
                 continue;
             }
             if (!layer.uses.count(targetLayer))
-                out.push_back(at + layerName + " file includes \"" + inc.name + "\" of layer " + targetLayer + "; "
-                              + layerName + " may include " + joined(layer.uses));
+                report(table, out, rel, inc.name,
+                       at + layerName + " file includes \"" + inc.name + "\" of layer " + targetLayer + "; " + layerName
+                           + " may include " + joined(layer.uses));
         }
     }
     return out;
@@ -286,7 +303,8 @@ std::vector<std::string> checkLinks(const Table& table, const Links& links, cons
         if (const auto l = links.links.find(target); l != links.links.end())
             for (const auto& dep : l->second)
                 if (const auto d = table.targets.find(dep); d != table.targets.end() && !layer.uses.count(d->second))
-                    out.push_back(target + " (" + layerName + ") links " + dep + " of layer " + d->second);
+                    report(table, out, target, dep,
+                           target + " (" + layerName + ") links " + dep + " of layer " + d->second);
 
         if (!layer.widgets) {
             // Breadth first, so the chain shown is a shortest one.
@@ -299,7 +317,8 @@ std::vector<std::string> checkLinks(const Table& table, const Links& links, cons
                     std::string chain = n;
                     for (std::string p = cameFrom[n]; !p.empty(); p = cameFrom[p])
                         chain = p + " -> " + chain;
-                    out.push_back(target + " (" + layerName + ") links " + options.widgetsLibrary + ": " + chain);
+                    report(table, out, target, options.widgetsLibrary,
+                           target + " (" + layerName + ") links " + options.widgetsLibrary + ": " + chain);
                     break;
                 }
                 if (const auto l = links.links.find(n); l != links.links.end())
@@ -313,9 +332,19 @@ std::vector<std::string> checkLinks(const Table& table, const Links& links, cons
             for (const auto& file : s->second) {
                 const std::string fileLayer = table.layerOf(file);
                 if (!fileLayer.empty() && !layer.uses.count(fileLayer))
-                    out.push_back(target + " (" + layerName + ") builds " + file + " of layer " + fileLayer);
+                    report(table, out, target, file,
+                           target + " (" + layerName + ") builds " + file + " of layer " + fileLayer);
             }
     }
+    return out;
+}
+
+std::vector<std::string> unmetAllowances(const Table& table)
+{
+    std::vector<std::string> out;
+    for (const auto& a : table.allowed)
+        if (!table.allowanceMet.count(a))
+            out.push_back("allow " + a.first + " " + a.second + " is no longer needed");
     return out;
 }
 

@@ -22,7 +22,11 @@ struct Table {
     std::map<std::string, std::string> targets;  // library -> layer
     std::set<std::string> widgetHeaders;
     std::set<std::string> widgetFreeLinks;  // outside libraries not followed to QtWidgets
-    std::vector<std::string> errors;        // faults in the table itself
+    // Known faults still to mend: (file, include as written) or (library,
+    // what it links or builds). Those the check met are marked.
+    std::set<std::pair<std::string, std::string>> allowed;
+    mutable std::set<std::pair<std::string, std::string>> allowanceMet;
+    std::vector<std::string> errors;  // faults in the table itself
 
     // Layer of a path under src/ ("storage/datei.cpp"); empty when no place matches.
     std::string layerOf(const std::string& path) const;
@@ -51,5 +55,7 @@ struct Options {
 // One line per violation, "file:line: what"; empty when all is well.
 std::vector<std::string> checkSources(const Table& table, const std::filesystem::path& srcRoot, const Options& options);
 std::vector<std::string> checkLinks(const Table& table, const Links& links, const Options& options);
+// Allowances no check has met since the table was read: the fault is mended.
+std::vector<std::string> unmetAllowances(const Table& table);
 
 }  // namespace layers

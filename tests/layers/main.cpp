@@ -38,6 +38,9 @@ int main(int argc, char** argv)
     }
     for (const auto& f : faults)
         std::cout << f << "\n";
+    if (!links.empty())
+        for (const auto& n : layers::unmetAllowances(t))
+            std::cout << "note: " << n << "\n";
     if (!faults.empty()) {
         std::cout << faults.size() << " against the layer table " << table.string() << "\n";
         return 1;

@@ -174,6 +174,37 @@ TEST(IncludeCheck, LinksOfWidgetFreeLibraries)
     }
 }
 
+TEST(IncludeCheck, AllowedKnownFaultsPassOnlyAsNamed)
+{
+    std::ifstream in(LAYERS_TABLE);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    text += "allow model/daten.h mainwindow/hauptfenster.h\n"
+            "allow razu_model Qt6::Widgets\n"
+            "allow storage/datei.cpp <QDialog>\n";  // written without brackets or it names nothing
+    const auto table = layers::parseTable(text);
+    ASSERT_TRUE(table.errors.empty()) << joined(table.errors);
+
+    Tree tree({{"model/daten.h", "#include \"mainwindow/hauptfenster.h\"\n#include \"itemwindows/ansicht.h\"\n"},
+               {"model/texte.h", "#include \"mainwindow/hauptfenster.h\"\n"}});
+    const auto faults = layers::checkSources(table, tree.root(), qtOptions());
+    const std::vector<std::string> expected{
+        "model/daten.h:2: model file includes \"itemwindows/ansicht.h\" of layer windows; model may include model, "
+        "platform",
+        "model/texte.h:1: model file includes \"mainwindow/hauptfenster.h\" of layer windows; model may include model, "
+        "platform",
+    };
+    EXPECT_EQ(faults, expected) << joined(faults);
+
+    const auto links = layers::checkLinks(
+        table,
+        layers::parseLinks("target razu_model\nlink razu_model razu_platform_ui\nlink razu_platform_ui Qt6::Widgets\n"),
+        qtOptions());
+    EXPECT_EQ(links, std::vector<std::string>{"razu_model (model) links razu_platform_ui of layer platform_ui"});
+
+    EXPECT_EQ(layers::unmetAllowances(table),
+              std::vector<std::string>{"allow storage/datei.cpp <QDialog> is no longer needed"});
+}
+
 TEST(IncludeCheck, FaultsInTheTableAreReported)
 {
     const auto t = layers::parseTable("layer a uses b\nplace x c\ntarget y a\nplace x a\nrubbish\n", "t.txt");

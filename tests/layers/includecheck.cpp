@@ -139,6 +139,8 @@ Links parseLinks(const std::string& text)
         const auto w = words(line);
         if (w.size() == 2 && w[0] == "target")
             l.targets.insert(w[1]);
+        else if (w.size() == 2 && w[0] == "program")
+            l.programs.insert(w[1]);
         else if (w.size() == 3 && w[0] == "source")
             l.sources[w[1]].push_back(w[2]);
         else if (w.size() == 3 && w[0] == "link")
@@ -291,7 +293,11 @@ std::vector<std::string> checkSources(const Table& table, const fs::path& srcRoo
 std::vector<std::string> checkLinks(const Table& table, const Links& links, const Options& options)
 {
     std::vector<std::string> out;
-    for (const auto& target : links.targets) {
+    std::set<std::string> checked = links.targets;
+    for (const auto& p : links.programs)
+        if (table.targets.count(p))
+            checked.insert(p);
+    for (const auto& target : checked) {
         const auto it = table.targets.find(target);
         if (it == table.targets.end()) {
             out.push_back("library " + target + " has no layer in the table");

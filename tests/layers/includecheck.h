@@ -37,10 +37,12 @@ Table parseTable(const std::string& text, const std::string& fileName = "layers.
 
 // What the build links: written by the build system at configure time.
 //   target NAME          a library or program defined under src/
+//   program NAME         a program outside src/ (a benchmark)
 //   source NAME PATH     a file it builds, PATH under src/
 //   link NAME DEP        a direct link (DEP may be an outside library)
 struct Links {
     std::set<std::string> targets;
+    std::set<std::string> programs;  // outside src/: checked when the table names them
     std::map<std::string, std::vector<std::string>> sources;
     std::map<std::string, std::vector<std::string>> links;
 };

@@ -167,6 +167,10 @@ TEST(IncludeCheck, LinksOfWidgetFreeLibraries)
         // Windows may link widgets; a new library must be placed.
         {"target razu_mainwindow\nlink razu_mainwindow Qt6::Widgets\nlink razu_mainwindow razu_storage\n", {}},
         {"target razu_neu\nlink razu_neu razu_model\n", {"library razu_neu has no layer in the table"}},
+        // Benchmarks are checked where the table names them.
+        {"program bench_storage\nlink bench_storage razu_storage\nlink razu_storage Qt6::Widgets\n"
+         "program bench_mainwindow\nlink bench_mainwindow Qt6::Widgets\n",
+         {"bench_storage (features) links Qt6::Widgets: bench_storage -> razu_storage -> Qt6::Widgets"}},
     };
     const auto table = realTable();
     for (const auto& c : cases) {

@@ -95,7 +95,7 @@ AnsiString LiesKlartext(BinReader& r)
     const std::int32_t n = r.i32();
     if (n <= 0)
         return AnsiString();
-    return AnsiString(r.bytes(std::size_t(n)));
+    return r.text(std::size_t(n));
 }
 
 AnsiString LiesText(BinReader& r)
@@ -439,10 +439,10 @@ bool LesenAlt(TText& text, BinReader& r)
         }
         if (std::size_t(n) > r.remaining()) {
             // as far as it was read
-            text.Text = AnsiString(r.bytes(r.remaining()));
+            text.Text = r.text(r.remaining());
             return false;
         }
-        text.Text = AnsiString(r.bytes(std::size_t(n)));
+        text.Text = r.text(std::size_t(n));
         return true;
     } catch (const EReadError&) {
         return false;

@@ -4,6 +4,8 @@
 // The reader checks every length against the bytes left before it copies or
 // allocates, and throws EReadError on a short or hostile stream.
 
+class QIODevice;
+
 #include "platform/ansistring.h"
 #include "platform/exceptions.h"
 
@@ -12,6 +14,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string_view>
+#include <vector>
 
 class BinWriter {
 public:
@@ -42,16 +45,29 @@ private:
     QByteArray& out_;
 };
 
+// Reads either bytes in memory or a device through a buffer of bounded size,
+// so a file of any length is parsed without a copy of it in memory. Views
+// from bytes() stay valid until the next read of a device reader (for as
+// long as the bytes live with a reader over memory).
 class BinReader {
 public:
-    BinReader(const char* data, std::size_t size) : p_(data), end_(data + size), begin_(data) {}
+    static constexpr std::size_t StandardPuffer = std::size_t(1) << 18;
+
+    BinReader(const char* data, std::size_t size) : p_(data), end_(data + size), begin_(data), size_(size) {}
     explicit BinReader(const QByteArray& b) : BinReader(b.constData(), std::size_t(b.size())) {}
     explicit BinReader(std::string_view b) : BinReader(b.data(), b.size()) {}
+    // The device from its current position up to the size it has now; best
+    // opened unbuffered, as this reader holds a buffer of its own. A device
+    // that ends sooner makes a shorter stream; a read error throws
+    // EStreamDeviceError with the device's reason.
+    explicit BinReader(QIODevice& quelle, std::size_t puffergroesse = StandardPuffer);
+    BinReader(const BinReader&) = delete;
+    BinReader& operator=(const BinReader&) = delete;
 
-    std::size_t remaining() const noexcept { return std::size_t(end_ - p_); }
-    std::size_t position() const noexcept { return std::size_t(p_ - begin_); }
-    std::size_t size() const noexcept { return std::size_t(end_ - begin_); }
-    bool atEnd() const noexcept { return p_ == end_; }
+    std::size_t remaining() const noexcept { return size_ - position(); }
+    std::size_t position() const noexcept { return basis_ + std::size_t(p_ - begin_); }
+    std::size_t size() const noexcept { return size_; }
+    bool atEnd() const noexcept { return position() >= size_; }
 
     std::uint8_t u8() { need(1); return static_cast<std::uint8_t>(*p_++); }
     std::int16_t i16() { std::int16_t v; get(&v, 2); return v; }
@@ -66,14 +82,25 @@ public:
         p_ += n;
         return v;
     }
-    void skip(std::size_t n) { need(n); p_ += n; }
+    void skip(std::size_t n);
+    // n bytes as a text: a text longer than the buffer goes straight into
+    // its own storage, never through a larger buffer.
+    AnsiString text(std::size_t n)
+    {
+        if (n <= std::size_t(end_ - p_)) {
+            AnsiString t(std::string_view(p_, n));
+            p_ += n;
+            return t;
+        }
+        return langerText(n);
+    }
     // int32 length + bytes; a negative length or one past the end is damage.
     AnsiString str()
     {
         const std::int32_t n = i32();
         if (n < 0)
             throw EReadError(QStringLiteral("Invalid string length"));
-        return AnsiString(bytes(std::size_t(n)));
+        return text(std::size_t(n));
     }
     // A count of records that each take at least minBytes: refuses counts the
     // rest of the stream cannot hold, before anything is allocated.
@@ -89,10 +116,10 @@ public:
     std::int32_t Schluessel = 0;
 
 private:
-    void need(std::size_t n) const
+    void need(std::size_t n)
     {
-        if (n > remaining())
-            throw EReadError(QStringLiteral("Stream read error"));
+        if (n > std::size_t(end_ - p_)) [[unlikely]]
+            nachladen(n);
     }
     void get(void* v, std::size_t n)
     {
@@ -100,7 +127,18 @@ private:
         std::memcpy(v, p_, n);
         p_ += n;
     }
+    // Makes n bytes lie in the buffer from p_ on, or throws EReadError.
+    void nachladen(std::size_t n);
+    // Reads into the buffer behind what it holds; the bytes that came.
+    std::size_t fuellen(char* ziel, std::size_t wunsch);
+    AnsiString langerText(std::size_t n);
+
     const char* p_;
     const char* end_;
     const char* begin_;
+    std::size_t basis_ = 0;  // stream position of begin_
+    std::size_t size_;
+    QIODevice* quelle_ = nullptr;
+    std::vector<char> puffer_;
 };
+

@@ -40,3 +40,155 @@ TEST(BinStream, HostileLengthsAndCountsAreRefused)
     BinReader r2(tenRecords);
     EXPECT_EQ(r2.count(3), 10);
 }
+
+#include <QBuffer>
+
+namespace {
+// A device that hands out its bytes in small pieces, can claim a size larger
+// than what it delivers, fail at a given offset, and records the largest
+// read asked of it.
+class Stueckgeraet : public QIODevice {
+public:
+    Stueckgeraet(QByteArray daten, qint64 behauptet, qint64 fehlerAb = -1)
+        : daten_(std::move(daten)), behauptet_(behauptet), fehlerAb_(fehlerAb)
+    {
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+    qint64 size() const override { return behauptet_; }
+    bool isSequential() const override { return false; }
+    qint64 groessteAnfrage = 0;
+
+protected:
+    qint64 readData(char* ziel, qint64 max) override
+    {
+        groessteAnfrage = std::max(groessteAnfrage, max);
+        if (fehlerAb_ >= 0 && pos_ >= fehlerAb_) {
+            setErrorString(QStringLiteral("Input/output error"));
+            return -1;
+        }
+        const qint64 n = std::min({max, qint64(daten_.size()) - pos_, qint64(7)});
+        std::memcpy(ziel, daten_.constData() + pos_, std::size_t(n));
+        pos_ += n;
+        return n;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArray daten_;
+    qint64 behauptet_, fehlerAb_, pos_ = 0;
+};
+
+QByteArray Gemischt()
+{
+    QByteArray buf;
+    BinWriter w(buf);
+    for (int i = 0; i < 40; ++i) {
+        w.i16(std::int16_t(-i));
+        w.str(std::string(std::size_t(i * 7 % 150), char('a' + i % 26)));
+        w.f64(i / 4.0);
+        w.u8(std::uint8_t(i));
+        w.i32(i * 1000);
+    }
+    return buf;
+}
+
+void GemischtLesen(BinReader& r)
+{
+    for (int i = 0; i < 40; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_EQ(r.i16(), -i);
+        const AnsiString t = r.str();
+        ASSERT_EQ(t.view(), std::string(std::size_t(i * 7 % 150), char('a' + i % 26)));
+        ASSERT_EQ(r.f64(), i / 4.0);
+        ASSERT_EQ(r.u8(), i);
+        ASSERT_EQ(r.i32(), i * 1000);
+    }
+}
+}  // namespace
+
+// The device reader gives the same values as the one over memory, whatever
+// the buffer size: fields and texts across buffer ends, texts longer than
+// the buffer, skips past it.
+TEST(BinStream, DeviceReaderMatchesMemoryAcrossBufferSizes)
+{
+    const QByteArray daten = Gemischt();
+    for (std::size_t puffer : {std::size_t(64), std::size_t(65), std::size_t(100), std::size_t(4096),
+                               BinReader::StandardPuffer}) {
+        SCOPED_TRACE(puffer);
+        Stueckgeraet g(daten, daten.size());
+        BinReader r(g, puffer);
+        EXPECT_EQ(r.size(), std::size_t(daten.size()));
+        GemischtLesen(r);
+        EXPECT_TRUE(r.atEnd());
+        EXPECT_EQ(r.remaining(), 0u);
+        EXPECT_THROW(r.u8(), EReadError);
+        // never more than the buffer asked of the device, but for a text
+        // read straight into its own storage
+        EXPECT_LE(g.groessteAnfrage, qint64(std::max<std::size_t>(puffer, 150)));
+
+        Stueckgeraet g2(daten, daten.size());
+        BinReader s(g2, puffer);
+        s.skip(std::size_t(daten.size()) - 5);
+        EXPECT_EQ(s.position(), std::size_t(daten.size()) - 5);
+        EXPECT_EQ(s.bytes(5), std::string_view(daten.constData() + daten.size() - 5, 5));
+        EXPECT_TRUE(s.atEnd());
+    }
+    // from where the device stands, as the data file reads on after its head
+    QBuffer b;
+    b.setData(QByteArray("HEAD") + daten);
+    b.open(QIODevice::ReadOnly);
+    b.read(4);
+    BinReader r(b, 64);
+    EXPECT_EQ(r.size(), std::size_t(daten.size()));
+    GemischtLesen(r);
+}
+
+// A stream cut anywhere fails as the same bytes in memory do: EReadError at
+// the same field, never a value read from beyond the end.
+TEST(BinStream, DeviceReaderCutAnywhereFailsLikeMemory)
+{
+    const QByteArray daten = Gemischt();
+    for (qsizetype schnitt = 0; schnitt < daten.size(); schnitt += 13) {
+        SCOPED_TRACE(schnitt);
+        const QByteArray kurz = daten.left(schnitt);
+        auto felder = [](BinReader& r) {
+            int n = 0;
+            try {
+                for (;;) {
+                    r.i16(); ++n;
+                    r.str(); ++n;
+                    r.f64(); ++n;
+                    r.u8(); ++n;
+                    r.i32(); ++n;
+                }
+            } catch (const EReadError&) {
+            }
+            return n;
+        };
+        BinReader m(kurz);
+        Stueckgeraet g(kurz, kurz.size());
+        BinReader r(g, 64);
+        EXPECT_EQ(felder(r), felder(m));
+        EXPECT_EQ(r.remaining(), m.remaining());
+        // a device that claims the full size but delivers less
+        Stueckgeraet luegt(kurz, daten.size());
+        BinReader l(luegt, 64);
+        BinReader m2(kurz);
+        EXPECT_EQ(felder(l), felder(m2));
+    }
+}
+
+TEST(BinStream, DeviceErrorIsNotDamage)
+{
+    const QByteArray daten = Gemischt();
+    Stueckgeraet g(daten, daten.size(), 300);
+    BinReader r(g, 64);
+    try {
+        GemischtLesen(r);
+        FAIL() << "the failing device went unnoticed";
+    } catch (const EReadError&) {
+        FAIL() << "a device error reported as damage";
+    } catch (const EStreamDeviceError& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Input/output error"));
+    }
+}

@@ -110,7 +110,9 @@ void FortschrittZeigen(Dokumentzustand& z, Statusanzeige& d, std::int32_t positi
     std::int32_t prozent = 0;
     if (z.FortschrittGesamt > 0)
         prozent = std::int32_t(std::nearbyint(double(position) * 100.0 / double(z.FortschrittGesamt)));
-    if (prozent < z.LetzterFortschritt + 5 && prozent != 100)
+    // 100 % shows once: the last half percent of a long count would repaint
+    // the status bar at every step.
+    if (prozent < z.LetzterFortschritt + 5 && !(prozent >= 100 && z.LetzterFortschritt < 100))
         return;
     z.LetzterFortschritt = prozent;
     d.Statustext(z.Fortschrittstext + QString::number(prozent) + QLatin1Char('%'));

@@ -893,6 +893,8 @@ TEST_F(Befehle, ProgressPercentages)
              {8, {0, 1, 2, 3}, {"P12%", "P25%", "P38%"}},
              // below 5 more than the last one shown: nothing new
              {100, {0, 4, 5, 9, 10, 99, 100}, {"P5%", "P10%", "P99%", "P100%"}},
+             // 100 % once, however many steps land on it or go past the total
+             {1000, {0, 995, 996, 999, 1000, 1001, 1040, 1050}, {"P100%", "P105%"}},
              // no total: 0 percent, never a division by zero
              {0, {0, 1, 7}, {}},
          }) {
@@ -911,6 +913,18 @@ TEST_F(Befehle, ProgressPercentages)
     FortschrittSchritt(z, d);
     FortschrittSchritt(z, d);
     EXPECT_EQ(d.statustexte, (QStringList{"P50%", "P100%"}));
+
+    // a long count in single steps: one text every 5 %, whatever its length
+    for (int gesamt : {7, 1000, 2000003}) {
+        SCOPED_TRACE(gesamt);
+        d.statustexte.clear();
+        FortschrittGesamtSetzen(z, gesamt);
+        FortschrittZeigen(z, d, 0);
+        for (int i = 0; i < gesamt; ++i)
+            FortschrittSchritt(z, d);
+        EXPECT_LE(d.statustexte.size(), 20);
+        EXPECT_EQ(d.statustexte.back(), "P100%");
+    }
 }
 
 }  // namespace

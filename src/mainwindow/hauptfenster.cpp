@@ -249,6 +249,11 @@ void THauptfenster::closeEvent(QCloseEvent* e)
         e->accept();
         return;
     }
+    // Not from inside the progress of a running open or save.
+    if (pumpt_ > 0) {
+        e->ignore();
+        return;
+    }
     // A close query that fails on the way must not close over unsaved work.
     bool darf = false;
     Guarded([&] { darf = FormCloseQuery(); });

@@ -13,6 +13,7 @@
 #include "mainwindow/zwischenablage.h"
 #include "storage/dokumentzustand.h"
 
+#include <QElapsedTimer>
 #include <QLockFile>
 #include <QMainWindow>
 #include <QStringList>
@@ -298,6 +299,9 @@ private:
     QStringList argumente_;
     QString gemerkterTitel_;
     bool geschlossen_ = false;
+    // Long work pumps the events in its progress reports (Statustext).
+    int pumpt_ = 0;
+    QElapsedTimer letztesPumpen_;
     bool ueberKopf_ = false;
     std::vector<QAction*> kategorieEintraege_;  // the category entries of MenuKategorie
     std::vector<QAction*> kategorieButtons_;

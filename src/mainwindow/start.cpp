@@ -476,6 +476,15 @@ void THauptfenster::Statustext(const QString& text)
 {
     statusBar()->showMessage(text);
     statusBar()->repaint();
+    // Long work (open, save, import) reports here: the window repaints and
+    // answers the desktop at most every tenth of a second; the user's input
+    // waits until the work is done.
+    if (pumpt_ == 0 && (!letztesPumpen_.isValid() || letztesPumpen_.elapsed() >= 100)) {
+        ++pumpt_;
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        --pumpt_;
+        letztesPumpen_.start();
+    }
 }
 
 void THauptfenster::GeaendertAnzeigen(bool geaendert)

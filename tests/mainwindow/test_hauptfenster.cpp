@@ -29,6 +29,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
+#include <functional>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
@@ -37,6 +38,7 @@
 #include <QMenuBar>
 #include <QMenu>
 #include <QTableView>
+#include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
 #include <gtest/gtest.h>
@@ -1137,4 +1139,56 @@ TEST_F(Hauptfenster, CategoryEditorOKRebuildsTheViewAndMarksTheDocument)
     EXPECT_EQ(nummern, (std::vector<int>{1, 1, 1, 2, 3, 3}));
     QTest::keyClick(w.Datenbereich, Qt::Key_2);
     EXPECT_EQ(w.Modell->rowCount(), 1);
+}
+
+namespace {
+// Counts the events it gets and runs an action on each.
+class Empfaenger : public QObject {
+public:
+    int n = 0;
+    std::function<void()> beim;
+    bool event(QEvent* e) override
+    {
+        if (e->type() != QEvent::User)
+            return QObject::event(e);
+        ++n;
+        if (beim)
+            beim();
+        return true;
+    }
+};
+}
+
+// Progress reports of long work let the window repaint (waiting events run),
+// at most every tenth of a second, and a close request among them is refused
+// rather than closing the window under the running open or save.
+TEST_F(Hauptfenster, ProgressReportsPumpEventsInBoundedStepsAndRefuseClosing)
+{
+    ScriptedDialogs dialoge;
+    THauptfenster& w = Starten();
+    QApplication::processEvents();
+    Empfaenger e;
+    QCoreApplication::postEvent(&e, new QEvent(QEvent::User));
+    QTest::qWait(120);  // the last pump of start-up is old enough
+    e.n = 0;
+    QCoreApplication::postEvent(&e, new QEvent(QEvent::User));
+    w.Statustext(QStringLiteral("Loading data... 5%"));
+    EXPECT_EQ(e.n, 1);
+    EXPECT_EQ(w.statusBar()->currentMessage(), QStringLiteral("Loading data... 5%"));
+    // the next report follows at once: no pumping every step
+    QCoreApplication::postEvent(&e, new QEvent(QEvent::User));
+    w.Statustext(QStringLiteral("Loading data... 10%"));
+    EXPECT_EQ(e.n, 1);
+    QApplication::processEvents();
+    EXPECT_EQ(e.n, 2);
+
+    bool geschlossen = true;
+    const bool sichtbar = w.isVisible();
+    e.beim = [&] { geschlossen = w.close(); };
+    QTest::qWait(120);
+    QCoreApplication::postEvent(&e, new QEvent(QEvent::User));
+    w.Statustext(QStringLiteral("Saving data... 50%"));
+    EXPECT_EQ(e.n, 3);
+    EXPECT_FALSE(geschlossen);
+    EXPECT_EQ(w.isVisible(), sichtbar);
 }

@@ -1,10 +1,10 @@
 #include "itemwindows/datumswahl.h"
 
 #include "itemwindows/eingabewerte.h"
+#include "platform/knoepfe.h"
 #include "settings/locale.h"
 
 #include <QCalendarWidget>
-#include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -28,16 +28,10 @@ TDateform::TDateform(QWidget* owner) : QDialog(owner)
     MonthCalendar1->setObjectName(QStringLiteral("MonthCalendar1"));
     MonthCalendar1->setMaximumDate(QDate::currentDate());
     haupt->addWidget(MonthCalendar1);
-    auto* knoepfe = new QHBoxLayout;
-    ButtonOK = new QPushButton(QStringLiteral("Ok"), this);
-    ButtonOK->setObjectName(QStringLiteral("ButtonOK"));
+    ButtonOK = Knopf(this, "ButtonOK", QStringLiteral("Ok"));
     ButtonOK->setDefault(true);
-    ButtonCancel = new QPushButton(QStringLiteral("Abbrechen"), this);
-    ButtonCancel->setObjectName(QStringLiteral("ButtonCancel"));
-    knoepfe->addStretch();
-    knoepfe->addWidget(ButtonOK);
-    knoepfe->addWidget(ButtonCancel);
-    haupt->addLayout(knoepfe);
+    ButtonCancel = Knopf(this, "ButtonCancel", QStringLiteral("Abbrechen"));
+    haupt->addLayout(Knopfzeile({ButtonOK, ButtonCancel}));
     connect(ButtonOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(ButtonCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(MonthCalendar1, &QCalendarWidget::activated, this, &QDialog::accept);

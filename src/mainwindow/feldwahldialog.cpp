@@ -1,8 +1,8 @@
 #include "mainwindow/feldwahldialog.h"
 
-#include "mainwindow/dialoge/knoepfe.h"
 #include "mainwindow/feldwahl.h"
 #include "platform/dialogs.h"
+#include "platform/knoepfe.h"
 #include "platform/modaldialog.h"
 #include "settings/locale.h"
 

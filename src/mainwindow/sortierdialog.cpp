@@ -1,9 +1,9 @@
 #include "mainwindow/sortierdialog.h"
 
-#include "mainwindow/dialoge/knoepfe.h"
 #include "mainwindow/sortierung.h"
 #include "model/feldcodes.h"
 #include "platform/dialogs.h"
+#include "platform/knoepfe.h"
 #include "platform/modaldialog.h"
 #include "settings/locale.h"
 

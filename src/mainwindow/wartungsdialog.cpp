@@ -1,8 +1,8 @@
 #include "mainwindow/wartungsdialog.h"
 
-#include "mainwindow/dialoge/knoepfe.h"
 #include "mainwindow/wartung.h"
 #include "platform/dialogs.h"
+#include "platform/knoepfe.h"
 #include "platform/modaldialog.h"
 #include "settings/locale.h"
 

@@ -4,6 +4,7 @@
 #include "model/texte.h"
 #include "platform/dialogs.h"
 #include "platform/fensterrahmen.h"
+#include "platform/knoepfe.h"
 #include "platform/paths.h"
 #include "settings/locale.h"
 #include "settings/passwortschutz.h"
@@ -516,19 +517,14 @@ void TOptionen::aufbauen()
     }
 
     // --- buttons
-    auto* knoepfe = new QHBoxLayout;
-    knoepfe->addStretch();
-    OkBtn = benannt(new QPushButton(QStringLiteral("OK"), this), "OkBtn");
+    OkBtn = Knopf(this, "OkBtn", QStringLiteral("OK"));
     OkBtn->setDefault(true);
-    CancelBtn = benannt(new QPushButton(T("Abbruch"), this), "CancelBtn");
+    CancelBtn = Knopf(this, "CancelBtn", T("Abbruch"));
     CancelBtn->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
-    HelpBtn = benannt(new QPushButton(T("&Hilfe"), this), "HelpBtn");
+    HelpBtn = Knopf(this, "HelpBtn", T("&Hilfe"));
     HelpBtn->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
     OkBtn->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
-    knoepfe->addWidget(OkBtn);
-    knoepfe->addWidget(CancelBtn);
-    knoepfe->addWidget(HelpBtn);
-    haupt->addLayout(knoepfe);
+    haupt->addLayout(Knopfzeile({OkBtn, CancelBtn, HelpBtn}));
 
     // Handlers run on changes made in code too, as a click would.
     connect(OkBtn, &QPushButton::clicked, this, &TOptionen::OKBtnClick);

@@ -3,6 +3,7 @@
 #include "platform/dialogs.h"
 #include "platform/fokus.h"
 #include "platform/guard.h"
+#include "platform/knoepfe.h"
 #include "platform/shell.h"
 #include "settings/locale.h"
 
@@ -125,19 +126,12 @@ TAddressformular::TAddressformular(QWidget* owner) : QDialog(owner), arbeitsadre
     connect(OpenEmail2, &QToolButton::clicked, this, &TAddressformular::OpenEmail2Click);
     connect(OpenWebsite, &QToolButton::clicked, this, &TAddressformular::OpenWebsiteClick);
 
-    auto* knoepfe = knoepfe_ = new QHBoxLayout;
-    ButtonOK = new QPushButton(QStringLiteral("OK"), this);
-    ButtonOK->setObjectName(QStringLiteral("ButtonOK"));
+    ButtonOK = Knopf(this, "ButtonOK", QStringLiteral("OK"));
     ButtonOK->setDefault(true);
-    ButtonAbbrechen = new QPushButton(QStringLiteral("Abbrechen"), this);
-    ButtonAbbrechen->setObjectName(QStringLiteral("ButtonAbbrechen"));
-    ButtonHilfe = new QPushButton(QStringLiteral("Hilfe"), this);
-    ButtonHilfe->setObjectName(QStringLiteral("ButtonHilfe"));
-    knoepfe->addStretch();
-    knoepfe->addWidget(ButtonOK);
-    knoepfe->addWidget(ButtonAbbrechen);
-    knoepfe->addWidget(ButtonHilfe);
-    haupt->addLayout(knoepfe);
+    ButtonAbbrechen = Knopf(this, "ButtonAbbrechen", QStringLiteral("Abbrechen"));
+    ButtonHilfe = Knopf(this, "ButtonHilfe", QStringLiteral("Hilfe"));
+    knoepfe_ = Knopfzeile({ButtonOK, ButtonAbbrechen, ButtonHilfe});
+    haupt->addLayout(knoepfe_);
     QWidget::setTabOrder(Webseite, ButtonOK);
     QWidget::setTabOrder(ButtonOK, ButtonAbbrechen);
     QWidget::setTabOrder(ButtonAbbrechen, ButtonHilfe);

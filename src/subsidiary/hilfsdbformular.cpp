@@ -2,10 +2,10 @@
 
 #include "platform/dialogs.h"
 #include "platform/fokus.h"
+#include "platform/knoepfe.h"
 #include "settings/locale.h"
 
 #include <QCloseEvent>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -34,20 +34,12 @@ THilfsDBformular::THilfsDBformular(QWidget* owner) : QDialog(owner), arbeitseint
                        static_cast<QWidget*>(KuerzelText), static_cast<QWidget*>(Kuerzel)})
         haupt->addWidget(w);
 
-    auto* knoepfe = new QHBoxLayout;
-    ButtonOk = new QPushButton(QStringLiteral("OK"), this);
-    ButtonOk->setObjectName(QStringLiteral("ButtonOk"));
+    ButtonOk = Knopf(this, "ButtonOk", QStringLiteral("OK"));
     ButtonOk->setDefault(true);
     ButtonOk->setEnabled(false);
-    ButtonAbbrechen = new QPushButton(QStringLiteral("Abbrechen"), this);
-    ButtonAbbrechen->setObjectName(QStringLiteral("ButtonAbbrechen"));
-    ButtonHilfe = new QPushButton(QStringLiteral("Hilfe"), this);
-    ButtonHilfe->setObjectName(QStringLiteral("ButtonHilfe"));
-    knoepfe->addStretch();
-    knoepfe->addWidget(ButtonOk);
-    knoepfe->addWidget(ButtonAbbrechen);
-    knoepfe->addWidget(ButtonHilfe);
-    haupt->addLayout(knoepfe);
+    ButtonAbbrechen = Knopf(this, "ButtonAbbrechen", QStringLiteral("Abbrechen"));
+    ButtonHilfe = Knopf(this, "ButtonHilfe", QStringLiteral("Hilfe"));
+    haupt->addLayout(Knopfzeile({ButtonOk, ButtonAbbrechen, ButtonHilfe}));
 
     connect(Name, &QLineEdit::textChanged, this, &THilfsDBformular::TestOk);
     connect(Kuerzel, &QLineEdit::textChanged, this, &THilfsDBformular::TestOk);

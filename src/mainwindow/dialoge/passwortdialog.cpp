@@ -1,6 +1,7 @@
 #include "mainwindow/dialoge/passwortdialog.h"
 
 #include "platform/dialogs.h"
+#include "platform/knoepfe.h"
 #include "platform/modaldialog.h"
 #include "settings/locale.h"
 
@@ -52,17 +53,13 @@ TPasswort::TPasswort(QWidget* owner) : QDialog(owner)
         feld->addWidget(w);
 
     auto* knoepfe = new QHBoxLayout;
-    OK = new QPushButton(QStringLiteral("OK"), Panel1);
-    OK->setObjectName(QStringLiteral("OK"));
+    OK = Knopf(Panel1, "OK", QStringLiteral("OK"));
     OK->setDefault(true);
     OK->setEnabled(false);
-    Abbruch = new QPushButton(QStringLiteral("Abbruch"), Panel1);
-    Abbruch->setObjectName(QStringLiteral("Abbruch"));
-    Loeschen = new QPushButton(QStringLiteral("&Löschen"), Panel1);
-    Loeschen->setObjectName(QStringLiteral("Loeschen"));
+    Abbruch = Knopf(Panel1, "Abbruch", QStringLiteral("Abbruch"));
+    Loeschen = Knopf(Panel1, "Loeschen", QStringLiteral("&Löschen"));
     Loeschen->hide();
-    Schreibschutz = new QPushButton(QStringLiteral("Schreib&geschützt"), Panel1);
-    Schreibschutz->setObjectName(QStringLiteral("Schreibschutz"));
+    Schreibschutz = Knopf(Panel1, "Schreibschutz", QStringLiteral("Schreib&geschützt"));
     for (QPushButton* b : {OK, Abbruch, Loeschen, Schreibschutz}) {
         b->setAutoDefault(false);
         knoepfe->addWidget(b);

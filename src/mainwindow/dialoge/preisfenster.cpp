@@ -1,7 +1,7 @@
 #include "mainwindow/dialoge/preisfenster.h"
 
-#include "mainwindow/dialoge/knoepfe.h"
 #include "platform/dialogs.h"
+#include "platform/knoepfe.h"
 #include "settings/locale.h"
 
 #include <QGridLayout>

@@ -1,7 +1,7 @@
 #include "mainwindow/dialoge/tippform.h"
 
-#include "mainwindow/dialoge/knoepfe.h"
 #include "platform/format.h"
+#include "platform/knoepfe.h"
 #include "settings/locale.h"
 
 #include <QCheckBox>

@@ -1,5 +1,5 @@
 #pragma once
-// Buttons of the main window's dialogs.
+// The buttons at a form's foot, built alike by every form.
 
 #include <QString>
 #include <initializer_list>

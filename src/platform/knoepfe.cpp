@@ -1,4 +1,4 @@
-#include "mainwindow/dialoge/knoepfe.h"
+#include "platform/knoepfe.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>

@@ -338,9 +338,11 @@ Passwortpruefung PasswortLesen(BinReader& r, const Leseumgebung& u)
         r.i32();  // the stored key: the texts are read with the typed password's
         if (l < 0 || std::size_t(l) > r.remaining())
             throw Beschaedigt{};
-        const std::string_view gespeichert = r.bytes(std::size_t(l));  // always consumed
-        if (!ok || eingabe.Text.size() != std::size_t(l))
+        if (!ok || eingabe.Text.size() != std::size_t(l)) {
+            r.skip(std::size_t(l));  // always consumed, never held whole
             return Passwortpruefung::Falsch;
+        }
+        const std::string_view gespeichert = r.bytes(std::size_t(l));
         const std::int32_t k = SchluesselBilden(eingabe.Text.view());
         return GleichInKonstanterZeit(Verschieben(eingabe.Text, k, true).view(), gespeichert)
             ? Passwortpruefung::Richtig : Passwortpruefung::Falsch;
@@ -443,13 +445,11 @@ bool DatendateiKennung(const QString& datei)
     return KennungZu(std::string_view(kopf.constData(), std::size_t(kopf.size()))) != nullptr;
 }
 
-Leseergebnis DateiEinlesen(Dokumentzustand& z, const QString& dateiname, const Leseumgebung& u)
-{
-    return DateiEinlesenDaten(z, dateiname, DateiInhalt(dateiname), u);
-}
-
-Leseergebnis DateiEinlesenDaten(Dokumentzustand& z, const QString& dateiname, const QByteArray& daten,
-                                const Leseumgebung& u)
+namespace {
+// The reading itself, over either reader; the whole file is asked for only
+// when it is a legacy one.
+Leseergebnis Einlesen(Dokumentzustand& z, const QString& dateiname, std::string_view kopf, BinReader& r,
+                      const std::function<QByteArray()>& ganzeDatei, const Leseumgebung& u)
 {
     Leseergebnis e;
     {
@@ -460,12 +460,10 @@ Leseergebnis DateiEinlesenDaten(Dokumentzustand& z, const QString& dateiname, co
     z.VorigesBilderverzeichnis.clear();
     Dateipasswort = AnsiString();
 
-    BinReader r(daten);
-    const std::string_view kopf(daten.constData(), std::size_t(std::min<qsizetype>(daten.size(), 12)));
     const Datenkennung* kennung = KennungZu(kopf);
     if (!kennung) {
         if (AltformatZu(kopf) != 0) {
-            AltLesen(z, dateiname, daten, u, e);
+            AltLesen(z, dateiname, ganzeDatei(), u, e);
         } else {
             Unbenannt(z);
             e.Ausgang = Leseausgang::KeineDatei;
@@ -478,6 +476,7 @@ Leseergebnis DateiEinlesenDaten(Dokumentzustand& z, const QString& dateiname, co
     Dateiversion = kennung->format;
     e.Vorlage = kennung->vorlage;
     bool passwortGeprueft = false;
+    QString geraetefehler;
     try {
         r.skip(12);
         if (PasswortLesen(r, u) == Passwortpruefung::Falsch) {
@@ -577,6 +576,10 @@ Leseergebnis DateiEinlesenDaten(Dokumentzustand& z, const QString& dateiname, co
         e.Ausgang = Leseausgang::Beschaedigt;
     } catch (const EReadError&) {
         e.Ausgang = Leseausgang::Beschaedigt;
+    } catch (const EStreamDeviceError& f) {
+        // the disk failed: what was read stays as after damage, the reason goes to the caller
+        e.Ausgang = Leseausgang::Beschaedigt;
+        geraetefehler = f.message().isEmpty() ? QStringLiteral("Input/output error") : f.message();
     }
     if (e.Ausgang == Leseausgang::Beschaedigt) {
         e.AltesFormat = false;
@@ -586,5 +589,31 @@ Leseergebnis DateiEinlesenDaten(Dokumentzustand& z, const QString& dateiname, co
             PasswortUebernehmen(AnsiString());
         BeschaedigtUebernehmen(z);
     }
+    if (!geraetefehler.isEmpty())
+        throw Exception(QStringLiteral("Cannot read file \"%1\". %2").arg(dateiname, geraetefehler));
     return e;
+}
+}  // namespace
+
+Leseergebnis DateiEinlesen(Dokumentzustand& z, const QString& dateiname, const Leseumgebung& u)
+{
+    // Streamed through a buffer of bounded size: a collection of any size
+    // is read without a copy of its file in memory.
+    QFile f(dateiname);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        throw Exception(QStringLiteral("Cannot open file \"%1\". %2").arg(dateiname, f.errorString()));
+    const QByteArray kopf = f.read(12);
+    if (f.error() != QFileDevice::NoError || !f.seek(0))
+        throw Exception(QStringLiteral("Cannot read file \"%1\". %2").arg(dateiname, f.errorString()));
+    BinReader r(f);
+    return Einlesen(z, dateiname, std::string_view(kopf.constData(), std::size_t(kopf.size())), r,
+                    [&dateiname] { return DateiInhalt(dateiname); }, u);
+}
+
+Leseergebnis DateiEinlesenDaten(Dokumentzustand& z, const QString& dateiname, const QByteArray& daten,
+                                const Leseumgebung& u)
+{
+    BinReader r(daten);
+    const std::string_view kopf(daten.constData(), std::size_t(std::min<qsizetype>(daten.size(), 12)));
+    return Einlesen(z, dateiname, kopf, r, [&daten] { return daten; }, u);
 }

@@ -454,6 +454,58 @@ TEST_F(DataFile, EveryTruncationIsReportedAsDamaged)
     }
 }
 
+// A file several times the reader's buffer, with a note longer than the
+// buffer, reads from disk exactly as its bytes do from memory: whole, and
+// cut inside the long note or just past a buffer's end.
+TEST_F(DataFile, LargeFileStreamsFromDiskAsFromMemory)
+{
+    for (const char* passwort : {"", "pw"}) {
+        SCOPED_TRACE(passwort);
+        DokumentZuruecksetzen();
+        z = Dokumentzustand{};
+        Fixturdokument(z, true);
+        TDaten* letzter = nullptr;
+        for (int i = 0; i < 3000; ++i) {
+            letzter = ArtikelAnhaengen();
+            letzter->Kurztext = AnsiString(std::string(std::size_t(i % 300), char('a' + i % 26)));
+            letzter->Inventarnummer = AnsiString(std::to_string(i));
+        }
+        letzter->NotizAnlegen()->Text = AnsiString(std::string(700000, 'n'));
+        SetzePasswort(d, passwort);
+        ScriptedDialogs schreiben;
+        ASSERT_EQ(Speichern(Datei()), 0);
+        const QByteArray ganz = ReadFileBytes(Datei());
+        ASSERT_GT(std::size_t(ganz.size()), 4 * BinReader::StandardPuffer);
+        const QByteArray salz = passwort[0] ? ganz.mid(14, Salzlaenge) : QByteArray();
+
+        d.passwort = {mrOk, passwort};
+        ScriptedDialogs dialoge;
+        NeuLesen(Datei());
+        EXPECT_TRUE(dialoge.texts().isEmpty()) << dialoge.texts().join('\n').toStdString();
+        EXPECT_EQ(Artikelanzahl, 3002);
+        const QByteArray vonDisk = DateiDaten(z, {}, 250, salz);
+
+        Leseumgebung u;
+        u.Passwort = [&](std::uint16_t) { return Passworteingabe{mrOk, passwort}; };
+        DokumentZuruecksetzen();
+        z = Dokumentzustand{};
+        EXPECT_EQ(DateiEinlesenDaten(z, Datei(), ganz, u).Ausgang, Leseausgang::Gelesen);
+        EXPECT_TRUE(DateiDaten(z, {}, 250, salz) == vonDisk) << "disk and memory read different documents";
+        for (qsizetype schnitt : {ganz.size() - 1000, qsizetype(BinReader::StandardPuffer) + 3}) {
+            SCOPED_TRACE(schnitt);
+            WriteFileBytes(Datei(), ganz.left(schnitt));
+            ScriptedDialogs beschaedigt;
+            NeuLesen(Datei());
+            EXPECT_EQ(beschaedigt.texts(), QStringList{TxtDateiBeschaedigt});
+            const std::int32_t vonDisk = Artikelanzahl;
+            DokumentZuruecksetzen();
+            z = Dokumentzustand{};
+            EXPECT_EQ(DateiEinlesenDaten(z, Datei(), ganz.left(schnitt), u).Ausgang, Leseausgang::Beschaedigt);
+            EXPECT_EQ(Artikelanzahl, vonDisk);
+        }
+    }
+}
+
 TEST_F(DataFile, HostileCountsFailCleanly)
 {
     Fixturdokument(z, true);

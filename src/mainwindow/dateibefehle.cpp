@@ -61,7 +61,7 @@ void THauptfenster::KategorienLeeren()
 void THauptfenster::DateiLesen(const QString& name)
 {
     Modell->Neufuellen({});
-    ::DateiLesen(Dok, Dienste(), name);
+    ::DateiLesen(Dok, Dienste(), name, false);  // Einrichten fills the list once
 }
 
 void THauptfenster::MenuDateiNeuClick()

@@ -13,7 +13,18 @@ void Unbenannt(Dokumentzustand& z, Hauptfensterdienste& d)
     DateiBenannt = 0;
 }
 
-void KategorienZeigen(Dokumentzustand& z, Hauptfensterdienste& d, std::int32_t kategorie, bool neuePruefen)
+// Without listeFuellen the view only takes the category: the caller fills
+// the list once after reading (a million items are not walked twice).
+void Zeigen(Dokumentzustand& z, Hauptfensterdienste& d, std::int32_t kategorie, bool listeFuellen)
+{
+    if (listeFuellen)
+        d.ZeigeKategorie(kategorie);
+    else if (kategorie != KategorieBehalten && kategorie != KategorieBehalten2)
+        z.AktuelleKategorie = kategorie;
+}
+
+void KategorienZeigen(Dokumentzustand& z, Hauptfensterdienste& d, std::int32_t kategorie, bool neuePruefen,
+                      bool listeFuellen)
 {
     if (!z.StartErledigt)
         return;
@@ -24,7 +35,7 @@ void KategorienZeigen(Dokumentzustand& z, Hauptfensterdienste& d, std::int32_t k
         d.NeueKategorienPruefen();
     if (Artikelliste) {
         d.AktionenFreigeben();
-        d.ZeigeKategorie(kategorie);
+        Zeigen(z, d, kategorie, listeFuellen);
     }
 }
 }  // namespace
@@ -38,9 +49,18 @@ Leseumgebung FensterLeseumgebung(Dokumentzustand& z, Hauptfensterdienste& d)
     return u;
 }
 
-int DateiLesen(Dokumentzustand& z, Hauptfensterdienste& d, const QString& dateiname)
+int DateiLesen(Dokumentzustand& z, Hauptfensterdienste& d, const QString& dateiname, bool listeFuellen)
 {
-    return DateiLesenDaten(z, d, dateiname, DateiInhalt(dateiname));
+    d.StatuszeileEinzeltext(true);
+    Leseergebnis e;
+    try {
+        e = DateiEinlesen(z, dateiname, FensterLeseumgebung(z, d));
+    } catch (...) {
+        d.StatuszeileEinzeltext(false);
+        throw;
+    }
+    LeseergebnisMelden(z, d, e, listeFuellen);
+    return 0;
 }
 
 int DateiLesenDaten(Dokumentzustand& z, Hauptfensterdienste& d, const QString& dateiname, const QByteArray& daten)
@@ -50,26 +70,26 @@ int DateiLesenDaten(Dokumentzustand& z, Hauptfensterdienste& d, const QString& d
     return 0;
 }
 
-void LeseergebnisMelden(Dokumentzustand& z, Hauptfensterdienste& d, const Leseergebnis& e)
+void LeseergebnisMelden(Dokumentzustand& z, Hauptfensterdienste& d, const Leseergebnis& e, bool listeFuellen)
 {
     if (e.Alt) {
         d.TitelAnzeigen();  // the legacy reader named the document
         if (e.AltGelesen > 0)
-            d.ZeigeKategorie(KategorieAlle);
+            Zeigen(z, d, KategorieAlle, listeFuellen);
     } else if (e.Ausgang == Leseausgang::Gelesen || e.Ausgang == Leseausgang::Beschaedigt) {
         d.PasswortAnzeigen(!Dateipasswort.empty());
     }
     switch (e.Ausgang) {
     case Leseausgang::Gelesen:
         if (!e.Alt) {
-            KategorienZeigen(z, d, z.AktuelleKategorie, true);
+            KategorienZeigen(z, d, z.AktuelleKategorie, true, listeFuellen);
             z.Anzeigeliste = Artikelliste;
             if (e.Vorlage)
                 Unbenannt(z, d);
         }
         break;
     case Leseausgang::Beschaedigt:
-        KategorienZeigen(z, d, KategorieAlle, false);
+        KategorienZeigen(z, d, KategorieAlle, false, listeFuellen);
         Unbenannt(z, d);
         MessageDlg(QString::fromLatin1(TxtDateiBeschaedigt), MsgDlgType::Error, mbOK);
         break;

@@ -31,10 +31,11 @@ Leseumgebung FensterLeseumgebung(Dokumentzustand& z, Hauptfensterdienste& d);
 
 // Reads the file (the caller has emptied the items) and reports the outcome:
 // the category view, the boxes, the standardising question. 0.
-int DateiLesen(Dokumentzustand& z, Hauptfensterdienste& d, const QString& dateiname);
+// Without listeFuellen the caller fills the list itself right after.
+int DateiLesen(Dokumentzustand& z, Hauptfensterdienste& d, const QString& dateiname, bool listeFuellen = true);
 int DateiLesenDaten(Dokumentzustand& z, Hauptfensterdienste& d, const QString& dateiname, const QByteArray& daten);
 // The report alone, for an outcome of DateiEinlesen.
-void LeseergebnisMelden(Dokumentzustand& z, Hauptfensterdienste& d, const Leseergebnis& e);
+void LeseergebnisMelden(Dokumentzustand& z, Hauptfensterdienste& d, const Leseergebnis& e, bool listeFuellen = true);
 
 // Writes z.AktuelleDatei in Dateiversion, first asking whether an older
 // format should become the current one; 0 written, 1 failed (message shown).

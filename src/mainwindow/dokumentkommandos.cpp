@@ -191,7 +191,7 @@ bool DateiOeffnen(Dokumentzustand& z, Hauptfensterdienste& d, QWidget* fenster, 
     d.DokumentFreigeben();
     SetzeDateiname(z, d, f.fileName);
     try {
-        DateiLesen(z, d, f.fileName);
+        DateiLesen(z, d, f.fileName, false);  // the list is filled once, below
     } catch (...) {
         // A file that could not be read must not be the target of the next Save.
         SetzeDateiname(z, d, QString());

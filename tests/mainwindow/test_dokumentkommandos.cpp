@@ -804,6 +804,41 @@ TEST_F(NeuUndOeffnen, DocumentSurvivesNewEditSaveAndOpenWithPassword)
     EXPECT_TRUE(dialoge.texts().contains(TxtFalschesPasswort));
 }
 
+// Open fills the list once with the items read (the reader only takes the
+// stored view, or all items after damage), not once inside the reader and
+// again after it.
+TEST_F(NeuUndOeffnen, OpenFillsTheListOnce)
+{
+    EinfachesDokument(z);
+    for (const char* n : {"1", "2", "3"})
+        Artikel(n);
+    z.AktuelleKategorie = 1;
+    z.StartErledigt = true;
+    ScriptedDialogs dialoge;
+    Benannt(Pfad("einmal.swd"));
+    ASSERT_EQ(DateiSchreiben(z, d), 0);
+    const QByteArray ganz = ReadFileBytes(Pfad("einmal.swd"));
+    WriteFileBytes(Pfad("kaputt.swd"), ganz.left(ganz.size() - 3));
+
+    const struct {
+        const char* datei;
+        std::int32_t ansicht;
+    } faelle[] = {{"einmal.swd", 1}, {"kaputt.swd", KategorieAlle}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.datei);
+        z.AktuelleKategorie = 0;
+        dialoge.file({true, Pfad(f.datei), 0});
+        d.aufrufe.clear();
+        EXPECT_TRUE(DateiOeffnen(z, d, nullptr));
+        EXPECT_EQ(Artikelanzahl, 3);
+        const QStringList gezeigt = d.aufrufe.filter(QStringLiteral("ZeigeKategorie"));
+        // twice the emptied list before reading, then once the items read
+        const QString behalten = QStringLiteral("ZeigeKategorie %1").arg(KategorieBehalten);
+        EXPECT_EQ(gezeigt, (QStringList{behalten, QStringLiteral("ZeigeKategorie 0"), behalten}));
+        EXPECT_EQ(z.AktuelleKategorie, f.ansicht);
+    }
+}
+
 TEST_F(NeuUndOeffnen, OpenReadOnlyTextFileAndCancel)
 {
     EinfachesDokument(z);

@@ -6,7 +6,7 @@
 #include "platform/datetime.h"
 #include "platform/format.h"
 #include "platform/inifile.h"
-#include "settings/locale.h"
+#include "settings/sprachdatei.h"
 #include "subsidiary/adressen.h"
 #include "subsidiary/hilfsdb.h"
 
@@ -22,13 +22,13 @@ const Blattpaar& Ansichtblatt::Paar(std::string_view name) const
 
 std::function<AnsiString(std::string_view, const AnsiString&)> AnsichtBeschriftungAusSprachdatei()
 {
-    auto ini = IniFile::load(Programmordner() + QStringLiteral("english.lng"));
+    auto ini = IniFile::load(Sprachdateipfad());
     if (!ini || !ini->hasSection("Ansicht"))
         return {};
     auto datei = std::make_shared<IniFile>(std::move(*ini));
     return [datei](std::string_view name, const AnsiString& design) {
-        const AnsiString* t = datei->find("Ansicht", name);
-        return t && !t->empty() ? *t : design;
+        const AnsiString* t = Sprachtext(datei->section("Ansicht"), name);
+        return t ? *t : design;
     };
 }
 

@@ -1,8 +1,5 @@
 #include "settings/locale.h"
 
-#include "model/dokument.h"
-#include "platform/paths.h"
-
 #include <QAbstractButton>
 #include <QAction>
 #include <QFileInfo>
@@ -65,10 +62,8 @@ QStringList TLocale::LocaleSections() const
 
 QString TLocale::Wert(const QString& key, const QString& standard) const
 {
-    if (!aktuell_)
-        return standard;
-    const IniFile::Entry* e = aktuell_->find(AnsiString::fromQString(key).view());
-    return (!e || e->value.empty()) ? standard : e->value.toQString();
+    const AnsiString* t = Sprachtext(aktuell_, AnsiString::fromQString(key).view());
+    return t ? t->toQString() : standard;
 }
 
 void TLocale::FormularUebersetzen(QWidget* form)
@@ -131,16 +126,11 @@ bool MussLeerBeginnen(const QLineEdit* edit)
     return edit->echoMode() != QLineEdit::Normal;
 }
 
-QString Programmordner()
-{
-    return Programmverzeichnis.isEmpty() ? ProgramFolder() : Programmverzeichnis;
-}
-
 bool FormularLokalisieren(QWidget* form)
 {
     try {
         TLocale locale;
-        locale.LocaleFile = Programmordner() + QStringLiteral("english.lng");
+        locale.LocaleFile = Sprachdateipfad();
         locale.SprachdateiLaden();
         locale.FormularUebersetzen(form);
         return true;

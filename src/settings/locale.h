@@ -5,6 +5,7 @@
 
 #include "platform/exceptions.h"
 #include "platform/inifile.h"
+#include "settings/sprachdatei.h"
 
 #include <QString>
 #include <QStringList>
@@ -40,10 +41,6 @@ private:
 // text from the language file: a key named like the edit, or like its form,
 // would otherwise be typed into it.
 bool MussLeerBeginnen(const QLineEdit* edit);
-
-// Folder of the shipped files (language file, currency list): the program
-// folder global when it is set, otherwise the executable's folder.
-QString Programmordner();
 
 // The translation step every form takes: load "english.lng" from the program
 // folder and translate the form; any failure leaves the design texts.

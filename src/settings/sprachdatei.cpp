@@ -1,0 +1,22 @@
+#include "settings/sprachdatei.h"
+
+#include "model/dokument.h"
+#include "platform/paths.h"
+
+QString Programmordner()
+{
+    return Programmverzeichnis.isEmpty() ? ProgramFolder() : Programmverzeichnis;
+}
+
+QString Sprachdateipfad()
+{
+    return Programmordner() + QStringLiteral("english.lng");
+}
+
+const AnsiString* Sprachtext(const IniFile::Section* abschnitt, std::string_view key)
+{
+    if (!abschnitt)
+        return nullptr;
+    const IniFile::Entry* e = abschnitt->find(key);
+    return (!e || e->value.empty()) ? nullptr : &e->value;
+}

@@ -10,6 +10,7 @@ class QIODevice;
 #include "platform/exceptions.h"
 
 #include <QByteArray>
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -19,13 +20,13 @@ class QIODevice;
 class BinWriter {
 public:
     explicit BinWriter(QByteArray& out) : out_(out) {}
-    void u8(std::uint8_t v) { out_.append(char(v)); }
+    void u8(std::uint8_t v) { put(&v, 1); }
     void i16(std::int16_t v) { put(&v, 2); }
     void u16(std::uint16_t v) { put(&v, 2); }
     void i32(std::int32_t v) { put(&v, 4); }
     void u32(std::uint32_t v) { put(&v, 4); }
     void f64(double v) { put(&v, 8); }
-    void bytes(std::string_view b) { out_.append(b.data(), qsizetype(b.size())); }
+    void bytes(std::string_view b) { put(b.data(), b.size()); }
     void str(std::string_view s)
     {
         i32(std::int32_t(s.size()));
@@ -37,10 +38,18 @@ public:
     std::int32_t Schluessel = 0;
 
 private:
-    void put(const void* p, int n)
+    // Grows the array in place: its general insert costs several times the
+    // copy for the few bytes of a field.
+    void put(const void* p, std::size_t n)
     {
         static_assert(std::endian::native == std::endian::little, "little-endian host expected");
-        out_.append(static_cast<const char*>(p), n);
+        if (n == 0)
+            return;
+        const qsizetype alt = out_.size();
+        if (out_.capacity() < alt + qsizetype(n))
+            out_.reserve(std::max<qsizetype>(2 * out_.capacity(), alt + qsizetype(n)));
+        out_.resize(alt + qsizetype(n));
+        std::memcpy(out_.data() + alt, p, n);
     }
     QByteArray& out_;
 };

@@ -67,18 +67,10 @@ void ArtikelFuellen(TDaten& a, int n)
     a.NotizAnlegen()->Text = AnsiString(p + "Notiz\r\nzweite Zeile \xFE\x02x");
 }
 
-void ErwarteGleicheArtikel(const TDaten& a, const TDaten& b, int format)
+void ErwarteGleicheFelder(const TDaten& a, const TDaten& b, const std::function<bool(const FeldInfo&)>& auslassen)
 {
-    static const char* const nur250[] = {"AchsfolgeTender", "Auflage", "Breite", "Hoehe", "Kupplungsart",
-        "Verbesserungen", "Katalogjahr", "Katalogseite", "Signalbegriffe", "Vorsignalbegriffe",
-        "AnzahlHaftreifen", "Bahngesell_Ur", "Betriebsnr_Ur", "Inventarnummer", "Anlagedatum",
-        "Aenderungsdatum", "Modellart"};
     for (const FeldInfo& f : Feldcodes()) {
-        bool uebersprungen = false;
-        if (format < 250)
-            for (const char* n : nur250)
-                uebersprungen |= std::string_view(n) == f.name;
-        if (uebersprungen)
+        if (auslassen && auslassen(f))
             continue;
         SCOPED_TRACE(f.name);
         if (f.text) {
@@ -95,6 +87,22 @@ void ErwarteGleicheArtikel(const TDaten& a, const TDaten& b, int format)
         }
     }
     EXPECT_EQ(a.Kategorienummer, b.Kategorienummer);
+}
+
+void ErwarteGleicheArtikel(const TDaten& a, const TDaten& b, int format)
+{
+    static const char* const nur250[] = {"AchsfolgeTender", "Auflage", "Breite", "Hoehe", "Kupplungsart",
+        "Verbesserungen", "Katalogjahr", "Katalogseite", "Signalbegriffe", "Vorsignalbegriffe",
+        "AnzahlHaftreifen", "Bahngesell_Ur", "Betriebsnr_Ur", "Inventarnummer", "Anlagedatum",
+        "Aenderungsdatum", "Modellart"};
+    ErwarteGleicheFelder(a, b, [format](const FeldInfo& f) {
+        if (format >= 250)
+            return false;
+        for (const char* n : nur250)
+            if (std::string_view(n) == f.name)
+                return true;
+        return false;
+    });
     EXPECT_EQ(a.Kaufdatum, b.Kaufdatum);
     EXPECT_EQ(a.Wartung, b.Wartung);
     if (format >= 250) {

@@ -15,6 +15,7 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -86,6 +87,10 @@ protected:
 
 // Every member of an item set to a value derived from n (dates fixed).
 void ArtikelFuellen(TDaten& a, int n);
+// Every field of the field table (but those auslassen names) and the
+// category number compare equal.
+void ErwarteGleicheFelder(const TDaten& a, const TDaten& b,
+                          const std::function<bool(const FeldInfo&)>& auslassen = {});
 // Every member that the record of the format carries compares equal.
 void ErwarteGleicheArtikel(const TDaten& a, const TDaten& b, int format);
 // Items of the document, in storage order.

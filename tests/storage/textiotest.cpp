@@ -28,22 +28,7 @@ void TextArtikelFuellen(TDaten& a, int n)
 
 void ErwarteGleichNachText(const TDaten& a, const TDaten& b)
 {
-    for (const FeldInfo& f : Feldcodes()) {
-        SCOPED_TRACE(f.name);
-        if (f.text) {
-            EXPECT_EQ(a.*(f.text), b.*(f.text));
-        }
-        if (f.ganzzahl) {
-            EXPECT_EQ(a.*(f.ganzzahl), b.*(f.ganzzahl));
-        }
-        if (f.zahl) {
-            EXPECT_EQ(a.*(f.zahl), b.*(f.zahl));
-        }
-        if (f.flag) {
-            EXPECT_EQ(a.*(f.flag), b.*(f.flag));
-        }
-    }
-    EXPECT_EQ(a.Kategorienummer, b.Kategorienummer);
+    ErwarteGleicheFelder(a, b);
     ASSERT_TRUE(a.Notiz() && b.Notiz());
     EXPECT_EQ(a.Notiz()->Text + "\r\n", b.Notiz()->Text);
 }

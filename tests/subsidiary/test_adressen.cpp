@@ -1,3 +1,4 @@
+#include "hilfsdbfixtures.h"
 #include "subsidiary/adressen.h"
 #include "subsidiary/hilfsdb.h"
 
@@ -8,16 +9,7 @@
 #include <QUrlQuery>
 
 namespace {
-template <typename E, typename F>
-QString meldungVon(F f)
-{
-    try {
-        f();
-    } catch (const E& e) {
-        return e.message();
-    }
-    return QStringLiteral("<no exception>");
-}
+using hilfsdbtest::meldungVon;
 
 // Collects what the address form would hand to the desktop.
 struct Aufgerufen {

@@ -79,17 +79,13 @@ QString Kanonisch(const QString& datei)
 QString FreierBildname(const QString& name, const QSet<QString>& vergeben, const QString& ordner,
                        const QString& kanonQuelle)
 {
-    const QFileInfo info(name);
-    const QString basis = info.completeBaseName();
-    const QString endung = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
-    QString kandidat = name;
-    for (int n = 2;; ++n) {
+    for (int n = 1;; ++n) {
+        const QString kandidat = NterDateiname(name, n);
         const QString ziel = ordner + kandidat;
         const bool belegt = vergeben.contains(kandidat.toLower()) ||
                             (QFileInfo::exists(ziel) && Kanonisch(ziel) != kanonQuelle);
         if (!belegt)
             return kandidat;
-        kandidat = basis + QLatin1Char('_') + QString::number(n) + endung;
     }
 }
 }  // namespace

@@ -71,15 +71,11 @@ Einfuegekategorie EinfuegekategorieWaehlen(std::int32_t artikelkategorie, std::i
 
 QString FreierBildname(const QString& ordner, const QString& name, const QString& quelle)
 {
-    const QFileInfo info(name);
-    const QString basis = info.completeBaseName();
-    const QString endung = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
-    QString kandidat = name;
-    for (int n = 2;; ++n) {
+    for (int n = 1;; ++n) {
+        const QString kandidat = NterDateiname(name, n);
         const QString ziel = ordner + kandidat;
         if (!QFileInfo::exists(ziel) || GleicherInhalt(ziel, quelle))
             return kandidat;
-        kandidat = basis + QLatin1Char('_') + QString::number(n) + endung;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "model/texte.h"
 #include "online/onlinetext.h"
+#include "platform/paths.h"
 
 #include <QBuffer>
 #include <QDeadlineTimer>
@@ -57,16 +58,6 @@ bool GleicherInhalt(QFile& a, const QString& pfad)
             return false;
     }
     return true;
-}
-
-// The n-th name for a picture: name, name_2.ext, name_3.ext ...
-QString NterName(const QString& name, int n)
-{
-    if (n == 1)
-        return name;
-    const int punkt = name.lastIndexOf(QLatin1Char('.'));
-    const QString zusatz = QLatin1Char('_') + QString::number(n);
-    return punkt < 0 ? name + zusatz : name.left(punkt) + zusatz + name.mid(punkt);
 }
 
 struct Abruf {
@@ -241,7 +232,7 @@ private:
                             | QFileDevice::WriteUser | QFileDevice::ReadGroup | QFileDevice::ReadOther);
         const QDir dir(ordner);
         for (int n = 1; n <= 1000; ++n) {
-            const QString kandidat = NterName(name, n);
+            const QString kandidat = NterDateiname(name, n);
             const QString pfad = dir.filePath(kandidat);
             if (QFileInfo::exists(pfad)) {
                 if (GleicherInhalt(temp, pfad))

@@ -119,6 +119,15 @@ QFileDevice::Permissions NewFilePermissions()
 #endif
 }
 
+QString NterDateiname(const QString& name, int n)
+{
+    if (n <= 1)
+        return name;
+    const int punkt = name.lastIndexOf(QLatin1Char('.'));
+    const QString zusatz = QLatin1Char('_') + QString::number(n);
+    return punkt < 0 ? name + zusatz : name.left(punkt) + zusatz + name.mid(punkt);
+}
+
 QString FinalLinkTarget(const QString& path)
 {
     QString p = path;

@@ -24,6 +24,9 @@ bool StaysInsideFolder(const QString& relative);
 // The access a newly created file gets: read and write for everyone less
 // the process's file-creation mask.
 QFileDevice::Permissions NewFilePermissions();
+// The n-th choice of a name for a new file beside others: name, name_2.ext,
+// name_3.ext ... (a bare file name; the number goes before the last dot).
+QString NterDateiname(const QString& name, int n);
 // The file a chain of symbolic links leads to (the name itself when it is no
 // link); empty when the chain does not end (a loop).
 QString FinalLinkTarget(const QString& path);

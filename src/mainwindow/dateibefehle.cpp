@@ -87,8 +87,9 @@ void THauptfenster::MenuDateiSpeichernunterClick()
 void THauptfenster::SpeicherIntervallTimer()
 {
     // Save detaches the handler while it runs (a box may spin the event loop);
-    // any modal window of another command holds it off too.
-    if (autoSpeichernAngehaengt_ && !QApplication::activeModalWidget())
+    // any modal window of another command holds it off too, and so does long
+    // work whose progress reports let the window repaint (pumpt_).
+    if (autoSpeichernAngehaengt_ && pumpt_ == 0 && !QApplication::activeModalWidget())
         ::AutoSpeichern(Dok, Dienste(), this);
 }
 

@@ -276,6 +276,8 @@ bool THauptfenster::FormCloseQuery()
 
 void THauptfenster::FormClose()
 {
+    // Past the close question nothing is saved any more: "No" discards.
+    AutoSpeichernStoppen();
     StatuszeileEinzeltext(true);
     Statustext(QString::fromLatin1(TxtHilfsDBSpeichern));
     HilfsDBSpeichern();

@@ -42,6 +42,9 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 namespace {
 
 // Answers the gauge dialog with its defaults and the password dialog with
@@ -445,6 +448,33 @@ TEST_F(Dateibefehle, AutoSaveWaitsWhileABoxIsOpenOrAFileCommandRuns)
     ArtikelEintragen(w, "4");
     EXPECT_TRUE(QTest::qWaitFor([&] { return !w.Dok.Geaendert; }, 5000));
     w.SpeicherIntervall->stop();
+}
+
+TEST_F(Dateibefehle, AutoSaveNeverRunsFromInsideLongWorkNorAfterNoAtClose)
+{
+    THauptfenster& w = GespeichertesDokument("a.swd");
+    const QByteArray a = ReadFileBytes(ordner_ + "a.swd");
+    w.SpeicherIntervall->setInterval(5);
+    w.SpeicherIntervall->start();
+    ArtikelEintragen(w, "2");
+
+    // Long work (a currency conversion, the lookup lists saved at close)
+    // lets the window repaint through its progress reports: the due tick
+    // must not save a document that is half way through the work.
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    w.Statustext(QStringLiteral("Converting... 50%"));
+    EXPECT_EQ(ReadFileBytes(ordner_ + "a.swd"), a);
+    EXPECT_TRUE(w.Dok.Geaendert);
+
+    // "No" to the close question discards: closing writes nothing after it.
+    ScriptedDialogs dialoge;
+    dialoge.answer(mrNo);
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    EXPECT_TRUE(w.close());
+    EXPECT_EQ(dialoge.texts(), QStringList{TxtSpeichernFrage});
+    QTest::qWait(50);
+    EXPECT_EQ(ReadFileBytes(ordner_ + "a.swd"), a) << "the changes answered No are discarded";
+    fenster_.reset();
 }
 
 TEST_F(Dateibefehle, SaveFailureKeepsTheDocumentModified)

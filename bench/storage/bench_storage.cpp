@@ -4,12 +4,15 @@
 // min / median / max of the runs beside floors measured in the same run:
 // reading the file's bytes and scanning them once (load), and the same bytes
 // through the bare temp + flush + rename write (save). Peak resident memory
-// of open and save is measured in a fresh process each and given per item.
+// of open and save is measured in a fresh process each and given per item,
+// and so is the first open in a fresh process (a user's start with a file),
+// beside the file read and scanned and as much fresh memory touched once.
 //
 //   bench_storage [items [runs]]   (default 100000 items, 5 runs;
 //                                   1000000 is worth a run by hand)
 
 #include "model/dokument.h"
+#include "platform/binstream.h"
 #include "platform/modalresult.h"
 #include "storage/datei.h"
 #include "storage/leeredienste.h"
@@ -30,6 +33,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -117,26 +121,95 @@ int Speichermessung(const QString& name, const char* pw, int anzahl, bool speich
     return 0;
 }
 
-void Kindprozess(const char* selbst, const QString& name, const char* pw, int anzahl, bool speichern)
+// Child: the first open in a fresh process, as a user's start with a file,
+// and in the same process its floor: the file read through a buffer of the
+// reader's size and scanned, and as many fresh bytes touched as the open
+// left resident.
+// Appends "open floor" in ms to the figures file.
+int FrischesOeffnen(const QString& name, const char* pw, int anzahl, const char* zahlen)
 {
-    const std::string datei = name.toStdString(), n = std::to_string(anzahl);
-    const char* args[] = {selbst, "--speicher", datei.c_str(), pw[0] ? pw : "-", n.c_str(), speichern ? "save" : "open",
-                          nullptr};
+    BenchDienste d(pw);
+    Dokumentzustand z;
+    StandardSpalten(z.Spaltenliste);
+    const long vorher = Status("VmRSS");
+    auto t0 = Clock::now();
+    DateiEinlesen(z, name, bench::Umgebung(d));
+    const double oeffnen = ms(t0, Clock::now());
+    if (Artikelanzahl != anzahl)
+        return 1;
+    const std::size_t ruhe = std::size_t(std::max(0L, Status("VmRSS") - vorher)) * 1024;
+
+    t0 = Clock::now();
+    QFile f(name);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return 1;
+    std::vector<char> puffer(BinReader::StandardPuffer);
+    std::uint64_t summe = 0;
+    for (qint64 n; (n = f.read(puffer.data(), qint64(puffer.size()))) > 0;)
+        for (qint64 i = 0; i < n; ++i)
+            summe += static_cast<unsigned char>(puffer[std::size_t(i)]);
+    std::unique_ptr<char[]> frisch(new char[ruhe + 1]);
+    for (std::size_t i = 0; i < ruhe; i += 4096)
+        frisch[i] = char(summe);
+    const double boden = ms(t0, Clock::now());
+    if (frisch[ruhe / 2] == 42)
+        std::puts("");
+    std::ofstream(zahlen, std::ios::app) << oeffnen << ' ' << boden << '\n';
+    return 0;
+}
+
+bool Kindprozess(const char* selbst, const std::vector<std::string>& argumente)
+{
+    std::vector<const char*> args{selbst};
+    for (const std::string& a : argumente)
+        args.push_back(a.c_str());
+    args.push_back(nullptr);
     pid_t pid = 0;
     std::fflush(stdout);
-    if (posix_spawn(&pid, selbst, nullptr, nullptr, const_cast<char**>(args), environ) != 0) {
-        std::printf("  (memory: could not start %s)\n", selbst);
-        return;
+    if (posix_spawn(&pid, selbst, nullptr, nullptr, const_cast<char**>(args.data()), environ) != 0) {
+        std::printf("  (could not start %s)\n", selbst);
+        return false;
     }
     int status = 0;
     waitpid(pid, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+void Kindprozess(const char* selbst, const QString& name, const char* pw, int anzahl, bool speichern)
+{
+    if (!Kindprozess(selbst, {"--speicher", name.toStdString(), pw[0] ? pw : "-", std::to_string(anzahl),
+                              speichern ? "save" : "open"}))
         std::printf("  (memory: measurement failed)\n");
+}
+
+// The first open in fresh processes, runden times, beside its floor.
+void FrischeProzesse(const char* selbst, const QString& name, const char* pw, int anzahl, int runden,
+                     const QString& zahlen)
+{
+    QFile::remove(zahlen);
+    for (int r = 0; r < runden; ++r)
+        if (!Kindprozess(selbst, {"--frisch", name.toStdString(), pw[0] ? pw : "-", std::to_string(anzahl),
+                                  zahlen.toStdString()})) {
+            std::printf("  (fresh open: measurement failed)\n");
+            return;
+        }
+    std::vector<double> oeffnen, boden;
+    std::ifstream in(zahlen.toStdString());
+    double o = 0, b = 0;
+    while (in >> o >> b) {
+        oeffnen.push_back(o);
+        boden.push_back(b);
+    }
+    if (!oeffnen.empty())
+        Zeile("fresh open", oeffnen, boden, "fresh floor");
 }
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    if (argc == 6 && std::strcmp(argv[1], "--frisch") == 0)
+        return FrischesOeffnen(QString::fromStdString(argv[2]), std::strcmp(argv[3], "-") == 0 ? "" : argv[3],
+                               std::atoi(argv[4]), argv[5]);
     if (argc == 6 && std::strcmp(argv[1], "--speicher") == 0)
         return Speichermessung(QString::fromStdString(argv[2]), std::strcmp(argv[3], "-") == 0 ? "" : argv[3],
                                std::atoi(argv[4]), std::strcmp(argv[5], "save") == 0);
@@ -225,6 +298,7 @@ int main(int argc, char** argv)
             ladenOhne = laden;
             speichernOhne = speichern;
         }
+        FrischeProzesse(argv[0], name, passwort, anzahl, runden, dir.filePath(QStringLiteral("frisch.txt")));
         Kindprozess(argv[0], name, passwort, anzahl, false);
         Kindprozess(argv[0], name, passwort, anzahl, true);
         Leeren();

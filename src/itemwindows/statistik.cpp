@@ -133,7 +133,9 @@ template <class Steigerung, class Laenge>
 std::vector<AnsiString> Werte(const AnsiString& name, std::int32_t stueck, double katalog, double schaetz, double kauf,
                               const Statistikeinstellung& e, Steigerung steigerung, Laenge laenge)
 {
-    std::vector<AnsiString> z{name};
+    std::vector<AnsiString> z;
+    z.reserve(7);
+    z.push_back(name);
     const auto& o = e.Optionen;
     if (o[OptStueck])
         z.push_back(StatistikMenge(stueck));

@@ -53,8 +53,34 @@ const Verschiebetabelle& TabelleFuer(std::int32_t schluessel)
 }
 
 // From the last byte to the first, alternating directions.
+// Keys 1..255 (every key a password makes) in byte arithmetic without a
+// table, so the compiler can work on many bytes at once: up is b + k, less
+// 255 past 255 (the wrapped sum plus its carry); down is b - k, plus 255
+// below 0 (the wrapped difference less its borrow).
+#if defined(__GNUC__) && !defined(__clang__)
+__attribute__((optimize("tree-vectorize")))  // clang vectorises at -O2 anyway
+#endif
+void VerschiebenRechnend(unsigned char* p, std::size_t n, unsigned char k, bool hoch)
+{
+    // the last byte goes the first direction, the one before it the other
+    const std::size_t hochParitaet = ((n - 1) & 1) ^ (hoch ? 0 : 1);
+    for (std::size_t i = 0; i < n; ++i) {
+        const unsigned char b = p[i];
+        const unsigned char summe = static_cast<unsigned char>(b + k);
+        const unsigned char rauf = static_cast<unsigned char>(summe + (summe < b ? 1 : 0));
+        const unsigned char runter = static_cast<unsigned char>(b - k - (b < k ? 1 : 0));
+        p[i] = (i & 1) == hochParitaet ? rauf : runter;
+    }
+}
+
 void VerschiebenAuf(char* p, std::size_t n, std::int32_t schluessel, bool hoch)
 {
+    if (n == 0)
+        return;
+    if (schluessel >= 1 && schluessel <= 255) {
+        VerschiebenRechnend(reinterpret_cast<unsigned char*>(p), n, static_cast<unsigned char>(schluessel), hoch);
+        return;
+    }
     const Verschiebetabelle& t = TabelleFuer(schluessel);
     const unsigned char* erste = hoch ? t.hoch : t.runter;
     const unsigned char* zweite = hoch ? t.runter : t.hoch;
@@ -105,6 +131,78 @@ AnsiString LiesText(BinReader& r)
         VerschiebenAuf(t.mutableData(), t.size(), r.Schluessel, false);  // t owns its bytes alone
     return t;
 }
+
+namespace {
+// Reads the texts of one record as LiesText does, gathering them in a reused
+// buffer, and hands them to their members together (Abgeben): an item's
+// texts then take one allocation, not one each.
+class Textsammler {
+public:
+    explicit Textsammler(BinReader& r) : r_(r) { puffer().clear(); }
+
+    void operator()(AnsiString& ziel)
+    {
+        const std::int32_t n = r_.i32();
+        if (n <= 0)
+            ziel.clear();  // most fields of an item are empty
+        else
+            nehmen(ziel, std::size_t(n));
+    }
+
+    // Gives the gathered texts to their members; also after a failure, as
+    // the members read so far keep what was read.
+    void Abgeben();
+
+private:
+    void nehmen(AnsiString& ziel, std::size_t n)
+    {
+        if (n > AnsiString::GemeinsamMax) {
+            // long texts keep storage of their own
+            ziel = r_.text(n);
+            if (r_.Schluessel != 0)
+                VerschiebenAuf(ziel.mutableData(), ziel.size(), r_.Schluessel, false);
+            return;
+        }
+        const std::string_view b = r_.bytes(n);
+        if (anzahl_ == kPlatz)
+            Abgeben();
+        std::string& p = puffer();
+        const std::size_t stelle = p.size();
+        p.append(b);
+        if (r_.Schluessel != 0)
+            VerschiebenAuf(p.data() + stelle, b.size(), r_.Schluessel, false);
+        eintraege_[anzahl_++] = {&ziel, stelle, b.size()};
+    }
+
+    static std::string& puffer()
+    {
+        thread_local std::string p;
+        return p;
+    }
+    struct Eintrag {
+        AnsiString* ziel;
+        std::size_t stelle, laenge;
+    };
+    static constexpr std::size_t kPlatz = 96;  // an item has 85 texts
+    BinReader& r_;
+    Eintrag eintraege_[kPlatz];
+    std::size_t anzahl_ = 0;
+};
+
+void Textsammler::Abgeben()
+{
+    const std::string& p = puffer();
+    std::string_view texte[kPlatz];
+    AnsiString* ziele[kPlatz];
+    for (std::size_t i = 0; i < anzahl_; ++i) {
+        texte[i] = std::string_view(p).substr(eintraege_[i].stelle, eintraege_[i].laenge);
+        ziele[i] = eintraege_[i].ziel;
+    }
+    AnsiString::Gemeinsam(anzahl_, texte, ziele);
+    anzahl_ = 0;
+    puffer().clear();
+}
+}  // namespace
 
 // ---- columns ---------------------------------------------------------------
 
@@ -259,11 +357,24 @@ constexpr AnsiString TDaten::* kTextblock[] = {
 static_assert(std::size(kTextblock) == 28);
 }
 
-void Schreiben(const TDaten& a, BinWriter& w, int format)
+void Schreiben(const TDaten& a, BinWriter& ziel, int format)
 {
     const bool zwischenablage = format < 0;
     const int f = zwischenablage ? -format : format;
-    auto s = [&](const AnsiString& t) { SchreibeText(w, t); };
+    // the record built whole first: its ~100 fields are small
+    Satzpuffer w;
+    const std::int32_t schluessel = ziel.Schluessel;
+    auto s = [&](const AnsiString& t) {
+        const std::size_t n = t.size();
+        const std::int32_t laenge = std::int32_t(n);
+        char* z = w.platz(4 + n);
+        std::memcpy(z, &laenge, 4);
+        if (n == 0)
+            return;  // most fields of an item are empty
+        std::memcpy(z + 4, t.data(), n);
+        if (schluessel != 0)
+            VerschiebenAuf(z + 4, n, schluessel, true);
+    };
     w.i32(a.Kategorienummer);
     s(a.Firma); s(a.NummerPraefix); s(a.Nummer); s(a.NummerSuffix); s(a.Kollnummer);
     w.i32(a.Stueck);
@@ -291,12 +402,13 @@ void Schreiben(const TDaten& a, BinWriter& w, int format)
     }
     for (int i = 1; i <= 11; ++i)
         s(a.Zusatz(i));
+    ziel.bytes(w.bytes());
 }
 
 bool Lesen(TDaten& a, BinReader& r, int format)
 {
+    Textsammler s(r);
     try {
-        auto s = [&](AnsiString& t) { t = LiesText(r); };
         a.Kategorienummer = r.i32();
         s(a.Firma); s(a.NummerPraefix); s(a.Nummer); s(a.NummerSuffix); s(a.Kollnummer);
         a.Stueck = r.i32();
@@ -324,9 +436,14 @@ bool Lesen(TDaten& a, BinReader& r, int format)
         }
         for (int i = 1; i <= 11; ++i)
             s(a.Zusatz(i));
+        s.Abgeben();
         return true;
     } catch (const EReadError&) {
+        s.Abgeben();
         return false;
+    } catch (...) {
+        s.Abgeben();
+        throw;
     }
 }
 

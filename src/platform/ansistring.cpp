@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <new>
 #include <ostream>
+#include <utility>
 
 AnsiString::Rep* AnsiString::allocate(std::size_t n)
 {
@@ -52,35 +54,98 @@ AnsiString AnsiString::uninitialized(std::size_t n)
     return s;
 }
 
-void AnsiString::release() noexcept
+void AnsiString::releaseShared() noexcept
 {
-    if (v_ && !isInline()) {
-        Rep* r = rep();
-        if (r->refs.fetch_sub(1, std::memory_order_acq_rel) == 1) {
-            r->~Rep();
-            std::free(r);
+    Rep* r = owner();
+    if (r->refs.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+        r->~Rep();
+        std::free(r);
+    }
+}
+
+std::uintptr_t AnsiString::inlineWert(std::string_view s) noexcept
+{
+    std::uintptr_t v = std::uintptr_t(s.size() * 2 + 1);
+    std::memcpy(reinterpret_cast<char*>(&v) + 1, s.data(), s.size());
+    return v;
+}
+
+void AnsiString::Gemeinsam(std::size_t n, const std::string_view* texte, AnsiString* const* ziele)
+{
+    auto geteilt = [](std::string_view t) { return t.size() > kInlineMax && t.size() <= GemeinsamMax; };
+    auto platz = [](std::size_t laenge) { return (sizeof(Rep) + laenge + 1 + 7) & ~std::size_t(7); };
+    std::size_t groesse = sizeof(Rep), anzahl = 0;
+    for (std::size_t i = 0; i < n; ++i)
+        if (geteilt(texte[i])) {
+            groesse += platz(texte[i].size());
+            ++anzahl;
+        }
+    if (groesse > 0xFFFFFFFFu)  // distances back to the head must fit the count's word
+        anzahl = 0;
+    // Every value is made before any target lets go of its old one, as a
+    // text may lie in a target's storage.
+    constexpr std::size_t kStapel = 128;
+    std::uintptr_t stapel[kStapel];
+    std::unique_ptr<std::uintptr_t[]> halde;
+    std::uintptr_t* neu = stapel;
+    if (n > kStapel) {
+        halde = std::make_unique<std::uintptr_t[]>(n);
+        neu = halde.get();
+    }
+    // Texts of their own first: they are all that can fail, and then only
+    // they need letting go.
+    auto zu = [](std::uintptr_t v) {
+        AnsiString weg;
+        weg.v_ = v;
+    };
+    std::size_t fertig = 0;
+    try {
+        for (; fertig < n; ++fertig) {
+            const std::string_view t = texte[fertig];
+            neu[fertig] = 0;
+            if (t.size() > kInlineMax && !(anzahl > 1 && geteilt(t))) {
+                AnsiString einzeln(t);
+                neu[fertig] = std::exchange(einzeln.v_, 0);
+            }
+        }
+    } catch (...) {
+        for (std::size_t i = 0; i < fertig; ++i)
+            zu(neu[i]);
+        throw;
+    }
+    char* block = nullptr;
+    if (anzahl > 1) {
+        block = static_cast<char*>(std::malloc(groesse));
+        if (!block) {
+            for (std::size_t i = 0; i < n; ++i)
+                zu(neu[i]);
+            throw std::bad_alloc();
+        }
+        Rep* kopf = new (block) Rep;
+        kopf->refs.store(std::uint32_t(anzahl), std::memory_order_relaxed);
+        kopf->len = 0;
+    }
+    std::size_t stelle = sizeof(Rep);
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::string_view t = texte[i];
+        if (t.empty() || neu[i]) {
+            continue;
+        } else if (t.size() <= kInlineMax) {
+            neu[i] = inlineWert(t);
+        } else {
+            Rep* r = new (block + stelle) Rep;
+            r->refs.store(std::uint32_t(stelle), std::memory_order_relaxed);
+            r->len = std::uint32_t(t.size());
+            std::memcpy(r->chars(), t.data(), t.size());
+            r->chars()[t.size()] = '\0';
+            neu[i] = reinterpret_cast<std::uintptr_t>(r) | kImBlock;
+            stelle += platz(t.size());
         }
     }
-}
-
-AnsiString& AnsiString::operator=(const AnsiString& o) noexcept
-{
-    if (v_ != o.v_) {
-        o.retain();
-        release();
-        v_ = o.v_;
+    for (std::size_t i = 0; i < n; ++i) {
+        ziele[i]->release();
+        ziele[i]->v_ = neu[i];
     }
-    return *this;
-}
-
-AnsiString& AnsiString::operator=(AnsiString&& o) noexcept
-{
-    if (this != &o) {
-        release();
-        v_ = o.v_;
-        o.v_ = 0;
-    }
-    return *this;
 }
 
 char* AnsiString::mutableData()
@@ -90,7 +155,7 @@ char* AnsiString::mutableData()
     if (isInline())
         return reinterpret_cast<char*>(&v_) + 1;
     Rep* r = rep();
-    if (r->refs.load(std::memory_order_acquire) != 1) {
+    if (!ownsAlone()) {
         Rep* copy = allocate(r->len);
         std::memcpy(copy->chars(), r->chars(), r->len);
         release();
@@ -149,7 +214,7 @@ AnsiString& AnsiString::operator+=(std::string_view s)
     const std::size_t neu = alt + s.size();
     // Texts built by appending: grow a block we own alone in place, with
     // room to spare, so a long text costs linear time, not a copy per append.
-    if (isInline() || !v_ || neu <= kInlineMax || rep()->refs.load(std::memory_order_acquire) != 1) {
+    if (isInline() || !v_ || neu <= kInlineMax || !ownsAlone()) {
         *this = view() + s;
         return *this;
     }

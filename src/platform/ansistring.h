@@ -3,7 +3,8 @@
 // One pointer wide, so an item with ~80 text members stays small: texts of up
 // to six bytes live inside that word, longer ones in a shared heap block
 // (a block owned alone grows in place with room to spare when appended to).
-// Convert to QString only at the widget boundary.
+// The texts of one record read from a file may share a single block
+// (Gemeinsam). Convert to QString only at the widget boundary.
 
 #include <QByteArray>
 #include <QString>
@@ -27,11 +28,34 @@ public:
     AnsiString(const AnsiString& o) noexcept : v_(o.v_) { retain(); }
     AnsiString(AnsiString&& o) noexcept : v_(o.v_) { o.v_ = 0; }
     ~AnsiString() { release(); }
-    AnsiString& operator=(const AnsiString& o) noexcept;
-    AnsiString& operator=(AnsiString&& o) noexcept;
+    AnsiString& operator=(const AnsiString& o) noexcept
+    {
+        if (v_ != o.v_) {
+            o.retain();
+            release();
+            v_ = o.v_;
+        }
+        return *this;
+    }
+    AnsiString& operator=(AnsiString&& o) noexcept
+    {
+        if (this != &o) {
+            release();
+            v_ = o.v_;
+            o.v_ = 0;
+        }
+        return *this;
+    }
 
     // A string of n bytes, all zero; fill it through mutableData().
     static AnsiString uninitialized(std::size_t n);
+
+    // Gives ziele[i] the text texte[i] for every i < n. The texts too long to
+    // live inline (up to GemeinsamMax bytes each) share one heap block that
+    // goes with the last of them: one allocation for a whole record instead
+    // of one per text. The texts may lie in the targets' own storage.
+    static constexpr std::size_t GemeinsamMax = 4096;
+    static void Gemeinsam(std::size_t n, const std::string_view* texte, AnsiString* const* ziele);
 
     std::size_t size() const noexcept { return isInline() ? std::size_t((v_ & 0xFF) >> 1) : v_ ? rep()->len : 0; }
     int length() const noexcept { return int(size()); }
@@ -76,25 +100,49 @@ public:
 
 private:
     struct Rep {
+        // Texts of their own: the number of strings sharing it. Texts in a
+        // shared block: the distance back to the block's head, a Rep whose
+        // refs counts the strings on any text of the block.
         std::atomic<std::uint32_t> refs;
         std::uint32_t len;
         char* chars() noexcept { return reinterpret_cast<char*>(this + 1); }
     };
     static_assert(std::endian::native == std::endian::little, "inline texts need the low byte first");
+    static_assert(alignof(Rep) <= 4 && sizeof(Rep) == 8, "Reps in a shared block sit at multiples of 8");
     static constexpr std::size_t kInlineMax = sizeof(std::uintptr_t) - 2;  // keeps a NUL
+    static constexpr std::uintptr_t kImBlock = 2;  // tag bit of a text in a shared block
     static Rep* allocate(std::size_t n);
     // Sets up storage for n bytes (inline or heap); returns where they go.
     char* reserveFresh(std::size_t n);
+    static std::uintptr_t inlineWert(std::string_view s) noexcept;
     bool isInline() const noexcept { return (v_ & 1) != 0; }
-    Rep* rep() const noexcept { return reinterpret_cast<Rep*>(v_); }
+    bool isShared() const noexcept { return (v_ & 3) == kImBlock; }
+    Rep* rep() const noexcept { return reinterpret_cast<Rep*>(v_ & ~std::uintptr_t(3)); }
+    // The allocation whose count this text holds: its own Rep or its block's head.
+    Rep* owner() const noexcept
+    {
+        Rep* r = rep();
+        if (isShared())
+            r = reinterpret_cast<Rep*>(reinterpret_cast<char*>(r) - r->refs.load(std::memory_order_relaxed));
+        return r;
+    }
+    // True when no other string holds these bytes (never for a shared block).
+    bool ownsAlone() const noexcept { return !isShared() && rep()->refs.load(std::memory_order_acquire) == 1; }
     void retain() const noexcept
     {
         if (v_ && !isInline())
-            rep()->refs.fetch_add(1, std::memory_order_relaxed);
+            owner()->refs.fetch_add(1, std::memory_order_relaxed);
     }
-    void release() noexcept;
+    // Most texts of an item are empty or inline: those never leave the header.
+    void release() noexcept
+    {
+        if (v_ && !isInline())
+            releaseShared();
+    }
+    void releaseShared() noexcept;
     // 0: empty; low bit 1: inline text (low byte = length * 2 + 1, then the
-    // bytes); otherwise a pointer to a Rep.
+    // bytes); low bits 10: a Rep inside a shared block; otherwise a pointer to
+    // a Rep of its own.
     std::uintptr_t v_ = 0;
 };
 

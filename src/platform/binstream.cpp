@@ -99,3 +99,14 @@ AnsiString BinReader::langerText(std::size_t n)
     }
     return t;
 }
+
+void Satzpuffer::wachsen(std::size_t n)
+{
+    const std::size_t da = std::size_t(p_ - anfang_);
+    std::vector<char> neu(std::max(2 * (da + n), std::size_t(4096)));
+    std::memcpy(neu.data(), anfang_, da);
+    halde_.swap(neu);
+    anfang_ = halde_.data();
+    p_ = anfang_ + da;
+    end_ = anfang_ + halde_.size();
+}

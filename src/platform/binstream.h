@@ -54,6 +54,45 @@ private:
     QByteArray& out_;
 };
 
+// Builds one record in a buffer of its own (on the stack while it is small),
+// so its many small fields cost a copy each rather than a call into the
+// array; the whole record then goes to a BinWriter in one piece (bytes()).
+class Satzpuffer {
+public:
+    Satzpuffer() = default;
+    Satzpuffer(const Satzpuffer&) = delete;
+    Satzpuffer& operator=(const Satzpuffer&) = delete;
+
+    void u8(std::uint8_t v) { put(&v, 1); }
+    void i16(std::int16_t v) { put(&v, 2); }
+    void u16(std::uint16_t v) { put(&v, 2); }
+    void i32(std::int32_t v) { put(&v, 4); }
+    void f64(double v) { put(&v, 8); }
+    // n bytes appended for the caller to fill.
+    char* platz(std::size_t n)
+    {
+        if (n > std::size_t(end_ - p_)) [[unlikely]]
+            wachsen(n);
+        char* z = p_;
+        p_ += n;
+        return z;
+    }
+    std::string_view bytes() const noexcept { return {anfang_, std::size_t(p_ - anfang_)}; }
+
+private:
+    void put(const void* v, std::size_t n)
+    {
+        static_assert(std::endian::native == std::endian::little, "little-endian host expected");
+        std::memcpy(platz(n), v, n);
+    }
+    void wachsen(std::size_t n);  // out of line: the common path stays small enough to inline
+    char stapel_[2048];
+    std::vector<char> halde_;
+    char* anfang_ = stapel_;
+    char* p_ = stapel_;
+    char* end_ = stapel_ + sizeof stapel_;
+};
+
 // Reads either bytes in memory or a device through a buffer of bounded size,
 // so a file of any length is parsed without a copy of it in memory. Views
 // from bytes() stay valid until the next read of a device reader (for as
@@ -64,6 +103,7 @@ public:
 
     BinReader(const char* data, std::size_t size) : p_(data), end_(data + size), begin_(data), size_(size) {}
     explicit BinReader(const QByteArray& b) : BinReader(b.constData(), std::size_t(b.size())) {}
+    BinReader(QByteArray&&) = delete;  // the reader keeps no copy of its bytes
     explicit BinReader(std::string_view b) : BinReader(b.data(), b.size()) {}
     // The device from its current position up to the size it has now; best
     // opened unbuffered, as this reader holds a buffer of its own. A device

@@ -17,6 +17,67 @@ TEST(AnsiString, SharesOnCopyAndDetachesOnWrite)
     EXPECT_EQ(b, "Xokomotive");
 }
 
+// Texts made together share one block: each must still behave as a text of
+// its own (values, copies, writes, appends), whatever its neighbours do.
+TEST(AnsiString, TextsMadeTogetherBehaveAsTextsOfTheirOwn)
+{
+    const std::string lang(AnsiString::GemeinsamMax + 1, 'L');  // too long to share
+    const std::vector<std::string> quellen = {"", "a", "sechs6", "sieben7", "Modellbahn Schmidt",
+                                              std::string("mit\0NUL\xE4", 8), lang, "Regal 12"};
+    std::vector<AnsiString> t(quellen.size(), AnsiString("alt"));
+    std::vector<std::string_view> texte(quellen.begin(), quellen.end());
+    std::vector<AnsiString*> ziele;
+    for (AnsiString& z : t)
+        ziele.push_back(&z);
+    AnsiString::Gemeinsam(t.size(), texte.data(), ziele.data());
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        EXPECT_EQ(t[i].view(), quellen[i]) << i;
+        EXPECT_EQ(t[i].data()[t[i].size()], '\0') << i;
+    }
+
+    AnsiString kopie = t[4];
+    EXPECT_EQ(kopie.data(), t[4].data());  // a copy shares
+    kopie.mutableData()[0] = 'X';          // a write detaches from the block
+    EXPECT_EQ(t[4], "Modellbahn Schmidt");
+    EXPECT_EQ(kopie, "Xodellbahn Schmidt");
+    t[3] += std::string(50, '+');          // an append never grows into a neighbour
+    EXPECT_EQ(t[3], "sieben7" + std::string(50, '+'));
+    EXPECT_EQ(t[4], "Modellbahn Schmidt");
+    EXPECT_EQ(t[5].view(), quellen[5]);
+
+    // the block lives while any of its texts does
+    AnsiString letzter = t[7];
+    t.clear();
+    EXPECT_EQ(letzter, "Regal 12");
+    letzter += "3";
+    EXPECT_EQ(letzter, "Regal 123");
+}
+
+TEST(AnsiString, TextsMadeTogetherMayComeFromTheTargetsThemselves)
+{
+    // more targets than fit the stack, some reading what others held
+    std::vector<AnsiString> t;
+    for (int i = 0; i < 300; ++i)
+        t.push_back(AnsiString("Wagen Nummer " + std::to_string(i)));
+    std::vector<std::string_view> texte;
+    std::vector<AnsiString*> ziele;
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        texte.push_back(t[t.size() - 1 - i].view());
+        ziele.push_back(&t[i]);
+    }
+    AnsiString::Gemeinsam(t.size(), texte.data(), ziele.data());
+    for (std::size_t i = 0; i < t.size(); ++i)
+        EXPECT_EQ(t[i].view(), "Wagen Nummer " + std::to_string(t.size() - 1 - i)) << i;
+    // none or one text to share takes no block
+    AnsiString a("x"), b("y");
+    std::string_view nur[] = {"ein langer Text", "kurz"};
+    AnsiString* zwei[] = {&a, &b};
+    AnsiString::Gemeinsam(2, nur, zwei);
+    EXPECT_EQ(a, "ein langer Text");
+    EXPECT_EQ(b, "kurz");
+    AnsiString::Gemeinsam(0, nullptr, nullptr);
+}
+
 TEST(AnsiString, KeepsEmbeddedNulAndHighBytes)
 {
     const char raw[] = {'a', '\0', 'b', char(0xE4), char(0x80)};

@@ -93,7 +93,8 @@ TEST(Besitzliste, AFailedCopyOrReadLeavesTheListAsItWas)
     QByteArray bytes;
     BinWriter out(bytes);
     quelle.AlleSchreiben(out);
-    BinReader kurz(bytes.left(bytes.size() - 1));
+    const QByteArray gekuerzt = bytes.left(bytes.size() - 1);  // the reader does not own its bytes
+    BinReader kurz(gekuerzt);
     EXPECT_THROW(l.AusStromErsetzen(kurz, 4), EReadError);
     EXPECT_EQ(nummern(l), (std::vector<int>{0}));
     BinReader ganz(bytes);

@@ -4,6 +4,10 @@
 
 #include "platform/binstream.h"
 
+#include <QBuffer>
+#include <memory>
+#include <vector>
+
 namespace {
 
 QByteArray Schreibe(auto&& f)
@@ -72,10 +76,15 @@ TEST(Scrambler, EveryByteUnderAnyKeyFollowsTheRule)
         }
         return e;
     };
-    for (std::int32_t k : {1, 5, 77, 254, 255, 256, 1000, -1, -300, INT32_MAX, INT32_MIN}) {
+    std::vector<std::int32_t> schluessel{0, 256, 1000, -1, -300, INT32_MAX, INT32_MIN};
+    for (std::int32_t k = 1; k <= 255; ++k)
+        schluessel.push_back(k);
+    for (std::int32_t k : schluessel) {
         SCOPED_TRACE(k);
         for (bool hoch : {true, false})
-            EXPECT_EQ(Verschieben(AnsiString(alle), k, hoch).view(), regel(alle, k, hoch));
+            for (std::size_t laenge : {alle.size(), alle.size() - 1, std::size_t(1), std::size_t(2), std::size_t(3)})
+                EXPECT_EQ(Verschieben(AnsiString(alle.substr(0, laenge)), k, hoch).view(),
+                          k == 0 ? alle.substr(0, laenge) : regel(alle.substr(0, laenge), k, hoch));
         const QByteArray b = Schreibe([&](BinWriter& w) {
             w.Schluessel = k;
             SchreibeText(w, AnsiString(alle));
@@ -205,6 +214,53 @@ TEST_F(ItemRecord, RoundTripEveryMemberUnderAKey)
             // 0xFF bytes at upward positions do not survive a key; the filler has none
             ErwarteGleicheArtikel(a, g, format);
         }
+    }
+}
+
+// Texts of every length class (empty, inline, shared, too long to share,
+// longer than the reader's buffer) read back through a device in small
+// pieces, and each stays an independent text once read.
+TEST_F(ItemRecord, TextsOfEveryLengthReadBackThroughADevice)
+{
+    const std::string riesig(300000, 'R');
+    for (std::int32_t key : {0, 77}) {
+        SCOPED_TRACE(key);
+        TDaten a;
+        ArtikelFuellen(a, 5);
+        a.Firma = "";
+        a.NummerPraefix = "ab";
+        a.Nummer = "123456";
+        a.NummerSuffix = "1234567";
+        a.Kurztext = AnsiString(std::string(AnsiString::GemeinsamMax, 'k'));
+        a.Art = AnsiString(std::string(AnsiString::GemeinsamMax + 1, 'l'));
+        a.Verbesserungen = AnsiString(riesig);
+        a.Zusatz11 = "letzter Zusatz";
+        const QByteArray b = Schreibe([&](BinWriter& w) {
+            w.Schluessel = key;
+            Schreiben(a, w, 250);
+        });
+        QBuffer geraet;
+        geraet.setData(b);
+        ASSERT_TRUE(geraet.open(QIODevice::ReadOnly));
+        BinReader r(geraet, 64);
+        r.Schluessel = key;
+        auto g = std::make_unique<TDaten>();
+        g->NotizAnlegen()->Text = a.Notiz()->Text;
+        ASSERT_TRUE(Lesen(*g, r, 250));
+        EXPECT_TRUE(r.atEnd());
+        ErwarteGleicheArtikel(a, *g, 250);
+
+        // a copy outlives the item it came from; edits touch one text only
+        TDaten kopie;
+        kopie.NotizAnlegen();
+        kopie.Zuweisen(*g);
+        g->Baureihe += " umgebaut";
+        g->Haendler.mutableData()[0] = '#';
+        EXPECT_EQ(kopie.Baureihe, a.Baureihe);
+        EXPECT_EQ(kopie.Haendler, a.Haendler);
+        EXPECT_EQ(g->Betriebsnr, a.Betriebsnr);
+        g.reset();
+        ErwarteGleicheArtikel(a, kopie, 250);
     }
 }
 

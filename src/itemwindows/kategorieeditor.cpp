@@ -5,6 +5,7 @@
 #include "model/dokument.h"
 #include "pictures/pcx.h"
 #include "platform/dialogs.h"
+#include "platform/fokus.h"
 #include "platform/format.h"
 #include "platform/guard.h"
 #include "platform/modaldialog.h"
@@ -117,7 +118,7 @@ TDefKat::TDefKat(QWidget* owner, const AnsiString& sammlerkatalog) : QDialog(own
     FormCreate(sammlerkatalog);
 }
 
-TDefKat::~TDefKat() = default;
+TDefKat::~TDefKat() { FormhandlerLoesen(this); }
 
 void TDefKat::aufbauen()
 {

@@ -44,6 +44,10 @@ THauptfenster::THauptfenster(const QStringList& argumente, QWidget* parent)
 
 THauptfenster::~THauptfenster()
 {
+    // The list's model asks this window for its layout; the view must not
+    // reach it once the window is half destroyed.
+    delete Modell;
+    Modell = nullptr;
     FormDestroy();
     if (Hauptfenster == this)
         Hauptfenster = nullptr;

@@ -33,3 +33,17 @@ private:
 
 inline void BeimBetreten(QWidget* w, std::function<void()> f) { new Fokushandler(w, QEvent::FocusIn, std::move(f)); }
 inline void BeimVerlassen(QWidget* w, std::function<void()> f) { new Fokushandler(w, QEvent::FocusOut, std::move(f)); }
+
+// For a form's destructor: Qt moves the focus and hides the children only
+// after the form's own members are gone, so the form's focus handlers and the
+// connections its children have to it are cut first; they would otherwise
+// run on a half-destroyed form.
+inline void FormhandlerLoesen(QWidget* form)
+{
+    const QList<QObject*> kinder = form->findChildren<QObject*>();
+    for (QObject* o : kinder)
+        QObject::disconnect(o, nullptr, form, nullptr);
+    for (QObject* o : kinder)
+        if (auto* h = dynamic_cast<Fokushandler*>(o))
+            delete h;
+}

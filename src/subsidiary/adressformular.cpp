@@ -142,7 +142,7 @@ TAddressformular::TAddressformular(QWidget* owner) : QDialog(owner), arbeitsadre
     FormularLokalisieren(this);
 }
 
-TAddressformular::~TAddressformular() = default;
+TAddressformular::~TAddressformular() { FormhandlerLoesen(this); }
 
 void TAddressformular::AdresseAnzeigen(const TAddress& adresse)
 {

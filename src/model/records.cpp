@@ -53,34 +53,8 @@ const Verschiebetabelle& TabelleFuer(std::int32_t schluessel)
 }
 
 // From the last byte to the first, alternating directions.
-// Keys 1..255 (every key a password makes) in byte arithmetic without a
-// table, so the compiler can work on many bytes at once: up is b + k, less
-// 255 past 255 (the wrapped sum plus its carry); down is b - k, plus 255
-// below 0 (the wrapped difference less its borrow).
-#if defined(__GNUC__) && !defined(__clang__)
-__attribute__((optimize("tree-vectorize")))  // clang vectorises at -O2 anyway
-#endif
-void VerschiebenRechnend(unsigned char* p, std::size_t n, unsigned char k, bool hoch)
-{
-    // the last byte goes the first direction, the one before it the other
-    const std::size_t hochParitaet = ((n - 1) & 1) ^ (hoch ? 0 : 1);
-    for (std::size_t i = 0; i < n; ++i) {
-        const unsigned char b = p[i];
-        const unsigned char summe = static_cast<unsigned char>(b + k);
-        const unsigned char rauf = static_cast<unsigned char>(summe + (summe < b ? 1 : 0));
-        const unsigned char runter = static_cast<unsigned char>(b - k - (b < k ? 1 : 0));
-        p[i] = (i & 1) == hochParitaet ? rauf : runter;
-    }
-}
-
 void VerschiebenAuf(char* p, std::size_t n, std::int32_t schluessel, bool hoch)
 {
-    if (n == 0)
-        return;
-    if (schluessel >= 1 && schluessel <= 255) {
-        VerschiebenRechnend(reinterpret_cast<unsigned char*>(p), n, static_cast<unsigned char>(schluessel), hoch);
-        return;
-    }
     const Verschiebetabelle& t = TabelleFuer(schluessel);
     const unsigned char* erste = hoch ? t.hoch : t.runter;
     const unsigned char* zweite = hoch ? t.runter : t.hoch;

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QWindow>
 
 #include <algorithm>
@@ -111,6 +112,13 @@ QRect TBildfenster::Rahmen() const
 
 void TBildfenster::SetzeRahmengroesse(int width, int height)
 {
+    // The picture is painted on a canvas of the window's size: an absurd
+    // remembered size must not ask for gigabytes before the frame is fitted.
+    if (const QScreen* s = screen()) {
+        const QSize desktop = s->availableVirtualGeometry().size();
+        width = std::min(width, desktop.width());
+        height = std::min(height, desktop.height());
+    }
     const QMargins m = rahmenraender();
     resize(std::max(width - m.left() - m.right(), 0), std::max(height - m.top() - m.bottom(), 0));
 }

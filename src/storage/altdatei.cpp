@@ -20,18 +20,16 @@ std::uint16_t AltformatZu(std::string_view kopf)
     return 0;
 }
 
-QByteArray DateiInhalt(const QString& name)
+namespace {
+// Opened for a reader of its own: the file is never held whole.
+void Oeffnen(QFile& f)
 {
-    QFile f(name);
-    if (!f.open(QIODevice::ReadOnly))
-        throw Exception(QStringLiteral("Cannot open file \"%1\". %2").arg(name, f.errorString()));
-    QByteArray b = f.readAll();
-    if (f.error() != QFileDevice::NoError)
-        throw Exception(QStringLiteral("Cannot read file \"%1\". %2").arg(name, f.errorString()));
-    return b;
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        throw Exception(QStringLiteral("Cannot open file \"%1\". %2").arg(f.fileName(), f.errorString()));
 }
 
-namespace {
+Altnotizergebnis AltTextdateiLesen(Dokumentzustand& z, BinReader& r, const Leseumgebung& u);
+
 // Reads up to m notes records onto the items in storage order; false when
 // the file ended inside them.
 bool NotizenAnhaengen(const Leseumgebung& u, BinReader& r, std::int32_t m)
@@ -55,13 +53,14 @@ ArtikelHandle LetzterArtikel()
 }
 }
 
-Altdatenergebnis AltdateiEinlesen(Dokumentzustand& z, const QString& dateiname, const Leseumgebung& u)
-{
-    return AltdateiEinlesenDaten(z, dateiname, DateiInhalt(dateiname), u);
-}
-
 Altdatenergebnis AltdateiEinlesenDaten(Dokumentzustand& z, const QString& dateiname, const QByteArray& daten,
                                        const Leseumgebung& u)
+{
+    BinReader r(daten);
+    return AltdateiLesen(z, dateiname, r, u);
+}
+
+Altdatenergebnis AltdateiLesen(Dokumentzustand& z, const QString& dateiname, BinReader& r, const Leseumgebung& u)
 {
     Altdatenergebnis e;
     if (u.Vorlage)
@@ -73,7 +72,6 @@ Altdatenergebnis AltdateiEinlesenDaten(Dokumentzustand& z, const QString& datein
     }
     z.VorigesBilderverzeichnis.clear();
 
-    BinReader r(daten);
     try {
         const std::string_view kennung = r.bytes(10);
         const std::uint16_t format = AltformatZu(kennung);
@@ -131,19 +129,30 @@ QString AltTextdateiName(const QString& dateiname)
 
 Altnotizergebnis AltTextdateiEinlesen(Dokumentzustand& z, const Leseumgebung& u)
 {
-    return AltTextdateiEinlesenDaten(z, DateiInhalt(AltTextdateiName(z.AktuelleDatei)), u);
+    QFile f(AltTextdateiName(z.AktuelleDatei));
+    Oeffnen(f);
+    BinReader r(f);
+    try {
+        return AltTextdateiLesen(z, r, u);
+    } catch (const EStreamDeviceError& fehler) {
+        throw Exception(QStringLiteral("Cannot read file \"%1\". %2").arg(f.fileName(), fehler.message()));
+    }
 }
 
 Altnotizergebnis AltTextdateiEinlesenDaten(Dokumentzustand& z, const QByteArray& daten, const Leseumgebung& u)
 {
-    Altnotizergebnis e;
     BinReader r(daten);
-    const std::string_view kopf(daten.constData(), std::size_t(std::min<qsizetype>(daten.size(), 10)));
-    if (AltformatZu(kopf) == 0) {
+    return AltTextdateiLesen(z, r, u);
+}
+
+namespace {
+Altnotizergebnis AltTextdateiLesen(Dokumentzustand& z, BinReader& r, const Leseumgebung& u)
+{
+    Altnotizergebnis e;
+    if (r.remaining() < 10 || AltformatZu(r.bytes(10)) == 0) {
         e.Ausgang = Altnotizausgang::KeineDatei;
         return e;
     }
-    r.skip(10);
     std::int32_t m = 0;
     try {
         m = r.i32();
@@ -167,21 +176,16 @@ Altnotizergebnis AltTextdateiEinlesenDaten(Dokumentzustand& z, const QByteArray&
     e.Meldung = QStringLiteral("%1-%2 %3").arg(m).arg(Artikelanzahl).arg(QString::fromLatin1(TxtTextdateiInkompatibel));
     return e;
 }
+}  // namespace
 
 void AltNotizenNachSchaden(Dokumentzustand& z, const Leseumgebung& u, std::int64_t angekuendigt)
 {
-    QByteArray daten;
     try {
-        daten = DateiInhalt(AltTextdateiName(z.AktuelleDatei));
-    } catch (const Exception&) {
-        return;
-    }
-    const std::string_view kopf(daten.constData(), std::size_t(std::min<qsizetype>(daten.size(), 10)));
-    if (AltformatZu(kopf) == 0)
-        return;
-    BinReader r(daten);
-    try {
-        r.skip(10);
+        QFile f(AltTextdateiName(z.AktuelleDatei));
+        Oeffnen(f);
+        BinReader r(f);
+        if (r.remaining() < 10 || AltformatZu(r.bytes(10)) == 0)
+            return;
         const std::int32_t m = r.i32();
         if (m != Artikelanzahl && m != angekuendigt)
             return;
@@ -189,6 +193,8 @@ void AltNotizenNachSchaden(Dokumentzustand& z, const Leseumgebung& u, std::int64
         // come first in the file.
         NotizenAnhaengen(u, r, std::min(m, Artikelanzahl));
     } catch (const EReadError&) {
+    } catch (const Exception&) {
+        return;  // the notes file cannot be opened or read: the items stay as they are
     }
     u.Anzeige.beenden();
 }

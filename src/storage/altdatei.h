@@ -13,9 +13,7 @@
 // The notes file does not belong to its data file.
 class EFileFormatError : public Exception { using Exception::Exception; };
 
-// The whole file; throws Exception with the system's reason when it cannot
-// be opened or read (both readers use it).
-QByteArray DateiInhalt(const QString& name);
+class BinReader;
 
 // Format number of a legacy signature (first 10 bytes), 0 for none.
 std::uint16_t AltformatZu(std::string_view kopf);
@@ -27,8 +25,10 @@ struct Altdatenergebnis {
     bool Beschaedigt = false;         // ended early or inside a record
 };
 // Starts a new document from the template (u.Vorlage), takes the file's name
-// and appends its items.
-Altdatenergebnis AltdateiEinlesen(Dokumentzustand& z, const QString& dateiname, const Leseumgebung& u);
+// and appends its items, read from r (from the file's first byte). A failing
+// device throws EStreamDeviceError; the items read so far stay.
+Altdatenergebnis AltdateiLesen(Dokumentzustand& z, const QString& dateiname, BinReader& r, const Leseumgebung& u);
+// The same over bytes in memory (the fuzz target uses it).
 Altdatenergebnis AltdateiEinlesenDaten(Dokumentzustand& z, const QString& dateiname, const QByteArray& daten,
                                        const Leseumgebung& u);
 
@@ -43,8 +43,9 @@ struct Altnotizergebnis {
     Altnotizausgang Ausgang = Altnotizausgang::Gelesen;
     QString Meldung;  // Unpassend, NichtLesbar: the text of the failure
 };
-// Reads the notes file of z.AktuelleDatei onto the items. Throws Exception
-// when the notes file cannot be opened.
+// Reads the notes file of z.AktuelleDatei onto the items, streamed through a
+// buffer of bounded size. Throws Exception when the notes file cannot be
+// opened or read (the notes read before a failing read stay).
 Altnotizergebnis AltTextdateiEinlesen(Dokumentzustand& z, const Leseumgebung& u);
 Altnotizergebnis AltTextdateiEinlesenDaten(Dokumentzustand& z, const QByteArray& daten, const Leseumgebung& u);
 // The notes file beside a legacy data file; on a case-sensitive file system

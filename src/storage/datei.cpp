@@ -387,11 +387,18 @@ void BeschaedigtUebernehmen(Dokumentzustand& z)
 }
 
 // A legacy data file and its notes file.
-void AltLesen(Dokumentzustand& z, const QString& dateiname, const QByteArray& daten, const Leseumgebung& u,
-              Leseergebnis& e)
+void AltLesen(Dokumentzustand& z, const QString& dateiname, BinReader& r, const Leseumgebung& u, Leseergebnis& e)
 {
     e.Alt = true;
-    const Altdatenergebnis alt = AltdateiEinlesenDaten(z, dateiname, daten, u);
+    Altdatenergebnis alt;
+    try {
+        alt = AltdateiLesen(z, dateiname, r, u);
+    } catch (const EStreamDeviceError& f) {
+        // the disk failed: what was read stays as after damage, the reason goes to the caller
+        BeschaedigtUebernehmen(z);
+        throw Exception(QStringLiteral("Cannot read file \"%1\". %2")
+                            .arg(dateiname, f.message().isEmpty() ? QStringLiteral("Input/output error") : f.message()));
+    }
     e.AltGelesen = alt.Gelesen;
     if (alt.Beschaedigt) {
         AltNotizenNachSchaden(z, u, alt.Angekuendigt);
@@ -446,10 +453,9 @@ bool DatendateiKennung(const QString& datei)
 }
 
 namespace {
-// The reading itself, over either reader; the whole file is asked for only
-// when it is a legacy one.
+// The reading itself, over either reader (from the file's first byte).
 Leseergebnis Einlesen(Dokumentzustand& z, const QString& dateiname, std::string_view kopf, BinReader& r,
-                      const std::function<QByteArray()>& ganzeDatei, const Leseumgebung& u)
+                      const Leseumgebung& u)
 {
     Leseergebnis e;
     {
@@ -463,7 +469,7 @@ Leseergebnis Einlesen(Dokumentzustand& z, const QString& dateiname, std::string_
     const Datenkennung* kennung = KennungZu(kopf);
     if (!kennung) {
         if (AltformatZu(kopf) != 0) {
-            AltLesen(z, dateiname, ganzeDatei(), u, e);
+            AltLesen(z, dateiname, r, u, e);
         } else {
             Unbenannt(z);
             e.Ausgang = Leseausgang::KeineDatei;
@@ -606,8 +612,7 @@ Leseergebnis DateiEinlesen(Dokumentzustand& z, const QString& dateiname, const L
     if (f.error() != QFileDevice::NoError || !f.seek(0))
         throw Exception(QStringLiteral("Cannot read file \"%1\". %2").arg(dateiname, f.errorString()));
     BinReader r(f);
-    return Einlesen(z, dateiname, std::string_view(kopf.constData(), std::size_t(kopf.size())), r,
-                    [&dateiname] { return DateiInhalt(dateiname); }, u);
+    return Einlesen(z, dateiname, std::string_view(kopf.constData(), std::size_t(kopf.size())), r, u);
 }
 
 Leseergebnis DateiEinlesenDaten(Dokumentzustand& z, const QString& dateiname, const QByteArray& daten,
@@ -615,5 +620,5 @@ Leseergebnis DateiEinlesenDaten(Dokumentzustand& z, const QString& dateiname, co
 {
     BinReader r(daten);
     const std::string_view kopf(daten.constData(), std::size_t(std::min<qsizetype>(daten.size(), 12)));
-    return Einlesen(z, dateiname, kopf, r, [&daten] { return daten; }, u);
+    return Einlesen(z, dateiname, kopf, r, u);
 }

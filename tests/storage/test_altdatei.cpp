@@ -5,13 +5,18 @@
 
 #include "mainwindow/dateimeldungen.h"
 #include "model/texte.h"
+#include "platform/binstream.h"
 #include "storage/altdatei.h"
 #include "storage/datei.h"
+#include "support/stueckgeraet.h"
 #include "support/testutil.h"
 
 #include <QFile>
 #include <QLocale>
 #include <QTemporaryDir>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -219,6 +224,90 @@ TEST_F(Legacy, EveryTruncationIsReportedAsDamaged)
     ASSERT_NE(Artikelliste, nullptr);
     ASSERT_NE(Artikelliste->Notiz(), nullptr);
     EXPECT_EQ(Artikelliste->Notiz()->Text, AnsiString("Notiz 1\r\nmehr"));
+}
+
+// Data and notes files larger than the reader's buffer read the same from
+// disk, streamed, as from memory; a cut past the first buffer is damage
+// there too.
+TEST_F(Legacy, LargeFilesStreamFromDiskAsFromMemory)
+{
+    constexpr int anzahl = 4000;
+    Bytes b;
+    b.raw("SWZB-V1.50").u8(2).raw("DMx").i32(anzahl);
+    for (int i = 0; i < anzahl; ++i)
+        AltArtikel(b, 150, 1 + i % 10, "", 36000.0 + i);
+    Bytes n;
+    n.raw("SWZB-V1.50").i32(anzahl);
+    for (int i = 0; i < anzahl; ++i)
+        n.s(i % 500 == 7 ? std::string(70000, 'x') + std::to_string(i) : "Notiz " + std::to_string(i));
+    ASSERT_GT(std::size_t(b.b.size()), 2 * BinReader::StandardPuffer);
+    ASSERT_GT(std::size_t(n.b.size()), 2 * BinReader::StandardPuffer);
+    WriteFileBytes(Datei(), b.b);
+    WriteFileBytes(Datei("alt.swt"), n.b);
+    {
+        ScriptedDialogs dialoge;
+        dialoge.answer(mrNo);
+        Oeffnen(Datei());
+        EXPECT_EQ(dialoge.texts(), QStringList{TxtAlteVersionFrage});
+    }
+    ASSERT_EQ(Artikelanzahl, anzahl);
+    std::vector<std::unique_ptr<TDaten>> vonDisk;
+    for (const TDaten* a : ArtikelDesDokuments()) {
+        vonDisk.push_back(std::make_unique<TDaten>());
+        vonDisk.back()->NotizAnlegen();
+        vonDisk.back()->Zuweisen(*a);
+    }
+
+    // the same categories (the template's), no items
+    auto ohneArtikel = [&] {
+        ArtikelFreigeben(Artikelliste);
+        Artikelliste = nullptr;
+        Artikelanzahl = 0;
+        z = Dokumentzustand{};
+    };
+    ohneArtikel();
+    Leseumgebung u;
+    EXPECT_FALSE(AltdateiEinlesenDaten(z, Datei(), b.b, u).Beschaedigt);
+    EXPECT_EQ(AltTextdateiEinlesenDaten(z, n.b, u).Ausgang, Altnotizausgang::Gelesen);
+    const auto artikel = ArtikelDesDokuments();
+    ASSERT_EQ(artikel.size(), vonDisk.size());
+    for (std::size_t i = 0; i < artikel.size(); ++i) {
+        SCOPED_TRACE(i);
+        ErwarteGleicheFelder(*vonDisk[i], *artikel[i]);
+        ASSERT_TRUE(artikel[i]->Notiz());
+        EXPECT_EQ(vonDisk[i]->Notiz()->Text, artikel[i]->Notiz()->Text);
+        if (HasFailure())
+            break;
+    }
+
+    const qsizetype schnitt = qsizetype(BinReader::StandardPuffer) + 3;
+    WriteFileBytes(Datei(), b.b.left(schnitt));
+    DokumentZuruecksetzen();
+    z = Dokumentzustand{};
+    ScriptedDialogs beschaedigt;
+    Oeffnen(Datei());
+    EXPECT_EQ(beschaedigt.texts(), QStringList{TxtDateiBeschaedigt});
+    const std::int32_t gelesenVonDisk = Artikelanzahl;
+    ohneArtikel();
+    EXPECT_TRUE(AltdateiEinlesenDaten(z, Datei(), b.b.left(schnitt), u).Beschaedigt);
+    EXPECT_EQ(Artikelanzahl, gelesenVonDisk);
+    EXPECT_GT(gelesenVonDisk, 0);
+}
+
+// A disk failing in the middle of a legacy file is the device's failure,
+// never taken for damage; the items read so far stay.
+TEST_F(Legacy, AFailingDiskIsNotTakenForDamage)
+{
+    Bytes b;
+    b.raw("SWZB-V1.50").u8(2).raw("DMx").i32(300);
+    for (int i = 0; i < 300; ++i)
+        AltArtikel(b, 150, 1, "", 36000.0 + i);
+    Stueckgeraet g(b.b, b.b.size(), b.b.size() / 2);
+    BinReader r(g, 64);
+    Leseumgebung u;
+    EXPECT_THROW(AltdateiLesen(z, Datei(), r, u), EStreamDeviceError);
+    EXPECT_GT(Artikelanzahl, 100);
+    EXPECT_LT(Artikelanzahl, 200);
 }
 
 TEST_F(Legacy, ACutDataFileKeepsTheNotesOfTheItemsRead)

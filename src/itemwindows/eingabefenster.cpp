@@ -147,6 +147,7 @@ TFensterEingabeFenster::TFensterEingabeFenster(QWidget* owner, TAddressLists& ad
 
 TFensterEingabeFenster::~TFensterEingabeFenster()
 {
+    FormhandlerLoesen(this);
     if (FensterEingabeFenster == this)
         FensterEingabeFenster = nullptr;
 }

@@ -52,7 +52,7 @@ THilfsDBformular::THilfsDBformular(QWidget* owner) : QDialog(owner), arbeitseint
     FormularLokalisieren(this);
 }
 
-THilfsDBformular::~THilfsDBformular() = default;
+THilfsDBformular::~THilfsDBformular() { FormhandlerLoesen(this); }
 
 void THilfsDBformular::EintragAnzeigen(const THilfsDB* eintrag, bool mitKuerzel)
 {

@@ -11,6 +11,7 @@
 #include "settings/optionen.h"
 #include "platform/modaldialog.h"
 #include "statistikfixture.h"
+#include "support/sprachpruefung.h"
 #include "support/pdftext.h"
 
 #include <QCheckBox>
@@ -260,17 +261,8 @@ TEST_F(GesamtfensterTest, TranslatedFromTheLanguageFile)
     // The statement labels get their texts from the numbers.
     const QStringList ausgenommen{"LabelFahrzeugeinnahme", "LabelElektrifizierung", "FirmenLabel", "LabelPositionen",
                                   "LabelWertstWaehrung"};
-    for (QWidget* form : {static_cast<QWidget*>(&w), static_cast<QWidget*>(&o)}) {
-        SCOPED_TRACE(form->objectName().toStdString());
-        const QStringList fehlend = FehlendeUebersetzungen(form, *ini, ausgenommen);
-        EXPECT_TRUE(fehlend.isEmpty()) << fehlend.join(", ").toStdString();
-        const IniFile::Section* s = ini->section(AnsiString::fromQString(form->objectName()));
-        ASSERT_NE(s, nullptr);
-        for (const IniFile::Entry& e : s->entries) {
-            const QString key = e.key.toQString();
-            EXPECT_TRUE(key == form->objectName() || form->findChild<QObject*>(key)) << key.toStdString();
-        }
-    }
+    for (QWidget* form : {static_cast<QWidget*>(&w), static_cast<QWidget*>(&o)})
+        ErwarteSprachabschnittPasst(form, *ini, ausgenommen);
 }
 
 TEST(Statistikdruck, LongListsBreakPagesAndCutNames)

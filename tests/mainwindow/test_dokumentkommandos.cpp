@@ -15,6 +15,7 @@
 #include "settings/einstellungswerte.h"
 #include "settings/locale.h"
 #include "storage/datei.h"
+#include "support/sprachpruefung.h"
 #include "support/testutil.h"
 
 #include <QCheckBox>
@@ -889,18 +890,8 @@ TEST_F(Befehle, DialogsTranslateFromTheLanguageFile)
     TPasswort passwort;
     TSpurwahl spurwahl(nullptr, AnsiString("Katalog X"));
     // Set by the program, never translated: the currencies.
-    for (QWidget* form : {static_cast<QWidget*>(&passwort), static_cast<QWidget*>(&spurwahl)}) {
-        SCOPED_TRACE(form->objectName().toStdString());
-        const QStringList fehlend =
-            FehlendeUebersetzungen(form, *ini, {"Wae_Windows", "Wae_Euro_Sym", "Wae_Euro_ISO"});
-        EXPECT_TRUE(fehlend.isEmpty()) << fehlend.join(", ").toStdString();
-        const IniFile::Section* s = ini->section(AnsiString::fromQString(form->objectName()));
-        ASSERT_NE(s, nullptr);
-        for (const IniFile::Entry& e : s->entries) {
-            const QString key = e.key.toQString();
-            EXPECT_TRUE(key == form->objectName() || form->findChild<QObject*>(key)) << key.toStdString();
-        }
-    }
+    for (QWidget* form : {static_cast<QWidget*>(&passwort), static_cast<QWidget*>(&spurwahl)})
+        ErwarteSprachabschnittPasst(form, *ini, {"Wae_Windows", "Wae_Euro_Sym", "Wae_Euro_ISO"});
 
     // translated when the language file lies in the program folder; the
     // catalogue's name survives the translation

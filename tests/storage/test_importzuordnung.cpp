@@ -6,6 +6,7 @@
 #include "platform/modaldialog.h"
 #include "settings/locale.h"
 #include "storage/importzuordnung.h"
+#include "support/sprachpruefung.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -169,19 +170,9 @@ TEST_F(Dialoge, TranslateFromTheLanguageFile)
     const auto ini = IniFile::load(SourceDir() + "/resources/english.lng");
     ASSERT_TRUE(ini.has_value());
     Importdialoge dialoge(nullptr);
-    for (QWidget* form : {static_cast<QWidget*>(Ersatzfenster), static_cast<QWidget*>(Kategoriefenster)}) {
-        SCOPED_TRACE(form->objectName().toStdString());
-        // set by the import, never translated
-        const QStringList fehlend =
-            FehlendeUebersetzungen(form, *ini, {"Unbekannt", "Kat", "Bahngesellschaft", "Kurzbeschreibung"});
-        EXPECT_TRUE(fehlend.isEmpty()) << fehlend.join(", ").toStdString();
-        const IniFile::Section* s = ini->section(AnsiString::fromQString(form->objectName()));
-        ASSERT_NE(s, nullptr);
-        for (const IniFile::Entry& e : s->entries) {
-            const QString key = e.key.toQString();
-            EXPECT_TRUE(key == form->objectName() || form->findChild<QObject*>(key)) << key.toStdString();
-        }
-    }
+    // set by the import, never translated
+    for (QWidget* form : {static_cast<QWidget*>(Ersatzfenster), static_cast<QWidget*>(Kategoriefenster)})
+        ErwarteSprachabschnittPasst(form, *ini, {"Unbekannt", "Kat", "Bahngesellschaft", "Kurzbeschreibung"});
 }
 
 }  // namespace

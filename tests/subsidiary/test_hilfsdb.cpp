@@ -1,3 +1,4 @@
+#include "hilfsdbfixtures.h"
 #include "subsidiary/hilfsdb.h"
 
 #include <gtest/gtest.h>
@@ -23,16 +24,7 @@ Namen namenVon(const THilfsDBList& l)
     return out;
 }
 
-template <typename E, typename F>
-QString meldungVon(F f)
-{
-    try {
-        f();
-    } catch (const E& e) {
-        return e.message();
-    }
-    return QStringLiteral("<no exception>");
-}
+using hilfsdbtest::meldungVon;
 }
 
 TEST(HilfsDBVergleich, OrderTable)

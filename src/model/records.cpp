@@ -107,14 +107,16 @@ AnsiString LiesText(BinReader& r)
 }
 
 namespace {
-// Reads the texts of one record as LiesText does, gathering them in a reused
-// buffer, and hands them to their members together (Abgeben): an item's
-// texts then take one allocation, not one each.
+// Reads the texts of one record as LiesText does, straight into the layout
+// of one shared block (AnsiString::Textblock): an item's texts then take one
+// allocation, not one each. Abgeben hands them to their members; after a
+// failure too, as the members read so far keep what was read.
 class Textsammler {
 public:
-    explicit Textsammler(BinReader& r) : r_(r) { puffer().clear(); }
+    explicit Textsammler(BinReader& r) : r_(r) {}
 
-    void operator()(AnsiString& ziel)
+    // inline: an item has ~85 texts, most of them empty
+    [[gnu::always_inline]] void operator()(AnsiString& ziel)
     {
         const std::int32_t n = r_.i32();
         if (n <= 0)
@@ -123,12 +125,10 @@ public:
             nehmen(ziel, std::size_t(n));
     }
 
-    // Gives the gathered texts to their members; also after a failure, as
-    // the members read so far keep what was read.
-    void Abgeben();
+    void Abgeben() { block_.Abgeben(); }
 
 private:
-    void nehmen(AnsiString& ziel, std::size_t n)
+    [[gnu::noinline]] void nehmen(AnsiString& ziel, std::size_t n)
     {
         if (n > AnsiString::GemeinsamMax) {
             // long texts keep storage of their own
@@ -138,44 +138,15 @@ private:
             return;
         }
         const std::string_view b = r_.bytes(n);
-        if (anzahl_ == kPlatz)
-            Abgeben();
-        std::string& p = puffer();
-        const std::size_t stelle = p.size();
-        p.append(b);
+        char* p = block_.Platz(ziel, n);
+        std::memcpy(p, b.data(), n);
         if (r_.Schluessel != 0)
-            VerschiebenAuf(p.data() + stelle, b.size(), r_.Schluessel, false);
-        eintraege_[anzahl_++] = {&ziel, stelle, b.size()};
+            VerschiebenAuf(p, n, r_.Schluessel, false);
     }
 
-    static std::string& puffer()
-    {
-        thread_local std::string p;
-        return p;
-    }
-    struct Eintrag {
-        AnsiString* ziel;
-        std::size_t stelle, laenge;
-    };
-    static constexpr std::size_t kPlatz = 96;  // an item has 85 texts
     BinReader& r_;
-    Eintrag eintraege_[kPlatz];
-    std::size_t anzahl_ = 0;
+    AnsiString::Textblock block_;
 };
-
-void Textsammler::Abgeben()
-{
-    const std::string& p = puffer();
-    std::string_view texte[kPlatz];
-    AnsiString* ziele[kPlatz];
-    for (std::size_t i = 0; i < anzahl_; ++i) {
-        texte[i] = std::string_view(p).substr(eintraege_[i].stelle, eintraege_[i].laenge);
-        ziele[i] = eintraege_[i].ziel;
-    }
-    AnsiString::Gemeinsam(anzahl_, texte, ziele);
-    anzahl_ = 0;
-    puffer().clear();
-}
 }  // namespace
 
 // ---- columns ---------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include <memory>
 #include <new>
 #include <ostream>
+#include <stdexcept>
 #include <utility>
 
 AnsiString::Rep* AnsiString::allocate(std::size_t n)
@@ -63,88 +64,101 @@ void AnsiString::releaseShared() noexcept
     }
 }
 
-std::uintptr_t AnsiString::inlineWert(std::string_view s) noexcept
+// The layout buffer of a gathering, reused by the gatherings of one thread.
+struct AnsiString::Textblock::Ablage {
+    std::unique_ptr<char[]> daten;
+    std::size_t kapazitaet = 0;
+    bool belegt = false;
+
+    // Room for n bytes, the first behalten of them kept.
+    char* Mindestens(std::size_t n, std::size_t behalten)
+    {
+        if (n > kapazitaet) {
+            const std::size_t neu = std::max(n, 2 * kapazitaet);
+            std::unique_ptr<char[]> d(new char[neu]);
+            if (kapazitaet)
+                std::memcpy(d.get(), daten.get(), std::min(behalten, kapazitaet));
+            daten = std::move(d);
+            kapazitaet = neu;
+        }
+        return daten.get();
+    }
+};
+
+AnsiString::Textblock::Textblock() : groesse_(sizeof(Rep))
 {
-    std::uintptr_t v = std::uintptr_t(s.size() * 2 + 1);
-    std::memcpy(reinterpret_cast<char*>(&v) + 1, s.data(), s.size());
-    return v;
+    // the thread's buffer, unless an outer gathering holds it
+    static thread_local Ablage ablage;
+    if (ablage.belegt) {
+        ablage_ = new Ablage;
+        eigeneAblage_ = true;
+    } else {
+        ablage_ = &ablage;
+    }
+    ablage_->belegt = true;
 }
 
-void AnsiString::Gemeinsam(std::size_t n, const std::string_view* texte, AnsiString* const* ziele)
+AnsiString::Textblock::~Textblock()
 {
-    auto geteilt = [](std::string_view t) { return t.size() > kInlineMax && t.size() <= GemeinsamMax; };
-    auto platz = [](std::size_t laenge) { return (sizeof(Rep) + laenge + 1 + 7) & ~std::size_t(7); };
-    std::size_t groesse = sizeof(Rep), anzahl = 0;
-    for (std::size_t i = 0; i < n; ++i)
-        if (geteilt(texte[i])) {
-            groesse += platz(texte[i].size());
-            ++anzahl;
-        }
-    if (groesse > 0xFFFFFFFFu)  // distances back to the head must fit the count's word
-        anzahl = 0;
-    // Every value is made before any target lets go of its old one, as a
-    // text may lie in a target's storage.
-    constexpr std::size_t kStapel = 128;
-    std::uintptr_t stapel[kStapel];
-    std::unique_ptr<std::uintptr_t[]> halde;
-    std::uintptr_t* neu = stapel;
-    if (n > kStapel) {
-        halde = std::make_unique<std::uintptr_t[]>(n);
-        neu = halde.get();
-    }
-    // Texts of their own first: they are all that can fail, and then only
-    // they need letting go.
-    auto zu = [](std::uintptr_t v) {
-        AnsiString weg;
-        weg.v_ = v;
-    };
-    std::size_t fertig = 0;
     try {
-        for (; fertig < n; ++fertig) {
-            const std::string_view t = texte[fertig];
-            neu[fertig] = 0;
-            if (t.size() > kInlineMax && !(anzahl > 1 && geteilt(t))) {
-                AnsiString einzeln(t);
-                neu[fertig] = std::exchange(einzeln.v_, 0);
-            }
-        }
-    } catch (...) {
-        for (std::size_t i = 0; i < fertig; ++i)
-            zu(neu[i]);
-        throw;
+        Abgeben();
+    } catch (const std::bad_alloc&) {
+        // out of memory while unwinding: the longer texts keep their old values
     }
-    char* block = nullptr;
-    if (anzahl > 1) {
-        block = static_cast<char*>(std::malloc(groesse));
-        if (!block) {
-            for (std::size_t i = 0; i < n; ++i)
-                zu(neu[i]);
-            throw std::bad_alloc();
-        }
-        Rep* kopf = new (block) Rep;
-        kopf->refs.store(std::uint32_t(anzahl), std::memory_order_relaxed);
-        kopf->len = 0;
+    if (eigeneAblage_)
+        delete ablage_;
+    else
+        ablage_->belegt = false;
+}
+
+namespace {
+// Bytes a text takes in a block: its Rep, the bytes, a NUL, up to a multiple of 8.
+constexpr std::size_t Blockplatz(std::size_t laenge) { return (8 + laenge + 1 + 7) & ~std::size_t(7); }
+}
+
+char* AnsiString::Textblock::Platz(AnsiString& ziel, std::size_t n)
+{
+    if (n == 0) {
+        ziel.clear();
+        return reinterpret_cast<char*>(&ziel.v_);  // nothing to write
     }
-    std::size_t stelle = sizeof(Rep);
-    for (std::size_t i = 0; i < n; ++i) {
-        const std::string_view t = texte[i];
-        if (t.empty() || neu[i]) {
-            continue;
-        } else if (t.size() <= kInlineMax) {
-            neu[i] = inlineWert(t);
-        } else {
-            Rep* r = new (block + stelle) Rep;
-            r->refs.store(std::uint32_t(stelle), std::memory_order_relaxed);
-            r->len = std::uint32_t(t.size());
-            std::memcpy(r->chars(), t.data(), t.size());
-            r->chars()[t.size()] = '\0';
-            neu[i] = reinterpret_cast<std::uintptr_t>(r) | kImBlock;
-            stelle += platz(t.size());
-        }
+    if (n > GemeinsamMax)
+        throw std::length_error("text too long for a shared block");
+    if (n <= kInlineMax) {
+        ziel.release();
+        ziel.v_ = std::uintptr_t(n * 2 + 1);
+        return reinterpret_cast<char*>(&ziel.v_) + 1;
     }
-    for (std::size_t i = 0; i < n; ++i) {
-        ziele[i]->release();
-        ziele[i]->v_ = neu[i];
+    if (anzahl_ == Platzzahl)
+        Abgeben();
+    const std::size_t stelle = groesse_;
+    char* p = ablage_->Mindestens(stelle + Blockplatz(n), stelle);
+    groesse_ = stelle + Blockplatz(n);
+    eintraege_[anzahl_++] = {&ziel, std::uint32_t(stelle), std::uint32_t(n)};
+    return p + stelle + sizeof(Rep);
+}
+
+void AnsiString::Textblock::Abgeben()
+{
+    if (anzahl_ == 0)
+        return;
+    const std::size_t groesse = std::exchange(groesse_, sizeof(Rep));
+    const std::size_t anzahl = std::exchange(anzahl_, 0);
+    char* block = static_cast<char*>(std::malloc(groesse));
+    if (!block)
+        throw std::bad_alloc();  // the targets keep their old values
+    std::memcpy(block, ablage_->daten.get(), groesse);
+    Rep* kopf = new (block) Rep;
+    kopf->refs.store(std::uint32_t(anzahl), std::memory_order_relaxed);
+    kopf->len = 0;
+    for (std::size_t i = 0; i < anzahl; ++i) {
+        const Eintrag& e = eintraege_[i];
+        Rep* r = new (block + e.stelle) Rep;
+        r->refs.store(e.stelle, std::memory_order_relaxed);
+        r->len = e.laenge;
+        r->chars()[e.laenge] = '\0';
+        e.ziel->release();
+        e.ziel->v_ = reinterpret_cast<std::uintptr_t>(r) | kImBlock;
     }
 }
 

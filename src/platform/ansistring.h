@@ -4,7 +4,7 @@
 // to six bytes live inside that word, longer ones in a shared heap block
 // (a block owned alone grows in place with room to spare when appended to).
 // The texts of one record read from a file may share a single block
-// (Gemeinsam). Convert to QString only at the widget boundary.
+// (Textblock). Convert to QString only at the widget boundary.
 
 #include <QByteArray>
 #include <QString>
@@ -50,12 +50,14 @@ public:
     // A string of n bytes, all zero; fill it through mutableData().
     static AnsiString uninitialized(std::size_t n);
 
-    // Gives ziele[i] the text texte[i] for every i < n. The texts too long to
-    // live inline (up to GemeinsamMax bytes each) share one heap block that
-    // goes with the last of them: one allocation for a whole record instead
-    // of one per text. The texts may lie in the targets' own storage.
+    // Gathers the texts of one record for their targets. Texts of up to six
+    // bytes go to their target at once; longer ones, up to GemeinsamMax
+    // bytes each, are laid out in a reused buffer and handed out by Abgeben
+    // in one heap block that goes with the last of them: one allocation for
+    // a whole record instead of one per text. One gathering per thread at a
+    // time; each target at most once per gathering.
+    class Textblock;
     static constexpr std::size_t GemeinsamMax = 4096;
-    static void Gemeinsam(std::size_t n, const std::string_view* texte, AnsiString* const* ziele);
 
     std::size_t size() const noexcept { return isInline() ? std::size_t((v_ & 0xFF) >> 1) : v_ ? rep()->len : 0; }
     int length() const noexcept { return int(size()); }
@@ -114,7 +116,6 @@ private:
     static Rep* allocate(std::size_t n);
     // Sets up storage for n bytes (inline or heap); returns where they go.
     char* reserveFresh(std::size_t n);
-    static std::uintptr_t inlineWert(std::string_view s) noexcept;
     bool isInline() const noexcept { return (v_ & 1) != 0; }
     bool isShared() const noexcept { return (v_ & 3) == kImBlock; }
     Rep* rep() const noexcept { return reinterpret_cast<Rep*>(v_ & ~std::uintptr_t(3)); }
@@ -144,6 +145,39 @@ private:
     // bytes); low bits 10: a Rep inside a shared block; otherwise a pointer to
     // a Rep of its own.
     std::uintptr_t v_ = 0;
+};
+
+class AnsiString::Textblock {
+public:
+    // Most records have fewer texts; more are handed out in several blocks.
+    static constexpr std::size_t Platzzahl = 96;
+
+    Textblock();
+    Textblock(const Textblock&) = delete;
+    Textblock& operator=(const Textblock&) = delete;
+    // Hands out what was gathered, so nothing is lost when a reader fails
+    // between Platz and Abgeben.
+    ~Textblock();
+
+    // Where the n bytes (1..GemeinsamMax) of ziel's new text go; they must
+    // be written there before the next call. A text of up to six bytes
+    // replaces ziel's value at once, a longer one at Abgeben. The bytes must
+    // not come from a target's own storage.
+    char* Platz(AnsiString& ziel, std::size_t n);
+    // Gives the gathered longer texts to their targets.
+    void Abgeben();
+
+private:
+    struct Ablage;
+    struct Eintrag {
+        AnsiString* ziel;
+        std::uint32_t stelle, laenge;
+    };
+    Ablage* ablage_;
+    bool eigeneAblage_ = false;
+    std::size_t groesse_;
+    std::size_t anzahl_ = 0;
+    Eintrag eintraege_[Platzzahl];
 };
 
 AnsiString operator+(std::string_view a, std::string_view b);

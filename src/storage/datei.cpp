@@ -20,6 +20,7 @@
 #include <cstring>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 #ifdef Q_OS_WIN
 #include <io.h>
@@ -551,10 +552,13 @@ Leseergebnis Einlesen(Dokumentzustand& z, const QString& dateiname, std::string_
         Artikelanzahl = 0;
         z.HoechsteArtikelnummer = 0;
         ArtikelHandle letzter = nullptr;
+        std::vector<ArtikelHandle> gelesen;
         marke = r.i16();
         while (marke == Fortsetzungsmarke) {
             u.Anzeige.schritt();
             ArtikelHandle a = ArtikelAnhaengen(letzter);
+            gelesen.push_back(a);
+            a->NotizAnlegen();
             const bool ganz = Lesen(*a, r, format);
             if (!KategorienummerGueltig(a->Kategorienummer))
                 a->Kategorienummer = 1;
@@ -568,11 +572,13 @@ Leseergebnis Einlesen(Dokumentzustand& z, const QString& dateiname, std::string_
             }
             marke = r.i16();
         }
-        for (ArtikelHandle a = Artikelliste; a; a = a->Nachfolger()) {
-            TText* t = a->NotizAnlegen();
+        // The notes follow all items. Each item got its notes object while
+        // it was at hand; an empty note then leaves its item untouched.
+        for (ArtikelHandle a : gelesen) {
             u.Anzeige.schritt();
-            if (!Lesen(*t, r))
-                throw Beschaedigt{};
+            AnsiString text = LiesText(r);
+            if (!text.empty())
+                a->Notiz()->Text = std::move(text);
         }
         z.Anzeigeliste = Artikelliste;
         e.AltesFormat = format < 250;

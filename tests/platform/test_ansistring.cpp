@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,65 +18,80 @@ TEST(AnsiString, SharesOnCopyAndDetachesOnWrite)
     EXPECT_EQ(b, "Xokomotive");
 }
 
-// Texts made together share one block: each must still behave as a text of
-// its own (values, copies, writes, appends), whatever its neighbours do.
-TEST(AnsiString, TextsMadeTogetherBehaveAsTextsOfTheirOwn)
+namespace {
+void Sammeln(AnsiString::Textblock& b, AnsiString& ziel, std::string_view text)
 {
-    const std::string lang(AnsiString::GemeinsamMax + 1, 'L');  // too long to share
-    const std::vector<std::string> quellen = {"", "a", "sechs6", "sieben7", "Modellbahn Schmidt",
-                                              std::string("mit\0NUL\xE4", 8), lang, "Regal 12"};
-    std::vector<AnsiString> t(quellen.size(), AnsiString("alt"));
-    std::vector<std::string_view> texte(quellen.begin(), quellen.end());
-    std::vector<AnsiString*> ziele;
-    for (AnsiString& z : t)
-        ziele.push_back(&z);
-    AnsiString::Gemeinsam(t.size(), texte.data(), ziele.data());
+    std::memcpy(b.Platz(ziel, text.size()), text.data(), text.size());
+}
+}
+
+// Texts gathered together share one block: each must still behave as a text
+// of its own (values, copies, writes, appends), whatever its neighbours do.
+TEST(AnsiString, TextsGatheredTogetherBehaveAsTextsOfTheirOwn)
+{
+    const std::vector<std::string> quellen = {"a", "sechs6", "sieben7", "Modellbahn Schmidt",
+                                              std::string("mit\0NUL\xE4", 8),
+                                              std::string(AnsiString::GemeinsamMax, 'L'), "Regal 12"};
+    std::vector<AnsiString> t(quellen.size(), AnsiString("alter Wert"));
+    {
+        AnsiString::Textblock b;
+        for (std::size_t i = 0; i < t.size(); ++i)
+            Sammeln(b, t[i], quellen[i]);
+        EXPECT_EQ(t[1], "sechs6");        // short texts at once
+        EXPECT_EQ(t[3], "alter Wert");    // longer ones at Abgeben
+        b.Abgeben();
+    }
     for (std::size_t i = 0; i < t.size(); ++i) {
         EXPECT_EQ(t[i].view(), quellen[i]) << i;
         EXPECT_EQ(t[i].data()[t[i].size()], '\0') << i;
     }
 
-    AnsiString kopie = t[4];
-    EXPECT_EQ(kopie.data(), t[4].data());  // a copy shares
+    AnsiString kopie = t[3];
+    EXPECT_EQ(kopie.data(), t[3].data());  // a copy shares
     kopie.mutableData()[0] = 'X';          // a write detaches from the block
-    EXPECT_EQ(t[4], "Modellbahn Schmidt");
+    EXPECT_EQ(t[3], "Modellbahn Schmidt");
     EXPECT_EQ(kopie, "Xodellbahn Schmidt");
-    t[3] += std::string(50, '+');          // an append never grows into a neighbour
-    EXPECT_EQ(t[3], "sieben7" + std::string(50, '+'));
-    EXPECT_EQ(t[4], "Modellbahn Schmidt");
-    EXPECT_EQ(t[5].view(), quellen[5]);
+    t[2] += std::string(50, '+');          // an append never grows into a neighbour
+    EXPECT_EQ(t[2], "sieben7" + std::string(50, '+'));
+    EXPECT_EQ(t[3], "Modellbahn Schmidt");
+    EXPECT_EQ(t[4].view(), quellen[4]);
 
     // the block lives while any of its texts does
-    AnsiString letzter = t[7];
+    AnsiString letzter = t[6];
     t.clear();
     EXPECT_EQ(letzter, "Regal 12");
     letzter += "3";
     EXPECT_EQ(letzter, "Regal 123");
 }
 
-TEST(AnsiString, TextsMadeTogetherMayComeFromTheTargetsThemselves)
+TEST(AnsiString, GatheringsHandOutWhateverHappens)
 {
-    // more targets than fit the stack, some reading what others held
-    std::vector<AnsiString> t;
-    for (int i = 0; i < 300; ++i)
-        t.push_back(AnsiString("Wagen Nummer " + std::to_string(i)));
-    std::vector<std::string_view> texte;
-    std::vector<AnsiString*> ziele;
-    for (std::size_t i = 0; i < t.size(); ++i) {
-        texte.push_back(t[t.size() - 1 - i].view());
-        ziele.push_back(&t[i]);
+    // more texts than one block takes, and a gathering inside another
+    std::vector<AnsiString> t(3 * AnsiString::Textblock::Platzzahl + 5);
+    AnsiString innen;
+    {
+        AnsiString::Textblock aussen;
+        for (std::size_t i = 0; i < t.size(); ++i) {
+            Sammeln(aussen, t[i], "Wagen Nummer " + std::to_string(i));
+            if (i == 10) {
+                AnsiString::Textblock b;
+                Sammeln(b, innen, "innen gesammelt");
+                b.Abgeben();
+                EXPECT_EQ(innen, "innen gesammelt");
+            }
+        }
+        // no Abgeben: a reader that failed halfway still hands out what it read
     }
-    AnsiString::Gemeinsam(t.size(), texte.data(), ziele.data());
     for (std::size_t i = 0; i < t.size(); ++i)
-        EXPECT_EQ(t[i].view(), "Wagen Nummer " + std::to_string(t.size() - 1 - i)) << i;
-    // none or one text to share takes no block
-    AnsiString a("x"), b("y");
-    std::string_view nur[] = {"ein langer Text", "kurz"};
-    AnsiString* zwei[] = {&a, &b};
-    AnsiString::Gemeinsam(2, nur, zwei);
-    EXPECT_EQ(a, "ein langer Text");
-    EXPECT_EQ(b, "kurz");
-    AnsiString::Gemeinsam(0, nullptr, nullptr);
+        EXPECT_EQ(t[i].view(), "Wagen Nummer " + std::to_string(i)) << i;
+    EXPECT_EQ(innen, "innen gesammelt");
+    // and the thread's buffer is free again for the next gathering
+    AnsiString danach;
+    {
+        AnsiString::Textblock b;
+        Sammeln(b, danach, "danach gesammelt");
+    }
+    EXPECT_EQ(danach, "danach gesammelt");
 }
 
 TEST(AnsiString, KeepsEmbeddedNulAndHighBytes)

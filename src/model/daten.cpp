@@ -17,17 +17,6 @@ TDaten::~TDaten() = default;
 static_assert(sizeof(TDaten) == sizeof(Artikeldaten) + sizeof(std::unique_ptr<TText>) + 4 * sizeof(ArtikelHandle),
               "item data belongs in Artikeldaten");
 
-namespace {
-AnsiString TDaten::* const kZusatz[11] = {
-    &TDaten::Zusatz1, &TDaten::Zusatz2, &TDaten::Zusatz3, &TDaten::Zusatz4,
-    &TDaten::Zusatz5, &TDaten::Zusatz6, &TDaten::Zusatz7, &TDaten::Zusatz8,
-    &TDaten::Zusatz9, &TDaten::Zusatz10, &TDaten::Zusatz11,
-};
-}
-
-AnsiString& TDaten::Zusatz(int i) { return this->*kZusatz[i - 1]; }
-const AnsiString& TDaten::Zusatz(int i) const { return this->*kZusatz[i - 1]; }
-
 void TDaten::Zuweisen(const TDaten& q)
 {
     if (&q == this)

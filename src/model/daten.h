@@ -154,10 +154,15 @@ public:
     void SetzeNotiz(std::unique_ptr<TText> notiz);
     std::unique_ptr<TText> NotizAbgeben();
 
-    AnsiString& Zusatz(int i);  // 1..11
-    const AnsiString& Zusatz(int i) const;
+    AnsiString& Zusatz(int i) { return this->*kZusatz[i - 1]; }  // 1..11
+    const AnsiString& Zusatz(int i) const { return this->*kZusatz[i - 1]; }
 
 private:
+    static constexpr AnsiString Artikeldaten::* kZusatz[11] = {
+        &Artikeldaten::Zusatz1, &Artikeldaten::Zusatz2, &Artikeldaten::Zusatz3, &Artikeldaten::Zusatz4,
+        &Artikeldaten::Zusatz5, &Artikeldaten::Zusatz6, &Artikeldaten::Zusatz7, &Artikeldaten::Zusatz8,
+        &Artikeldaten::Zusatz9, &Artikeldaten::Zusatz10, &Artikeldaten::Zusatz11,
+    };
     std::unique_ptr<TText> notiz_;
     ArtikelHandle nachfolger_ = nullptr;
     ArtikelHandle vorgaenger_ = nullptr;

@@ -454,6 +454,22 @@ bool DatendateiKennung(const QString& datei)
 }
 
 namespace {
+// The items of one load mostly lie one after another in memory, each with
+// its texts and notes behind it. Asking now, for writing, for the memory the
+// next item will take hides the wait for it: building an item is mostly
+// waiting for memory.
+inline void SpeicherVorbereiten(const TDaten* a)
+{
+#if defined(__GNUC__)
+    constexpr std::size_t kArtikelplatz = sizeof(TDaten) + 416;  // with a typical item's texts
+    const std::uintptr_t naechster = reinterpret_cast<std::uintptr_t>(a) + kArtikelplatz;
+    for (std::size_t k = 0; k < kArtikelplatz; k += 64)
+        __builtin_prefetch(reinterpret_cast<const void*>(naechster + k), 1, 3);
+#else
+    (void)a;
+#endif
+}
+
 // The reading itself, over either reader (from the file's first byte).
 Leseergebnis Einlesen(Dokumentzustand& z, const QString& dateiname, std::string_view kopf, BinReader& r,
                       const Leseumgebung& u)
@@ -552,13 +568,13 @@ Leseergebnis Einlesen(Dokumentzustand& z, const QString& dateiname, std::string_
         Artikelanzahl = 0;
         z.HoechsteArtikelnummer = 0;
         ArtikelHandle letzter = nullptr;
-        std::vector<ArtikelHandle> gelesen;
+        std::vector<TText*> notizen;
         marke = r.i16();
         while (marke == Fortsetzungsmarke) {
             u.Anzeige.schritt();
             ArtikelHandle a = ArtikelAnhaengen(letzter);
-            gelesen.push_back(a);
-            a->NotizAnlegen();
+            SpeicherVorbereiten(a);
+            notizen.push_back(a->NotizAnlegen());
             const bool ganz = Lesen(*a, r, format);
             if (!KategorienummerGueltig(a->Kategorienummer))
                 a->Kategorienummer = 1;
@@ -573,12 +589,12 @@ Leseergebnis Einlesen(Dokumentzustand& z, const QString& dateiname, std::string_
             marke = r.i16();
         }
         // The notes follow all items. Each item got its notes object while
-        // it was at hand; an empty note then leaves its item untouched.
-        for (ArtikelHandle a : gelesen) {
+        // it was at hand; an empty note then leaves it untouched.
+        for (TText* notiz : notizen) {
             u.Anzeige.schritt();
             AnsiString text = LiesText(r);
             if (!text.empty())
-                a->Notiz()->Text = std::move(text);
+                notiz->Text = std::move(text);
         }
         z.Anzeigeliste = Artikelliste;
         e.AltesFormat = format < 250;

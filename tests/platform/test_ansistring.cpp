@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -86,12 +87,16 @@ TEST(AnsiString, GatheringsHandOutWhateverHappens)
         EXPECT_EQ(t[i].view(), "Wagen Nummer " + std::to_string(i)) << i;
     EXPECT_EQ(innen, "innen gesammelt");
     // and the thread's buffer is free again for the next gathering
-    AnsiString danach;
+    AnsiString danach, leer("war gefuellt"), zulang("bleibt");
     {
         AnsiString::Textblock b;
         Sammeln(b, danach, "danach gesammelt");
+        Sammeln(b, leer, "");
+        EXPECT_THROW(b.Platz(zulang, AnsiString::GemeinsamMax + 1), std::length_error);
     }
     EXPECT_EQ(danach, "danach gesammelt");
+    EXPECT_TRUE(leer.empty());
+    EXPECT_EQ(zulang, "bleibt");
 }
 
 TEST(AnsiString, KeepsEmbeddedNulAndHighBytes)

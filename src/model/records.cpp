@@ -384,11 +384,7 @@ bool Lesen(TDaten& a, BinReader& r, int format)
         s.Abgeben();
         return true;
     } catch (const EReadError&) {
-        s.Abgeben();
-        return false;
-    } catch (...) {
-        s.Abgeben();
-        throw;
+        return false;  // the gathering still hands out what was read as it ends
     }
 }
 

@@ -20,6 +20,12 @@ std::uint16_t AltformatZu(std::string_view kopf)
     return 0;
 }
 
+Exception Lesefehler(const QString& datei, const QString& grund)
+{
+    return Exception(QStringLiteral("Cannot read file \"%1\". %2")
+                         .arg(datei, grund.isEmpty() ? QStringLiteral("Input/output error") : grund));
+}
+
 namespace {
 // Opened for a reader of its own: the file is never held whole.
 void Oeffnen(QFile& f)
@@ -135,7 +141,7 @@ Altnotizergebnis AltTextdateiEinlesen(Dokumentzustand& z, const Leseumgebung& u)
     try {
         return AltTextdateiLesen(z, r, u);
     } catch (const EStreamDeviceError& fehler) {
-        throw Exception(QStringLiteral("Cannot read file \"%1\". %2").arg(f.fileName(), fehler.message()));
+        throw Lesefehler(f.fileName(), fehler.message());
     }
 }
 

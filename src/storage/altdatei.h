@@ -15,6 +15,10 @@ class EFileFormatError : public Exception { using Exception::Exception; };
 
 class BinReader;
 
+// What a reader raises when the disk fails under it: the file's name and the
+// system's reason (both readers, data and notes files).
+Exception Lesefehler(const QString& datei, const QString& grund);
+
 // Format number of a legacy signature (first 10 bytes), 0 for none.
 std::uint16_t AltformatZu(std::string_view kopf);
 

@@ -19,6 +19,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 #include <vector>
 
@@ -397,8 +398,7 @@ void AltLesen(Dokumentzustand& z, const QString& dateiname, BinReader& r, const 
     } catch (const EStreamDeviceError& f) {
         // the disk failed: what was read stays as after damage, the reason goes to the caller
         BeschaedigtUebernehmen(z);
-        throw Exception(QStringLiteral("Cannot read file \"%1\". %2")
-                            .arg(dateiname, f.message().isEmpty() ? QStringLiteral("Input/output error") : f.message()));
+        throw Lesefehler(dateiname, f.message());
     }
     e.AltGelesen = alt.Gelesen;
     if (alt.Beschaedigt) {
@@ -499,7 +499,7 @@ Leseergebnis Einlesen(Dokumentzustand& z, const QString& dateiname, std::string_
     Dateiversion = kennung->format;
     e.Vorlage = kennung->vorlage;
     bool passwortGeprueft = false;
-    QString geraetefehler;
+    std::optional<QString> geraetefehler;
     try {
         r.skip(12);
         if (PasswortLesen(r, u) == Passwortpruefung::Falsch) {
@@ -607,7 +607,7 @@ Leseergebnis Einlesen(Dokumentzustand& z, const QString& dateiname, std::string_
     } catch (const EStreamDeviceError& f) {
         // the disk failed: what was read stays as after damage, the reason goes to the caller
         e.Ausgang = Leseausgang::Beschaedigt;
-        geraetefehler = f.message().isEmpty() ? QStringLiteral("Input/output error") : f.message();
+        geraetefehler = f.message();
     }
     if (e.Ausgang == Leseausgang::Beschaedigt) {
         e.AltesFormat = false;
@@ -617,8 +617,8 @@ Leseergebnis Einlesen(Dokumentzustand& z, const QString& dateiname, std::string_
             PasswortUebernehmen(AnsiString());
         BeschaedigtUebernehmen(z);
     }
-    if (!geraetefehler.isEmpty())
-        throw Exception(QStringLiteral("Cannot read file \"%1\". %2").arg(dateiname, geraetefehler));
+    if (geraetefehler)
+        throw Lesefehler(dateiname, *geraetefehler);
     return e;
 }
 }  // namespace

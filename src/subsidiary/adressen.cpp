@@ -4,13 +4,31 @@
 
 #include <QUrl>
 #include <QUrlQuery>
-#include <array>
 #include <utility>
 
 namespace {
-constexpr std::array<std::string_view, 12> TopLevelDomainBekannt = {
-    "com", "net", "mil", "edu", "org", "biz", "name", "museum", "info", "aero", "coop", "pro",
-};
+bool istBuchstabe(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// A top-level domain as the name system hands them out: two or more letters,
+// or an internationalised name in its "xn--" form. Any two characters stay
+// valid, as addresses stored before may end so.
+bool TopLevelDomainGueltig(std::string_view label)
+{
+    if (label.size() == 2)
+        return true;
+    if (label.size() > 4 && equalsAsciiNoCase(label.substr(0, 4), "xn--")) {
+        for (char c : label.substr(4))
+            if (!istBuchstabe(c) && !(c >= '0' && c <= '9') && c != '-')
+                return false;
+        return true;
+    }
+    if (label.size() < 2)
+        return false;
+    for (char c : label)
+        if (!istBuchstabe(c))
+            return false;
+    return true;
+}
 
 bool beginntMitOhneFall(std::string_view text, std::string_view anfang)
 {
@@ -83,12 +101,7 @@ bool TAddress::EmailGueltig(std::string_view text)
         if (!domain.empty() && domain.front() == '.')
             return false;
     }
-    if (domain.size() == 2)
-        return true;
-    for (std::string_view tld : TopLevelDomainBekannt)
-        if (domain == tld)
-            return true;
-    return false;
+    return TopLevelDomainGueltig(domain);
 }
 
 namespace {
@@ -254,6 +267,17 @@ TAddress& TAddressList::SucheKuerzel(std::string_view text) const
 bool TAddressList::Vorhanden(std::string_view text) const
 {
     return Finden([&](const TAddress& a) { return equalsAsciiNoCase(a.Anzeigename, text); }) != nullptr;
+}
+
+AnsiString HerstellernameZuKuerzel(const TAddressLists& lists, std::string_view kuerzel)
+{
+    if (lists.Anzahl() > AdresslisteHersteller) {
+        const TAddressList& l = lists.Liste(AdresslisteHersteller);
+        for (int i = 0; i < l.Anzahl(); ++i)
+            if (equalsAsciiNoCase(l.Eintrag(i).Kuerzel, kuerzel))
+                return l.Eintrag(i).Anzeigename;
+    }
+    return AnsiString(kuerzel);
 }
 
 void StandardAdresslisten(TAddressLists& lists)

@@ -29,11 +29,21 @@ TEST(TAddress, EmailGueltigTable)
         {"hans@mail.example.co", true},
         {"hans@example.x1", true},          // any two characters
         {"hans@example.com", true},
-        {"hans@example.COM", false},        // known domains compare with case
-        {"hans@example.comm", false},
+        {"hans@example.COM", true},         // domain names have no case
+        {"info@rotwald.example", true},     // any label of letters, old or new
+        {"hans@example.shop", true},
         {"hans@example.museum", true},
-        {"hans@example.pro", true},
-        {"hans@example.shop", false},
+        {"hans@example.Photography", true},
+        {"hans@example.xn--p1ai", true},    // an internationalised name
+        {"hans@example.XN--80ASEHDB", true},
+        {"hans@example.xn--", false},
+        {"hans@example.xn-p1ai", false},
+        {"hans@example.c", false},          // one letter
+        {"hans@example.c0m", false},        // a digit in a longer label
+        {"hans@example.co-m", false},
+        {"hans@example.123", false},
+        {"hans@example.\xe4\xf6\xfc", false},  // letters beyond ASCII
+        {"hans@example.\xe4\xf6", true},     // any two characters
         {"hans@example", false},            // no dot
         {"hans@example..de", false},        // two dots in a row
         {"hans@example.de.", false},        // ends in a dot

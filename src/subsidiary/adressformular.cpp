@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QToolButton>
+#include <QValidator>
 #include <QVBoxLayout>
 
 namespace {
@@ -36,8 +37,8 @@ constexpr Adressfeld kFelder[] = {
     {"Hausnummer", nullptr, nullptr, 6, 0, 3, 1},
     {"Postfach", "PostfachText", "Postfach/Postleitzahl des Postfachs", 4, 0, 4, 0},
     {"PLZ_Postfach", nullptr, nullptr, 8, 0, 4, 1},
-    {"PLZ", "PLZText", "Postleitzahl Hausadresse/Ort", 9, 0, 5, 1},
-    {"Ort", nullptr, nullptr, 10, 0, 5, 0},
+    {"PLZ", "PLZText", "Postleitzahl Hausadresse/Ort", 9, 0, 5, 0},
+    {"Ort", nullptr, nullptr, 10, 0, 5, 1},
     {"Land", "LandText", "Land", 7, 0, 6, 0},
     {"Ansprechpartner", "AnsprechpartnerText", "Ansprechpartner", 3, 0, 7, 0},
     {"Telefon", "TelefonText", "Telefon", 11, 1, 0, 0},
@@ -49,6 +50,30 @@ constexpr Adressfeld kFelder[] = {
     {"Webseite", "WebseiteText", "Webseite", 17, 2, 2, 0},
 };
 }
+
+namespace {
+// Refuses an edit of the user that makes the text longer than the limit and
+// longer than it was. A text set from code leaves the edit unmodified and
+// passes whole (a maximum length would cut it).
+class Tippgrenze : public QValidator {
+public:
+    Tippgrenze(QLineEdit* edit, int n) : QValidator(edit), edit_(edit), n_(n), bisher_(edit->text()) {}
+    State validate(QString& text, int&) const override
+    {
+        if (text.size() > n_ && edit_->isModified() && text.size() > bisher_.size())
+            return Invalid;
+        bisher_ = text;  // every text the edit takes is checked here first
+        return Acceptable;
+    }
+
+private:
+    QLineEdit* edit_;
+    int n_;
+    mutable QString bisher_;  // the text before the edit being checked
+};
+}
+
+void TippenBegrenzen(QLineEdit* edit, int n) { edit->setValidator(new Tippgrenze(edit, n)); }
 
 TAddressformular::TAddressformular(QWidget* owner) : QDialog(owner), arbeitsadresse_(std::make_unique<TAddress>())
 {
@@ -96,7 +121,7 @@ TAddressformular::TAddressformular(QWidget* owner) : QDialog(owner), arbeitsadre
             QWidget::setTabOrder(vorher, e);
         vorher = e;
     }
-    Kuerzel->setMaxLength(3);
+    TippenBegrenzen(Kuerzel, 3);
     // Letters typed into the short name become lower case.
     connect(Kuerzel, &QLineEdit::textEdited, this, [this](const QString& t) {
         const QString klein = t.toLower();

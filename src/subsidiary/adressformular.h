@@ -79,6 +79,11 @@ private:
     QString abgelehnterText_;
 };
 
+// Limits what the user types or pastes into the edit to n characters; a text
+// set from code stays whole (a short name read from a file or an import may
+// be longer), and the user may shorten it but not lengthen it.
+void TippenBegrenzen(QLineEdit* edit, int n);
+
 // The maintenance window's way of editing one address in the form: an
 // existing address is shown and changed in place on OK; a new one starts
 // empty. True on OK.

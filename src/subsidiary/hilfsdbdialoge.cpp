@@ -58,19 +58,23 @@ bool SicherungSpeichern(QWidget* parent, const TAddressLists& adressen, const TH
     return !datei.isEmpty() && gemeldet(HilfsDBSchreiben(datei, adressen, werte));
 }
 
-bool SicherungLaden(QWidget* parent, TAddressLists& adressen, THilfsDBLists& werte, bool nachIniImport)
+Dateischritt SicherungLaden(QWidget* parent, TAddressLists& adressen, THilfsDBLists& werte, bool nachIniImport)
 {
     const QString datei =
         dateiWaehlen(parent, FileDialogRequest::Open, TxtSicherungLadenTitel, QString(),
                      nachIniImport ? QString() : QString::fromLatin1(SicherungDateiname), SicherungFilter);
-    return !datei.isEmpty() && gemeldet(HilfsDBLesen(datei, adressen, werte));
+    if (datei.isEmpty())
+        return Dateischritt::Abgebrochen;
+    return gemeldet(HilfsDBLesen(datei, adressen, werte)) ? Dateischritt::Erledigt : Dateischritt::Fehlgeschlagen;
 }
 
-bool AlteHilfsdatenbankenImportieren(QWidget* parent, TAddressLists& adressen, THilfsDBLists& werte)
+Dateischritt AlteHilfsdatenbankenImportieren(QWidget* parent, TAddressLists& adressen, THilfsDBLists& werte)
 {
     const QString datei = dateiWaehlen(parent, FileDialogRequest::Open, TxtAlteHilfsDBTitel, ProgramFolder(),
                                        ProgramFolder() + QString::fromLatin1(AlteHilfsDBDateiname), AlteHilfsDBFilter);
-    return !datei.isEmpty() && gemeldet(AlteHilfsDBLesen(datei, adressen, werte));
+    if (datei.isEmpty())
+        return Dateischritt::Abgebrochen;
+    return gemeldet(AlteHilfsDBLesen(datei, adressen, werte)) ? Dateischritt::Erledigt : Dateischritt::Fehlgeschlagen;
 }
 
 QString QtDateifilter(const QString& filter)

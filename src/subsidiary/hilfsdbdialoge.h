@@ -32,12 +32,13 @@ HilfsDBStartergebnis HilfsDBBeimStartLesen(QWidget* parent, const QString& datei
 bool HilfsDBSpeichern(const QString& datei, const TAddressLists& adressen, const THilfsDBLists& werte);
 
 // --- the maintenance window's File menu ---
-// Each gives true when the file was written or read; false when the dialog
-// was cancelled or the step failed, whose message is then shown as an error
-// box. A failed load leaves the sets as they were.
+// A failed step shows its message as an error box.
+enum class Dateischritt { Abgebrochen, Erledigt, Fehlgeschlagen };
+// True when the file was written.
 bool SicherungSpeichern(QWidget* parent, const TAddressLists& adressen, const THilfsDBLists& werte);
-bool SicherungLaden(QWidget* parent, TAddressLists& adressen, THilfsDBLists& werte, bool nachIniImport = false);
-bool AlteHilfsdatenbankenImportieren(QWidget* parent, TAddressLists& adressen, THilfsDBLists& werte);
+// A failed load leaves the sets as they were.
+Dateischritt SicherungLaden(QWidget* parent, TAddressLists& adressen, THilfsDBLists& werte, bool nachIniImport = false);
+Dateischritt AlteHilfsdatenbankenImportieren(QWidget* parent, TAddressLists& adressen, THilfsDBLists& werte);
 
 // "Text (*.a)|*.a|..." as a Qt name filter "Text (*.a);;...".
 QString QtDateifilter(const QString& filter);

@@ -302,11 +302,13 @@ void THilfsDBPflegeformular::ButtonHelpClick()
     MessageDlg(QString::fromUtf8(TxtPflegeHilfe), MsgDlgType::Information, mbOK);
 }
 
-void THilfsDBPflegeformular::neuAnzeigenNachLaden() { ListeZeigen(Auswahlbox->currentIndex(), 0); }
+// Whether the file was read or not, the list is shown anew with its second
+// entry selected.
+void THilfsDBPflegeformular::neuAnzeigenNachLaden() { ListeZeigen(Auswahlbox->currentIndex(), 1); }
 
 void THilfsDBPflegeformular::MenuDateiSicherungLadenClick()
 {
-    if (SicherungLaden(this, Adresslisten, HilfsDBListen))
+    if (SicherungLaden(this, Adresslisten, HilfsDBListen, iniImportiert_) != Dateischritt::Abgebrochen)
         neuAnzeigenNachLaden();
 }
 
@@ -314,7 +316,8 @@ void THilfsDBPflegeformular::MenuDateiSicherungSpeichernClick() { SicherungSpeic
 
 void THilfsDBPflegeformular::AlteHilfsdatenbankenbernehmen1Click()
 {
-    if (AlteHilfsdatenbankenImportieren(this, Adresslisten, HilfsDBListen))
+    iniImportiert_ = true;
+    if (AlteHilfsdatenbankenImportieren(this, Adresslisten, HilfsDBListen) != Dateischritt::Abgebrochen)
         neuAnzeigenNachLaden();
 }
 

@@ -86,6 +86,7 @@ private:
     int gewaehlteZeile() const;
     bool istAdressliste(int position) const { return position < AnzahlAdresslisten; }
     void neuAnzeigenNachLaden();
+    bool iniImportiert_ = false;  // the backup dialog then offers no file name
 };
 
 extern THilfsDBPflegeformular* HilfsDBPflegeformular;

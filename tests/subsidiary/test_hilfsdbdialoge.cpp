@@ -9,16 +9,35 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
+#include <functional>
 #include <vector>
 
 using namespace hilfsdbtest;
+
+namespace {
+// Runs f once the modal form is up and active; f closes it.
+void Waehrend(std::function<void()> f)
+{
+    QTimer::singleShot(0, [f] {
+        if (QWidget* w = QApplication::activeModalWidget()) {
+            w->activateWindow();
+            QApplication::setActiveWindow(w);
+        }
+        f();
+    });
+}
+}
 
 TEST(HilfsDBDialoge, AFailedSaveAtCloseShowsTheWriteErrorBox)
 {
@@ -140,7 +159,7 @@ TEST(HilfsDBDialoge, BackupSaveAndLoadGoThroughTheFileDialog)
     THilfsDBLists ww;
     standardSets(wa, ww);
     dlg.file({true, sicherung, 0});
-    EXPECT_TRUE(SicherungLaden(nullptr, wa, ww));
+    EXPECT_EQ(SicherungLaden(nullptr, wa, ww), Dateischritt::Erledigt);
     EXPECT_EQ(HilfsDBDateiinhalt(wa, ww), HilfsDBDateiinhalt(a, w));
     EXPECT_EQ(dlg.fileRequests().back().caption, QStringLiteral("Open backup"));
     EXPECT_EQ(dlg.fileRequests().back().fileName, QStringLiteral("Sicherungskopie Hilfsdatenbanken.mbh"));
@@ -153,7 +172,7 @@ TEST(HilfsDBDialoge, BackupSaveAndLoadGoThroughTheFileDialog)
     standardSets(leerA, leerW);
     dlg.file({true, fremd, 0});
     dlg.answer(mrOk);
-    EXPECT_FALSE(SicherungLaden(nullptr, leerA, leerW, true));
+    EXPECT_EQ(SicherungLaden(nullptr, leerA, leerW, true), Dateischritt::Fehlgeschlagen);
     ASSERT_EQ(dlg.shown().size(), 1u);
     EXPECT_EQ(dlg.shown()[0].text, KeineDatei);
     EXPECT_EQ(dlg.shown()[0].type, MsgDlgType::Error);
@@ -174,9 +193,9 @@ TEST(HilfsDBDialoge, IniImportThroughTheDialog)
     standardSets(a, w);
     ScriptedDialogs dlg;
     dlg.fileCancelled();
-    EXPECT_FALSE(AlteHilfsdatenbankenImportieren(nullptr, a, w));
+    EXPECT_EQ(AlteHilfsdatenbankenImportieren(nullptr, a, w), Dateischritt::Abgebrochen);
     dlg.file({true, swb, 0});
-    EXPECT_TRUE(AlteHilfsdatenbankenImportieren(nullptr, a, w));
+    EXPECT_EQ(AlteHilfsdatenbankenImportieren(nullptr, a, w), Dateischritt::Erledigt);
     SetProgramFolder(QString());
     EXPECT_EQ(w.Liste(liFarben).Eintrag(0).Name, "gr\xFCn");
     const FileDialogRequest& r = dlg.fileRequests().back();
@@ -197,11 +216,11 @@ TEST(HilfsDBDialoge, FailedBackupAndImportStepsShowTheirOwnMessage)
     WriteFileBytes(unschreibbar, "x");
     ScriptedDialogs dlg;
     dlg.file({true, fehlt, 0});
-    EXPECT_FALSE(SicherungLaden(nullptr, a, w));
+    EXPECT_EQ(SicherungLaden(nullptr, a, w), Dateischritt::Fehlgeschlagen);
     dlg.file({true, unschreibbar + QStringLiteral("/unter/x.mbh"), 0});
     EXPECT_FALSE(SicherungSpeichern(nullptr, a, w));
     dlg.file({true, dir.filePath(QStringLiteral("db.swb")), 0});
-    EXPECT_FALSE(AlteHilfsdatenbankenImportieren(nullptr, a, w));
+    EXPECT_EQ(AlteHilfsdatenbankenImportieren(nullptr, a, w), Dateischritt::Fehlgeschlagen);
     SetProgramFolder(QString());
     ASSERT_EQ(dlg.shown().size(), 3u);
     EXPECT_TRUE(dlg.shown()[0].text.startsWith(QStringLiteral("Cannot open file \"%1\"").arg(fehlt)));
@@ -227,4 +246,102 @@ TEST(HilfsDBDialoge, AddressFormButtonsHandTheSafeTargetsToTheDesktop)
     QTest::mouseClick(f.OpenEmail2, Qt::LeftButton);  // no second address: the message, nothing opened
     EXPECT_EQ(geoeffnet, (QStringList{"http://www.example.org/shop", "mailto:hans@example.de?subject=Order"}));
     EXPECT_EQ(dlg.texts(), QStringList{QStringLiteral("Keine Emailadresse vorhanden!")});
+}
+
+// Tab walks the address form in the order of its rows, each pair left to
+// right, and every edit stores what was typed into it.
+TEST(HilfsDBDialoge, AddressFormTabOrderFollowsTheRowsAndEachEditKeepsItsValue)
+{
+    const struct {
+        const char* edit;
+        const char* text;
+    } reihe[] = {
+        {"Anzeigename", "Rotwald"}, {"Kuerzel", "rot"}, {"Name", "Rotwald Modellbau GmbH"},
+        {"Strasse", "Hauptstr."}, {"Hausnummer", "7a"}, {"Postfach", "12 34"}, {"PLZ_Postfach", "10001"},
+        {"PLZ", "12345"}, {"Ort", "Musterstadt"}, {"Land", "Deutschland"}, {"Ansprechpartner", "Frau Roth"},
+        {"Telefon", "0123 1"}, {"Telefon_2", "0123 2"}, {"Fax", "0123 3"}, {"Mobilfunk", "0171 4"},
+        {"Email", "info@rotwald.example"}, {"Email_2", "service@rotwald.example"}, {"Webseite", "rotwald.example"},
+    };
+    ScriptedDialogs dlg;
+    TAddressformular form;
+    Waehrend([&] {
+        QWidget* erstes = form.findChild<QLineEdit*>(QString::fromLatin1(reihe[0].edit));
+        ASSERT_NE(erstes, nullptr);
+        erstes->setFocus(Qt::TabFocusReason);
+        for (const auto& r : reihe) {
+            QWidget* fokus = QApplication::focusWidget();
+            ASSERT_NE(fokus, nullptr);
+            ASSERT_EQ(fokus->objectName(), QString::fromLatin1(r.edit));
+            QTest::keyClicks(fokus, QString::fromUtf8(r.text));
+            QTest::keyClick(fokus, Qt::Key_Tab);
+        }
+        EXPECT_EQ(QApplication::focusWidget(), form.ButtonOK);
+        QTest::mouseClick(form.ButtonOK, Qt::LeftButton);
+    });
+    ASSERT_EQ(form.exec(), QDialog::Accepted);
+    EXPECT_TRUE(dlg.shown().empty()) << dlg.texts().join('|').toStdString();
+    // The postcode is the left box of its row, as the label "Postcode/Town" reads.
+    EXPECT_LT(form.PLZ->x(), form.Ort->x());
+    EXPECT_LT(form.Strasse->x(), form.Hausnummer->x());
+    EXPECT_LT(form.Postfach->x(), form.PLZ_Postfach->x());
+    TAddress a;
+    form.AdresseUebernehmen(a);
+    EXPECT_EQ(a.PLZ, "12345");
+    EXPECT_EQ(a.Ort, "Musterstadt");
+    EXPECT_EQ(a.PLZ_Postfach, "10001");
+    EXPECT_EQ(a.Hausnummer, "7a");
+    EXPECT_EQ(a.Email(), "info@rotwald.example");
+    EXPECT_EQ(a.Webseite(), "http://rotwald.example");
+}
+
+// A short name longer than three characters (from a file or an import) is
+// shown and handed back whole; the user can shorten it but not lengthen it,
+// and a short one takes no fourth character, typed or pasted.
+TEST(HilfsDBDialoge, AddressFormKeepsALongStoredShortNameAndLimitsOnlyTyping)
+{
+    TAddress gespeichert;
+    gespeichert.Anzeigename = "M\xe4rklin";
+    gespeichert.Kuerzel = "M\xe4rklin";
+    {
+        // Shown and OK without touching it: stored back whole.
+        TAddressformular form;
+        form.AdresseAnzeigen(gespeichert);
+        EXPECT_EQ(form.Kuerzel->text(), QString::fromUtf8("M\u00e4rklin"));
+        Waehrend([&] {
+            form.Kuerzel->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(form.Kuerzel, Qt::Key_Tab);
+            QTest::mouseClick(form.ButtonOK, Qt::LeftButton);
+        });
+        ASSERT_EQ(form.exec(), QDialog::Accepted);
+        TAddress a;
+        form.AdresseUebernehmen(a);
+        EXPECT_EQ(a.Kuerzel, "M\xe4rklin");
+    }
+    TAddressformular form;
+    form.AdresseAnzeigen(gespeichert);
+    Waehrend([&] {
+        form.Kuerzel->setFocus(Qt::TabFocusReason);
+        form.Kuerzel->end(false);
+        QTest::keyClicks(form.Kuerzel, QStringLiteral("x"));  // no longer than it was
+        EXPECT_EQ(form.Kuerzel->text(), QString::fromUtf8("M\u00e4rklin"));
+        QTest::keyClick(form.Kuerzel, Qt::Key_Backspace);  // an edit makes it lower case
+        EXPECT_EQ(form.Kuerzel->text(), QString::fromUtf8("m\u00e4rkli"));
+        for (int i = 0; i < 4; ++i)
+            QTest::keyClick(form.Kuerzel, Qt::Key_Backspace);
+        EXPECT_EQ(form.Kuerzel->text(), QString::fromUtf8("m\u00e4"));
+        QTest::keyClicks(form.Kuerzel, QStringLiteral("RK"));  // one more fits
+        EXPECT_EQ(form.Kuerzel->text(), QString::fromUtf8("m\u00e4r"));
+        form.Kuerzel->clear();
+        QApplication::clipboard()->setText(QStringLiteral("wxyz"));
+        QTest::keyClick(form.Kuerzel, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(form.Kuerzel->text(), QString());
+        QApplication::clipboard()->setText(QStringLiteral("wx"));
+        QTest::keyClick(form.Kuerzel, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(form.Kuerzel->text(), QStringLiteral("wx"));
+        QTest::mouseClick(form.ButtonOK, Qt::LeftButton);
+    });
+    ASSERT_EQ(form.exec(), QDialog::Accepted);
+    TAddress a;
+    form.AdresseUebernehmen(a);
+    EXPECT_EQ(a.Kuerzel, "wx");
 }

@@ -28,9 +28,11 @@ struct Editorskript {
     std::deque<Antwort> antworten;
     Pflegeeditoren vorher = PflegeeditorenStandard();
     int aufrufe = 0;
+    QStringList gezeigt;  // the record each editor was opened with
     Editorskript()
     {
         PflegeeditorenStandard().adresse = [this](QWidget*, TAddress& a, bool) {
+            gezeigt << a.Anzeigename.toQString();
             const Antwort antwort = naechste();
             if (antwort.ok) {
                 a.Anzeigename = AnsiString::fromQString(antwort.name);
@@ -39,6 +41,7 @@ struct Editorskript {
             return antwort.ok;
         };
         PflegeeditorenStandard().eintrag = [this](QWidget*, THilfsDB& e, bool, std::uint8_t) {
+            gezeigt << e.Name.toQString();
             const Antwort antwort = naechste();
             if (antwort.ok) {
                 e.Name = AnsiString::fromQString(antwort.name);
@@ -231,7 +234,7 @@ TEST(Pflege, BackupSaveAndLoadAndOldIniImportWorkOnTheCopies)
     boxen.file(FileDialogResult{true, sicherung, 0, false});
     f.MenuDateiSicherungLaden->trigger();
     EXPECT_EQ(Zeilen(f.Datenbox), (QStringList{"Alpha", "Beta", "Delta", "Epsilon", "Gamma"}));
-    EXPECT_EQ(f.Datenbox->currentRow(), 0);
+    EXPECT_EQ(f.Datenbox->currentRow(), 1);
 
     // the old ini file adds its entries
     const QString ini = dir.filePath("db.swb");
@@ -253,6 +256,80 @@ TEST(Pflege, BackupSaveAndLoadAndOldIniImportWorkOnTheCopies)
     EXPECT_FALSE(boxen.shown().empty());
     // the document's own lists never changed
     EXPECT_EQ(a.Liste(0).Anzahl(), 5);
+}
+
+// After a backup load or an old ini import the second entry is selected, read
+// or not, and Change and Delete act on the entry the user sees selected.
+TEST(Pflege, LoadAndImportSelectTheSecondEntryAndChangeActsOnIt)
+{
+    QTemporaryDir dir;
+    TAddressLists a;
+    THilfsDBLists w;
+    Fuellen(a, w);
+    const QString sicherung = dir.filePath("sicher.mbh");
+    WriteFileBytes(sicherung, HilfsDBDateiinhalt(a, w));
+    const QString kaputt = dir.filePath("kaputt.mbh");
+    WriteFileBytes(kaputt, HilfsDBDateiinhalt(a, w).left(60));
+    const QString ini = dir.filePath("db.swb");
+    WriteFileBytes(ini, "[Hersteller]\r\naa=Aachen Modell\r\n[Epochen]\r\n1=Ur-Epoche\r\n");
+
+    enum Weg { Sicherung, Ini };
+    const struct Fall {
+        const char* was;
+        Weg weg;
+        QString datei;
+        int position;         // the list chosen in the chooser
+        QString zweiter;      // the second entry afterwards
+        int meldungen;        // error boxes the step shows
+    } faelle[] = {
+        {"backup, manufacturers", Sicherung, sicherung, 0, "Beta", 0},
+        {"backup, a value list", Sicherung, sicherung, 2, "Beta", 0},
+        {"damaged backup", Sicherung, kaputt, 0, "Beta", 1},
+        {"old ini file, manufacturers", Ini, ini, 0, "Alpha", 0},
+        {"old ini file, a value list", Ini, ini, 2, "Beta", 0},
+        {"missing ini file", Ini, dir.filePath("fehlt.swb"), 2, "Beta", 1},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        ScriptedDialogs boxen;
+        Editorskript skript;
+        THilfsDBPflegeformular f;
+        f.ListenUebernehmen(a, w);
+        Waehlen(f, fall.position);
+        f.Datenbox->setCurrentRow(3);
+        boxen.file(FileDialogResult{true, fall.datei, 0, false});
+        for (int i = 0; i < fall.meldungen; ++i)
+            boxen.answer(mrOk);
+        (fall.weg == Sicherung ? f.MenuDateiSicherungLaden : f.AlteHilfsdatenbankenbernehmen1)->trigger();
+        EXPECT_EQ(int(boxen.shown().size()), fall.meldungen);
+        ASSERT_EQ(f.Datenbox->currentRow(), 1);
+        ASSERT_EQ(f.Datenbox->selectedItems().size(), 1);
+        EXPECT_EQ(f.Datenbox->selectedItems()[0]->text(), fall.zweiter);
+        // Change opens the entry shown selected; Delete removes that one.
+        skript.abbruch();
+        QTest::mouseClick(f.ButtonAendern, Qt::LeftButton);
+        EXPECT_EQ(skript.gezeigt, QStringList{fall.zweiter});
+        f.MenuEinstellungenSicherungvorloeschen->setChecked(false);
+        QTest::mouseClick(f.ButtonLoeschen, Qt::LeftButton);
+        EXPECT_FALSE(Zeilen(f.Datenbox).contains(fall.zweiter));
+    }
+
+    // A cancelled dialog leaves the selection as it was.
+    ScriptedDialogs boxen;
+    THilfsDBPflegeformular f;
+    f.ListenUebernehmen(a, w);
+    f.Datenbox->setCurrentRow(3);
+    boxen.fileCancelled();
+    f.MenuDateiSicherungLaden->trigger();
+    EXPECT_EQ(f.Datenbox->currentRow(), 3);
+    EXPECT_EQ(boxen.fileRequests().back().fileName, "Sicherungskopie Hilfsdatenbanken.mbh");
+    boxen.fileCancelled();
+    f.AlteHilfsdatenbankenbernehmen1->trigger();
+    EXPECT_EQ(f.Datenbox->currentRow(), 3);
+    // Once an old ini import ran, the backup dialog offers no file name.
+    boxen.fileCancelled();
+    f.MenuDateiSicherungLaden->trigger();
+    EXPECT_EQ(boxen.fileRequests().back().fileName, QString());
 }
 
 TEST(Pflege, EnglishLngCoversTheWindowAndShowTranslatesIt)

@@ -320,15 +320,7 @@ void THauptfenster::MenuOnlineBildsucheClick()
         if (e.artikel && e.generation == Dokumentgeneration)
             OnlineBildErhalten(datei, e.artikel);
     });
-    AnsiString hersteller = a->Firma;
-    if (Adresslisten.Anzahl() > 0) {
-        const TAddressList& l = Adresslisten.Liste(AdresslisteHersteller);
-        for (int i = 0; i < l.Anzahl(); ++i)
-            if (l.Eintrag(i).Kuerzel == a->Firma) {
-                hersteller = l.Eintrag(i).Anzeigename;
-                break;
-            }
-    }
+    const AnsiString hersteller = HerstellernameZuKuerzel(Adresslisten, a->Firma);
     const AnsiString nummer = (a->NummerPraefix + a->Nummer + a->NummerSuffix).trimmed();
     suche->Starten(hersteller, nummer);
     OnlineStatusZeigen(QString::fromLatin1(TxtOnlineLaden));

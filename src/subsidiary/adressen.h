@@ -127,6 +127,11 @@ public:
 // Block A of the subsidiary-database file.
 class TAddressLists : public THilfsDBBlock<TAddressList, EAddressListsError, 8> {};  // empty name, count
 
+// The display name of the manufacturer whose short name is the key, found as
+// every lookup finds it (letters a-z without regard to case); the key itself
+// when no manufacturer has it.
+AnsiString HerstellernameZuKuerzel(const TAddressLists& lists, std::string_view kuerzel);
+
 // Appends the two empty standard lists "Manufacturers" and "Dealers".
 void StandardAdresslisten(TAddressLists& lists);
 // Appends the standard lists missing after the last one there.

@@ -551,6 +551,34 @@ TEST_F(Artikelbefehle, LookupResultForAnItemThatWentIsDropped)
     SetzeBildsuchefabrik({});
 }
 
+// The lookup asks for the manufacturer by its name, found by the item's key
+// as every list lookup finds it: letters a-z without regard to case.
+TEST_F(Artikelbefehle, LookupNamesTheManufacturerWhateverTheCaseOfTheKey)
+{
+    std::vector<QPointer<Haltesuche>> suchen;
+    SetzeBildsuchefabrik([&](QObject* p) {
+        auto* s = new Haltesuche(p);
+        suchen.push_back(s);
+        return s;
+    });
+    const struct {
+        const char* firma;
+        const char* gesendet;
+    } faelle[] = {{"pel", "Pela Modell"}, {"PEL", "Pela Modell"}, {"Pel", "Pela Modell"},
+                  {"pe", "pe"}, {"xyz", "xyz"}, {"", ""}};
+    w->ZeigeKategorie(KategorieAlle);
+    Waehlen("Gleis");
+    for (const auto& f : faelle) {
+        Suchen("Gleis")->Firma = f.firma;
+        w->Aktionen.MenuOnlineBildsuche->trigger();
+        ASSERT_FALSE(suchen.empty());
+        EXPECT_EQ(suchen.back()->hersteller, std::string_view(f.gesendet)) << f.firma;
+    }
+    EXPECT_EQ(suchen.size(), std::size(faelle));
+    w.reset();
+    SetzeBildsuchefabrik({});
+}
+
 }  // namespace
 
 namespace {

@@ -71,12 +71,6 @@ void textSetzen(QWidget* w, const QString& t)
         c->setEditText(t);
 }
 
-// The picture dialog's filter of the design, in Qt's notation.
-const char* const BildFilter =
-    "All pictures / Alle Bilder (*.pcx *.bmp *.wmf *.ico *.jpg *.jpeg *jif *.gif *.tga *.dib *.rle);;"
-    "PCX-File (*.pcx);;Windows-Bitmap (*.bmp);;Windows Meta File (*.wmf);;Icon (*.ico);;JPEG-File (*.jpg *.jpeg);;"
-    "JIF-File (*.jif);;TGA-File (*.tga);;DIB-File (*.dib);;RLE-File (*.rle);;GIF-File (*.gif)";
-
 // Sorted as the lists sort: ASCII letters without regard to case, bytes unsigned.
 void listeSortieren(QStringList& l)
 {
@@ -304,8 +298,9 @@ void TFensterEingabeFenster::aufbauen()
     BeimVerlassen(EingabeHaendler, [this] { EingabeHaendlerExit(); });
     BeimVerlassen(EingabeBahngesell, [this] { EingabeBahngesellExit(); });
     BeimVerlassen(EingabeRazuGesellLang, [this] { EingabeBahngesellExit(); });
-    // The key accepts three characters and shows them in lower case.
-    EingabeFirma->lineEdit()->setMaxLength(3);
+    // Three characters can be typed into the key, shown in lower case; a
+    // longer stored key is shown and kept whole.
+    TippenBegrenzen(EingabeFirma->lineEdit(), 3);
     connect(EingabeFirma->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& t) {
         if (t != t.toLower()) {
             const int pos = EingabeFirma->lineEdit()->cursorPosition();
@@ -752,10 +747,10 @@ void TFensterEingabeFenster::AllgemeineDatenLesen()
         // The member the field was shown for, also after a category change.
         case Feldart::Tender: (tenderIstPantograph_ ? a.Pantographentyp : a.Tendertyp) = an(t); break;
         case Feldart::Stueck: a.*f.ganzzahl = GanzzahlWert(an(t).view()); break;
-        case Feldart::Geld: a.*f.zahl = GeldLesen(an(t), l); break;
+        case Feldart::Geld: a.*f.zahl = GeldLesen(t, l); break;
         case Feldart::Datum: a.*f.zahl = DatumLesen(t); break;
-        case Feldart::Laenge: a.*f.zahl = LaengeLesen(an(t)); break;
-        case Feldart::Gewicht: a.*f.zahl = GewichtLesen(an(t), l); break;
+        case Feldart::Laenge: a.*f.zahl = LaengeLesen(t, l); break;
+        case Feldart::Gewicht: a.*f.zahl = GewichtLesen(t, l); break;
         case Feldart::Flag: a.*f.flag = static_cast<QCheckBox*>(w)->checkState() == Qt::Checked; break;
         default: break;
         }
@@ -1279,7 +1274,7 @@ void TFensterEingabeFenster::EingabeStueckExit()
 void TFensterEingabeFenster::EingabePreisExit()
 {
     QLineEdit* preis = Edit("EingabePreis");
-    const QString t = qs(PreisBereinigen(an(preis->text())));
+    const QString t = PreisBereinigen(preis->text());
     if (t != preis->text())
         preis->setText(t);
     // Only a new item takes the price as its purchase price and estimate: in
@@ -1294,7 +1289,7 @@ void TFensterEingabeFenster::EingabePreisExit()
 void TFensterEingabeFenster::EingabeKaufpreisExit()
 {
     QLineEdit* e = Edit("EingabeKaufpreis");
-    const QString t = qs(PreisBereinigen(an(e->text())));
+    const QString t = PreisBereinigen(e->text());
     if (t != e->text())
         e->setText(t);
 }
@@ -1504,7 +1499,7 @@ void TFensterEingabeFenster::BildOeffnen(int n)
     FileDialogRequest r;
     r.kind = FileDialogRequest::Open;
     r.caption = QString::fromLatin1(TxtBildWaehlen);
-    r.filter = QString::fromLatin1(BildFilter);
+    r.filter = BilddateifilterAusSprachdatei();
     r.defaultSuffix = QStringLiteral("bmp");
     r.folder = Bilderverzeichnis;
     if (t.size() == 1) {

@@ -1,10 +1,16 @@
 #include "itemwindows/eingabewerte.h"
 
 #include "model/texte.h"
+#include "platform/inifile.h"
+#include "settings/sprachdatei.h"
+
+#include <QImageReader>
 
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <map>
+#include <optional>
 #include <string>
 
 namespace {
@@ -21,11 +27,32 @@ std::int32_t begrenzt(long long v)
     return std::int32_t(v);
 }
 
-// The locale's separator as the byte a typed text holds for it, or 0.
-char trennerByte(QChar c)
+bool istLeerzeichen(QChar c)
 {
-    const AnsiString a = AnsiString::fromQString(QString(c));
-    return a.size() == 1 && c.unicode() != '?' ? a[0] : '\0';
+    return c == QChar(0x20) || c == QChar(0xA0) || c == QChar(0x2009) || c == QChar(0x202F);
+}
+bool istApostroph(QChar c) { return c == QChar(0x27) || c == QChar(0x2019); }
+
+// Whether c groups digits in the locale: its own separator, or any blank or
+// apostrophe where it groups with one of those.
+bool gruppiert(QChar c, const FormatLocale& locale)
+{
+    const QChar t = locale.tausendertrenner;
+    if (t.isNull())
+        return false;
+    if (istLeerzeichen(t))
+        return istLeerzeichen(c);
+    if (istApostroph(t))
+        return istApostroph(c);
+    return c == t;
+}
+
+// The prepared text as the decimal reader takes it.
+double zahlAus(const QString& text)
+{
+    AnsiString s = AnsiString::fromQString(text);
+    ZahlNormieren(s);
+    return DezimalWert(s.view());
 }
 }
 
@@ -89,40 +116,31 @@ double DezimalWert(std::string_view t)
     return std::isfinite(v) ? v : 0.0;
 }
 
-double GeldLesen(const AnsiString& text, const FormatLocale& locale)
+double GeldLesen(const QString& text, const FormatLocale& locale)
 {
-    AnsiString s = text;
-    ZeichenErsetzen(s, '\'', '.');
-    if (const char d = trennerByte(locale.dezimaltrenner))
-        ZeichenErsetzen(s, d, '.');
-    if (const char t = trennerByte(locale.tausendertrenner))
-        ZeichenErsetzen(s, t, '.');
-    ZahlNormieren(s);
-    return DezimalWert(s.view());
+    QString s = text;
+    for (QChar& c : s)
+        if (istApostroph(c) || c == locale.dezimaltrenner || gruppiert(c, locale))
+            c = QLatin1Char('.');
+    return zahlAus(s);
 }
 
-double LaengeLesen(const AnsiString& text)
+double LaengeLesen(const QString& text, const FormatLocale& locale)
 {
-    AnsiString s = text.trimmed();
-    ZeichenErsetzen(s, '\'', '.');
-    ZeichenErsetzen(s, ' ', '.');
-    ZahlNormieren(s);
-    return DezimalWert(s.view());
+    QString s = text.trimmed();
+    for (QChar& c : s)
+        if (istApostroph(c) || istLeerzeichen(c) || gruppiert(c, locale))
+            c = QLatin1Char('.');
+    return zahlAus(s);
 }
 
-double GewichtLesen(const AnsiString& text, const FormatLocale& locale)
+double GewichtLesen(const QString& text, const FormatLocale& locale)
 {
-    AnsiString s = text.trimmed();
-    const char t = trennerByte(locale.tausendertrenner);
-    if (t && t != '.' && t != ',') {
-        std::string ohne;
-        for (char c : s.view())
-            if (c != t)
-                ohne.push_back(c);
-        s = AnsiString(ohne);
-    }
-    ZahlNormieren(s);
-    return DezimalWert(s.view());
+    QString s = text.trimmed();
+    const QChar t = locale.tausendertrenner;
+    if (t != QLatin1Char('.') && t != QLatin1Char(','))
+        s.removeIf([&](QChar c) { return gruppiert(c, locale); });
+    return zahlAus(s);
 }
 
 QString BetragZeigen(double wert, const FormatLocale& locale)
@@ -144,6 +162,52 @@ TDateTime DatumLesen(const QString& text)
     return TryStrToDate(text, d) ? d : FehlendesDatum;
 }
 
+QString Bilddateifilter(const QString& alleBilder, const QString& alleDateien)
+{
+    // Suffixes that name one format, and formats the loader never hands to
+    // Qt's readers (an icon goes to the bitmap and PCX readers only).
+    static const std::map<QString, QString> gleich = {{QStringLiteral("jpg"), QStringLiteral("jpeg")},
+                                                      {QStringLiteral("tif"), QStringLiteral("tiff")}};
+    static const QStringList nie = {QStringLiteral("ico"), QStringLiteral("wmf")};
+    std::map<QString, QStringList> formate;  // format name -> its suffixes, sorted by name
+    auto aufnehmen = [&](const QString& endung) {
+        if (nie.contains(endung))
+            return;
+        const auto g = gleich.find(endung);
+        QStringList& endungen = formate[g == gleich.end() ? endung : g->second];
+        if (!endungen.contains(endung))
+            endungen << endung;
+    };
+    for (const char* e : {"bmp", "jpg", "jpeg", "pcx"})
+        aufnehmen(QString::fromLatin1(e));
+    for (const QByteArray& f : QImageReader::supportedImageFormats())
+        aufnehmen(QString::fromLatin1(f).toLower());
+    QStringList alle, einzeln;
+    for (auto& [name, endungen] : formate) {
+        endungen.sort();
+        QStringList muster;
+        for (const QString& e : endungen)
+            muster << QStringLiteral("*.") + e;
+        alle << muster;
+        einzeln << name.toUpper() + QStringLiteral(" (") + muster.join(QLatin1Char(' ')) + QLatin1Char(')');
+    }
+    return alleBilder + QStringLiteral(" (") + alle.join(QLatin1Char(' ')) + QStringLiteral(");;")
+           + einzeln.join(QStringLiteral(";;")) + QStringLiteral(";;") + alleDateien + QStringLiteral(" (*)");
+}
+
+QString BilddateifilterAusSprachdatei()
+{
+    QString alleBilder = QStringLiteral("All pictures"), alleDateien = QStringLiteral("All files");
+    if (const std::optional<IniFile> ini = IniFile::load(Sprachdateipfad())) {
+        const IniFile::Section* abschnitt = ini->section("FensterEingabeFenster");
+        if (const AnsiString* t = Sprachtext(abschnitt, "BildfilterAlleBilder"))
+            alleBilder = t->toQString();
+        if (const AnsiString* t = Sprachtext(abschnitt, "BildfilterAlleDateien"))
+            alleDateien = t->toQString();
+    }
+    return Bilddateifilter(alleBilder, alleDateien);
+}
+
 Mengenschritt RelativeMenge(const AnsiString& text, std::int32_t vorher)
 {
     Mengenschritt m;
@@ -161,16 +225,34 @@ Mengenschritt RelativeMenge(const AnsiString& text, std::int32_t vorher)
     return m;
 }
 
-AnsiString PreisBereinigen(const AnsiString& text)
+QString PreisBereinigen(const QString& text)
 {
-    AnsiString s = text;
-    ZeichenErsetzen(s, '-', '0');
+    QString s = text;
+    s.replace(QLatin1Char('-'), QLatin1Char('0'));
     return s;
 }
 
 Datumsreparatur DatumNormieren(const QString& text, const QString& datumsformat)
 {
-    const QString f = datumsformat.toLower();
+    Datumsreparatur r;
+    TDateTime d = 0;
+    // A date as shown ("3/2/2005" in a pattern "m/d/yyyy") needs no repair,
+    // which would read its single digits against the pattern's letters.
+    if (TryStrToDate(text, d)) {
+        r.text = DatumZeigen(d);
+        return r;
+    }
+    // The repair counts positions: day and month take two places in it.
+    QString f;
+    const QString klein = datumsformat.toLower();
+    for (int i = 0; i < klein.size(); ++i) {
+        const QChar c = klein.at(i);
+        f += c;
+        const bool zweistellig = c == QLatin1Char('d') || c == QLatin1Char('m');
+        const bool einzeln = (i == 0 || klein.at(i - 1) != c) && (i + 1 == klein.size() || klein.at(i + 1) != c);
+        if (zweistellig && einzeln)
+            f += c;
+    }
     QString s = text;
     auto ziffer = [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); };
     // 1. A single-digit run before a separator gets a leading 0, unless the
@@ -198,7 +280,7 @@ Datumsreparatur DatumNormieren(const QString& text, const QString& datumsformat)
             z += c;
     s = z;
     // 3. The pattern's separators go back in.
-    if (s.size() <= datumsformat.size()) {
+    if (s.size() <= f.size()) {
         for (int pos = 1; pos <= s.size() && pos <= f.size(); ++pos) {
             const QChar fc = f.at(pos - 1);
             if (fc == QLatin1Char('d') || fc == QLatin1Char('m') || fc == QLatin1Char('y') || fc == QLatin1Char('j'))
@@ -212,8 +294,6 @@ Datumsreparatur DatumNormieren(const QString& text, const QString& datumsformat)
         }
     }
     // 4. Written in the pattern when it is a date, else "?".
-    Datumsreparatur r;
-    TDateTime d = 0;
     if (TryStrToDate(s, d)) {
         r.text = DatumZeigen(d);
         return r;

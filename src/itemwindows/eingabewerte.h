@@ -20,16 +20,22 @@ std::int32_t GanzzahlWert(std::string_view text);
 // leading number (so "12 mm" gives 12), 0 when it has none.
 double DezimalWert(std::string_view text);
 
-// Money typed in an edit: "'" and the locale's two separators become ".",
-// then only the last "." stays. 1.234,56 / 1,234.56 / 1'234.56 all give 1234.56.
-double GeldLesen(const AnsiString& text, const FormatLocale& locale);
-// Length, width, height: trimmed; "'" and blanks become "."; only the last
-// "." or "," stays as the point.
-double LaengeLesen(const AnsiString& text);
+// The readers below take the edit's own text: a locale may group digits with
+// a character that has no Windows-1252 byte (U+202F in French). Where the
+// locale groups with a blank or an apostrophe, every blank (U+0020, U+00A0,
+// U+2009, U+202F) or apostrophe (U+0027, U+2019) counts as its separator,
+// whichever of them the user typed.
+
+// Money typed in an edit: apostrophes and the locale's two separators become
+// ".", then only the last "." stays. 1.234,56 / 1,234.56 / 1'234.56 all give 1234.56.
+double GeldLesen(const QString& text, const FormatLocale& locale);
+// Length, width, height: trimmed; apostrophes, blanks and the locale's
+// thousands separator become "."; only the last "." or "," stays as the point.
+double LaengeLesen(const QString& text, const FormatLocale& locale);
 // Weight: trimmed; only the last "." or "," stays as the point. A thousands
 // separator of the locale that is neither (a blank, an apostrophe) is dropped
 // first, so a weight the window showed reads back to the same value.
-double GewichtLesen(const AnsiString& text, const FormatLocale& locale);
+double GewichtLesen(const QString& text, const FormatLocale& locale);
 
 // Money, lengths and weight are shown with two decimals and the locale's
 // separators when above 0; otherwise the edit stays empty.
@@ -38,6 +44,13 @@ QString BetragZeigen(double wert, const FormatLocale& locale);
 QString DatumZeigen(TDateTime wert);
 // A typed date: a text the platform's conversion reads, else the missing date.
 TDateTime DatumLesen(const QString& text);
+
+// The picture dialog's filter in Qt's notation: "All pictures" with every
+// suffix the program reads (its own PCX, bitmap and JPEG readers and Qt's
+// image readers), then each format on its own, then "All files". The two
+// captions come from the entry window's section of the language file.
+QString Bilddateifilter(const QString& alleBilder, const QString& alleDateien);
+QString BilddateifilterAusSprachdatei();
 
 // Leaving the quantity field: a text that begins with "+" or "-" is added to
 // the quantity the field held when it was entered.
@@ -48,13 +61,16 @@ struct Mengenschritt {
 };
 Mengenschritt RelativeMenge(const AnsiString& text, std::int32_t vorher);
 
-// Leaving a price field: every "-" becomes "0".
-AnsiString PreisBereinigen(const AnsiString& text);
+// Leaving a price field: every "-" becomes "0". On the edit's own text, so
+// a grouping character without a Windows-1252 byte stays as it is.
+QString PreisBereinigen(const QString& text);
 
-// Repair of a typed date (see DatumNormieren in the window): single-digit day
-// and month get a leading 0, separators are put in where the pattern has
-// them, and the result is written in the pattern. A text that still is no
-// date gives "?", with a warning unless the text held no digit at all.
+// Repair of a typed date (see DatumNormieren in the window): a text that is a
+// date in the pattern is only written in it; otherwise single-digit day and
+// month get a leading 0, separators are put in where the pattern (with day
+// and month of two digits) has them, and the result is written in the
+// pattern. A text that still is no date gives "?", with a warning unless the
+// text held no digit at all.
 struct Datumsreparatur {
     QString text;
     bool warnung = false;

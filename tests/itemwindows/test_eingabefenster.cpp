@@ -5,6 +5,7 @@
 #include "itemwindows/bildsuche.h"
 #include "itemwindows/eingabewerte.h"
 #include "pictures/bildfenster.h"
+#include "pictures/bildladen.h"
 #include "platform/fensterrahmen.h"
 #include "platform/inifile.h"
 #include "settings/locale.h"
@@ -17,6 +18,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QImage>
+#include <QImageWriter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -448,6 +450,53 @@ TEST_F(Eingabefenster, RelativeMengeUnterNullWarntUndBehaeltDieAlte)
     EXPECT_EQ(f.HoleArtikel()->Digitaladresse, "12");
 }
 
+// A manufacturer key longer than three characters (an import brings them) is
+// shown and stored back whole; typing takes three characters at most.
+TEST_F(Eingabefenster, LangerHerstellerschluesselBleibtGanzNurTippenIstBegrenzt)
+{
+    TAddress& lang = adressen.Liste(AdresslisteHersteller).NeueAdresse();
+    lang.Kuerzel = "M\xe4rklin";
+    lang.Anzeigename = "M\xe4rklin GmbH";
+    adressen.Liste(AdresslisteHersteller).Sortieren();
+    for (bool durchDasFeld : {false, true}) {
+        TDaten artikel;
+        artikel.Kategorienummer = 1;
+        artikel.Firma = "M\xe4rklin";
+        TFensterEingabeFenster f(nullptr, adressen, listen, einstellungen);
+        f.ModusSetzen(Eingabemodus::Aendern, 1);
+        f.ArtikelLaden(artikel);
+        Waehrend([&] {
+            EXPECT_EQ(text(f, "EingabeFirma"), QString::fromUtf8("M\u00e4rklin"));
+            EXPECT_EQ(text(f, "EingabeFirmaLang"), QString::fromUtf8("M\u00e4rklin GmbH"));
+            if (durchDasFeld) {
+                // Entering and leaving the key keeps it whole (in lower case).
+                fokus(f.EingabeFirma);
+                QTest::keyClick(f.EingabeFirma, Qt::Key_End);
+                QTest::keyClicks(f.EingabeFirma, QStringLiteral("x"));
+                fokus(f.Edit("EingabeBaureihe"));
+            }
+            klicke(f.EingabeOk);
+        });
+        f.Zeigen();
+        ASSERT_TRUE(f.Bestaetigt);
+        // Leaving the key turns it into lower case; all of it stays.
+        EXPECT_TRUE(equalsAsciiNoCase(f.HoleArtikel()->Firma, "M\xe4rklin")) << f.HoleArtikel()->Firma.view();
+    }
+    TDaten artikel;
+    artikel.Kategorienummer = 1;
+    TFensterEingabeFenster f(nullptr, adressen, listen, einstellungen);
+    f.ModusSetzen(Eingabemodus::Aendern, 1);
+    f.ArtikelLaden(artikel);
+    Waehrend([&] {
+        tippe(f.EingabeFirma, QStringLiteral("abcd"));
+        EXPECT_EQ(text(f, "EingabeFirma"), QStringLiteral("abc"));
+        EXPECT_EQ(text(f, "EingabeFirmaLang"), QStringLiteral("Abc Modell"));
+        klicke(f.EingabeOk);
+    });
+    f.Zeigen();
+    EXPECT_EQ(f.HoleArtikel()->Firma, "abc");
+}
+
 TEST_F(Eingabefenster, UngueltigesDatumWirdZuFragezeichen)
 {
     ScriptedDialogs boxen;
@@ -762,6 +811,54 @@ TEST_F(Eingabefenster, BildAusDemBilderordnerMitBlossemNamen)
     EXPECT_EQ(f.Edit("EingabeBild1")->text(), QDir::toNativeSeparators(dir.filePath(QStringLiteral("lok.jpg"))));
     Bilderverzeichnis = altesBildverzeichnis;
     DateiBenannt = altBenannt;
+}
+
+// The picture dialog offers, in English, every format the program reads and
+// all files; each suffix it offers is one the program can show.
+TEST_F(Eingabefenster, BilddialogBietetJedesLesbareFormatUndAlleDateien)
+{
+    QTemporaryDir dir;
+    const QString altesBildverzeichnis = Bilderverzeichnis;
+    Bilderverzeichnis = dir.path() + QLatin1Char('/');
+    NViewLibSetzen(QtBildleserBibliothek());  // as the start-up binds it without an outside library
+    TDaten artikel;
+    TFensterEingabeFenster f(nullptr, adressen, listen, einstellungen);
+    f.ModusSetzen(Eingabemodus::Neu, 1);
+    f.ArtikelLaden(artikel);
+    ScriptedDialogs boxen;
+    boxen.fileCancelled();
+    klicke(static_cast<QToolButton*>(f.Feld("BildOeffnen2")));
+    ASSERT_EQ(boxen.fileRequests().size(), 1u);
+    const QString filter = boxen.fileRequests()[0].filter;
+    const QStringList teile = filter.split(QStringLiteral(";;"));
+    ASSERT_GE(teile.size(), 3) << filter.toStdString();
+    EXPECT_TRUE(teile.first().startsWith(QStringLiteral("All pictures ("))) << filter.toStdString();
+    EXPECT_EQ(teile.last(), QStringLiteral("All files (*)"));
+    EXPECT_FALSE(filter.contains(QStringLiteral("Alle")));
+    for (const char* format : {"BMP (*.bmp)", "GIF (*.gif)", "JPEG (*.jpeg *.jpg)", "PCX (*.pcx)", "PNG (*.png)",
+                               "TIFF (*.tif *.tiff)", "WEBP (*.webp)"})
+        EXPECT_TRUE(teile.contains(QString::fromLatin1(format))) << format << " in " << filter.toStdString();
+
+    const QString alle = teile.first();
+    const QStringList muster =
+        alle.mid(alle.indexOf(QLatin1Char('(')) + 1).chopped(1).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    EXPECT_TRUE(QDir::match(muster, QStringLiteral("Lok.png")));
+    int gezeigt = 0;
+    for (const QString& m : muster) {
+        const QString name = QStringLiteral("bild") + m.mid(1);
+        QImage probe(3, 2, QImage::Format_RGB32);
+        probe.fill(qRgb(200, 40, 40));
+        QImageWriter schreiber(dir.filePath(name));
+        if (!schreiber.write(probe))
+            continue;  // a format Qt reads but does not write
+        QImage b;
+        EXPECT_NO_THROW(BildLaden(b, name)) << name.toStdString();
+        EXPECT_FALSE(b.isNull()) << name.toStdString();  // an icon format may store another size
+        ++gezeigt;
+    }
+    EXPECT_GE(gezeigt, 6);
+    NViewLibFreigeben();
+    Bilderverzeichnis = altesBildverzeichnis;
 }
 
 TEST_F(Eingabefenster, LayoutFolgtDenSchalternDerKategorie)

@@ -65,7 +65,7 @@ TEST(Eingabewerte, LaengeUndGewicht)
         {"", 0.0, 0.0}, {"220 mm", 220.0, 220.0}, {"x", 0.0, 0.0},
     };
     for (const Fall& f : faelle) {
-        EXPECT_DOUBLE_EQ(LaengeLesen(f.text), f.laenge) << f.text;
+        EXPECT_DOUBLE_EQ(LaengeLesen(f.text, Deutsch()), f.laenge) << f.text;
         EXPECT_DOUBLE_EQ(GewichtLesen(f.text, Deutsch()), f.gewicht) << f.text;
     }
 }
@@ -76,8 +76,53 @@ TEST(Eingabewerte, GewichtLiestZurueckWasDasFensterZeigt)
     for (const FormatLocale& l : {Deutsch(), Englisch(), MitLeerzeichen()}) {
         for (double w : {0.5, 12.25, 1234.5, 1234567.75}) {
             const QString gezeigt = BetragZeigen(w, l);
-            EXPECT_DOUBLE_EQ(GewichtLesen(AnsiString::fromQString(gezeigt), l), w) << gezeigt.toStdString();
+            EXPECT_DOUBLE_EQ(GewichtLesen(gezeigt, l), w) << gezeigt.toStdString();
         }
+    }
+}
+
+// What the window shows with the locale's grouping reads back to the same
+// value in every field kind, also where the separator is no ASCII character.
+TEST(Eingabewerte, GezeigteBetraegeLesenZurueckInJederLocale)
+{
+    using Leser = double (*)(const QString&, const FormatLocale&);
+    const struct {
+        const char* art;
+        Leser lesen;
+    } arten[] = {{"money", GeldLesen}, {"length", LaengeLesen}, {"weight", GewichtLesen}};
+    for (const char* name : GruppierendeLocales) {
+        const FormatLocale l = FormatLocaleVon(name);
+        for (const auto& art : arten)
+            for (double w : {0.5, 12.25, 999.99, 1000.0, 1234.5, 98765.43, 1234567.75}) {
+                const QString gezeigt = BetragZeigen(w, l);
+                EXPECT_DOUBLE_EQ(art.lesen(gezeigt, l), w) << name << " " << art.art << " " << gezeigt.toStdString();
+            }
+    }
+}
+
+// Where a locale groups with a blank or an apostrophe, the user types the
+// plain one while Qt shows another.
+TEST(Eingabewerte, GetippteGruppierungMitAnderemLeerzeichenOderApostroph)
+{
+    const struct Fall {
+        const char* locale;
+        const char16_t* text;
+        double geld, laenge, gewicht;
+    } faelle[] = {
+        {"fr_FR", u"1 234,50", 1234.5, 1234.5, 1234.5},
+        {"fr_FR", u"1\u00a0234,50", 1234.5, 1234.5, 1234.5},
+        {"sv_SE", u"1\u202f234,50", 1234.5, 1234.5, 1234.5},
+        {"de_CH", u"1'234.50", 1234.5, 1234.5, 1234.5},
+        {"it_CH", u"12\u2019345.5", 12345.5, 12345.5, 12345.5},
+        {"de_DE", u"1.234,50", 1234.5, 1234.5, 1234.5},
+        {"en_US", u"1,234.50", 1234.5, 1234.5, 1234.5},
+    };
+    for (const Fall& f : faelle) {
+        const FormatLocale l = FormatLocaleVon(f.locale);
+        const QString t = QString::fromUtf16(f.text);
+        EXPECT_DOUBLE_EQ(GeldLesen(t, l), f.geld) << f.locale << " " << t.toStdString();
+        EXPECT_DOUBLE_EQ(LaengeLesen(t, l), f.laenge) << f.locale << " " << t.toStdString();
+        EXPECT_DOUBLE_EQ(GewichtLesen(t, l), f.gewicht) << f.locale << " " << t.toStdString();
     }
 }
 
@@ -125,8 +170,9 @@ TEST(Eingabewerte, RelativeMenge)
 
 TEST(Eingabewerte, PreisOhneMinus)
 {
-    EXPECT_EQ(PreisBereinigen("-12,50"), "012,50");
-    EXPECT_EQ(PreisBereinigen("1-2-3"), "10203");
+    EXPECT_EQ(PreisBereinigen(QStringLiteral("-12,50")), QStringLiteral("012,50"));
+    EXPECT_EQ(PreisBereinigen(QStringLiteral("1-2-3")), QStringLiteral("10203"));
+    EXPECT_EQ(PreisBereinigen(QString::fromUtf16(u"-1\u202f234,50")), QString::fromUtf16(u"01\u202f234,50"));
 }
 
 TEST(Eingabewerte, DatumNormierenDeutsch)
@@ -155,6 +201,35 @@ TEST(Eingabewerte, DatumNormierenAmerikanisch)
     EXPECT_EQ(DatumNormieren(QStringLiteral("3/7/2021"), QStringLiteral("mm/dd/yyyy")).text, QStringLiteral("03/07/2021"));
     EXPECT_EQ(DatumNormieren(QStringLiteral("03072021"), QStringLiteral("mm/dd/yyyy")).text, QStringLiteral("03/07/2021"));
     EXPECT_TRUE(DatumNormieren(QStringLiteral("13/07/2021"), QStringLiteral("mm/dd/yyyy")).warnung);
+}
+
+// Patterns a locale gives with single-letter day and month, or the year first:
+// a shown date stays as it is when the user only passes through the field.
+TEST(Eingabewerte, DatumNormierenMitEinstelligenUndJahrVorn)
+{
+    const struct Fall {
+        const char* muster;
+        char trenner;
+        const char* text;
+        const char* ergebnis;
+        bool warnung;
+    } faelle[] = {
+        {"m/d/yyyy", '/', "3/2/2005", "3/2/2005", false},
+        {"m/d/yyyy", '/', "12/31/2021", "12/31/2021", false},
+        {"m/d/yyyy", '/', "03/02/2005", "3/2/2005", false},
+        {"m/d/yyyy", '/', "03022005", "3/2/2005", false},
+        {"m/d/yyyy", '/', "3-2-2005", "3/2/2005", false},
+        {"m/d/yyyy", '/', "13/31/2021", "?", true},
+        {"d.m.yyyy", '.', "2.3.2005", "2.3.2005", false},
+        {"yyyy-mm-dd", '-', "2005-03-02", "2005-03-02", false},
+        {"yyyy-mm-dd", '-', "20050302", "2005-03-02", false},
+    };
+    for (const Fall& f : faelle) {
+        ScopedDatumsformat s(f.muster, f.trenner);
+        const Datumsreparatur r = DatumNormieren(QString::fromLatin1(f.text), QString::fromLatin1(f.muster));
+        EXPECT_EQ(r.text.toStdString(), f.ergebnis) << f.muster << " " << f.text;
+        EXPECT_EQ(r.warnung, f.warnung) << f.muster << " " << f.text;
+    }
 }
 
 TEST(Eingabewerte, DatumZeigenUndLesen)

@@ -1,6 +1,7 @@
 #include "support/testutil.h"
 
 #include <QFile>
+#include <QLocale>
 
 FormatLocale TestLocale()
 {
@@ -9,6 +10,16 @@ FormatLocale TestLocale()
     l.tausendertrenner = QLatin1Char(',');
     l.waehrungssymbol = QStringLiteral("$");
     l.waehrungsposition = 0;
+    return l;
+}
+
+FormatLocale FormatLocaleVon(const char* name)
+{
+    const QLocale q(QString::fromLatin1(name));
+    FormatLocale l;
+    l.dezimaltrenner = q.decimalPoint().isEmpty() ? QLatin1Char('.') : q.decimalPoint().at(0);
+    l.tausendertrenner = q.groupSeparator().isEmpty() ? QChar() : q.groupSeparator().at(0);
+    l.waehrungssymbol = q.currencySymbol(QLocale::CurrencySymbol);
     return l;
 }
 

@@ -90,6 +90,10 @@ void TSpurwahl::FormCreate(const AnsiString& sammlerkatalog)
         Kollnummer->setText(Format(TxtSammlerkatalogAktivieren, {sammlerkatalog}));
     Spurweite->setCurrentIndex(3);
     Wae_Windows->setText(Dateiwaehrung.toQString());
+    // The document's currency is a choice of its own only when it is none of
+    // the two euro texts (a second "EUR" or "€" would be the same choice).
+    const QString eigene = Wae_Windows->text();
+    Wae_Windows->setVisible(!eigene.isEmpty() && eigene != Wae_Euro_Sym->text() && eigene != Wae_Euro_ISO->text());
 }
 
 void TSpurwahl::SpurweiteChange()

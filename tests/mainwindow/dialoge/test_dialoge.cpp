@@ -4,6 +4,7 @@
 #include "mainwindow/dialoge/hilfe.h"
 #include "mainwindow/dialoge/katzuf.h"
 #include "mainwindow/dialoge/preisfenster.h"
+#include "mainwindow/dialoge/spurwahl.h"
 #include "mainwindow/dialoge/tippform.h"
 #include "mainwindow/dialoge/vorlagekategorien.h"
 #include "model/dokument.h"
@@ -12,11 +13,13 @@
 #include "settings/locale.h"
 #include "support/testutil.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
@@ -317,6 +320,47 @@ TEST(PreisDialog, EnterMeansNextOkAndEscapeCancel)
         EXPECT_EQ(dlg.exec(), f.ergebnis);
         EXPECT_EQ(getippt, "99,90");
     }
+}
+
+// ---------------------------------------------------------------- gauge dialog
+
+// The currency choices of a new document never offer one text twice, and the
+// document's own currency, where it is a choice of its own, can be kept.
+TEST(Spurwahl, CurrencyChoicesAreDistinctAndTheOwnOneCanBeKept)
+{
+    const AnsiString vorher = Dateiwaehrung, spurVorher = Spurweitenname;
+    const auto indexVorher = Spurweitenindex;
+    const auto mittelleiterVorher = Mittelleiterunterstuetzung, katalogVorher = Sammlerkatalogunterstuetzung;
+    const struct {
+        const char* waehrung;
+        bool eigene;  // offered as a choice of its own
+    } faelle[] = {{"EUR", false}, {"\x80", false}, {"$", true}, {"CHF", true}, {"", false}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.waehrung);
+        Dateiwaehrung = f.waehrung;
+        WennOffen([&] {
+            auto* dlg = qobject_cast<TSpurwahl*>(QApplication::activeModalWidget());
+            ASSERT_NE(dlg, nullptr);
+            QStringList texte;
+            for (QRadioButton* r : dlg->findChildren<QRadioButton*>())
+                if (r->isVisible()) {
+                    EXPECT_FALSE(r->text().isEmpty());
+                    EXPECT_FALSE(texte.contains(r->text())) << r->text().toStdString();
+                    texte << r->text();
+                }
+            EXPECT_EQ(texte.size(), f.eigene ? 3 : 2);
+            if (f.eigene)
+                QTest::mouseClick(dlg->Wae_Windows, Qt::LeftButton, {}, QPoint(6, dlg->Wae_Windows->height() / 2));
+            QTest::mouseClick(dlg->Ok, Qt::LeftButton);
+        });
+        SpurweiteWaehlenDialog(nullptr, AnsiString());
+        EXPECT_EQ(Dateiwaehrung, f.eigene ? AnsiString(f.waehrung) : AnsiString("\x80"));
+    }
+    Dateiwaehrung = vorher;
+    Spurweitenname = spurVorher;
+    Spurweitenindex = indexVorher;
+    Mittelleiterunterstuetzung = mittelleiterVorher;
+    Sammlerkatalogunterstuetzung = katalogVorher;
 }
 
 // ---------------------------------------------------------------- language file

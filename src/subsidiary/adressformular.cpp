@@ -18,6 +18,9 @@
 #include <QValidator>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <string_view>
+
 namespace {
 // The edits in tab order: box, row, column pair in the box's grid.
 struct Adressfeld {
@@ -114,7 +117,13 @@ TAddressformular::TAddressformular(QWidget* owner) : QDialog(owner), arbeitsadre
             l->setBuddy(e);
             raster[f.box]->addWidget(l, f.zeile, 0);
         }
-        raster[f.box]->addWidget(e, f.zeile, 1 + f.spalte);
+        // A name alone in its row takes the width of the row's pair (the
+        // short name stays short).
+        const bool allein = f.box == 0 && f.spalte == 0 && std::string_view(f.name) != "Kuerzel" &&
+                            std::none_of(std::begin(kFelder), std::end(kFelder), [&](const Adressfeld& g) {
+                                return g.box == f.box && g.zeile == f.zeile && g.spalte == 1;
+                            });
+        raster[f.box]->addWidget(e, f.zeile, 1 + f.spalte, 1, allein ? 2 : 1);
         BeimBetreten(e, [this] { TextfeldEnter(); });
         BeimVerlassen(e, [this, e] { Verlassen(e); });
         if (vorher)

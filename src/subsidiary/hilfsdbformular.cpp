@@ -6,10 +6,28 @@
 #include "settings/locale.h"
 
 #include <QCloseEvent>
+#include <QFont>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+// Wide enough for the whole caption: the title bar draws it in a bold font
+// beside the window's icon and its buttons.
+void CaptionPlatzGeben(QWidget* form)
+{
+    QFont fett = form->font();
+    fett.setBold(true);
+    const int knopf = form->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, form);
+    const int noetig = QFontMetrics(fett).horizontalAdvance(form->windowTitle()) + 5 * knopf;
+    form->setMinimumWidth(std::max(form->minimumWidth(), noetig));
+}
+}
 
 THilfsDBformular::THilfsDBformular(QWidget* owner) : QDialog(owner), arbeitseintrag_(std::make_unique<THilfsDB>())
 {
@@ -50,6 +68,7 @@ THilfsDBformular::THilfsDBformular(QWidget* owner) : QDialog(owner), arbeitseint
     connect(ButtonHilfe, &QPushButton::clicked, this, &THilfsDBformular::ButtonHilfeClick);
 
     FormularLokalisieren(this);
+    CaptionPlatzGeben(this);
 }
 
 THilfsDBformular::~THilfsDBformular() { FormhandlerLoesen(this); }

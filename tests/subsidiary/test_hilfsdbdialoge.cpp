@@ -1,7 +1,9 @@
 #include "subsidiary/adressformular.h"
+#include "subsidiary/hilfsdbformular.h"
 #include "subsidiary/hilfsdbdialoge.h"
 
 #include "hilfsdbfixtures.h"
+#include "model/dokument.h"
 #include "platform/dialogs.h"
 #include "platform/paths.h"
 #include "platform/shell.h"
@@ -15,6 +17,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTimer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -344,4 +347,40 @@ TEST(HilfsDBDialoge, AddressFormKeepsALongStoredShortNameAndLimitsOnlyTyping)
     TAddress a;
     form.AdresseUebernehmen(a);
     EXPECT_EQ(a.Kuerzel, "wx");
+}
+
+// The two forms in English, as shipped: the entry editor's caption and the
+// address form's names are shown whole.
+TEST(HilfsDBDialoge, CaptionsAndNamesAreNotClipped)
+{
+    const QString vorher = Programmverzeichnis;
+    QTemporaryDir dir;
+    ASSERT_TRUE(QFile::copy(SourceDir() + "/resources/english.lng", dir.filePath("english.lng")));
+    Programmverzeichnis = dir.path() + "/";
+
+    THilfsDBformular eintrag;
+    eintrag.EintragAnzeigen(nullptr, false);
+    EXPECT_EQ(eintrag.windowTitle(), QStringLiteral("Edit entry of the subsidiary database"));
+    QFont fett = eintrag.font();
+    fett.setBold(true);
+    const int knopf = eintrag.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &eintrag);
+    int breite = 0;
+    Waehrend([&] {
+        breite = eintrag.width();
+        eintrag.reject();
+    });
+    eintrag.exec();
+    EXPECT_GE(breite, QFontMetrics(fett).horizontalAdvance(eintrag.windowTitle()) + 3 * knopf);
+
+    TAddressformular adresse;
+    const QString langerName = QStringLiteral("Rotwald Modellbau GmbH & Co. KG");
+    Waehrend([&] {
+        for (QLineEdit* e : {adresse.Anzeigename, adresse.Name, adresse.Land, adresse.Ansprechpartner}) {
+            const int platz = e->width() - 12;  // frame and text margins
+            EXPECT_GE(platz, e->fontMetrics().horizontalAdvance(langerName)) << e->objectName().toStdString();
+        }
+        adresse.reject();
+    });
+    adresse.exec();
+    Programmverzeichnis = vorher;
 }

@@ -143,6 +143,15 @@ double GewichtLesen(const QString& text, const FormatLocale& locale)
     return zahlAus(s);
 }
 
+QString GruppierungAlsApostroph(const QString& text, const FormatLocale& locale)
+{
+    QString s = text;
+    for (QChar& c : s)
+        if (gruppiert(c, locale))
+            c = QLatin1Char('\'');
+    return s;
+}
+
 QString BetragZeigen(double wert, const FormatLocale& locale)
 {
     return wert > 0 ? FormatZahl(wert, 2, locale) : QString();

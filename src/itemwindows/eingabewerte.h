@@ -37,6 +37,11 @@ double LaengeLesen(const QString& text, const FormatLocale& locale);
 // first, so a weight the window showed reads back to the same value.
 double GewichtLesen(const QString& text, const FormatLocale& locale);
 
+// The locale's grouping characters (as above) turned into apostrophes, which
+// the quick price change reads as grouping: its edit shows the price with
+// the locale's grouping.
+QString GruppierungAlsApostroph(const QString& text, const FormatLocale& locale);
+
 // Money, lengths and weight are shown with two decimals and the locale's
 // separators when above 0; otherwise the edit stays empty.
 QString BetragZeigen(double wert, const FormatLocale& locale);

@@ -7,6 +7,7 @@
 
 #include "itemwindows/bildsuche.h"
 #include "itemwindows/eingabefenster.h"
+#include "itemwindows/eingabewerte.h"
 #include "mainwindow/artikelbefehle.h"
 #include "mainwindow/dialoge/preisfenster.h"
 #include "mainwindow/dokumentkommandos.h"
@@ -244,14 +245,14 @@ void THauptfenster::MenuBearbeitenPreisaendernClick()
         d.Kurzbeschreibung->setText(a->Kurztext.toQString());
         d.Art->setText((a->Art + " " + a->Baureihe).toQString());
         d.Hersteller->setText(a->Firma.toQString());
-        d.Preis->setText(FormatAnsi("%.2n", {a->Katalogwert}).toQString());
+        d.Preis->setText(Format("%.2n", {a->Katalogwert}));
         d.PreisC->setText(Dateiwaehrung.toQString());
         d.Naechste->setEnabled(a->Nachfolger() != nullptr);
         const int r = DialogAusfuehren(d);
         if (r != mrOk && r != mrRetry)
             break;
         double preis = a->Katalogwert;
-        if (PreistextLesen(AnsiString::fromQString(d.Preis->text()), preis)) {
+        if (PreistextLesen(AnsiString::fromQString(GruppierungAlsApostroph(d.Preis->text(), formatLocale())), preis)) {
             a->Katalogwert = preis;
             SetzeGeaendert(true);
         } else {

@@ -22,6 +22,7 @@
 #include "platform/modaldialog.h"
 #include "subsidiary/adressen.h"
 #include "subsidiary/hilfsdb.h"
+#include "support/testutil.h"
 
 #include <QAction>
 #include <QApplication>
@@ -288,6 +289,28 @@ TEST_F(Artikelbefehle, QuickPriceChangeNextOkAndInvalidInput)
     EXPECT_DOUBLE_EQ(Suchen("Gleis")->Katalogwert, 3.0);
     EXPECT_EQ(dialoge.texts().size(), 1);  // the message for "abc"
     EXPECT_TRUE(w->Dok.Geaendert);
+}
+
+// The price the dialog shows with the locale's grouping is read back as it
+// was when the user only presses OK, whatever character the locale groups with.
+TEST_F(Artikelbefehle, QuickPriceChangeReadsBackTheShownPriceInEveryLocale)
+{
+    w->ZeigeKategorie(KategorieAlle);
+    for (const char* name : GruppierendeLocales) {
+        SCOPED_TRACE(name);
+        ScopedFormatLocale l(FormatLocaleVon(name));
+        Suchen("Lok BR 01")->Katalogwert = 1234567.5;
+        w->ZeigeArtikel(Suchen("Lok BR 01"));
+        QString gezeigt;
+        schritte = {[&](QDialog& d) {
+            auto& p = static_cast<TPreisfenster&>(d);
+            gezeigt = p.Preis->text();
+            p.OK->click();
+        }};
+        w->Aktionen.MenuBearbeitenPreisaendern->trigger();
+        EXPECT_DOUBLE_EQ(Suchen("Lok BR 01")->Katalogwert, 1234567.5) << gezeigt.toStdString();
+        EXPECT_TRUE(dialoge.texts().isEmpty()) << dialoge.texts().join('|').toStdString();
+    }
 }
 
 TEST_F(Artikelbefehle, PriceDialogDisablesNextOnTheLastItem)

@@ -1,17 +1,26 @@
-// Prints a list of 100,000 rows of items read from a saved file to PDF: time
-// per page and memory while printing, against a floor that draws the same
-// pages with the same number of texts, made beforehand (no cell texts,
-// cutting, alignment, rules or totals).
+// Prints the item list of n items read from a saved file to PDF, beside a
+// floor measured in the same run: the same pages' texts and rules, recorded
+// from a run of the printout beforehand and drawn onto the same kind of
+// printer with nothing else (no cell texts, cutting, alignment or totals).
+//
+//     bench_listendruck [n [runs]]     (100,000 items, 5 runs)
+//
+// Two layouts: the all-items columns of a new document on portrait A4 (the
+// narrow manufacturer column cuts its texts) and a category's eight columns
+// on landscape A4.
 
 #include "support/benchdokument.h"
 #include "mainwindow/listendruck.h"
 #include "mainwindow/zelltexte.h"
-#include "pictures/canvastext.h"
+#include "pictures/druckseite.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QPrintEngine>
 #include <QPrinter>
+#include <string>
 
 namespace {
 
@@ -25,11 +34,193 @@ double RssMb()
     return teile.size() > 1 ? teile[1].toDouble() * 4096.0 / 1e6 : 0;
 }
 
-void Einrichten(QPrinter& p, const QString& datei)
+void Einrichten(QPrinter& p, const QString& datei, QPageLayout::Orientation o)
 {
     p.setOutputFormat(QPrinter::PdfFormat);
     p.setOutputFileName(datei);
-    p.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(0, 0, 0, 0)));
+    p.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), o, QMarginsF(0, 0, 0, 0)));
+}
+
+// What a printout drew, in its order: pages, pens, fonts, texts and lines in
+// the page's own units.
+struct Mitschrift {
+    enum Art : std::uint8_t { Seite, Stift, Schrift, Text, Linie };
+    struct Ereignis {
+        Art art;
+        std::uint32_t a = 0, b = 0;  // text: offset and length; font: index
+        QPointF p, q;                // text: baseline start; line: ends; pen: width in p.x
+    };
+    std::vector<Ereignis> ereignisse;
+    std::u16string texte;
+    std::vector<QFont> schriften;
+};
+
+// A printer whose engines take down what is drawn; page size, resolution and
+// every other property are those of the given printer.
+class Mitschreiber : public QPrinter {
+public:
+    explicit Mitschreiber(QPrinter& vorbild, Mitschrift& m) : motor_(vorbild, m) { setEngines(&motor_, &motor_); }
+
+private:
+    class Motor : public QPaintEngine, public QPrintEngine {
+    public:
+        Motor(QPrinter& vorbild, Mitschrift& m) : QPaintEngine(AllFeatures), vorbild_(vorbild), m_(m) {}
+        bool begin(QPaintDevice*) override
+        {
+            zustand_ = QPrinter::Active;
+            return true;
+        }
+        bool end() override
+        {
+            zustand_ = QPrinter::Idle;
+            return true;
+        }
+        Type type() const override { return User; }
+        void updateState(const QPaintEngineState& s) override
+        {
+            if (s.state() & DirtyPen)
+                m_.ereignisse.push_back({Mitschrift::Stift, 0, 0, QPointF(s.pen().widthF(), 0), {}});
+        }
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        void drawTextItem(const QPointF& p, const QTextItem& ti) override
+        {
+            const QFont f = ti.font();
+            if (m_.schriften.empty() || !(m_.schriften.back() == f)) {
+                m_.schriften.push_back(f);
+                m_.ereignisse.push_back({Mitschrift::Schrift, std::uint32_t(m_.schriften.size() - 1), 0, {}, {}});
+            }
+            const QString t = ti.text();
+            const auto anfang = std::uint32_t(m_.texte.size());
+            m_.texte.append(reinterpret_cast<const char16_t*>(t.utf16()), std::size_t(t.size()));
+            m_.ereignisse.push_back({Mitschrift::Text, anfang, std::uint32_t(t.size()), p, {}});
+        }
+        void drawLines(const QLineF* l, int n) override
+        {
+            for (int i = 0; i < n; ++i)
+                m_.ereignisse.push_back({Mitschrift::Linie, 0, 0, l[i].p1(), l[i].p2()});
+        }
+        void drawLines(const QLine* l, int n) override
+        {
+            for (int i = 0; i < n; ++i)
+                m_.ereignisse.push_back({Mitschrift::Linie, 0, 0, l[i].p1(), l[i].p2()});
+        }
+
+        void setProperty(PrintEnginePropertyKey k, const QVariant& v) override { vorbild_.printEngine()->setProperty(k, v); }
+        QVariant property(PrintEnginePropertyKey k) const override { return vorbild_.printEngine()->property(k); }
+        bool newPage() override
+        {
+            m_.ereignisse.push_back({Mitschrift::Seite, 0, 0, {}, {}});
+            return true;
+        }
+        bool abort() override { return false; }
+        int metric(QPaintDevice::PaintDeviceMetric m) const override { return vorbild_.printEngine()->metric(m); }
+        QPrinter::PrinterState printerState() const override { return zustand_; }
+
+    private:
+        QPrinter& vorbild_;
+        Mitschrift& m_;
+        QPrinter::PrinterState zustand_ = QPrinter::Idle;
+    };
+    Motor motor_;
+};
+
+// The floor: the recorded pages drawn again, page set-up as the printouts do.
+void Nachzeichnen(QPrinter& p, const Mitschrift& m)
+{
+    TDruckseite seite(p);
+    seite.Beginnen(QStringLiteral("floor"));
+    QPainter& c = seite.Canvas();
+    for (const auto& e : m.ereignisse) {
+        switch (e.art) {
+        case Mitschrift::Seite:
+            seite.NeueSeite();
+            break;
+        case Mitschrift::Stift:
+            c.setPen(QPen(Qt::black, e.p.x()));
+            break;
+        case Mitschrift::Schrift:
+            c.setFont(m.schriften[e.a]);
+            break;
+        case Mitschrift::Text:
+            c.drawText(e.p, QString::fromRawData(reinterpret_cast<const QChar*>(m.texte.data() + e.a), qsizetype(e.b)));
+            break;
+        case Mitschrift::Linie:
+            c.drawLine(QLineF(e.p, e.q));
+            break;
+        }
+    }
+    seite.Beenden();
+}
+
+struct Fall {
+    const char* name;
+    TZellen spalten;
+    QPageLayout::Orientation ausrichtung;
+};
+
+void Messen(const Fall& f, const std::vector<ArtikelHandle>& zeilen, int runden, const QTemporaryDir& dir)
+{
+    TKatMarke marke;
+    MarkeSetzen(marke, f.spalten);
+    Listenoptionen lo;
+    Listendruckauftrag a;
+    for (const TZelle& z : f.spalten)
+        a.Spalten.push_back({Spaltentitel(z.Feldcode, lo).value_or(""), z.Breite, z.Ausrichtung, z.Feldcode});
+    a.Ansichtstitel = "all articles";
+    a.Dateiname = "bench.swd";
+    a.Datum = "12/17/2026";
+    a.Jobtitel = "bench";
+    a.Schrift = QFont(QStringLiteral("Arial"));
+    a.Zeilenzahl = zeilen.size();
+    a.Artikel = [&](std::size_t k) -> const TDaten& { return *zeilen[k]; };
+    a.Zelltext = [&](std::size_t k, int t) { return ZellText(f.spalten[std::size_t(t)], *zeilen[k], marke, lo); };
+    double rssAnfang = 0, rssEnde = 0;
+    a.Fortschritt = [&](std::size_t fertig, std::size_t gesamt) {
+        if (fertig == 0)
+            rssAnfang = RssMb();
+        else if (fertig == gesamt)
+            rssEnde = RssMb();
+        return true;
+    };
+    const QString liste = dir.filePath(QStringLiteral("liste.pdf")), boden = dir.filePath(QStringLiteral("boden.pdf"));
+
+    Mitschrift m;
+    int seiten = 0;
+    {
+        QPrinter vorbild(QPrinter::HighResolution);
+        Einrichten(vorbild, boden, f.ausrichtung);
+        Mitschreiber p(vorbild, m);
+        seiten = ListeDrucken(p, a).Seiten;
+    }
+    std::size_t texte = 0, linien = 0;
+    for (const auto& e : m.ereignisse) {
+        texte += e.art == Mitschrift::Text;
+        linien += e.art == Mitschrift::Linie;
+    }
+
+    bench::Zahlen druck, grund;
+    for (int r = 0; r < runden; ++r) {
+        {
+            QPrinter p(QPrinter::HighResolution);
+            Einrichten(p, liste, f.ausrichtung);
+            const auto t0 = bench::Clock::now();
+            ListeDrucken(p, a);
+            druck.messen(t0);
+        }
+        {
+            QPrinter p(QPrinter::HighResolution);
+            Einrichten(p, boden, f.ausrichtung);
+            const auto t0 = bench::Clock::now();
+            Nachzeichnen(p, m);
+            grund.messen(t0);
+        }
+    }
+    std::printf("%s: %zu rows, %zu columns, %d pages, %zu texts, %zu rules; %d runs\n", f.name, zeilen.size(),
+                f.spalten.size(), seiten, texte, linien, runden);
+    grund.drucken("floor: the same texts and rules drawn", 0);
+    druck.drucken("ListeDrucken", grund.median());
+    std::printf("  %.2f ms per page; resident memory while printing %.1f MB at the start, %.1f MB at the end\n",
+                druck.median() / std::max(seiten, 1), rssAnfang, rssEnde);
 }
 
 }  // namespace
@@ -39,7 +230,7 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     const int anzahl = argc > 1 ? std::atoi(argv[1]) : 100000;
-    const int runden = argc > 2 ? std::atoi(argv[2]) : 3;
+    const int runden = argc > 2 ? std::atoi(argv[2]) : 5;
     QTemporaryDir dir;
     if (!bench::DokumentLaden(anzahl, dir)) {
         std::fprintf(stderr, "the document could not be saved and read\n");
@@ -48,81 +239,14 @@ int main(int argc, char** argv)
     std::vector<ArtikelHandle> zeilen;
     for (ArtikelHandle h = Artikelliste; h; h = h->Nachfolger())
         zeilen.push_back(h);
-    const TZellen& layout = Kategorien[0]->Spalten;
-    TKatMarke marke;
-    MarkeSetzen(marke, layout);
-    Listenoptionen lo;
-    Listendruckauftrag a;
-    for (const TZelle& z : layout)
-        a.Spalten.push_back({Spaltentitel(z.Feldcode, lo).value_or(""), z.Breite, z.Ausrichtung, z.Feldcode});
-    a.Ansichtstitel = "all articles";
-    a.Dateiname = "bench.swd";
-    a.Datum = "12/17/2026";
-    a.Jobtitel = "bench";
-    a.Schrift = QFont(QStringLiteral("Arial"));
-    a.Zeilenzahl = zeilen.size();
-    a.Artikel = [&](std::size_t k) -> const TDaten& { return *zeilen[k]; };
-    a.Zelltext = [&](std::size_t k, int t) { return ZellText(layout[std::size_t(t)], *zeilen[k], marke, lo); };
-    double rssAnfang = 0, rssMitte = 0, rssEnde = 0;
-    a.Fortschritt = [&](std::size_t fertig, std::size_t gesamt) {
-        if (fertig == 0)
-            rssAnfang = RssMb();
-        else if (fertig / 256 == gesamt / 512)
-            rssMitte = RssMb();
-        else if (fertig == gesamt)
-            rssEnde = RssMb();
-        return true;
+    TZellen standard;
+    StandardSpalten(standard);
+    const Fall faelle[] = {
+        {"all-items columns, portrait", standard, QPageLayout::Portrait},
+        {"a category's columns, landscape", Kategorien[0]->Spalten, QPageLayout::Landscape},
     };
-
-    // The floor's texts: the first row's cells, finished once.
-    std::vector<AnsiString> zellen;
-    for (std::size_t t = 0; t < a.Spalten.size(); ++t)
-        zellen.push_back(a.Zelltext(0, int(t)));
-    std::vector<double> proSeite, bodenProSeite;
-    int seiten = 0;
-    for (int r = 0; r < runden; ++r) {
-        {
-            QPrinter p(QPrinter::HighResolution);
-            Einrichten(p, dir.filePath(QStringLiteral("liste.pdf")));
-            const auto t0 = bench::Clock::now();
-            const Druckbericht b = ListeDrucken(p, a);
-            const auto t1 = bench::Clock::now();
-            seiten = b.Seiten;
-            proSeite.push_back(bench::ms(t0, t1) / b.Seiten);
-        }
-        {
-            // Floor: the same pages with the same number of texts, each
-            // finished beforehand and put at a fixed place.
-            QPrinter p(QPrinter::HighResolution);
-            Einrichten(p, dir.filePath(QStringLiteral("boden.pdf")));
-            const auto t0 = bench::Clock::now();
-            TDruckseite seite(p);
-            seite.Beginnen(QStringLiteral("floor"));
-            seite.SchriftSetzen(a.Schrift, 32, false, false);
-            const int jeSeite = std::max<std::size_t>(1, zeilen.size() / std::size_t(seiten));
-            const std::size_t n = a.Spalten.size();
-            const int breite = seite.W() / int(n);
-            for (std::size_t k = 0; k < zeilen.size(); ++k) {
-                if (k > 0 && k % std::size_t(jeSeite) == 0) {
-                    seite.NeueSeite();
-                    seite.SchriftSetzen(a.Schrift, 32, false, false);
-                }
-                for (std::size_t t = 0; t < n; ++t)
-                    TextAus(int(t) * breite, 64 + int(k % std::size_t(jeSeite)) * 32, seite.Canvas(), zellen[t]);
-            }
-            seite.Beenden();
-            const auto t1 = bench::Clock::now();
-            bodenProSeite.push_back(bench::ms(t0, t1) / seiten);
-        }
-    }
-    const auto s = bench::Auswerten(proSeite), b = bench::Auswerten(bodenProSeite);
-    std::printf("list printing of %d rows (%zu columns) to PDF, %d pages, %d runs (min / median / max ms per page)\n",
-                anzahl, a.Spalten.size(), seiten, runden);
-    std::printf("  floor: the same texts, made before %6.3f / %6.3f / %6.3f\n", b.min, b.median, b.max);
-    std::printf("  ListeDrucken                       %6.3f / %6.3f / %6.3f   %.1fx floor, %.2f s in all\n", s.min,
-                s.median, s.max, s.median / b.median, s.median * seiten / 1000.0);
-    std::printf("  resident memory (last run): start %.1f MB, half-way %.1f MB, end %.1f MB\n", rssAnfang, rssMitte,
-                rssEnde);
+    for (const Fall& f : faelle)
+        Messen(f, zeilen, runden, dir);
     bench::DokumentFreigeben();
     return 0;
 }

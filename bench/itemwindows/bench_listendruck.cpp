@@ -236,6 +236,26 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "the document could not be saved and read\n");
         return 1;
     }
+    {
+        // Descriptions of a collector's lengths, some wider than their
+        // column; saved and read back again.
+        const char* texte[] = {
+            "Steam locomotive BR 01 with tender, DB, epoch III, digital with sound and smoke generator",
+            "Steam locomotive BR 23",
+            "Four-axle express coach 1st/2nd class, green, with interior lighting and close coupling",
+            "Covered freight car G 10",
+            "Electric locomotive E 10 in blue/beige livery, DB, epoch IV, with digital decoder mfx and sound",
+            "Tank car",
+        };
+        int i = 0;
+        for (ArtikelHandle h = Artikelliste; h; h = h->Nachfolger(), ++i)
+            h->Kurztext = AnsiString(std::string(texte[i % 6]) + " " + std::to_string(i % 100));
+        bench::Dienste d;
+        Dokumentzustand z;
+        StandardSpalten(z.Spaltenliste);
+        if (!bench::SpeichernUndLesen(z, d, dir.filePath(QStringLiteral("lang.swd")), AktuellesFormat))
+            return 1;
+    }
     std::vector<ArtikelHandle> zeilen;
     for (ArtikelHandle h = Artikelliste; h; h = h->Nachfolger())
         zeilen.push_back(h);

@@ -45,12 +45,34 @@ void TextMitteImRechteck(QRect rect, int x, int y, QPainter& canvas, const AnsiS
     clipped(rect, x - TextBreite(canvas, text) / 2, y, canvas, text);
 }
 
+Kuerzung KuerzungMessen(const QString& text, const QFontMetrics& metrik, int maxWidth)
+{
+    const auto n = std::size_t(text.size());
+    const int ganz = metrik.horizontalAdvance(text);
+    if (maxWidth <= 0 || ganz <= maxWidth)
+        return {n, ganz};
+    // The first `passt` characters fit (0 for none known), the first `zuviel` do not.
+    std::size_t passt = 0, zuviel = n;
+    int passtBreite = 0, zuvielBreite = ganz;
+    while (zuviel - passt > 1) {
+        const std::size_t mitte = passt + (zuviel - passt) / 2;
+        const int b = metrik.horizontalAdvance(text.left(qsizetype(mitte)));
+        if (b <= maxWidth) {
+            passt = mitte;
+            passtBreite = b;
+        } else {
+            zuviel = mitte;
+            zuvielBreite = b;
+        }
+    }
+    if (passt == 0)
+        return {1, zuvielBreite};  // zuviel is 1 here: one character stays
+    return {passt, passtBreite};
+}
+
 AnsiString TextKuerzen(const AnsiString& text, QPainter& canvas, int maxWidth)
 {
-    AnsiString kopie = text;
-    if (maxWidth <= 0 || TextBreite(canvas, kopie) <= maxWidth)
-        return kopie;
-    while (kopie.size() > 1 && TextBreite(canvas, kopie) > maxWidth)
-        kopie = kopie.left(kopie.size() - 1);
-    return kopie;
+    if (maxWidth <= 0 || text.empty())
+        return text;
+    return text.left(KuerzungMessen(text.toQString(), canvas.fontMetrics(), maxWidth).Laenge);
 }

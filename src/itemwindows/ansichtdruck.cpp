@@ -64,6 +64,7 @@ public:
         Ansichtdruckbericht bericht;
         if (!seite_.Beginnen(o_.Jobtitel.toQString())) {
             bericht.Ergebnis = Druckergebnis::DruckerFehlt;
+            bericht.Grund = seite_.Grund();
             return bericht;
         }
         W_ = seite_.W();
@@ -97,7 +98,13 @@ public:
         if (bilder && !o_.GraphikOben)
             BilderDrucken(bericht);
         bericht.Seiten = seite_.Seitennummer();
-        seite_.Beenden();
+        if (abgebrochen_) {
+            seite_.Abbrechen();
+            bericht.Ergebnis = Druckergebnis::Abgebrochen;
+        } else if (!seite_.Beenden()) {
+            bericht.Ergebnis = Druckergebnis::Fehler;
+            bericht.Grund = seite_.Grund();
+        }
         return bericht;
     }
 
@@ -245,8 +252,10 @@ private:
         for (const AnsiString& zeile : zeilen) {
             // Every part of a line too wide for the page is a line of its own.
             for (const QString& teil : NotizzeileTeilen(zeile, passt)) {
-                if (o_.Abgebrochen && o_.Abgebrochen())
+                if (o_.Abgebrochen && o_.Abgebrochen()) {
+                    abgebrochen_ = true;
                     return;
+                }
                 if (Y_ + 4 * L_ >= H_)
                     Seitenkopf();
                 TextAus(0, Y_, c(), AnsiString::fromQString(teil));
@@ -295,11 +304,12 @@ private:
     const Ansichtdruckoptionen& o_;
     QFont schrift_;
     int W_ = 0, H_ = 0, HALF_ = 0, G_ = 0, RX_ = 0, L_ = 32, Y_ = 0;
+    bool abgebrochen_ = false;
 };
 
 }  // namespace
 
 Ansichtdruckbericht AnsichtDrucken(QPrinter& drucker, const Ansichtblatt& blatt, const Ansichtdruckoptionen& o)
 {
-    return Ansichtdrucker(drucker, blatt, o).Drucken();
+    return DruckSicher<Ansichtdruckbericht>([&] { return Ansichtdrucker(drucker, blatt, o).Drucken(); });
 }

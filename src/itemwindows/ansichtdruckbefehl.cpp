@@ -44,8 +44,8 @@ bool AnsichtBlattDrucken(QWidget* parent, QPrinter& drucker, const TDaten& artik
     const Ansichtblatt blatt = AnsichtBlattFuellen(artikel, kategorie, o);
     d.Jobtitel = AnsichtJobtitel(blatt);
     const Ansichtdruckbericht b = AnsichtDrucken(drucker, blatt, d);
-    if (b.Ergebnis == Druckergebnis::DruckerFehlt) {
-        MessageDlg(QStringLiteral("The printer could not be opened."), MsgDlgType::Error, mbOK);
+    if (b.Ergebnis != Druckergebnis::Gedruckt) {
+        DruckberichtZeigen(b, drucker);
         return false;
     }
     if (!b.NichtGeladen.isEmpty())

@@ -401,8 +401,7 @@ void TGesamtfenster::ButtonDruckenClick()
     a.Jobtitel = Titelpraefix + TxtStatistik;
     a.Schrift = Druckschrift(Optionen && Programmeinstellungen.BildschriftFuerDruck, GesamtGrid->font());
     a.Schriftgroesse = Programmeinstellungen.Druckschriftgroesse;
-    if (StatistikDrucken(drucker, a).Ergebnis == Druckergebnis::DruckerFehlt)
-        MessageDlg(QStringLiteral("The printer could not be opened."), MsgDlgType::Error, mbOK);
+    DruckberichtZeigen(StatistikDrucken(drucker, a), drucker);
 }
 
 // ---------------------------------------------------------------- options

@@ -69,8 +69,7 @@ public:
         const int rechts = spalten_.empty() ? seite_.W() : spalten_.back().second;
         y_ = seite_.Fusszeile(a_.Schrift, a_.Schriftgroesse, rechts, y_, a_.Dateiname);
         RasterZeichnen();
-        bericht.Seiten = seite_.Seitennummer();
-        seite_.Beenden();
+        Abschliessen(bericht);
         return bericht;
     }
 
@@ -128,5 +127,5 @@ private:
 
 Druckbericht StatistikDrucken(QPrinter& drucker, const Statistikdruckauftrag& auftrag)
 {
-    return Statistikdrucker(drucker, auftrag).Drucken();
+    return DruckSicher([&] { return Statistikdrucker(drucker, auftrag).Drucken(); });
 }

@@ -56,8 +56,7 @@ void THauptfenster::ListeDrucken()
     a.Zelltext = [this](std::size_t k, int t) { return Modell->Text(int(k), t); };
     TDruckfortschritt fortschritt(this, QStringLiteral("Printing..."));
     a.Fortschritt = [&fortschritt](std::size_t fertig, std::size_t gesamt) { return fortschritt(fertig, gesamt); };
-    if (::ListeDrucken(*Drucker, a).Ergebnis == Druckergebnis::DruckerFehlt)
-        MessageDlg(QStringLiteral("The printer could not be opened."), MsgDlgType::Error, mbOK);
+    DruckberichtZeigen(::ListeDrucken(*Drucker, a), *Drucker);
     ZeigeKategorie(KategorieBehalten);
 }
 

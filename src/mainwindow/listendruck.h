@@ -42,12 +42,18 @@ struct Listendruckauftrag {
     std::function<bool(std::size_t fertig, std::size_t gesamt)> Fortschritt;
 };
 
+// Prints the rows. A cancel through Fortschritt stops the job (a printout
+// to a file leaves no file); a failure ends as Druckergebnis::Fehler.
 Druckbericht ListeDrucken(QPrinter& drucker, const Listendruckauftrag& auftrag);
 
 // Left and right edge of every column in 0.1 mm for the width w: each column
 // takes its share of the screen widths, 2 mm apart. Widths summing to 0 or
-// less share the width equally.
-std::vector<std::pair<int, int>> Spaltengeometrie(int w, const std::vector<std::int32_t>& breiten);
+// less share the width equally. With mindest (the printed width of each
+// column's heading), a column whose share is too narrow for it gets that
+// width and the others share the rest by their screen widths; when the
+// headings together are wider than w, the shares stay as they are.
+std::vector<std::pair<int, int>> Spaltengeometrie(int w, const std::vector<std::int32_t>& breiten,
+                                                  const std::vector<int>& mindest = {});
 
 // Whether the orientation question is due: more than 8 columns on a printer
 // that is not set to landscape.

@@ -1,5 +1,9 @@
 #include "pictures/druckdialog.h"
 
+#include "pictures/druckseite.h"
+#include "platform/dialogs.h"
+
+#include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProgressDialog>
@@ -23,6 +27,25 @@ bool DruckdialogAusfuehren(QPrinter& drucker, QWidget* parent)
 void SetzeDruckdialog(Druckdialogfunktion f)
 {
     Ersatz() = std::move(f);
+}
+
+void DruckberichtZeigen(const Druckbericht& bericht, const QPrinter& drucker)
+{
+    QString text;
+    if (bericht.Ergebnis == Druckergebnis::DruckerFehlt) {
+        text = QString::fromLatin1(TxtDruckerFehlt);
+        if (!bericht.Grund.isEmpty())
+            text += QLatin1Char('\n') + bericht.Grund;
+    } else if (bericht.Ergebnis == Druckergebnis::Fehler) {
+        text = QString::fromLatin1(TxtDruckFehler).arg(bericht.Grund);
+        const QString datei = drucker.outputFileName();
+        if (!datei.isEmpty())
+            text += QLatin1Char('\n') + (QFileInfo::exists(datei) ? QString::fromLatin1(TxtDateiUnveraendert).arg(datei)
+                                                                    : QString::fromLatin1(TxtKeinDruckDatei));
+    } else {
+        return;
+    }
+    MessageDlg(text, MsgDlgType::Error, mbOK);
 }
 
 TDruckfortschritt::TDruckfortschritt(QWidget* parent, const QString& text)

@@ -3,9 +3,15 @@
 #include "model/texte.h"
 #include "pictures/canvastext.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPrinter>
+#include <QStorageInfo>
+#include <QTemporaryFile>
 #include <cmath>
+#include <filesystem>
+#include <system_error>
 
 int RundeGerade(double v)
 {
@@ -26,44 +32,132 @@ TDruckseite::TDruckseite(QPrinter& drucker) : drucker_(drucker) {}
 TDruckseite::~TDruckseite()
 {
     if (offen_)
-        Beenden();
+        Abbrechen();
+    Verwerfen();
 }
+
+namespace {
+
+// Whether a PDF file was written to its end: its last bytes hold the end
+// marker, which a full disk or a broken write leaves out.
+bool PdfVollstaendig(const QString& datei)
+{
+    QFile f(datei);
+    if (!f.open(QIODevice::ReadOnly) || f.size() < 8)
+        return false;
+    f.seek(std::max<qint64>(0, f.size() - 64));
+    return f.readAll().contains("%%EOF");
+}
+
+std::filesystem::path Pfad(const QString& name)
+{
+    return std::filesystem::path(name.toStdU16String());
+}
+
+}  // namespace
 
 bool TDruckseite::Beginnen(const QString& titel)
 {
+    grund_.clear();
     drucker_.setDocName(titel);
-    if (!maler_.begin(&drucker_))
+    const QString datei = drucker_.outputFileName();
+    if (!datei.isEmpty()) {
+        // Written beside the file and moved into its place only when complete:
+        // a cancel or a failure leaves an earlier file of that name as it was.
+        name_ = datei;
+        const QFileInfo info(datei);
+        ziel_ = info.isSymLink() ? info.symLinkTarget() : info.absoluteFilePath();
+        const QFileInfo zielInfo(ziel_);
+        QTemporaryFile zwischen(zielInfo.absolutePath() + QStringLiteral("/.") + zielInfo.fileName() +
+                                QStringLiteral(".XXXXXX"));
+        zwischen.setAutoRemove(false);
+        if (!zwischen.open()) {
+            grund_ = QStringLiteral("%1 could not be written: %2").arg(datei, zwischen.errorString());
+            ziel_.clear();
+            name_.clear();
+            return false;
+        }
+        zwischen_ = zwischen.fileName();
+        zwischen.close();
+        drucker_.setOutputFileName(zwischen_);
+    }
+    if (!maler_.begin(&drucker_)) {
+        if (!name_.isEmpty())
+            grund_ = QStringLiteral("%1 could not be written").arg(name_);
+        Verwerfen();
         return false;
+    }
     offen_ = true;
     seite_ = 1;
     Einrichten();
     return true;
 }
 
-bool TDruckseite::NeueSeite()
+void TDruckseite::NeueSeite()
 {
     if (!offen_ || !drucker_.newPage())
-        return false;
+        throw Druckfehler("The printer did not start a new page");
     ++seite_;
     Einrichten();
-    return true;
 }
 
-void TDruckseite::Beenden()
+bool TDruckseite::Beenden()
 {
     if (!offen_)
-        return;
+        return false;
     maler_.end();
     offen_ = false;
+    if (zwischen_.isEmpty())
+        return true;
+    const QString zwischen = zwischen_, ziel = ziel_;
+    if (!PdfVollstaendig(zwischen)) {
+        // The printer's writes say nothing of failing; a full disk is the
+        // likely cause, and it can be told.
+        grund_ = QStringLiteral("%1 was not written to its end").arg(name_);
+        if (QStorageInfo(QFileInfo(zwischen).absolutePath()).bytesAvailable() == 0)
+            grund_ += QStringLiteral(": the disk is full");
+        Verwerfen();
+        return false;
+    }
+    // The file takes the rights the earlier one had; a new one those a
+    // program's new files usually get.
+    const QFileInfo frueher(ziel);
+    QFile::setPermissions(zwischen, frueher.exists() ? frueher.permissions()
+                                                     : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                                           QFile::ReadOther);
+    std::error_code fehler;
+    std::filesystem::rename(Pfad(zwischen), Pfad(ziel), fehler);
+    if (fehler) {
+        grund_ = QStringLiteral("%1 could not be replaced: %2").arg(name_, QString::fromLocal8Bit(fehler.message()));
+        Verwerfen();
+        return false;
+    }
+    zwischen_.clear();
+    Verwerfen();
+    return true;
 }
 
 void TDruckseite::Abbrechen()
 {
-    if (!offen_)
-        return;
-    drucker_.abort();
-    maler_.end();
-    offen_ = false;
+    if (offen_) {
+        drucker_.abort();
+        maler_.end();
+        offen_ = false;
+    }
+    Verwerfen();
+}
+
+void TDruckseite::Verwerfen()
+{
+    if (!zwischen_.isEmpty()) {
+        QFile::remove(zwischen_);
+        zwischen_.clear();
+    }
+    if (!name_.isEmpty()) {
+        drucker_.setOutputFileName(name_);
+        name_.clear();
+    }
+    ziel_.clear();
 }
 
 void TDruckseite::Einrichten()
@@ -133,8 +227,18 @@ bool TTabellendruck::Beginnen(const AnsiString& titel, int schriftgroesse, Druck
 {
     if (!seite_.Beginnen(titel.toQString())) {
         bericht.Ergebnis = Druckergebnis::DruckerFehlt;
+        bericht.Grund = seite_.Grund();
         return false;
     }
     L_ = schriftgroesse * 4;
     return true;
+}
+
+void TTabellendruck::Abschliessen(Druckbericht& bericht)
+{
+    bericht.Seiten = seite_.Seitennummer();
+    if (!seite_.Beenden()) {
+        bericht.Ergebnis = Druckergebnis::Fehler;
+        bericht.Grund = seite_.Grund();
+    }
 }

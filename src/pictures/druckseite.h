@@ -9,6 +9,9 @@
 
 #include <QFont>
 #include <QPainter>
+#include <QString>
+#include <new>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -22,11 +25,14 @@ int RundeGerade(double v);
 // `Bildschrift` asks for (its size is replaced when printing).
 QFont Druckschrift(bool bildschrift, const QFont& bildschirmschrift);
 
-// How a print run ended, and how many pages it began.
-enum class Druckergebnis { Gedruckt, Abgebrochen, DruckerFehlt };
+// How a print run ended, and how many pages it began. A printout to a file
+// that did not end as Gedruckt left no file behind, and an earlier file of
+// that name as it was.
+enum class Druckergebnis { Gedruckt, Abgebrochen, DruckerFehlt, Fehler };
 struct Druckbericht {
     Druckergebnis Ergebnis = Druckergebnis::Gedruckt;
     int Seiten = 0;
+    QString Grund;  // the cause, when the printer or the file failed
 };
 
 class TDruckseite {
@@ -36,16 +42,21 @@ public:
     TDruckseite(const TDruckseite&) = delete;
     TDruckseite& operator=(const TDruckseite&) = delete;
 
-    // Starts the print job with this title and sets up page 1; false when
-    // the printer could not be opened.
+    // Starts the print job with this title and sets up page 1; false, with
+    // Grund() telling why, when the printer or the file could not be opened.
+    // A printout to a file is written beside it under a passing name.
     bool Beginnen(const QString& titel);
-    // Starts the next page and sets it up as the first.
-    bool NeueSeite();
-    // Ends the job (a job still open at destruction is ended too).
-    void Beenden();
-    // Stops the job; what the printer already has may be dropped.
+    // Starts the next page and sets it up as the first; throws Druckfehler
+    // when the printer refuses.
+    void NeueSeite();
+    // Ends the job; a printout to a file then takes the file's place. False,
+    // with Grund() telling why, when that fails: the earlier file stays.
+    bool Beenden();
+    // Stops the job: the printer is told to drop it, and a printout to a file
+    // is removed. A job still open at destruction is stopped so too.
     void Abbrechen();
     bool Offen() const { return offen_; }
+    const QString& Grund() const { return grund_; }
 
     QPainter& Canvas() { return maler_; }
     int W() const { return w_; }
@@ -70,13 +81,42 @@ public:
 private:
     // Mapping and W, H of the current page.
     void Einrichten();
+    // Drops the passing file and gives the printer its file name back.
+    void Verwerfen();
 
     QPrinter& drucker_;
     QPainter maler_;
     bool offen_ = false;
     int w_ = 0, h_ = 0;
     int seite_ = 0;
+    QString name_;             // the printer's file name, given back at the end
+    QString ziel_, zwischen_;  // the file it names, and the one written meanwhile
+    QString grund_;
 };
+
+// A printer that fails in the middle of a run.
+class Druckfehler : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Runs a printout; a failure inside it (the printer, the file, memory) ends
+// as Druckergebnis::Fehler with its cause. The printout's page is gone by
+// then, and with it any part of a file.
+template <class Bericht = Druckbericht, class F>
+Bericht DruckSicher(F&& drucken)
+{
+    Bericht b;
+    try {
+        return drucken();
+    } catch (const std::bad_alloc&) {
+        b.Grund = QStringLiteral("Out of memory");
+    } catch (const std::exception& e) {
+        b.Grund = QString::fromUtf8(e.what());
+    }
+    b.Ergebnis = Druckergebnis::Fehler;
+    return b;
+}
 
 // What a table printout (list, statistics) keeps while it runs: its page,
 // the line height, the y of the current line, and the rules and columns
@@ -87,6 +127,8 @@ protected:
     // Starts the job with this title and takes the line height from the font
     // size; false, with the report saying so, when there is no printer.
     bool Beginnen(const AnsiString& titel, int schriftgroesse, Druckbericht& bericht);
+    // Ends the job and fills in the report.
+    void Abschliessen(Druckbericht& bericht);
     void RasterZeichnen() { seite_.Raster(regeln_, spalten_, trennerOben_, trennerUnten_); }
 
     TDruckseite seite_;

@@ -6,6 +6,7 @@
 #include "platform/datetime.h"
 #include "subsidiary/adressen.h"
 #include "subsidiary/hilfsdb.h"
+#include "support/druckziel.h"
 #include "support/pdftext.h"
 #include "support/testutil.h"
 
@@ -278,5 +279,44 @@ TEST(Ansichtdruck, PicturesAboveOrBelowAndMissingOnesSkipped)
             EXPECT_LE(w.y1, 297 - 15 + 0.5);
         if (f.oben && *f.bild1)
             PdfAufheben(t.pdf(), QStringLiteral("blatt_bilder.pdf"));
+    }
+}
+
+TEST(Ansichtdruck, ToAFileOnlyWhenComplete)
+{
+    struct Fall {
+        const char* name;
+        int streikAb;         // the page the printer refuses; 0: never
+        int abbruchBeiZeile;  // the notes line at which the job is aborted; 0: never
+        Druckergebnis ergebnis;
+    };
+    const Fall faelle[] = {
+        {"complete", 0, 0, Druckergebnis::Gedruckt},
+        {"the printer refuses page 2", 2, 0, Druckergebnis::Fehler},
+        {"aborted in the notes", 0, 100, Druckergebnis::Abgebrochen},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Blatt t;
+        AnsiString notizen;
+        for (int i = 1; i <= 150; ++i)
+            notizen += AnsiString("Note " + std::to_string(i) + "\r\n");
+        t.artikel.Notiz()->Text = notizen;
+        int zeilen = 0;
+        t.druck.Abgebrochen = [&] { return ++zeilen == f.abbruchBeiZeile; };
+        Druckziel ziel;
+        Streikdrucker p(f.streikAb > 0 ? f.streikAb : 1000);
+        ziel.einrichten(p);
+        const Ansichtdruckbericht b = AnsichtDrucken(p, AnsichtBlattFuellen(t.artikel, t.kategorie, t.optionen), t.druck);
+        EXPECT_EQ(b.Ergebnis, f.ergebnis);
+        EXPECT_TRUE(ziel.daneben().isEmpty()) << ziel.daneben().join(QLatin1Char(' ')).toStdString();
+        EXPECT_EQ(p.outputFileName(), ziel.datei());
+        if (f.ergebnis == Druckergebnis::Gedruckt) {
+            const QStringList seiten = PdfSeiten(ziel.datei(), false);
+            ASSERT_EQ(int(seiten.size()), b.Seiten);
+            EXPECT_TRUE(seiten.last().contains(QStringLiteral("Note 150")));
+        } else {
+            EXPECT_TRUE(ziel.unveraendert());
+        }
     }
 }

@@ -11,6 +11,7 @@
 #include "settings/optionen.h"
 #include "platform/modaldialog.h"
 #include "statistikfixture.h"
+#include "support/druckziel.h"
 #include "support/sprachpruefung.h"
 #include "support/pdftext.h"
 
@@ -265,10 +266,10 @@ TEST_F(GesamtfensterTest, TranslatedFromTheLanguageFile)
         ErwarteSprachabschnittPasst(form, *ini, ausgenommen);
 }
 
-TEST(Statistikdruck, LongListsBreakPagesAndCutNames)
+namespace {
+// A statistics printout of two pages: 120 rows, one with a long name.
+Statistikdruckauftrag LangerAuftrag()
 {
-    ScopedFormatLocale loc(TestLocale());
-    QTemporaryDir dir;
     Statistikdruckauftrag a;
     a.Kopf = {"", "pcs.", "Price"};
     for (int i = 1; i <= 120; ++i)
@@ -282,6 +283,15 @@ TEST(Statistikdruck, LongListsBreakPagesAndCutNames)
     a.Dateiname = "Big";
     a.Datum = "12/17/2026";
     a.Schrift = QFont(QStringLiteral("Arial"));
+    return a;
+}
+}  // namespace
+
+TEST(Statistikdruck, LongListsBreakPagesAndCutNames)
+{
+    ScopedFormatLocale loc(TestLocale());
+    QTemporaryDir dir;
+    const Statistikdruckauftrag a = LangerAuftrag();
     const QString pdf = dir.filePath("s.pdf");
     QPrinter p(QPrinter::HighResolution);
     p.setOutputFormat(QPrinter::PdfFormat);
@@ -309,6 +319,56 @@ TEST(Statistikdruck, LongListsBreakPagesAndCutNames)
     EXPECT_FALSE(seiten[0].contains(QStringLiteral("half of its width")));
     EXPECT_TRUE(seiten[1].contains(QStringLiteral("7260")));
     EXPECT_TRUE(seiten[1].contains(QStringLiteral("QX Trenvora 3.8.6: Big")));
+}
+
+TEST(Statistikdruck, ToAFileOnlyWhenComplete)
+{
+    ScopedFormatLocale loc(TestLocale());
+    const Statistikdruckauftrag a = LangerAuftrag();
+    for (const int streikAb : {2, 0}) {
+        SCOPED_TRACE(streikAb);
+        Druckziel ziel;
+        Streikdrucker p(streikAb > 0 ? streikAb : 1000);
+        ziel.einrichten(p);
+        const Druckbericht b = StatistikDrucken(p, a);
+        EXPECT_TRUE(ziel.daneben().isEmpty()) << ziel.daneben().join(QLatin1Char(' ')).toStdString();
+        EXPECT_EQ(p.outputFileName(), ziel.datei());
+        if (streikAb > 0) {
+            EXPECT_EQ(b.Ergebnis, Druckergebnis::Fehler);
+            EXPECT_EQ(b.Grund, QStringLiteral("The printer did not start a new page"));
+            EXPECT_TRUE(ziel.unveraendert());
+        } else {
+            EXPECT_EQ(b.Ergebnis, Druckergebnis::Gedruckt);
+            const QStringList seiten = PdfSeiten(ziel.datei());
+            ASSERT_EQ(seiten.size(), 2);
+            EXPECT_TRUE(seiten[1].contains(QStringLiteral("QX Trenvora 3.8.6: Big")));
+        }
+    }
+}
+
+TEST_F(GesamtfensterTest, PrintReplacesTheEarlierFileOrSaysWhyNot)
+{
+    auto w = fenster();
+    Druckziel ziel;
+    QString datei = ziel.datei();
+    SetzeDruckdialog([&](QPrinter& p, QWidget*) {
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(datei);
+        return true;
+    });
+    QTest::mouseClick(w->ButtonDrucken, Qt::LeftButton);
+    EXPECT_TRUE(dialoge.texts().isEmpty());
+    EXPECT_TRUE(PdfSeiten(ziel.datei()).value(0).contains(QStringLiteral("QX Trenvora 3.8.6: Collection")));
+    EXPECT_TRUE(ziel.daneben().isEmpty()) << ziel.daneben().join(QLatin1Char(' ')).toStdString();
+
+    // A folder that is not there: the message names the cause, no file.
+    datei = ziel.dir.filePath(QStringLiteral("weg/statistik.pdf"));
+    QTest::mouseClick(w->ButtonDrucken, Qt::LeftButton);
+    ASSERT_EQ(dialoge.texts().size(), 1);
+    EXPECT_EQ(dialoge.texts()[0], QStringLiteral("The printer could not be opened.\n%1 could not be written: No such "
+                                                 "file or directory")
+                                      .arg(datei));
+    EXPECT_EQ(ziel.daneben(), QStringList());
 }
 
 // ---------------------------------------------------------------- item sheet print command
@@ -347,6 +407,27 @@ TEST_F(GesamtfensterTest, SheetPrintCommandUsesTheSettings)
     SetzeDruckdialog([](QPrinter&, QWidget*) { return false; });
     EXPECT_FALSE(AnsichtBlattDrucken(nullptr, drucker, a, *Kategorien[0], false, QFont(), &d.adressen, nullptr));
     EXPECT_FALSE(QFile::exists(pdf));
+
+    // A printer failing on the second page of long notes: the earlier file
+    // stays, and the message says why and what became of it.
+    AnsiString notizen;
+    for (int i = 1; i <= 150; ++i)
+        notizen += AnsiString("Note " + std::to_string(i) + "\r\n");
+    a.NotizAnlegen()->Text = notizen;
+    Druckziel ziel;
+    SetzeDruckdialog([&](QPrinter& p, QWidget*) {
+        ziel.einrichten(p);
+        return true;
+    });
+    Streikdrucker streik(2);
+    const int vorher = int(dialoge.texts().size());
+    EXPECT_FALSE(AnsichtBlattDrucken(nullptr, streik, a, *Kategorien[0], false, QFont(), &d.adressen, nullptr));
+    EXPECT_TRUE(ziel.unveraendert());
+    EXPECT_TRUE(ziel.daneben().isEmpty()) << ziel.daneben().join(QLatin1Char(' ')).toStdString();
+    ASSERT_EQ(int(dialoge.texts().size()), vorher + 1);
+    EXPECT_EQ(dialoge.texts().last(), QStringLiteral("The printout could not be finished: The printer did not start a "
+                                                     "new page.\n%1 was left as it was.")
+                                          .arg(ziel.datei()));
     Titelpraefix = "";
 }
 

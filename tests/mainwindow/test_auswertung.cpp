@@ -15,15 +15,18 @@
 #include "settings/settingsstore.h"
 #include "storage/datei.h"
 #include "subsidiary/hilfsdbdatei.h"
+#include "support/druckziel.h"
 #include "support/pdftext.h"
 #include "support/testutil.h"
 
 #include <QCheckBox>
 #include <QDir>
 #include <QPrinter>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -78,7 +81,91 @@ protected:
     ScopedFormatLocale locale_{TestLocale()};
 };
 
+// A collection long enough for the printout's progress to show: 100,000
+// locomotives and three pieces of track.
+class LangeListe : public Programmordner {
+protected:
+    void SetUp() override
+    {
+        Programmordner::SetUp();
+        Kategorien.push_back(Testkategorie("Locomotives", "Loco", KatArtLok, {{1, 40, 2}, {3, 70, 1}, {12, 200, 0}, {7, 40, 1}}));
+        Kategorien.push_back(Testkategorie("Track", "Trac", KatArtGleis, {{1, 40, 2}, {3, 70, 1}, {12, 200, 0}}));
+        TDaten* letzter = nullptr;
+        for (const char* nummer : {"42510", "42520", "42530"})
+            letzter = ArtikelAnsEnde(Testartikel(2, "Alba", nummer, "Straight track", 10));
+        for (int i = 0; i < 100000; ++i) {
+            TDaten* a = Testartikel(1, "Falke", std::to_string(40000 + i).c_str(), "Steam locomotive", 1);
+            ArtikelVerketten(letzter, a);
+            letzter = a;
+            ++Artikelanzahl;
+        }
+        Dateiwaehrung = "EUR";
+        DokumentSchreiben(QStringLiteral("lang.swd"));
+        Starten({ordner_ + QStringLiteral("lang.swd")});
+    }
+    void TearDown() override
+    {
+        SetzeDruckdialog({});
+        Programmordner::TearDown();
+    }
+    ScopedFormatLocale locale_{TestLocale()};
+};
+
 }  // namespace
+
+TEST_F(LangeListe, PrintToAFileCancelledOrFailingKeepsTheEarlierFile)
+{
+    THauptfenster& w = *fenster_;
+    ASSERT_EQ(w.Modell->rowCount(), 100000);
+    Druckziel ziel;
+    SetzeDruckdialog([&](QPrinter& p, QWidget*) {
+        ziel.einrichten(p);
+        return true;
+    });
+    ScriptedDialogs dialoge;
+
+    // Cancelled as the user does: Cancel in the progress once it shows.
+    bool abgebrochen = false;
+    QTimer knopf;
+    QObject::connect(&knopf, &QTimer::timeout, [&] {
+        auto* fortschritt = w.findChild<QProgressDialog*>(QStringLiteral("Druckfortschritt"));
+        if (abgebrochen || !fortschritt || !fortschritt->isVisible())
+            return;
+        if (auto* cancel = fortschritt->findChild<QPushButton*>()) {
+            QTest::mouseClick(cancel, Qt::LeftButton);
+            abgebrochen = true;
+        }
+    });
+    knopf.start(20);
+    Aktion(w, "MenuDateiDrucken")->trigger();
+    knopf.stop();
+    ASSERT_TRUE(abgebrochen);
+    EXPECT_TRUE(ziel.unveraendert());
+    EXPECT_TRUE(ziel.daneben().isEmpty()) << ziel.daneben().join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(dialoge.texts().isEmpty());  // a cancel asks for no word
+    EXPECT_EQ(w.Modell->rowCount(), 100000);
+
+    // A printer failing on its third page.
+    w.Drucker = std::make_unique<Streikdrucker>(3);
+    Aktion(w, "MenuDateiDrucken")->trigger();
+    EXPECT_TRUE(ziel.unveraendert());
+    EXPECT_TRUE(ziel.daneben().isEmpty()) << ziel.daneben().join(QLatin1Char(' ')).toStdString();
+    ASSERT_EQ(dialoge.texts().size(), 1);
+    EXPECT_EQ(dialoge.texts()[0], QStringLiteral("The printout could not be finished: The printer did not start a new "
+                                                 "page.\n%1 was left as it was.")
+                                      .arg(ziel.datei()));
+
+    // A complete printout takes the file's place.
+    w.Drucker.reset();
+    w.ZeigeKategorie(2);
+    Aktion(w, "MenuDateiDrucken")->trigger();
+    const QStringList seiten = PdfSeiten(ziel.datei());
+    ASSERT_EQ(seiten.size(), 1);
+    EXPECT_TRUE(seiten[0].contains(QStringLiteral("Overall view: Track")));
+    EXPECT_TRUE(seiten[0].contains(QStringLiteral("QX Trenvora 3.8.6: ") + ordner_ + QStringLiteral("lang.swd")));
+    EXPECT_TRUE(ziel.daneben().isEmpty()) << ziel.daneben().join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(dialoge.texts().size(), 1);
+}
 
 TEST_F(Auswertung, PrintCommandPrintsTheShownCategory)
 {

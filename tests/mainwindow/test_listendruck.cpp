@@ -3,13 +3,20 @@
 #include "mainwindow/listendruck.h"
 
 #include "model/dokument.h"
+#include "model/kategorie.h"
+#include "support/druckziel.h"
 #include "support/pdftext.h"
 #include "support/testutil.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
 #include <QPageLayout>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <new>
+#include <numeric>
 
 namespace {
 
@@ -105,6 +112,42 @@ TEST(Listendruck, ColumnGeometry)
     };
     for (const auto& f : faelle)
         EXPECT_EQ(Spaltengeometrie(1800, f.breiten), f.erwartet) << f.name;
+}
+
+TEST(Listendruck, ColumnsWideEnoughForTheirHeadings)
+{
+    using G = std::vector<std::pair<int, int>>;
+    struct Fall {
+        const char* name;
+        std::vector<std::int32_t> breiten;
+        std::vector<int> mindest;
+        G erwartet;
+    };
+    const Fall faelle[] = {
+        {"headings that fit change nothing", {100, 200}, {100, 100}, {{0, 590}, {610, 1800}}},
+        // 1800 x 50 / 600 = 150 is too narrow for 200: the first column takes
+        // 200, its gap of 10, 1 and half a unit per column of rounding
+        // (212.5); the others share the rest 1:1 (793.75 each).
+        {"a narrow first column", {50, 275, 275}, {200, 0, 0}, {{0, 202}, {222, 996}, {1016, 1800}}},
+        // 200 + 2 x 10 + 1; the others 789.5, rounded to 790.
+        {"a narrow middle column", {275, 50, 275}, {0, 200, 0}, {{0, 779}, {799, 1000}, {1020, 1800}}},
+        // 200 + 10 + 1; the others 794.5, rounded to 794.
+        {"a narrow last column", {275, 275, 50}, {0, 0, 200}, {{0, 785}, {805, 1579}, {1599, 1800}}},
+        {"headings wider than the page keep the shares", {100, 100}, {1000, 1000}, {{0, 890}, {910, 1800}}},
+        {"a zero column stays without room", {100, 0, 100}, {0, 500, 0}, {{0, 890}, {910, 890}, {910, 1800}}},
+        {"one column", {30}, {2000}, {{0, 1800}}},
+    };
+    for (const auto& f : faelle) {
+        const G g = Spaltengeometrie(1800, f.breiten, f.mindest);
+        EXPECT_EQ(g, f.erwartet) << f.name;
+        if (std::accumulate(f.mindest.begin(), f.mindest.end(), 0) >= 1800)
+            continue;
+        for (std::size_t i = 0; i < g.size() && i < f.mindest.size(); ++i) {
+            if (f.breiten[i] > 0) {
+                EXPECT_GE(g[i].second - g[i].first, f.mindest[i]) << f.name << " column " << i;
+            }
+        }
+    }
 }
 
 TEST(Listendruck, OrientationQuestion)
@@ -257,4 +300,139 @@ TEST(Listendruck, ProgressAndCancel)
     const Druckbericht b = l.drucken();
     EXPECT_EQ(b.Ergebnis, Druckergebnis::Abgebrochen);
     EXPECT_EQ(aufrufe, 3);
+}
+
+TEST(Listendruck, HeadingsWholeAndTheGridEndsAtTheTotals)
+{
+    // The all-items columns of a new document, as the screen shows them.
+    Liste l(5);
+    TZellen standard;
+    StandardSpalten(standard);
+    l.a.Spalten.clear();
+    const char* titel[] = {"Mf.", "Art-Number", "K", "Quantity", "Description", "Price", "Total price"};
+    for (std::size_t t = 0; t < standard.size(); ++t)
+        l.a.Spalten.push_back({titel[t], standard[t].Breite, standard[t].Ausrichtung, standard[t].Feldcode});
+    l.a.Zelltext = [&](std::size_t k, int t) -> AnsiString { return t == 1 ? l.artikel[k]->Nummer : "x"; };
+    ASSERT_EQ(l.drucken().Ergebnis, Druckergebnis::Gedruckt);
+    PdfAufheben(l.pdf(), QStringLiteral("liste_kopf.pdf"));
+    const QString s = PdfSeiten(l.pdf()).value(0);
+    EXPECT_TRUE(s.contains(QRegularExpression(
+        QStringLiteral("Mf\\. +Art-Number +K +Quantity +Description +Price +Total price"))))
+        << s.toStdString();
+
+    // The grid's separators end at the final totals: nothing of them below
+    // the first line of the double rule beneath.
+    const QImage bild = PdfBild(l.pdf(), 1, 300);
+    ASSERT_FALSE(bild.isNull());
+    const double px = 300 / 25.4;  // pixels per mm
+    const int links = int(15 * px) + 2, rechts = int(195 * px) - 2;
+    auto tinte = [&](int x, int y) { return qGray(bild.pixel(x, y)) < 128; };
+    // Rules: rows inked across the table.
+    std::vector<int> regeln;
+    for (int y = 0; y < bild.height(); ++y) {
+        int n = 0;
+        for (int x = links; x < rechts; x += 4)
+            n += tinte(x, y);
+        if (n > (rechts - links) / 4 * 9 / 10 && (regeln.empty() || regeln.back() != y - 1))
+            regeln.push_back(y);
+        else if (n > (rechts - links) / 4 * 9 / 10)
+            regeln.back() = y;  // the rule's last row
+    }
+    ASSERT_GE(regeln.size(), 4u);
+    const int summenRegel = regeln[regeln.size() - 2];  // the double rule's first line
+    // Separators: columns inked all the way between the headings' rules.
+    std::vector<int> trenner;
+    for (int x = links; x < rechts; ++x) {
+        bool durch = true;
+        for (int y = regeln[0] + 2; y < regeln[1] - 2 && durch; ++y)
+            durch = tinte(x, y);
+        if (durch)
+            trenner.push_back(x);
+    }
+    ASSERT_GE(trenner.size(), 6u);
+    int fuss = bild.height();
+    for (const auto& w : PdfWoerter(l.pdf()))
+        if (w.text == QLatin1String("Trenvora"))
+            fuss = int(w.y0 * px);
+    int stummel = 0;
+    for (int x : trenner)
+        for (int y = summenRegel + 1; y < fuss; ++y)
+            stummel += tinte(x, y) && !tinte(x - 6, y);
+    EXPECT_EQ(stummel, 0) << "separators run below the totals";
+}
+
+TEST(Listendruck, ToAFileOnlyWhenComplete)
+{
+    struct Fall {
+        const char* name;
+        int streikAb;          // the page the printer refuses; 0: never
+        int abbruchBeiAufruf;  // progress call that cancels; 0: never
+        int fehlerBeiZeile;    // the cell text that runs out of memory; -1: none
+        Druckergebnis ergebnis;
+    };
+    const Fall faelle[] = {
+        {"complete", 0, 0, -1, Druckergebnis::Gedruckt},
+        {"cancelled through the progress", 0, 3, -1, Druckergebnis::Abgebrochen},
+        {"out of memory", 0, 0, 700, Druckergebnis::Fehler},
+        {"the printer refuses a page", 3, 0, -1, Druckergebnis::Fehler},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        for (const bool frueher : {true, false}) {
+            Liste l(2000);
+            Druckziel ziel;
+            if (!frueher)
+                QFile::remove(ziel.datei());
+            int aufrufe = 0;
+            l.a.Fortschritt = [&](std::size_t, std::size_t) { return ++aufrufe != f.abbruchBeiAufruf; };
+            const auto zelltext = l.a.Zelltext;
+            l.a.Zelltext = [&](std::size_t k, int t) {
+                if (int(k) == f.fehlerBeiZeile)
+                    throw std::bad_alloc();
+                return zelltext(k, t);
+            };
+            Streikdrucker p(f.streikAb > 0 ? f.streikAb : 1000000);
+            ziel.einrichten(p);
+            const Druckbericht b = ListeDrucken(p, l.a);
+            EXPECT_EQ(b.Ergebnis, f.ergebnis);
+            EXPECT_EQ(p.outputFileName(), ziel.datei());  // the next print goes there again
+            EXPECT_TRUE(ziel.daneben().isEmpty()) << ziel.daneben().join(QLatin1Char(' ')).toStdString();
+            if (f.ergebnis == Druckergebnis::Gedruckt) {
+                const QStringList seiten = PdfSeiten(ziel.datei());
+                ASSERT_EQ(int(seiten.size()), b.Seiten);
+                EXPECT_TRUE(seiten.last().contains(QStringLiteral("QX Trenvora 3.8.6:")));
+                continue;
+            }
+            if (frueher) {
+                EXPECT_TRUE(ziel.unveraendert());
+            } else {
+                EXPECT_FALSE(QFile::exists(ziel.datei()));
+            }
+        }
+    }
+    // The causes as the report names them.
+    Liste l(2000);
+    Druckziel ziel;
+    l.a.Zelltext = [](std::size_t k, int) -> AnsiString {
+        if (k == 700)
+            throw std::bad_alloc();
+        return "x";
+    };
+    QPrinter p(QPrinter::HighResolution);
+    ziel.einrichten(p);
+    EXPECT_EQ(ListeDrucken(p, l.a).Grund, QStringLiteral("Out of memory"));
+    Streikdrucker streik(2);
+    ziel.einrichten(streik);
+    EXPECT_EQ(ListeDrucken(streik, Liste(2000).a).Grund, QStringLiteral("The printer did not start a new page"));
+
+    // A name that is a folder: the finished printout cannot take its place.
+    QFile::remove(ziel.datei());
+    ASSERT_TRUE(QDir(ziel.dir.path()).mkdir(QStringLiteral("druck.pdf")));
+    QPrinter ordner(QPrinter::HighResolution);
+    ziel.einrichten(ordner);
+    const Druckbericht b = ListeDrucken(ordner, Liste(3).a);
+    EXPECT_EQ(b.Ergebnis, Druckergebnis::Fehler);
+    EXPECT_TRUE(b.Grund.startsWith(ziel.datei() + QStringLiteral(" could not be replaced: "))) << b.Grund.toStdString();
+    EXPECT_TRUE(QFileInfo(ziel.datei()).isDir());
+    EXPECT_TRUE(ziel.daneben().isEmpty()) << ziel.daneben().join(QLatin1Char(' ')).toStdString();
 }

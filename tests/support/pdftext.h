@@ -71,3 +71,21 @@ inline void PdfAufheben(const QString& pdf, const QString& name)
     QFile::remove(ziel + QLatin1Char('/') + name);
     QFile::copy(pdf, ziel + QLatin1Char('/') + name);
 }
+
+#include <QImage>
+#include <QTemporaryDir>
+// One page of a PDF as a grey picture at the given resolution (pdftoppm of
+// poppler-utils); a null image when it cannot be made.
+inline QImage PdfBild(const QString& pdf, int seite, int dpi)
+{
+    QTemporaryDir dir;
+    QProcess p;
+    const QString basis = dir.filePath(QStringLiteral("seite"));
+    p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-gray"), QStringLiteral("-png"), QStringLiteral("-singlefile"),
+                                         QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-f"),
+                                         QString::number(seite), QStringLiteral("-l"), QString::number(seite), pdf,
+                                         basis});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0)
+        return {};
+    return QImage(basis + QStringLiteral(".png"));
+}

@@ -34,10 +34,12 @@ double RssMb()
     return teile.size() > 1 ? teile[1].toDouble() * 4096.0 / 1e6 : 0;
 }
 
+// A4 without margins to PDF; to the file when one is named.
 void Einrichten(QPrinter& p, const QString& datei, QPageLayout::Orientation o)
 {
     p.setOutputFormat(QPrinter::PdfFormat);
-    p.setOutputFileName(datei);
+    if (!datei.isEmpty())
+        p.setOutputFileName(datei);
     p.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), o, QMarginsF(0, 0, 0, 0)));
 }
 
@@ -188,9 +190,12 @@ void Messen(const Fall& f, const std::vector<ArtikelHandle>& zeilen, int runden,
     int seiten = 0;
     {
         QPrinter vorbild(QPrinter::HighResolution);
-        Einrichten(vorbild, boden, f.ausrichtung);
+        Einrichten(vorbild, QString(), f.ausrichtung);
         Mitschreiber p(vorbild, m);
-        seiten = ListeDrucken(p, a).Seiten;
+        const Druckbericht b = ListeDrucken(p, a);
+        if (b.Ergebnis != Druckergebnis::Gedruckt)
+            std::fprintf(stderr, "recording the pages failed: %s\n", qPrintable(b.Grund));
+        seiten = b.Seiten;
     }
     std::size_t texte = 0, linien = 0;
     for (const auto& e : m.ereignisse) {
@@ -204,7 +209,8 @@ void Messen(const Fall& f, const std::vector<ArtikelHandle>& zeilen, int runden,
             QPrinter p(QPrinter::HighResolution);
             Einrichten(p, liste, f.ausrichtung);
             const auto t0 = bench::Clock::now();
-            ListeDrucken(p, a);
+            if (ListeDrucken(p, a).Ergebnis != Druckergebnis::Gedruckt)
+                std::fprintf(stderr, "the printout failed\n");
             druck.messen(t0);
         }
         {

@@ -14,6 +14,7 @@
 #include "storage/leeredienste.h"
 #include "subsidiary/adressen.h"
 #include "subsidiary/hilfsdb.h"
+#include "settings/programm.h"
 
 #include <QApplication>
 #include <QTabWidget>
@@ -100,35 +101,35 @@ int main(int argc, char** argv)
     const QString name = dir.filePath(QStringLiteral("bench.swd"));
 
     // Write the document, then work on what the reader gives back.
+    Dokument z;
     {
-        Dokumentzustand z;
-        bench::KategorienAnlegen(Kategorienzahl, "Kategorie");
+        bench::KategorienAnlegen(z, Kategorienzahl, "Kategorie");
         for (int i = 1; i <= Kategorienzahl; ++i)
-            Kategorien[std::size_t(i - 1)]->Kategorieart = 1 << ((i - 1) % 13);
-        Kategorien[0]->Name = "Dampflokomotiven";
-        Kategorien[0]->Feldschalter[fsZusatz1] = 1;
-        Kategorien[0]->Zusatznamen[0] = "Vorbildfoto";
+            z.Kategorien[std::size_t(i - 1)]->Kategorieart = 1 << ((i - 1) % 13);
+        z.Kategorien[0]->Name = "Dampflokomotiven";
+        z.Kategorien[0]->Feldschalter[fsZusatz1] = 1;
+        z.Kategorien[0]->Zusatznamen[0] = "Vorbildfoto";
         StandardSpalten(z.Spaltenliste);
-        bench::ArtikelErzeugen(anzahl, Fuellen);
+        bench::ArtikelErzeugen(z, anzahl, Fuellen);
         if (!bench::SpeichernUndLesen(z, d, name, 250))
             return 1;
     }
-    Dateiwaehrung = "EUR";
+    z.Dateiwaehrung = "EUR";
     TAddressLists adressen;
     THilfsDBLists listen;
     ListenFuellen(adressen, listen);
 
     // The item in the middle of the list, of the first category (locomotives).
-    ArtikelHandle artikel = Artikelliste;
+    ArtikelHandle artikel = z.Artikelliste;
     for (int i = 0; artikel && i < anzahl / 2; ++i)
         artikel = artikel->Nachfolger();
     while (artikel && artikel->Kategorienummer != 1)
         artikel = artikel->Nachfolger();
     if (!artikel)
-        artikel = Artikelliste;
+        artikel = z.Artikelliste;
 
     if (!bild.isEmpty()) {
-        TFensterEingabeFenster f(nullptr, adressen, listen);
+        TFensterEingabeFenster f(z, nullptr, adressen, listen);
         f.ModusSetzen(Eingabemodus::Aendern, artikel->Kategorienummer);
         f.ArtikelLaden(*artikel);
         f.show();
@@ -165,7 +166,7 @@ int main(int argc, char** argv)
         boden.messen(t);
 
         t = Clock::now();
-        auto* f = new TFensterEingabeFenster(nullptr, adressen, listen);
+        auto* f = new TFensterEingabeFenster(z, nullptr, adressen, listen);
         f->ModusSetzen(Eingabemodus::Aendern, artikel->Kategorienummer);
         f->ArtikelLaden(*artikel);
         f->show();

@@ -53,13 +53,13 @@ int main(int argc, char** argv)
     const QString name = dir.filePath(QStringLiteral("bench.swd"));
 
     // Write the document, then work on what the reader gives back.
+    Dokument z;
     {
-        Dokumentzustand z;
-        bench::KategorienAnlegen(Kategorienzahl, "Kategorie");
+        bench::KategorienAnlegen(z, Kategorienzahl, "Kategorie");
         StandardSpalten(z.Spaltenliste);
-        bench::ArtikelErzeugen(anzahl, Fuellen);
-        if (!bench::SpeichernUndLesen(z, d, name, 250) || Kategorien.size() != std::size_t(Kategorienzahl)) {
-            std::fprintf(stderr, "read back %d items, %zu categories\n", Artikelanzahl, Kategorien.size());
+        bench::ArtikelErzeugen(z, anzahl, Fuellen);
+        if (!bench::SpeichernUndLesen(z, d, name, 250) || z.Kategorien.size() != std::size_t(Kategorienzahl)) {
+            std::fprintf(stderr, "read back %d items, %zu categories\n", z.Artikelanzahl, z.Kategorien.size());
             return 1;
         }
     }
@@ -69,16 +69,16 @@ int main(int argc, char** argv)
     for (int r = 0; r < runden; ++r) {
         // Floor: one walk that reads and writes every item's category number.
         auto t = Clock::now();
-        for (ArtikelHandle a = Artikelliste; a; a = a->Nachfolger()) {
+        for (ArtikelHandle a = z.Artikelliste; a; a = a->Nachfolger()) {
             a->Kategorienummer = Kategorienzahl + 1 - a->Kategorienummer;
             pruef += a->Kategorienummer;
         }
         boden.messen(t);
 
-        TKategorieCacheArray kopien = KopienAnlegen(Kategorien);
+        TKategorieCacheArray kopien = KopienAnlegen(z.Kategorien);
         Umkehren(kopien);
         t = Clock::now();
-        const Uebernahmeergebnis e = KategorienUebernehmen(kopien, Kategorien, Artikelliste);
+        const Uebernahmeergebnis e = KategorienUebernehmen(kopien, z.Kategorien, z.Artikelliste);
         kern.messen(t);
         if (e.Umnummeriert < anzahl * 12 / 14) {
             std::fprintf(stderr, "only %d items renumbered\n", e.Umnummeriert);
@@ -86,7 +86,7 @@ int main(int argc, char** argv)
         }
 
         t = Clock::now();
-        auto* editor = new TDefKat(nullptr, {});
+        auto* editor = new TDefKat(z, nullptr, {});
         editorNeu.messen(t);
         Umkehren(editor->Kopien);
         t = Clock::now();
@@ -102,8 +102,5 @@ int main(int argc, char** argv)
     editorNeu.drucken("editor creation (marks, wait window)", boden.median(), 38);
     if (pruef == 42)
         std::puts("");
-    ArtikelFreigeben(Artikelliste);
-    Artikelliste = nullptr;
-    Kategorien.clear();
     return 0;
 }

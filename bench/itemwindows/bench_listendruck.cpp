@@ -160,7 +160,8 @@ struct Fall {
     QPageLayout::Orientation ausrichtung;
 };
 
-void Messen(const Fall& f, const std::vector<ArtikelHandle>& zeilen, int runden, const QTemporaryDir& dir)
+void Messen(const Dokument& dok, const Fall& f, const std::vector<ArtikelHandle>& zeilen, int runden,
+            const QTemporaryDir& dir)
 {
     TKatMarke marke;
     MarkeSetzen(marke, f.spalten);
@@ -172,10 +173,11 @@ void Messen(const Fall& f, const std::vector<ArtikelHandle>& zeilen, int runden,
     a.Dateiname = "bench.swd";
     a.Datum = "12/17/2026";
     a.Jobtitel = "bench";
+    a.Waehrung = dok.Dateiwaehrung;
     a.Schrift = QFont(QStringLiteral("Arial"));
     a.Zeilenzahl = zeilen.size();
     a.Artikel = [&](std::size_t k) -> const TDaten& { return *zeilen[k]; };
-    a.Zelltext = [&](std::size_t k, int t) { return ZellText(f.spalten[std::size_t(t)], *zeilen[k], marke, lo); };
+    a.Zelltext = [&](std::size_t k, int t) { return ZellText(dok, f.spalten[std::size_t(t)], *zeilen[k], marke, lo); };
     double rssAnfang = 0, rssEnde = 0;
     a.Fortschritt = [&](std::size_t fertig, std::size_t gesamt) {
         if (fertig == 0)
@@ -238,7 +240,8 @@ int main(int argc, char** argv)
     const int anzahl = argc > 1 ? std::atoi(argv[1]) : 100000;
     const int runden = argc > 2 ? std::atoi(argv[2]) : 5;
     QTemporaryDir dir;
-    if (!bench::DokumentLaden(anzahl, dir)) {
+    Dokument dok;
+    if (!bench::DokumentLaden(dok, anzahl, dir)) {
         std::fprintf(stderr, "the document could not be saved and read\n");
         return 1;
     }
@@ -254,25 +257,22 @@ int main(int argc, char** argv)
             "Tank car",
         };
         int i = 0;
-        for (ArtikelHandle h = Artikelliste; h; h = h->Nachfolger(), ++i)
+        for (ArtikelHandle h = dok.Artikelliste; h; h = h->Nachfolger(), ++i)
             h->Kurztext = AnsiString(std::string(texte[i % 6]) + " " + std::to_string(i % 100));
         bench::Dienste d;
-        Dokumentzustand z;
-        StandardSpalten(z.Spaltenliste);
-        if (!bench::SpeichernUndLesen(z, d, dir.filePath(QStringLiteral("lang.swd")), AktuellesFormat))
+        if (!bench::SpeichernUndLesen(dok, d, dir.filePath(QStringLiteral("lang.swd")), AktuellesFormat))
             return 1;
     }
     std::vector<ArtikelHandle> zeilen;
-    for (ArtikelHandle h = Artikelliste; h; h = h->Nachfolger())
+    for (ArtikelHandle h = dok.Artikelliste; h; h = h->Nachfolger())
         zeilen.push_back(h);
     TZellen standard;
     StandardSpalten(standard);
     const Fall faelle[] = {
         {"all-items columns, portrait", standard, QPageLayout::Portrait},
-        {"a category's columns, landscape", Kategorien[0]->Spalten, QPageLayout::Landscape},
+        {"a category's columns, landscape", dok.Kategorien[0]->Spalten, QPageLayout::Landscape},
     };
     for (const Fall& f : faelle)
-        Messen(f, zeilen, runden, dir);
-    bench::DokumentFreigeben();
+        Messen(dok, f, zeilen, runden, dir);
     return 0;
 }

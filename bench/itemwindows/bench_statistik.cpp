@@ -13,7 +13,8 @@ int main(int argc, char** argv)
     const int anzahl = argc > 1 ? std::atoi(argv[1]) : 100000;
     const int runden = 15;
     QTemporaryDir dir;
-    if (!bench::DokumentLaden(anzahl, dir)) {
+    Dokument z;
+    if (!bench::DokumentLaden(z, anzahl, dir)) {
         std::fprintf(stderr, "the document could not be saved and read\n");
         return 1;
     }
@@ -23,7 +24,7 @@ int main(int argc, char** argv)
         auto t0 = bench::Clock::now();
         double s = 0;
         std::int64_t q = 0;
-        for (ArtikelHandle h = Artikelliste; h; h = h->Nachfolger()) {
+        for (ArtikelHandle h = z.Artikelliste; h; h = h->Nachfolger()) {
             q += h->Stueck;
             s += h->Stueck * (h->Katalogwert + h->Kaufpreis + h->Schaetzwert + h->Laenge);
         }
@@ -32,15 +33,16 @@ int main(int argc, char** argv)
         pruef += s + double(q);
 
         t0 = bench::Clock::now();
-        const TStatistik st = SummenBerechnen(Artikelliste, Kategorien);
+        const TStatistik st = SummenBerechnen(z.Artikelliste, z.Kategorien);
         t1 = bench::Clock::now();
         summen.push_back(bench::ms(t0, t1));
 
         t0 = bench::Clock::now();
-        const Statistikeinstellung e;
-        const auto u = UebersichtZeigen(st, Kategorien, e);
-        const auto g = GruppenZeigen(st, Kategorien, nullptr, e, GesamtAuswahl, 0);
-        const auto l = LabelsBerechnen(st, Artikelanzahl);
+        Statistikeinstellung e;
+        e.Waehrung = z.Dateiwaehrung;
+        const auto u = UebersichtZeigen(st, z.Kategorien, e);
+        const auto g = GruppenZeigen(st, z.Kategorien, nullptr, e, GesamtAuswahl, 0);
+        const auto l = LabelsBerechnen(st, z.Artikelanzahl, z.Dateiwaehrung);
         t1 = bench::Clock::now();
         ansichten.push_back(bench::ms(t0, t1));
         pruef += double(u.Zeilen.size() + g.Zeilen.size() + l.Firmen.size());
@@ -53,6 +55,5 @@ int main(int argc, char** argv)
     std::printf("  overview, group view and labels      %7.2f / %7.2f / %7.2f\n", v.min, v.median, v.max);
     if (pruef == 42)
         std::puts("");
-    bench::DokumentFreigeben();
     return 0;
 }

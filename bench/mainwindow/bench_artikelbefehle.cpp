@@ -33,14 +33,14 @@ using bench::Zeiten;
 void Schreiben(int anzahl, const QString& name)
 {
     LeereHauptfensterdienste d;
-    Dokumentzustand z;
-    bench::KategorienAnlegen(12, "Category");
-    for (auto& k : Kategorien) {
+    Dokument z;
+    bench::KategorienAnlegen(z, 12, "Category");
+    for (auto& k : z.Kategorien) {
         k->Kategorieart = KatArtLok;
         k->Feldschalter.fill(1);
     }
     StandardSpalten(z.Spaltenliste);
-    bench::ArtikelErzeugen(anzahl, [](TDaten& a, int i) {
+    bench::ArtikelErzeugen(z, anzahl, [](TDaten& a, int i) {
         a.Kategorienummer = i % 12 + 1;
         a.Inventarnummer = AnsiString(std::to_string(i + 1).c_str());
         a.Firma = i % 3 ? "Alba" : "Pela";
@@ -50,7 +50,7 @@ void Schreiben(int anzahl, const QString& name)
         a.NotizAnlegen()->Text = i % 4 == 0 ? AnsiString("Vom Flohmarkt, Originalkarton.") : AnsiString();
     });
     bench::Speichern(z, d, name, 250);
-    bench::DokumentFreigeben();
+    bench::DokumentFreigeben(z);
 }
 
 }  // namespace
@@ -62,7 +62,6 @@ int main(int argc, char** argv)
     const int runden = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
     QApplication app(argc, argv);
     ScriptedDialogs dialoge;
-    Zwischenablageformat = QStringLiteral("application/x-qx-trenvora");
     QTemporaryDir ordner;
     const QString name = ordner.filePath(QStringLiteral("bench.swd"));
     Schreiben(anzahl, name);
@@ -76,8 +75,8 @@ int main(int argc, char** argv)
     THauptfenster w;
     w.Gestartet = true;
     w.DateiLesen(name);
-    if (Artikelanzahl != anzahl) {
-        std::fprintf(stderr, "read %d items of %d\n", Artikelanzahl, anzahl);
+    if (w.Dok.Artikelanzahl != anzahl) {
+        std::fprintf(stderr, "read %d items of %d\n", w.Dok.Artikelanzahl, anzahl);
         return 1;
     }
     w.ZeigeKategorie(1);
@@ -87,7 +86,7 @@ int main(int argc, char** argv)
     std::size_t summe = 0;
     for (int r = 0; r < runden; ++r) {
         boden.Messen([&] {
-            for (ArtikelHandle a = Artikelliste; a; a = a->Nachfolger())
+            for (ArtikelHandle a = w.Dok.Artikelliste; a; a = a->Nachfolger())
                 summe += a->Firma.size();
         });
         refill.Messen([&] { w.DatenAnzeigen(); });
@@ -126,6 +125,6 @@ int main(int argc, char** argv)
         }
     }
     tausend.Drucken("paste 1,000 items (document of 1,000 items)", 46);
-    std::printf("(%zu, %d items at the end)\n", summe % 7, Artikelanzahl);
+    std::printf("(%zu, %d items at the end)\n", summe % 7, w.Dok.Artikelanzahl);
     return 0;
 }

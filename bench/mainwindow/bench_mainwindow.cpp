@@ -64,14 +64,13 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     ScriptedDialogs dialoge;  // no box may wait for a click here
     QTemporaryDir dir;
-    if (!bench::DokumentLaden(anzahl, dir)) {
+    THauptfenster w;
+    w.Gestartet = true;  // no start-up: the document is read here
+    if (!bench::DokumentLaden(w.Dok, anzahl, dir)) {
         std::fprintf(stderr, "the saved document did not read back\n");
         return 1;
     }
-
-    THauptfenster w;
-    w.Gestartet = true;  // no start-up: the document is read above
-    w.Dok.Anzeigeliste = Artikelliste;
+    w.Dok.Anzeigeliste = w.Dok.Artikelliste;
     w.DokumentFreigeben();  // as New and Open do: the list takes input
     w.resize(1000, 700);
     w.show();
@@ -117,6 +116,5 @@ int main(int argc, char** argv)
     std::printf("  repaint the visible rows (mean):   %7.2f ms\n", malen / Schritte);
 
     w.Modell->Neufuellen({});
-    bench::DokumentFreigeben();
     return 0;
 }

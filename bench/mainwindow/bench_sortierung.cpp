@@ -46,13 +46,13 @@ void Fuellen(TDaten& d, int i, std::mt19937& z)
 }
 
 // Puts the items back into the order they were read in.
-void Verketten(const std::vector<ArtikelHandle>& folge)
+void Verketten(Dokument& z, const std::vector<ArtikelHandle>& folge)
 {
     for (std::size_t i = 0; i < folge.size(); ++i) {
         folge[i]->SetzeVorgaenger(i ? folge[i - 1] : nullptr);
         folge[i]->SetzeNachfolger(i + 1 < folge.size() ? folge[i + 1] : nullptr);
     }
-    Artikelliste = folge.empty() ? nullptr : folge.front();
+    z.Artikelliste = folge.empty() ? nullptr : folge.front();
 }
 
 }  // namespace
@@ -67,17 +67,17 @@ int main(int argc, char** argv)
 
     // Write the document, then read it back: the items lie in memory as they
     // do after Open.
-    Dokumentzustand z;
-    bench::KategorienAnlegen(12);
-    for (auto& k : Kategorien)
+    Dokument z;
+    bench::KategorienAnlegen(z, 12);
+    for (auto& k : z.Kategorien)
         k->Kategorieart = KatArtLok;
     StandardSpalten(z.Spaltenliste);
     std::mt19937 zufall(4711);
-    bench::ArtikelErzeugen(anzahl, [&](TDaten& a, int i) { Fuellen(a, i, zufall); });
+    bench::ArtikelErzeugen(z, anzahl, [&](TDaten& a, int i) { Fuellen(a, i, zufall); });
     if (!bench::SpeichernUndLesen(z, d, name, 250))
         return 1;
     std::vector<ArtikelHandle> gelesen;
-    for (ArtikelHandle a = Artikelliste; a; a = a->Nachfolger())
+    for (ArtikelHandle a = z.Artikelliste; a; a = a->Nachfolger())
         gelesen.push_back(a);
 
     std::printf("%d items read from a saved file, %d runs each\n", anzahl, runden);
@@ -87,7 +87,7 @@ int main(int argc, char** argv)
     std::size_t summe = 0;
     for (int r = 0; r < runden; ++r)
         boden.Messen([&] {
-            for (ArtikelHandle a = Artikelliste; a; a = a->Nachfolger())
+            for (ArtikelHandle a = z.Artikelliste; a; a = a->Nachfolger())
                 summe += a->Firma.size();
         });
     boden.Drucken("floor: walk the items once");
@@ -97,24 +97,24 @@ int main(int argc, char** argv)
     Zeiten sortieren;
     ArtikelHandle anzeige = nullptr;
     for (int r = 0; r < runden; ++r) {
-        Verketten(gelesen);
-        sortieren.Messen([&] { Sortierung::Sortieren({1, 3, -20}, Artikelliste, anzeige); });
+        Verketten(z, gelesen);
+        sortieren.Messen([&] { Sortierung::Sortieren({1, 3, -20}, z.Artikelliste, anzeige); });
     }
     sortieren.Drucken("sort by 1, 3, -20 (six entries)");
     Zeiten nachsortieren;
     for (int r = 0; r < runden; ++r)
-        nachsortieren.Messen([&] { Sortierung::Sortieren({1, 3, -20}, Artikelliste, anzeige); });
+        nachsortieren.Messen([&] { Sortierung::Sortieren({1, 3, -20}, z.Artikelliste, anzeige); });
     nachsortieren.Drucken("the same sort over the sorted order");
     // A sorted order walks the memory out of sequence: its own floor.
     Zeiten bodenSortiert;
     for (int r = 0; r < runden; ++r)
         bodenSortiert.Messen([&] {
-            for (ArtikelHandle a = Artikelliste; a; a = a->Nachfolger())
+            for (ArtikelHandle a = z.Artikelliste; a; a = a->Nachfolger())
                 summe += a->Firma.size();
         });
     bodenSortiert.Drucken("floor: walk the items in sorted order");
     // The rest runs on the order as read, as after Open.
-    Verketten(gelesen);
+    Verketten(z, gelesen);
 
     // Filter: a text that no item holds, in every text field and the notes,
     // combined with OR: every field of every item is tested.
@@ -138,7 +138,7 @@ int main(int argc, char** argv)
     Zeiten alleTexte;
     for (int r = 0; r < runden; ++r)
         alleTexte.Messen([&] {
-            for (ArtikelHandle a = Artikelliste; a; a = a->Nachfolger()) {
+            for (ArtikelHandle a = z.Artikelliste; a; a = a->Nachfolger()) {
                 for (auto feld : textfelder)
                     summe += ((*a).*feld).view().find('x');
                 summe += a->Notiz() ? a->Notiz()->Text.size() : 0;
@@ -161,8 +161,8 @@ int main(int argc, char** argv)
     for (int r = 0; r < runden; ++r)
         einFilter.Messen([&] {
             einGezeigt = 0;
-            for (ArtikelHandle a = Artikelliste; a; a = a->Nachfolger())
-                einGezeigt += einText.Passt(*a, true, 0x7FFFFFFF);
+            for (ArtikelHandle a = z.Artikelliste; a; a = a->Nachfolger())
+                einGezeigt += einText.Passt(z, *a, true, 0x7FFFFFFF);
         });
     einFilter.Drucken("filter, one text criterion");
 
@@ -171,14 +171,14 @@ int main(int argc, char** argv)
     for (int r = 0; r < runden; ++r)
         filtern.Messen([&] {
             gezeigt = 0;
-            for (ArtikelHandle a = Artikelliste; a; a = a->Nachfolger())
-                gezeigt += filter.Passt(*a, true, 0x7FFFFFFF);
+            for (ArtikelHandle a = z.Artikelliste; a; a = a->Nachfolger())
+                gezeigt += filter.Passt(z, *a, true, 0x7FFFFFFF);
         });
     filtern.Drucken("filter, OR: the text in every text field");
 
     // Continued search from the first item to the last one, which alone
     // holds the inventory number searched for.
-    ArtikelHandle letzter = Artikelliste;
+    ArtikelHandle letzter = z.Artikelliste;
     while (letzter->Nachfolger())
         letzter = letzter->Nachfolger();
     TSuche suche;
@@ -192,17 +192,17 @@ int main(int argc, char** argv)
     }
     // Every hit is checked against the view as the window does (no filter).
     TFilter keinFilter;
-    const TSuche::Sichtbarkeit sichtbar = [&](const TDaten& a) { return keinFilter.Passt(a, true, 0x7FFFFFFF); };
+    const TSuche::Sichtbarkeit sichtbar = [&](const TDaten& a) { return keinFilter.Passt(z, a, true, 0x7FFFFFFF); };
     Zeiten suchen;
     ArtikelHandle treffer = nullptr;
     for (int r = 0; r < runden; ++r)
-        suchen.Messen([&] { treffer = suche.ArtikelSuchen(Artikelliste, sichtbar); });
+        suchen.Messen([&] { treffer = suche.ArtikelSuchen(z.Artikelliste, sichtbar); });
     suchen.Drucken("F3 from the first to the last item");
 
     if (treffer != letzter || gezeigt != 0 || einGezeigt == 0 || summe == 0)
         std::fprintf(stderr, "unexpected result\n");
-    ArtikelFreigeben(Artikelliste);
-    Artikelliste = nullptr;
-    Kategorien.clear();
+    ArtikelFreigeben(z.Artikelliste);
+    z.Artikelliste = nullptr;
+    z.Kategorien.clear();
     return 0;
 }

@@ -58,12 +58,7 @@ private:
     AnsiString pw_;
 };
 
-void Leeren()
-{
-    ArtikelFreigeben(Artikelliste);
-    Artikelliste = nullptr;
-    Artikelanzahl = 0;
-}
+void Leeren(Dokument& z) { z.ArtikelFreigebenAlle(); }
 
 struct Spanne {
     double min, median, max;
@@ -97,11 +92,11 @@ long Status(const char* feld)
 int Speichermessung(const QString& name, const char* pw, int anzahl, bool speichern)
 {
     BenchDienste d(pw);
-    Dokumentzustand z;
+    Dokument z;
     StandardSpalten(z.Spaltenliste);
     const long vorher = Status("VmRSS");
     DateiEinlesen(z, name, bench::Umgebung(d));
-    if (Artikelanzahl != anzahl)
+    if (z.Artikelanzahl != anzahl)
         return 1;
     const long ruhe = Status("VmRSS"), spitzeLaden = Status("VmHWM");
     long spitze = spitzeLaden;
@@ -129,13 +124,13 @@ int Speichermessung(const QString& name, const char* pw, int anzahl, bool speich
 int FrischesOeffnen(const QString& name, const char* pw, int anzahl, const char* zahlen)
 {
     BenchDienste d(pw);
-    Dokumentzustand z;
+    Dokument z;
     StandardSpalten(z.Spaltenliste);
     const long vorher = Status("VmRSS");
     auto t0 = Clock::now();
     DateiEinlesen(z, name, bench::Umgebung(d));
     const double oeffnen = ms(t0, Clock::now());
-    if (Artikelanzahl != anzahl)
+    if (z.Artikelanzahl != anzahl)
         return 1;
     const std::size_t ruhe = std::size_t(std::max(0L, Status("VmRSS") - vorher)) * 1024;
 
@@ -222,12 +217,12 @@ int main(int argc, char** argv)
 
     for (const char* passwort : {"", "Geheim"}) {
         BenchDienste d(passwort);
-        Dokumentzustand z;
-        Kategorien.clear();
-        bench::KategorienAnlegen(12);
+        Dokument z;
+        z.Kategorien.clear();
+        bench::KategorienAnlegen(z, 12);
         StandardSpalten(z.Spaltenliste);
-        bench::ArtikelErzeugen(anzahl, bench::TypischerArtikel);
-        SetzePasswort(d, passwort);
+        bench::ArtikelErzeugen(z, anzahl, bench::TypischerArtikel);
+        SetzePasswort(z, d, passwort);
         // the items as an opened file holds them
         if (!bench::SpeichernUndLesen(z, d, name, AktuellesFormat)) {
             std::fprintf(stderr, "the saved document did not read back\n");
@@ -269,12 +264,12 @@ int main(int argc, char** argv)
             Pruefwert("Geheim", QByteArray(Salzlaenge, 'x'), Pruefwertiterationen);
             pbkdf2.push_back(ms(t0, Clock::now()));
 
-            Leeren();
+            Leeren(z);
             t0 = Clock::now();
             DateiEinlesen(z, name, bench::Umgebung(d));
             laden.push_back(ms(t0, Clock::now()));
-            if (Artikelanzahl != anzahl) {
-                std::fprintf(stderr, "load read %d items\n", Artikelanzahl);
+            if (z.Artikelanzahl != anzahl) {
+                std::fprintf(stderr, "load read %d items\n", z.Artikelanzahl);
                 return 1;
             }
             SetzeDateiname(z, d, name);
@@ -301,7 +296,7 @@ int main(int argc, char** argv)
         FrischeProzesse(argv[0], name, passwort, anzahl, runden, dir.filePath(QStringLiteral("frisch.txt")));
         Kindprozess(argv[0], name, passwort, anzahl, false);
         Kindprozess(argv[0], name, passwort, anzahl, true);
-        Leeren();
+        Leeren(z);
     }
     return 0;
 }

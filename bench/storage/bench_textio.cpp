@@ -67,12 +67,7 @@ void Zeile(const char* name, const Reihe& r, const Reihe* boden)
     std::printf("\n");
 }
 
-void Leeren()
-{
-    ArtikelFreigeben(Artikelliste);
-    Artikelliste = nullptr;
-    Artikelanzahl = 0;
-}
+void Leeren(Dokument& z) { z.ArtikelFreigebenAlle(); }
 }
 
 int main(int argc, char** argv)
@@ -83,12 +78,12 @@ int main(int argc, char** argv)
     const QString datei = dir.filePath(QStringLiteral("bench.swd"));
     const QString text = dir.filePath(QStringLiteral("bench.txt"));
     LeereHauptfensterdienste d;
-    Dokumentzustand z;
+    Dokument z;
 
-    Kategorien.clear();
-    bench::KategorienAnlegen(12, "Kategorie");
+    z.Kategorien.clear();
+    bench::KategorienAnlegen(z, 12, "Kategorie");
     StandardSpalten(z.Spaltenliste);
-    bench::ArtikelErzeugen(anzahl, Fuellen);
+    bench::ArtikelErzeugen(z, anzahl, Fuellen);
     // the items the user has: read back from the saved file
     if (!bench::SpeichernUndLesen(z, d, datei, 250))
         return 1;
@@ -138,7 +133,7 @@ int main(int argc, char** argv)
     }
 
     // import into an empty document
-    Leeren();
+    Leeren(z);
     for (int r = 0; r < runden; ++r) {
         KeineFragen fragen;
         const std::clock_t c0 = std::clock();
@@ -151,7 +146,7 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "import: %d items, %d questions\n", e.Artikel, fragen.fragen);
             return 1;
         }
-        Leeren();
+        Leeren(z);
     }
 
     std::printf("%d items read from a saved data file, file %.1f MB of text, %d runs\n", anzahl,

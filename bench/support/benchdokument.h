@@ -88,26 +88,26 @@ inline Leseumgebung Umgebung(Hauptfensterdienste& d)
 
 // Categories numbered 1..anzahl behind the present ones; named
 // "<vorsilbe> i" when a prefix is given.
-inline void KategorienAnlegen(int anzahl, const char* vorsilbe = nullptr)
+inline void KategorienAnlegen(Dokument& z, int anzahl, const char* vorsilbe = nullptr)
 {
     for (int i = 1; i <= anzahl; ++i) {
         auto k = std::make_unique<TKategorie>();
         k->Nummer = i;
         if (vorsilbe)
             k->Name = AnsiString(std::string(vorsilbe) + " " + std::to_string(i));
-        Kategorien.push_back(std::move(k));
+        z.Kategorien.push_back(std::move(k));
     }
 }
 
 // Appends anzahl new items to the document, item i filled by fuellen(item, i).
 template <class Fuellen>
-void ArtikelErzeugen(int anzahl, Fuellen&& fuellen)
+void ArtikelErzeugen(Dokument& z, int anzahl, Fuellen&& fuellen)
 {
-    ArtikelHandle letzter = Artikelliste;
+    ArtikelHandle letzter = z.Artikelliste;
     while (letzter && letzter->Nachfolger())
         letzter = letzter->Nachfolger();
     for (int i = 0; i < anzahl; ++i)
-        fuellen(*ArtikelAnhaengen(letzter), i);
+        fuellen(*z.ArtikelAnhaengen(letzter), i);
 }
 
 // A typical item of a large collection: about 20 filled texts, notes on
@@ -143,26 +143,24 @@ inline void TypischerArtikel(TDaten& d, int i)
 }
 
 // Releases the items (the categories stay).
-inline void ArtikelLeeren()
+inline void ArtikelLeeren(Dokument& z)
 {
-    ArtikelFreigeben(Artikelliste);
-    Artikelliste = nullptr;
-    Artikelanzahl = 0;
+    z.ArtikelFreigebenAlle();
 }
 
 // Releases items and categories.
-inline void DokumentFreigeben()
+inline void DokumentFreigeben(Dokument& z)
 {
-    ArtikelLeeren();
-    Kategorien.clear();
+    ArtikelLeeren(z);
+    z.Kategorien.clear();
 }
 
-// Saves the document in the globals under name in the given format; false,
+// Saves the document under name in the given format; false,
 // with a line on stderr, when saving fails.
-inline bool Speichern(Dokumentzustand& z, Hauptfensterdienste& d, const QString& name, int format)
+inline bool Speichern(Dokument& z, Hauptfensterdienste& d, const QString& name, int format)
 {
     SetzeDateiname(z, d, name);
-    Dateiversion = format;
+    z.Dateiversion = format;
     if (!DateiAblegen(z)) {
         std::fprintf(stderr, "save failed\n");
         return false;
@@ -173,40 +171,39 @@ inline bool Speichern(Dokumentzustand& z, Hauptfensterdienste& d, const QString&
 // Saves the document, releases it and reads the file back: the items then
 // lie in memory as after Open. False, with a line on stderr, when saving
 // fails or not every item comes back.
-inline bool SpeichernUndLesen(Dokumentzustand& z, Hauptfensterdienste& d, const QString& name, int format)
+inline bool SpeichernUndLesen(Dokument& z, Hauptfensterdienste& d, const QString& name, int format)
 {
-    const int anzahl = Artikelanzahl;
+    const int anzahl = z.Artikelanzahl;
     if (!Speichern(z, d, name, format))
         return false;
-    DokumentFreigeben();
+    DokumentFreigeben(z);
     DateiEinlesen(z, name, Umgebung(d));
     SetzeDateiname(z, d, name);
-    if (Artikelanzahl != anzahl) {
-        std::fprintf(stderr, "read back %d items of %d\n", Artikelanzahl, anzahl);
+    if (z.Artikelanzahl != anzahl) {
+        std::fprintf(stderr, "read back %d items of %d\n", z.Artikelanzahl, anzahl);
         return false;
     }
     return true;
 }
 
 // 14 categories of every kind; 60 manufacturers and 25 dealers.
-inline bool DokumentLaden(int anzahl, QTemporaryDir& dir)
+inline bool DokumentLaden(Dokument& z, int anzahl, QTemporaryDir& dir)
 {
     Dienste d;
-    Dokumentzustand z;
-    Kategorien.clear();
+    z.Kategorien.clear();
     const char* namen[] = {"Locomotives", "Railcars", "Coaches", "Freight cars", "Special vehicles", "Narrow gauge",
                            "Track", "Overhead line", "Accessories", "Electronics", "Road vehicles", "Signals",
                            "Lamps", "Buildings"};
-    KategorienAnlegen(14);
+    KategorienAnlegen(z, 14);
     for (int i = 0; i < 14; ++i) {
-        TKategorie& k = *Kategorien[std::size_t(i)];
+        TKategorie& k = *z.Kategorien[std::size_t(i)];
         k.Name = namen[i];
         k.Kategorieart = 1 << i;
         k.Feldschalter.fill(1);
         k.Spalten = {{1, 60, 0}, {3, 70, 0}, {12, 260, 0}, {7, 35, 1}, {17, 80, 1}, {18, 90, 1}, {19, 80, 1}, {20, 80, 2}};
     }
     StandardSpalten(z.Spaltenliste);
-    ArtikelErzeugen(anzahl, [](TDaten& a, int i) {
+    ArtikelErzeugen(z, anzahl, [](TDaten& a, int i) {
         a.Kategorienummer = 1 + i % 14;
         a.Firma = AnsiString("Maker " + std::to_string(i % 60));
         a.Haendler = AnsiString("Dealer " + std::to_string(i % 25));

@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     if (!a->Notiz() || a->Notiz()->Artikel != a.get())
         std::abort();
-    if (!ZwischenablageLesen(ZwischenablageSchreiben(*a)))
+    if (!ZwischenablageLesen(ZwischenablageSchreiben(*a, QString())))
         std::abort();
     return 0;
 }

@@ -28,7 +28,7 @@ int main(int argc, char** argv)
     voll.Bild1 = "lok.jpg";
     voll.Bild2 = "C:\\Bilder\\lok2.jpg";
     voll.NotizAnlegen()->Text = "Vom Flohmarkt\r\nOriginalkarton";
-    const QByteArray saetze[] = {ZwischenablageSchreiben(leer), ZwischenablageSchreiben(voll)};
+    const QByteArray saetze[] = {ZwischenablageSchreiben(leer, QString()), ZwischenablageSchreiben(voll, QString())};
     int n = 0;
     for (const QByteArray& s : saetze) {
         QFile datei(ordner + "/record-" + QString::number(n++));

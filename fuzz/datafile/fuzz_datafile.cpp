@@ -10,13 +10,12 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    FuzzDokumentLeeren();
-    Dokumentzustand z;
+    Dokument z;
+    FuzzDokumentLeeren(z);
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     try {
-        DateiEinlesenDaten(z, QStringLiteral("/nonexistent-razu-fuzz/x.swd"), bytes, FuzzUmgebung());
+        DateiEinlesenDaten(z, QStringLiteral("/nonexistent-razu-fuzz/x.swd"), bytes, FuzzUmgebung(z));
     } catch (const Exception&) {
     }
-    FuzzDokumentLeeren();
     return 0;
 }

@@ -9,23 +9,22 @@
 
 #include <memory>
 
-inline void FuzzVorlage()
+// A new document from the template, as New makes it.
+inline void FuzzVorlage(Dokument& z)
 {
-    ArtikelFreigeben(Artikelliste);
-    Artikelliste = nullptr;
-    Artikelanzahl = 0;
-    Kategorien.clear();
+    z.ArtikelFreigebenAlle();
+    z.Kategorien.clear();
     for (int i = 1; i <= 10; ++i) {
-        Kategorien.push_back(std::make_unique<TKategorie>());
-        Kategorien.back()->Nummer = i;
+        z.Kategorien.push_back(std::make_unique<TKategorie>());
+        z.Kategorien.back()->Nummer = i;
     }
-    Dateiversion = 250;
+    z.Dateiversion = 250;
 }
 
-inline Leseumgebung FuzzUmgebung()
+inline Leseumgebung FuzzUmgebung(Dokument& z)
 {
     Leseumgebung u;
-    u.Vorlage = FuzzVorlage;
+    u.Vorlage = [&z] { FuzzVorlage(z); };
     u.Passwort = [](std::uint16_t modus) -> Passworteingabe {
         if (modus == 0x0001)
             return {mrCancel, {}};
@@ -34,14 +33,13 @@ inline Leseumgebung FuzzUmgebung()
     return u;
 }
 
-inline void FuzzDokumentLeeren()
+// A document as every input starts from: empty, in the current format.
+inline void FuzzDokumentLeeren(Dokument& z)
 {
-    ArtikelFreigeben(Artikelliste);
-    Artikelliste = nullptr;
-    Artikelanzahl = 0;
-    Kategorien.clear();
-    Passwortmodus = 0;
-    Dateipasswort = AnsiString();
-    Schluessel = 0;
-    Dateiversion = 250;
+    z.ArtikelFreigebenAlle();
+    z.Kategorien.clear();
+    z.Passwortmodus = 0;
+    z.Dateipasswort = AnsiString();
+    z.Schluessel = 0;
+    z.Dateiversion = 250;
 }

@@ -17,16 +17,16 @@ void Schreibe(const QString& ordner, const QString& name, const QByteArray& b)
         f.write(b);
 }
 
-void Dokument(Dokumentzustand& z, int artikel)
+void DokumentFuellen(Dokument& z, int artikel)
 {
-    FuzzDokumentLeeren();
-    Dateiwaehrung = "EUR";
-    Spurweitenname = "H0";
+    FuzzDokumentLeeren(z);
+    z.Dateiwaehrung = "EUR";
+    z.Spurweitenname = "H0";
     z.Spaltenliste = {{1, 80, 0}, {3, 100, 0}, {81, 90, 2}};
     for (int i = 1; i <= 3; ++i) {
-        Kategorien.push_back(std::make_unique<TKategorie>());
-        Kategorien.back()->Nummer = i;
-        Kategorien.back()->Name = i == 2 ? AnsiString("H\xE4user") : AnsiString("Kat");
+        z.Kategorien.push_back(std::make_unique<TKategorie>());
+        z.Kategorien.back()->Nummer = i;
+        z.Kategorien.back()->Name = i == 2 ? AnsiString("H\xE4user") : AnsiString("Kat");
     }
     z.AktuelleKategorie = 2;
     ArtikelHandle letzter = nullptr;
@@ -40,9 +40,9 @@ void Dokument(Dokumentzustand& z, int artikel)
         if (letzter)
             ArtikelVerketten(letzter, a);
         else
-            Artikelliste = a;
+            z.Artikelliste = a;
         letzter = a;
-        ++Artikelanzahl;
+        ++z.Artikelanzahl;
     }
 }
 }
@@ -57,16 +57,16 @@ int main(int argc, char** argv)
     QDir().mkpath(ordner);
     for (int format : {250, 170}) {
         for (int artikel : {0, 1, 3}) {
-            Dokumentzustand z;
-            Dokument(z, artikel);
+            Dokument z;
+            DokumentFuellen(z, artikel);
             Schreibe(ordner, QStringLiteral("seed-%1-%2.swd").arg(format).arg(artikel),
                      DateiDaten(z, nullptr, format, QByteArray(16, 'S')));
         }
     }
     // the earliest 170 variant: one switch byte
     {
-        Dokumentzustand z;
-        Dokument(z, 2);
+        Dokument z;
+        DokumentFuellen(z, 2);
         QByteArray b = DateiDaten(z, nullptr, 170, QByteArray(16, 'S'));
         b.replace(0, 12, "QXRazu98_170");
         b.replace(12 + 2 + 7 + 6, 4, QByteArray(1, '\1'));
@@ -74,10 +74,10 @@ int main(int argc, char** argv)
     }
     // password "pw": the verifier block, and the older 0xFFFF / 0x00FF blocks
     {
-        Dokumentzustand z;
-        Dokument(z, 2);
-        Passwortmodus = -1;
-        Dateipasswort = "pw";
+        Dokument z;
+        DokumentFuellen(z, 2);
+        z.Passwortmodus = -1;
+        z.Dateipasswort = "pw";
         const QByteArray neu = DateiDaten(z, nullptr, 250, QByteArray(16, 'S'));
         Schreibe(ordner, QStringLiteral("seed-pw.swd"), neu);
         const QByteArray koerper = neu.mid(12 + 2 + 16 + 4 + 32);
@@ -91,6 +91,5 @@ int main(int argc, char** argv)
         w.i32(k);
         Schreibe(ordner, QStringLiteral("seed-00ff.swd"), ff + verschoben + koerper);
     }
-    FuzzDokumentLeeren();
     return 0;
 }

@@ -16,14 +16,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t teil = LegacyTeilung(rest, data[0]);
     const QByteArray datei(reinterpret_cast<const char*>(data + 1), qsizetype(teil));
     const QByteArray notizen(reinterpret_cast<const char*>(data + 1 + teil), qsizetype(rest - teil));
-    FuzzDokumentLeeren();
-    Dokumentzustand z;
-    const Leseumgebung u = FuzzUmgebung();
+    Dokument z;
+    FuzzDokumentLeeren(z);
+    const Leseumgebung u = FuzzUmgebung(z);
     try {
         AltdateiEinlesenDaten(z, QStringLiteral("/nonexistent-razu-fuzz/x.swd"), datei, u);
         AltTextdateiEinlesenDaten(z, notizen, u);
     } catch (const Exception&) {
     }
-    FuzzDokumentLeeren();
     return 0;
 }

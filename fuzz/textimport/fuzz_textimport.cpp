@@ -26,28 +26,18 @@ private:
     const std::uint8_t* d_;
     std::size_t n_, i_ = 0;
 };
-
-void Leeren()
-{
-    ArtikelFreigeben(Artikelliste);
-    Artikelliste = nullptr;
-    Artikelanzahl = 0;
-    Kategorien.clear();
-}
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    Leeren();
+    Dokument z;
     for (const char* n : {"Loks", "Wagen", "Gleise"}) {
-        Kategorien.push_back(std::make_unique<TKategorie>());
-        Kategorien.back()->Name = n;
+        z.Kategorien.push_back(std::make_unique<TKategorie>());
+        z.Kategorien.back()->Name = n;
     }
-    Dokumentzustand z;
     LeereHauptfensterdienste d;
     Antworten a(data, size);
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     TextImportierenDaten(z, d, bytes, a);
-    Leeren();
     return 0;
 }

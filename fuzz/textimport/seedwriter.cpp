@@ -23,13 +23,14 @@ int main(int argc, char** argv)
     if (argc < 2)
         return 1;
     const QString ordner = QString::fromLocal8Bit(argv[1]);
+    Dokument z;
     for (const char* n : {"Loks", "Wagen"}) {
-        Kategorien.push_back(std::make_unique<TKategorie>());
-        Kategorien.back()->Name = n;
+        z.Kategorien.push_back(std::make_unique<TKategorie>());
+        z.Kategorien.back()->Name = n;
     }
     ArtikelHandle letzter = nullptr;
     for (int i = 0; i < 3; ++i) {
-        TDaten* a = ArtikelAnhaengen(letzter);
+        TDaten* a = z.ArtikelAnhaengen(letzter);
         a->Kategorienummer = 1 + i % 2;
         a->Inventarnummer = AnsiString(std::to_string(i + 1));
         a->Kurztext = "Lok";
@@ -44,11 +45,10 @@ int main(int argc, char** argv)
         f.Zusatzfeldnamen[0] = "Farbe";
         for (int i = 1; i < 11; ++i)
             f.Zusatzfeldnamen[std::size_t(i)] = AnsiString("Extra " + std::to_string(i + 1));
-        if (const auto d = TextexportDaten(f))
+        if (const auto d = TextexportDaten(z, f))
             Schreibe(ordner, QStringLiteral("export%1.txt").arg(k++), *d);
     }
     Schreibe(ordner, "tabelle.txt", "Mf.;Category;Price;Purch. date;Unbekannt\r\nM;Loks;1,5;01/02/2003;x\nN;Neu;;?;\r");
     Schreibe(ordner, "utf8.txt", "\xEF\xBB\xBFMf.,Description,Category\r\nM\xC3\xA4hler,x,\r\n");
-    ArtikelFreigeben(Artikelliste);
     return 0;
 }

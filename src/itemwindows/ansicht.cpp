@@ -12,6 +12,7 @@
 #include "settings/locale.h"
 #include "subsidiary/adressen.h"
 #include "subsidiary/adressformular.h"
+#include "settings/programm.h"
 
 #include <QAction>
 #include <QFrame>
@@ -36,7 +37,6 @@
 #include <utility>
 #include <vector>
 
-TAnsicht* Ansicht = nullptr;
 
 namespace {
 constexpr const char* TxtAngelegt = "Created: ";
@@ -282,7 +282,8 @@ QLabel* Bildlabel(QWidget* eltern, const char* panelName, const char* name)
 
 }  // namespace
 
-TAnsicht::TAnsicht(QWidget* owner, const Ansichteinstellungen& e) : QDialog(owner), einstellungen_(e)
+TAnsicht::TAnsicht(const Dokument& dok, QWidget* owner, const Ansichteinstellungen& e)
+    : QDialog(owner), dok_(dok), einstellungen_(e)
 {
     setObjectName(QStringLiteral("Ansicht"));
     setWindowTitle(QStringLiteral("Übersicht über Artikel"));
@@ -520,11 +521,7 @@ TAnsicht::TAnsicht(QWidget* owner, const Ansichteinstellungen& e) : QDialog(owne
     KontrollTimer->start();
 }
 
-TAnsicht::~TAnsicht()
-{
-    if (Ansicht == this)
-        Ansicht = nullptr;
-}
+TAnsicht::~TAnsicht() = default;
 
 QLabel* TAnsicht::Wert(const char* name) const { return werte_.value(QLatin1String(name)); }
 QLabel* TAnsicht::Titel(const char* name) const { return titel_.value(QLatin1String(name)); }
@@ -553,7 +550,7 @@ void TAnsicht::AnsichtFuellen(const TDaten& a, const TAddressLists* adressen, co
     Ansichtoptionen o = einstellungen_.Texte;
     o.Adresslisten = adressen;
     o.Hilfslisten = werte;
-    Blatt = AnsichtBlattFuellen(a, KategorieVon(a), o);
+    Blatt = AnsichtBlattFuellen(dok_, a, dok_.KategorieVon(a), o);
     setWindowTitle(Blatt.Titel.toQString());
     AnsichtFirmaBild->clear();
     Wert("AnzBahngesellschaft")->setText(Blatt.Bahngesellschaft.toQString());
@@ -603,7 +600,7 @@ bool TAnsicht::VorschaubildZeigen(const AnsiString& pfad)
     AnsichtFirmaBild->clear();
     QImage bild;
     try {
-        BildLaden(bild, pfad);
+        BildLaden(bild, pfad, dok_.Bilderverzeichnis);
     } catch (const std::exception&) {
         AnsichtFirmaBild->clear();
         return false;
@@ -688,9 +685,11 @@ void TAnsicht::Bildknopf(QToolButton* knopf, bool istBild1)
     if (knopf->isChecked()) {
         bool gezeigt = false;
         try {
-            if (fenster)
+            if (fenster) {
+                fenster->Bilderverzeichnis = dok_.Bilderverzeichnis;
                 gezeigt = fenster->BildZeigen(istBild1 ? Bildpfad1 : Bildpfad2, AnsiString::fromQString(windowTitle()),
                                               y(), x(), height(), width(), istBild1 ? nullptr : Bildfenster1);
+            }
         } catch (const std::exception&) {
             gezeigt = false;
         }
@@ -709,6 +708,7 @@ void TAnsicht::ZeigeBild1Click()
     Bildknopf(ZeigeBild1, true);
     if (Bildfenster2 && Bildfenster2->isVisible()) {
         try {
+            Bildfenster2->Bilderverzeichnis = dok_.Bilderverzeichnis;
             Bildfenster2->BildZeigen(Bildpfad2, AnsiString::fromQString(windowTitle()), y(), x(), height(), width(),
                                      Bildfenster1);
         } catch (const std::exception&) {
@@ -765,7 +765,7 @@ void TAnsicht::AnsichtmenuDateiDruckenClick()
         return;
     if (!drucker_)
         drucker_ = std::make_unique<QPrinter>();
-    AnsichtBlattDrucken(this, *drucker_, *artikel_, KategorieVon(*artikel_), MitBild, AnsichtText->font(), Adresslisten,
+    AnsichtBlattDrucken(dok_, this, *drucker_, *artikel_, dok_.KategorieVon(*artikel_), MitBild, AnsichtText->font(), Adresslisten,
                         HilfsDBListen);
 }
 

@@ -44,7 +44,8 @@ Adressanzeige& AdressanzeigeStandard();
 class TAnsicht : public QDialog {
     Q_OBJECT
 public:
-    explicit TAnsicht(QWidget* owner, const Ansichteinstellungen& e);
+    // dok: the document the items belong to (categories, currency, folders).
+    TAnsicht(const Dokument& dok, QWidget* owner, const Ansichteinstellungen& e);
     ~TAnsicht() override;
 
     // ---- fields
@@ -121,10 +122,10 @@ protected:
 private:
     void FormShow();
     void Bildknopf(QToolButton* knopf, bool istBild1);
+    const Dokument& dok_;
     Ansichteinstellungen einstellungen_;
     QHash<QString, QLabel*> werte_, titel_;
     const TDaten* artikel_ = nullptr;  // the item filled in last
     std::unique_ptr<QPrinter> drucker_;
 };
 
-extern TAnsicht* Ansicht;

@@ -282,7 +282,7 @@ private:
                 if (o_.Bildladen)
                     o_.Bildladen(image, bild.pfad);
                 else
-                    BildLaden(image, bild.pfad);
+                    BildLaden(image, bild.pfad, o_.Bilderverzeichnis);
             } catch (const std::exception&) {
                 bericht.NichtGeladen << bild.pfad.toQString();
                 continue;

@@ -26,6 +26,7 @@ struct Ansichtdruckoptionen {
     AnsiString Jobtitel;
     // Loads a picture; throws when it cannot (BildLaden by default).
     std::function<void(QImage&, const AnsiString&)> Bildladen;
+    QString Bilderverzeichnis;  // where a picture name without a folder lies
     // Asked before each notes line: true ends the notes, and the job is
     // dropped when the rest is drawn.
     std::function<bool()> Abgebrochen;

@@ -5,17 +5,18 @@
 #include "platform/datetime.h"
 #include "platform/dialogs.h"
 #include "settings/optionen.h"
+#include "settings/programm.h"
 
 #include <QCheckBox>
 #include <QPrinter>
 #include <QRadioButton>
 
-AnsiString AnsichtJobtitel(const Ansichtblatt& blatt)
+AnsiString AnsichtJobtitel(const Dokument& dok, const Ansichtblatt& blatt)
 {
-    return Titelpraefix + blatt.Titel + "." + blatt.Paar("AnzNummer").Wert;
+    return dok.Titelpraefix + blatt.Titel + "." + blatt.Paar("AnzNummer").Wert;
 }
 
-bool AnsichtBlattDrucken(QWidget* parent, QPrinter& drucker, const TDaten& artikel, const TKategorie& kategorie,
+bool AnsichtBlattDrucken(const Dokument& dok, QWidget* parent, QPrinter& drucker, const TDaten& artikel, const TKategorie& kategorie,
                          bool mitBild, const QFont& bildschirmschrift, const TAddressLists* adressen,
                          const THilfsDBLists* hilfslisten)
 {
@@ -41,8 +42,9 @@ bool AnsichtBlattDrucken(QWidget* parent, QPrinter& drucker, const TDaten& artik
     }
     d.Schrift = Druckschrift(Optionen && Programmeinstellungen.BildschriftFuerDruck, bildschirmschrift);
     d.Datum = AnsiString::fromQString(FormatDateTime(Datumseinstellung().kurzesDatumsformat.toStdString(), Heute()));
-    const Ansichtblatt blatt = AnsichtBlattFuellen(artikel, kategorie, o);
-    d.Jobtitel = AnsichtJobtitel(blatt);
+    const Ansichtblatt blatt = AnsichtBlattFuellen(dok, artikel, kategorie, o);
+    d.Jobtitel = AnsichtJobtitel(dok, blatt);
+    d.Bilderverzeichnis = dok.Bilderverzeichnis;
     const Ansichtdruckbericht b = AnsichtDrucken(drucker, blatt, d);
     if (b.Ergebnis != Druckergebnis::Gedruckt) {
         DruckberichtZeigen(b, drucker);

@@ -10,11 +10,11 @@ class QWidget;
 
 // False when the user cancelled the print dialog or nothing was printed.
 // bildschirmschrift: the sheet's own font, used when the settings ask for it.
-bool AnsichtBlattDrucken(QWidget* parent, QPrinter& drucker, const TDaten& artikel, const TKategorie& kategorie,
+bool AnsichtBlattDrucken(const Dokument& dok, QWidget* parent, QPrinter& drucker, const TDaten& artikel, const TKategorie& kategorie,
                          bool mitBild, const QFont& bildschirmschrift, const TAddressLists* adressen,
                          const THilfsDBLists* hilfslisten);
 
 // The print job's title: title prefix, sheet caption, "." and the number.
-AnsiString AnsichtJobtitel(const Ansichtblatt& blatt);
+AnsiString AnsichtJobtitel(const Dokument& dok, const Ansichtblatt& blatt);
 
 inline constexpr const char* TxtBilderNichtGedruckt = "These pictures could not be loaded and were not printed:";

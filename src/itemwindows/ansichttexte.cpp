@@ -57,7 +57,7 @@ bool Leer(const AnsiString& s) { return s.trimmed().empty(); }
 
 }  // namespace
 
-Ansichtblatt AnsichtBlattFuellen(const TDaten& a, const TKategorie& k, const Ansichtoptionen& o)
+Ansichtblatt AnsichtBlattFuellen(const Dokument& dok, const TDaten& a, const TKategorie& k, const Ansichtoptionen& o)
 {
     Ansichtblatt b;
     auto an = [&k](int schalter) { return k.Feldschalter[std::size_t(schalter)] != 0; };
@@ -131,7 +131,7 @@ Ansichtblatt AnsichtBlattFuellen(const TDaten& a, const TKategorie& k, const Ans
 
     const AnsiString kollTitel = o.Sammlerkatalog.empty() ? AnsiString(TxtKatalogNr) + ":"
                                                           : o.Sammlerkatalog + TxtNummer + ":";
-    b.Paare["AnzKollnummer"] = {kollTitel, a.Kollnummer, an(fsKollnummer) && Sammlerkatalogunterstuetzung != 0};
+    b.Paare["AnzKollnummer"] = {kollTitel, a.Kollnummer, an(fsKollnummer) && dok.Sammlerkatalogunterstuetzung != 0};
     text("AnzBetriebsnr", "Betriebsnummer:", a.Betriebsnr, fsBetriebsnr);
     text("AnzArt", "Art des Modells:", a.Art, fsArt);
     if (an(fsPantographentyp))
@@ -144,13 +144,13 @@ Ansichtblatt AnsichtBlattFuellen(const TDaten& a, const TKategorie& k, const Ans
 
     const bool stueck = an(fsStueck);
     text("AnzStueck", "Anzahl:", FormatAnsi("%d", {a.Stueck}), fsStueck);
-    text("AnzPreis", "Katalogwert:", Geldtext(a.Katalogwert), fsKatalogwert);
-    paar("AnzGesamtPreis", "Gesamtpreis:", Geldtext(a.Stueck * a.Katalogwert), an(fsKatalogwert) && stueck,
+    text("AnzPreis", "Katalogwert:", dok.Geldtext(a.Katalogwert), fsKatalogwert);
+    paar("AnzGesamtPreis", "Gesamtpreis:", dok.Geldtext(a.Stueck * a.Katalogwert), an(fsKatalogwert) && stueck,
          "AnzGesamtpreisT");
-    text("AnzSchaetzwert", "Schätzwert:", Geldtext(a.Schaetzwert), fsSchaetzwert);
-    paar("AnzSchaetzwertGes", "Schätzwert ges.:", Geldtext(a.Stueck * a.Schaetzwert), an(fsSchaetzwert) && stueck);
-    text("AnzKaufpreis", "Kaufpreis:", Geldtext(a.Kaufpreis), fsKaufpreis);
-    paar("AnzKaufpreisGes", "Kaufpreis gesamt:", Geldtext(a.Stueck * a.Kaufpreis), an(fsKaufpreis) && stueck);
+    text("AnzSchaetzwert", "Schätzwert:", dok.Geldtext(a.Schaetzwert), fsSchaetzwert);
+    paar("AnzSchaetzwertGes", "Schätzwert ges.:", dok.Geldtext(a.Stueck * a.Schaetzwert), an(fsSchaetzwert) && stueck);
+    text("AnzKaufpreis", "Kaufpreis:", dok.Geldtext(a.Kaufpreis), fsKaufpreis);
+    paar("AnzKaufpreisGes", "Kaufpreis gesamt:", dok.Geldtext(a.Stueck * a.Kaufpreis), an(fsKaufpreis) && stueck);
     AnsiString steigerung = "---";
     if (a.Kaufpreis > 0)
         steigerung = FormatAnsi("%.2n %%", {(a.Katalogwert - a.Kaufpreis) / a.Kaufpreis * 100.0});
@@ -257,6 +257,6 @@ Ansichtblatt AnsichtBlattFuellen(const TDaten& a, const TKategorie& k, const Ans
     for (const Teil& t : teile)
         text(t.name, t.design, a.*(t.wert), t.schalter);
     paar("AnzMittelschleifer", "Mittelschleifer:", a.Mittelschleifer,
-         an(fsMittelschleifer) && Mittelleiterunterstuetzung != 0);
+         an(fsMittelschleifer) && dok.Mittelleiterunterstuetzung != 0);
     return b;
 }

@@ -5,6 +5,7 @@
 // printout prints it.
 
 #include "model/daten.h"
+#include "model/dokument.h"
 #include "model/kategorie.h"
 #include "platform/ansistring.h"
 
@@ -52,5 +53,6 @@ struct Ansichtoptionen {
 // program folder; the design text where the file or the key is missing.
 std::function<AnsiString(std::string_view, const AnsiString&)> AnsichtBeschriftungAusSprachdatei();
 
-Ansichtblatt AnsichtBlattFuellen(const TDaten& artikel, const TKategorie& kategorie, const Ansichtoptionen& o);
+Ansichtblatt AnsichtBlattFuellen(const Dokument& dok, const TDaten& artikel, const TKategorie& kategorie,
+                                 const Ansichtoptionen& o);
 

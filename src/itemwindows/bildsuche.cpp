@@ -1,9 +1,9 @@
 #include "itemwindows/bildsuche.h"
 
-#include "model/dokument.h"
 #include "online/onlinethread.h"
 #include "online/verbindung.h"
 #include "settings/optionen.h"
+#include "settings/programm.h"
 
 namespace {
 Bildsuchefabrik& fabrik()
@@ -22,7 +22,7 @@ Verbindungspruefung& pruefung()
 // hears nothing more.
 class TOnlineBildsuche : public TBildsuche {
 public:
-    explicit TOnlineBildsuche(QObject* parent) : TBildsuche(parent)
+    TOnlineBildsuche(QObject* parent, const QString& bilderverzeichnis) : TBildsuche(parent)
     {
         OnlineEinstellungen e;
         if (Optionen) {
@@ -30,7 +30,7 @@ public:
             const TProxyEinstellung& p = Programmeinstellungen.Proxy;
             e.Proxy = {p.Server, p.Port, p.Benutzer, p.Passwort};
         }
-        e.Bilderverzeichnis = Bilderverzeichnis;
+        e.Bilderverzeichnis = bilderverzeichnis;
         thread_ = new TOnlineThread(e, nullptr);  // EConvertError for a proxy port that is no number
         connect(thread_, &TOnlineThread::OnNichtGefunden, this, [this](TOnlineThread*) { emit NichtGefunden(); });
         connect(thread_, &TOnlineThread::OnStatus, this,
@@ -63,11 +63,11 @@ private:
 
 void SetzeBildsuchefabrik(Bildsuchefabrik f) { fabrik() = std::move(f); }
 
-TBildsuche* BildsucheErzeugen(QObject* parent)
+TBildsuche* BildsucheErzeugen(QObject* parent, const QString& bilderverzeichnis)
 {
     if (fabrik())
         return fabrik()(parent);
-    return new TOnlineBildsuche(parent);
+    return new TOnlineBildsuche(parent, bilderverzeichnis);
 }
 
 void SetzeVerbindungspruefung(Verbindungspruefung p) { pruefung() = std::move(p); }

@@ -25,10 +25,11 @@ signals:
 
 // Creates one lookup owned by parent, or throws when it cannot be set up
 // (a proxy port in the settings that is no number). An empty factory means
-// the online library's lookup.
+// the online library's lookup, which downloads into bilderverzeichnis (the
+// document's picture folder).
 using Bildsuchefabrik = std::function<TBildsuche*(QObject* parent)>;
 void SetzeBildsuchefabrik(Bildsuchefabrik fabrik);
-TBildsuche* BildsucheErzeugen(QObject* parent);
+TBildsuche* BildsucheErzeugen(QObject* parent, const QString& bilderverzeichnis);
 
 // Whether an automatic lookup may try the network: the online library's
 // answer unless a check is bound.

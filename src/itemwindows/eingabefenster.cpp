@@ -20,6 +20,7 @@
 #include "subsidiary/adressformular.h"
 #include "subsidiary/hilfsdb.h"
 #include "subsidiary/hilfsdbformular.h"
+#include "settings/programm.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -46,7 +47,6 @@
 
 #include <algorithm>
 
-TFensterEingabeFenster* FensterEingabeFenster = nullptr;
 
 namespace {
 QString qs(const char* utf8) { return QString::fromUtf8(utf8); }
@@ -100,9 +100,9 @@ TEingabeEinstellungen EingabeEinstellungenAusOptionen()
 
 // ---------------------------------------------------------------- building
 
-TFensterEingabeFenster::TFensterEingabeFenster(QWidget* owner, TAddressLists& adresslisten,
+TFensterEingabeFenster::TFensterEingabeFenster(const Dokument& dok, QWidget* owner, TAddressLists& adresslisten,
                                                THilfsDBLists& hilfsDBListen, const TEingabeEinstellungen& e)
-    : QDialog(owner), Adresslisten(&adresslisten), HilfsDBListen(&hilfsDBListen), Einstellungen(e)
+    : QDialog(owner), Adresslisten(&adresslisten), HilfsDBListen(&hilfsDBListen), Einstellungen(e), dok_(dok)
 {
     setObjectName(QStringLiteral("FensterEingabeFenster"));
     setWindowTitle(QStringLiteral("Artikel eingeben"));
@@ -142,8 +142,6 @@ TFensterEingabeFenster::TFensterEingabeFenster(QWidget* owner, TAddressLists& ad
 TFensterEingabeFenster::~TFensterEingabeFenster()
 {
     FormhandlerLoesen(this);
-    if (FensterEingabeFenster == this)
-        FensterEingabeFenster = nullptr;
 }
 
 QWidget* TFensterEingabeFenster::Feld(const char* name) const { return felder_.value(QString::fromLatin1(name)); }
@@ -484,7 +482,7 @@ void TFensterEingabeFenster::seiteAufbauen(int seite, QWidget* page)
         EingabeRazuGesellLang = static_cast<QComboBox*>(Feld("EingabeRazuGesellLang"));
         EingabeFirma->setMaximumWidth(60);
         EingabeBahngesell->setMaximumWidth(80);
-        for (const auto& k : Kategorien)
+        for (const auto& k : dok_.Kategorien)
             Kategoriewahl->addItem(qs(k->Name));
     }
     if (zusatzRaster)
@@ -529,7 +527,7 @@ void TFensterEingabeFenster::ModusSetzen(Eingabemodus modus, std::int32_t nummer
     Aendermodus = modus == Eingabemodus::Aendern;
     Loeschmodus = modus == Eingabemodus::Loeschen || modus == Eingabemodus::Ausschneiden;
     Ausschneiden = modus == Eingabemodus::Ausschneiden;
-    const AnsiString name = KategorienummerGueltig(nummer) ? Kategorien[std::size_t(nummer - 1)]->Name : AnsiString();
+    const AnsiString name = dok_.KategorienummerGueltig(nummer) ? dok_.Kategorien[std::size_t(nummer - 1)]->Name : AnsiString();
     auto mitName = [&](const char* t) { return QString::fromLatin1(t) + QStringLiteral(" - ") + qs(name); };
     switch (modus) {
     case Eingabemodus::Neu: titel_ = mitName(TxtNeuerArtikel); hilfekontext_ = 1001; break;
@@ -581,7 +579,6 @@ void TFensterEingabeFenster::titelSetzen()
 
 void TFensterEingabeFenster::Zeigen()
 {
-    FensterEingabeFenster = this;
     exec();
 }
 
@@ -592,7 +589,7 @@ const TKategorie* TFensterEingabeFenster::kategorie() const
     if (vorlage())
         return nullptr;
     const int i = Kategoriewahl->currentIndex();
-    return (i >= 0 && std::size_t(i) < Kategorien.size()) ? Kategorien[std::size_t(i)].get() : &LeereKategorie();
+    return (i >= 0 && std::size_t(i) < dok_.Kategorien.size()) ? dok_.Kategorien[std::size_t(i)].get() : &LeereKategorie();
 }
 
 // ---------------------------------------------------------------- loading and storing
@@ -813,7 +810,7 @@ void TFensterEingabeFenster::KategorieFelderSetzen()
         Box("EingabeOriginalverpackung")->setChecked(false);
         Feld("Zust_Ignorieren")->show();
         static_cast<QRadioButton*>(Feld("Zust_Ignorieren"))->setChecked(true);
-        const bool mittel = Mittelleiterunterstuetzung != 0, sammler = Sammlerkatalogunterstuetzung != 0;
+        const bool mittel = dok_.Mittelleiterunterstuetzung != 0, sammler = dok_.Sammlerkatalogunterstuetzung != 0;
         for (const char* n : {"EingabeMittelschleifer", "EingabeMittelschleiferText"})
             Feld(n)->setVisible(mittel);
         for (const char* n : {"EingabeKoll", "EingabeKollText"})
@@ -825,8 +822,8 @@ void TFensterEingabeFenster::KategorieFelderSetzen()
         Kategoriewahl->setCurrentIndex(0);
     const TKategorie& k = *kategorie();
     Layoutumfeld u;
-    u.mittelleiter = Mittelleiterunterstuetzung != 0;
-    u.sammlerkatalog = Sammlerkatalogunterstuetzung != 0;
+    u.mittelleiter = dok_.Mittelleiterunterstuetzung != 0;
+    u.sammlerkatalog = dok_.Sammlerkatalogunterstuetzung != 0;
     u.lieferbarAngehakt = Box("EingabeLieferbar")->isChecked();
     for (const auto& [name, sichtbar] : Sichtbarkeit(k, u))
         if (QWidget* w = Feld(name))
@@ -1195,7 +1192,7 @@ int TFensterEingabeFenster::overlayListe(const Eingabefeld& f) const
     u.typListe = TypListe;
     u.pantograph = !vorlage() && tenderIstPantograph_;
     u.bahnenEuropa = Einstellungen.bahnenEuropa;
-    u.spurweitenindex = Spurweitenindex;
+    u.spurweitenindex = dok_.Spurweitenindex;
     return OverlayListenindex(f, u);
 }
 
@@ -1453,7 +1450,7 @@ void TFensterEingabeFenster::FormShow()
 void TFensterEingabeFenster::FormActivate()
 {
     for (const char* n : {"Currency1Text", "Currency2Text", "EingabeSchaetzwertCurrency"})
-        static_cast<QLabel*>(Feld(n))->setText(qs(Dateiwaehrung.wert()));
+        static_cast<QLabel*>(Feld(n))->setText(qs(dok_.Dateiwaehrung.wert()));
     KannichOk();
 }
 
@@ -1501,7 +1498,7 @@ void TFensterEingabeFenster::BildOeffnen(int n)
     r.caption = QString::fromLatin1(TxtBildWaehlen);
     r.filter = BilddateifilterAusSprachdatei();
     r.defaultSuffix = QStringLiteral("bmp");
-    r.folder = Bilderverzeichnis;
+    r.folder = dok_.Bilderverzeichnis;
     if (t.size() == 1) {
         r.fileName = t;
     } else if (QDir::isAbsolutePath(t)) {
@@ -1516,8 +1513,8 @@ void TFensterEingabeFenster::BildOeffnen(int n)
         return;
     const QFileInfo gewaehlt(e.fileName);
     const QString ordner = QDir::cleanPath(gewaehlt.absolutePath());
-    const bool imBilderordner = DateiBenannt && !Bilderverzeichnis.isEmpty() &&
-                                ordner == QDir::cleanPath(Bilderverzeichnis);
+    const bool imBilderordner = dok_.DateiBenannt && !dok_.Bilderverzeichnis.isEmpty() &&
+                                ordner == QDir::cleanPath(dok_.Bilderverzeichnis);
     feld->setText(imBilderordner ? gewaehlt.fileName() : QDir::toNativeSeparators(gewaehlt.absoluteFilePath()));
 }
 
@@ -1536,9 +1533,7 @@ void TFensterEingabeFenster::EingabeTextButtonClick()
     e.Texte.Metrisch = !Einstellungen.laengenAmerika;
     e.Texte.Sammlerkatalog = Einstellungen.sammlerkatalog;
     e.Texte.BahnenEuropa = Einstellungen.bahnenEuropa;
-    TAnsicht blatt(this, e);
-    TAnsicht* const vorher = Ansicht;
-    Ansicht = &blatt;
+    TAnsicht blatt(dok_, this, e);
     blatt.Bildpfad1 = AnsiString::fromQString(Edit("EingabeBild1")->text());
     blatt.Bildpfad2 = AnsiString::fromQString(Edit("EingabeBild2")->text());
     blatt.Kategorienummer = GewaehlteKategorie;
@@ -1555,7 +1550,6 @@ void TFensterEingabeFenster::EingabeTextButtonClick()
         Bildfenster1->close();
     if (Bildfenster2 && !bild2WarOffen)
         Bildfenster2->close();
-    Ansicht = vorher;
 }
 
 void TFensterEingabeFenster::KategoriewahlChange()
@@ -1633,7 +1627,7 @@ void TFensterEingabeFenster::BildSuchen2Click()
 void TFensterEingabeFenster::OnlineBildsucheStarten()
 {
     TBildsuche* suche = nullptr;
-    if (!Guarded([&] { suche = BildsucheErzeugen(this); }) || !suche)
+    if (!Guarded([&] { suche = BildsucheErzeugen(this, dok_.Bilderverzeichnis); }) || !suche)
         return;
     connect(suche, &TBildsuche::NichtGefunden, this, &TFensterEingabeFenster::OnlineKeinBild);
     connect(suche, &TBildsuche::Status, this, &TFensterEingabeFenster::OnlineStatus);
@@ -1706,11 +1700,11 @@ Suchoptionen TFensterEingabeFenster::SuchoptionenLesen() const
 
 // ---------------------------------------------------------------- one call
 
-Eingabeergebnis ArtikelEingeben(QWidget* owner, Eingabemodus modus, TDaten& artikel, TAddressLists& adresslisten,
+Eingabeergebnis ArtikelEingeben(const Dokument& dok, QWidget* owner, Eingabemodus modus, TDaten& artikel, TAddressLists& adresslisten,
                                 THilfsDBLists& hilfsDBListen, Suchoptionen* optionen,
                                 const std::array<AnsiString, 11>* zusatznamen)
 {
-    TFensterEingabeFenster f(owner, adresslisten, hilfsDBListen);
+    TFensterEingabeFenster f(dok, owner, adresslisten, hilfsDBListen);
     const bool vorlageModus = modus == Eingabemodus::Suchen || modus == Eingabemodus::Filtern;
     if (vorlageModus) {
         artikel.Kategorienummer = 0;

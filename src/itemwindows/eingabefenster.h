@@ -7,16 +7,16 @@
 //
 // Usage, one item (delete, search, filter, or a simple change):
 //
-//     TDaten& artikel = Uebergabeartikel();           // or a template
+//     TDaten artikel = *aktuellerArtikel;              // or a template
 //     Suchoptionen optionen;                           // search and filter only
-//     Eingabeergebnis r = ArtikelEingeben(owner, Eingabemodus::Aendern, artikel,
+//     Eingabeergebnis r = ArtikelEingeben(dok, owner, Eingabemodus::Aendern, artikel,
 //                                         adresslisten, hilfsDBListen, &optionen);
 //     if (r.bestaetigt) ...                            // artikel holds the values
 //
 // ArtikelEingeben follows a category change in the window itself. Item
 // commands that keep the window over several items (Next) drive the class:
 //
-//     TFensterEingabeFenster f(owner, adresslisten, hilfsDBListen);
+//     TFensterEingabeFenster f(dok, owner, adresslisten, hilfsDBListen);
 //     f.ModusSetzen(Eingabemodus::Neu, kategorie);     // caption, help, pages
 //     f.ArtikelLaden(neuerArtikel);                    // not again after a category change
 //     f.Zeigen();                                      // modal
@@ -26,6 +26,7 @@
 
 #include "itemwindows/eingabefelder.h"
 #include "model/daten.h"
+#include "model/dokument.h"
 #include "platform/ansistring.h"
 
 #include <QDialog>
@@ -87,7 +88,7 @@ struct Eingabeergebnis {
 // category becomes 0 and its condition -1); after OK the item holds the
 // values (notes too, but not for search and filter) and optionen the search
 // options. zusatznamen: the document's extra-field names for the templates.
-Eingabeergebnis ArtikelEingeben(QWidget* owner, Eingabemodus modus, TDaten& artikel, TAddressLists& adresslisten,
+Eingabeergebnis ArtikelEingeben(const Dokument& dok, QWidget* owner, Eingabemodus modus, TDaten& artikel, TAddressLists& adresslisten,
                                 THilfsDBLists& hilfsDBListen, Suchoptionen* optionen = nullptr,
                                 const std::array<AnsiString, 11>* zusatznamen = nullptr);
 
@@ -104,7 +105,8 @@ inline constexpr const char* TxtZeilen = "lines";
 class TFensterEingabeFenster : public QDialog {
     Q_OBJECT
 public:
-    TFensterEingabeFenster(QWidget* owner, TAddressLists& adresslisten, THilfsDBLists& hilfsDBListen,
+    // dok: the document whose categories, currency and folders the window shows.
+    TFensterEingabeFenster(const Dokument& dok, QWidget* owner, TAddressLists& adresslisten, THilfsDBLists& hilfsDBListen,
                            const TEingabeEinstellungen& einstellungen = EingabeEinstellungenAusOptionen());
     ~TFensterEingabeFenster() override;
 
@@ -221,6 +223,7 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    const Dokument& dok_;
     void aufbauen();
     void seiteAufbauen(int seite, QWidget* page);
     void FormShow();
@@ -267,4 +270,3 @@ private:
 };
 
 // The window while a command shows it.
-extern TFensterEingabeFenster* FensterEingabeFenster;

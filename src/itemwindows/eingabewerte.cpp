@@ -1,6 +1,7 @@
 #include "itemwindows/eingabewerte.h"
 
 #include "model/texte.h"
+#include "platform/format.h"
 #include "platform/inifile.h"
 #include "settings/sprachdatei.h"
 
@@ -15,8 +16,6 @@
 
 namespace {
 bool istZiffer(char c) { return c >= '0' && c <= '9'; }
-bool istHex(char c) { return istZiffer(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
-int hexWert(char c) { return istZiffer(c) ? c - '0' : (c | 0x20) - 'a' + 10; }
 
 std::int32_t begrenzt(long long v)
 {
@@ -56,28 +55,7 @@ double zahlAus(const QString& text)
 }
 }
 
-std::int32_t GanzzahlWert(std::string_view t)
-{
-    std::size_t i = 0;
-    while (i < t.size() && t[i] == ' ')
-        ++i;
-    bool negativ = false;
-    if (i < t.size() && (t[i] == '+' || t[i] == '-'))
-        negativ = t[i++] == '-';
-    long long v = 0;
-    const bool hex = i < t.size() && (t[i] == '$' || (t[i] == '0' && i + 1 < t.size() && (t[i + 1] | 0x20) == 'x'));
-    if (hex) {
-        i += t[i] == '$' ? 1 : 2;
-        for (; i < t.size() && istHex(t[i]); ++i)
-            if (v < (1LL << 40))
-                v = v * 16 + hexWert(t[i]);
-    } else {
-        for (; i < t.size() && istZiffer(t[i]); ++i)
-            if (v < (1LL << 40))
-                v = v * 10 + (t[i] - '0');
-    }
-    return begrenzt(negativ ? -v : v);
-}
+std::int32_t GanzzahlWert(std::string_view t) { return GanzzahlAmAnfang(t, true); }
 
 double DezimalWert(std::string_view t)
 {

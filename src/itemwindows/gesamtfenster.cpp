@@ -12,6 +12,7 @@
 #include "platform/modaldialog.h"
 #include "settings/locale.h"
 #include "settings/optionen.h"
+#include "settings/programm.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -26,8 +27,6 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-TGesamtfenster* Gesamtfenster = nullptr;
-TGesamtoption* Gesamtoption = nullptr;
 
 namespace {
 QString T(const char* utf8) { return QString::fromUtf8(utf8); }
@@ -59,7 +58,7 @@ void TKlickLabel::mouseReleaseEvent(QMouseEvent* e)
         emit geklickt();
 }
 
-TGesamtfenster::TGesamtfenster(QWidget* owner) : QDialog(owner)
+TGesamtfenster::TGesamtfenster(const Dokument& dok, QWidget* owner) : QDialog(owner), dok_(dok)
 {
     setObjectName(QStringLiteral("Gesamtfenster"));
     setWindowTitle(T("Gesamtübersicht"));
@@ -166,8 +165,6 @@ TGesamtfenster::~TGesamtfenster()
         p.WdGesamtLinks = r.x();
         p.WdGesamtOben = r.y();
     }
-    if (Gesamtfenster == this)
-        Gesamtfenster = nullptr;
 }
 
 void TGesamtfenster::Lokalisieren()
@@ -177,11 +174,12 @@ void TGesamtfenster::Lokalisieren()
 
 Statistikeinstellung TGesamtfenster::Einstellung() const
 {
-    if (!Optionen)
-        return eigene_;
-    Statistikeinstellung e;
-    e.Optionen = Programmeinstellungen.Statistikoptionen;
-    e.Metrisch = Programmeinstellungen.LaengenMetrisch;
+    Statistikeinstellung e = eigene_;
+    if (Optionen) {
+        e.Optionen = Programmeinstellungen.Statistikoptionen;
+        e.Metrisch = Programmeinstellungen.LaengenMetrisch;
+    }
+    e.Waehrung = dok_.Dateiwaehrung;
     return e;
 }
 
@@ -215,7 +213,7 @@ void TGesamtfenster::FormActivate()
             UebersichtZeigen();
         else
             GruppenZeigen(0);
-        const Statistiklabels l = LabelsBerechnen(statistik_, Anzahl);
+        const Statistiklabels l = LabelsBerechnen(statistik_, Anzahl, dok_.Dateiwaehrung);
         LabelWertstWaehrung->setText(l.Wertsteigerung.toQString());
         FirmenLabel->setText(l.Firmen.toQString());
         LabelPositionen->setText(l.Positionen.toQString());
@@ -230,7 +228,7 @@ void TGesamtfenster::FormActivate()
 
 void TGesamtfenster::SummenBerechnen()
 {
-    statistik_ = ::SummenBerechnen(ErsterArtikel, Kategorien);
+    statistik_ = ::SummenBerechnen(ErsterArtikel, dok_.Kategorien);
 }
 
 void TGesamtfenster::SpaltenSetzen()
@@ -312,12 +310,12 @@ void TGesamtfenster::TabelleZeigen(const Statistiktabelle& t)
 
 void TGesamtfenster::UebersichtZeigen()
 {
-    TabelleZeigen(::UebersichtZeigen(statistik_, Kategorien, Einstellung()));
+    TabelleZeigen(::UebersichtZeigen(statistik_, dok_.Kategorien, Einstellung()));
 }
 
 void TGesamtfenster::GruppenZeigen(int art)
 {
-    TabelleZeigen(::GruppenZeigen(statistik_, Kategorien, Adresslisten, Einstellung(), Auswahl, art));
+    TabelleZeigen(::GruppenZeigen(statistik_, dok_.Kategorien, Adresslisten, Einstellung(), Auswahl, art));
 }
 
 void TGesamtfenster::GesamtGridClick(int zeile)
@@ -360,13 +358,11 @@ void TGesamtfenster::ButtonOkClick()
 void TGesamtfenster::ButtonOptionClick()
 {
     TGesamtoption dialog(this);
-    Gesamtoption = &dialog;
     const auto boxen = dialog.Boxen();
     Statistikeinstellung e = Einstellung();
     for (std::size_t i = 0; i < boxen.size(); ++i)
         boxen[i]->setChecked(e.Optionen[i]);
     const int ergebnis = DialogAusfuehren(dialog);
-    Gesamtoption = nullptr;
     if (ergebnis != QDialog::Accepted)
         return;
     for (std::size_t i = 0; i < boxen.size(); ++i)
@@ -398,7 +394,7 @@ void TGesamtfenster::ButtonDruckenClick()
                 AnsiString::fromQString(LabelWertstWaehrung->text())};
     a.Dateiname = Dateiname;
     a.Datum = AnsiString::fromQString(FormatDateTime(Datumseinstellung().kurzesDatumsformat.toStdString(), Heute()));
-    a.Jobtitel = Titelpraefix + TxtStatistik;
+    a.Jobtitel = dok_.Titelpraefix + TxtStatistik;
     a.Schrift = Druckschrift(Optionen && Programmeinstellungen.BildschriftFuerDruck, GesamtGrid->font());
     a.Schriftgroesse = Programmeinstellungen.Druckschriftgroesse;
     DruckberichtZeigen(StatistikDrucken(drucker, a), drucker);

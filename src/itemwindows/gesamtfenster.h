@@ -5,6 +5,7 @@
 // statistik.h; this window only shows them.
 
 #include "itemwindows/statistik.h"
+#include "model/dokument.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -29,7 +30,8 @@ protected:
 class TGesamtfenster : public QDialog {
     Q_OBJECT
 public:
-    explicit TGesamtfenster(QWidget* owner = nullptr);
+    // dok: the document whose categories and currency the tables show.
+    explicit TGesamtfenster(const Dokument& dok, QWidget* owner = nullptr);
     ~TGesamtfenster() override;
 
     // Set by the main window before it shows the window.
@@ -79,6 +81,7 @@ private:
     void Zelle(QTableWidget* grid, int zeile, int spalte, const AnsiString& text);
     void Fehler(const AnsiString& text);
 
+    const Dokument& dok_;
     TStatistik statistik_;
     Statistiktabelle tabelle_;
     Statistikeinstellung eigene_;  // used when there is no settings form
@@ -101,5 +104,3 @@ public:
 };
 
 // The windows while they are shown.
-extern TGesamtfenster* Gesamtfenster;
-extern TGesamtoption* Gesamtoption;

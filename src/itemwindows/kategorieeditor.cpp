@@ -1,7 +1,6 @@
 #include "itemwindows/kategorieeditor.h"
 
 #include "itemwindows/wartefenster.h"
-#include "mainwindow/dialoge/spurwahl.h"
 #include "model/dokument.h"
 #include "pictures/pcx.h"
 #include "platform/dialogs.h"
@@ -112,7 +111,7 @@ QString utf8(const char* s) { return QString::fromUtf8(s); }
 
 }  // namespace
 
-TDefKat::TDefKat(QWidget* owner, const AnsiString& sammlerkatalog) : QDialog(owner)
+TDefKat::TDefKat(Dokument& dok, QWidget* owner, const AnsiString& sammlerkatalog) : QDialog(owner), dok_(dok)
 {
     aufbauen();
     FormCreate(sammlerkatalog);
@@ -351,13 +350,13 @@ void TDefKat::aufbauen()
 void TDefKat::FormCreate(const AnsiString& sammlerkatalog)
 {
     PCXAnmelden();  // icons may be PCX files
-    KategorienVorhanden = !Kategorien.empty();
+    KategorienVorhanden = !dok_.Kategorien.empty();
     NeuUnbenannt = false;
     ohneSchliessen_ = !KategorienVorhanden;
     if (ohneSchliessen_)
         setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 
-    Warteanzeige warten(this, Artikelanzahl + 2);
+    Warteanzeige warten(this, dok_.Artikelanzahl + 2);
 
     // The whole content when the screen has room, else it scrolls.
     const QSize inhalt = PageControl1->sizeHint();
@@ -368,7 +367,7 @@ void TDefKat::FormCreate(const AnsiString& sammlerkatalog)
     }
     resize(groesse);
 
-    Kopien = KopienAnlegen(Kategorien);
+    Kopien = KopienAnlegen(dok_.Kategorien);
     warten->Position(1);
 
     ListeFuellen();
@@ -379,7 +378,7 @@ void TDefKat::FormCreate(const AnsiString& sammlerkatalog)
     KategorieListeClick();
     warten->Position(2);
 
-    ArtikelMarkieren(Kopien, Artikelliste, [&] { warten->Schritt(); });
+    ArtikelMarkieren(Kopien, dok_.Artikelliste, [&] { warten->Schritt(); });
     LoeschenPruefen();
     SpurweitenFuellen();
     // After the translation, which would otherwise hide the catalogue's name.
@@ -580,11 +579,11 @@ void TDefKat::KategorieAnzeigen(int index)
         b->setChecked((k.Kategorieart & bit) == bit);
     }
 
-    Mittelleiter_Aktiv->setChecked(Mittelleiterunterstuetzung != 0);
-    Kollnummer_Aktiv->setChecked(Sammlerkatalogunterstuetzung != 0);
-    int eintrag = SpurweitenWahl->findText(Spurweitenname.toQString(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    Mittelleiter_Aktiv->setChecked(dok_.Mittelleiterunterstuetzung != 0);
+    Kollnummer_Aktiv->setChecked(dok_.Sammlerkatalogunterstuetzung != 0);
+    int eintrag = SpurweitenWahl->findText(dok_.Spurweitenname.toQString(), Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (eintrag < 0)
-        eintrag = (Spurweitenindex >= 0 && Spurweitenindex < SpurweitenWahl->count()) ? Spurweitenindex : -1;
+        eintrag = (dok_.Spurweitenindex >= 0 && dok_.Spurweitenindex < SpurweitenWahl->count()) ? dok_.Spurweitenindex : -1;
     SpurweitenWahl->setCurrentIndex(eintrag);
 
     // Each box reads the copy as it is when its turn comes: a box's handling
@@ -751,14 +750,14 @@ void TDefKat::Mittelleiter_AktivClick() { Feldbox(fsMittelschleifer)->setEnabled
 void TDefKat::Kollnummer_AktivClick()
 {
     Feldbox(fsKollnummer)->setEnabled(Kollnummer_Aktiv->isChecked());
-    Sammlerkatalogunterstuetzung = Kollnummer_Aktiv->isChecked() ? 1 : 0;
+    dok_.Sammlerkatalogunterstuetzung = Kollnummer_Aktiv->isChecked() ? 1 : 0;
 }
 
 void TDefKat::ButtonOKClick()
 {
     Dokumentvorgaben v;
-    v.Spurweitenindex = Spurweitenindex;
-    v.Spurweitenname = Spurweitenname;
+    v.Spurweitenindex = dok_.Spurweitenindex;
+    v.Spurweitenname = dok_.Spurweitenname;
     // With no gauge selected the document keeps its own.
     if (SpurweitenWahl->currentIndex() >= 0) {
         v.Spurweitenindex = SpurweitenWahl->currentIndex();
@@ -766,13 +765,13 @@ void TDefKat::ButtonOKClick()
     }
     v.Mittelleiter = Mittelleiter_Aktiv->isChecked() ? 1 : 0;
     v.Sammlerkatalog = Kollnummer_Aktiv->isChecked() ? 1 : 0;
-    DokumentvorgabenSetzen(v);
+    DokumentvorgabenSetzen(dok_, v);
     KatNameExit();
 
     {
-        Warteanzeige warten(this, int(Kopien.size()) + Artikelanzahl + 1);
+        Warteanzeige warten(this, int(Kopien.size()) + dok_.Artikelanzahl + 1);
         warten->Position(1);
-        KategorienUebernehmen(Kopien, Kategorien, Artikelliste, [&] { warten->Schritt(); });
+        KategorienUebernehmen(Kopien, dok_.Kategorien, dok_.Artikelliste, [&] { warten->Schritt(); });
     }
     done(mrOk);
 }
@@ -783,8 +782,8 @@ void TDefKat::ButtonHilfeClick()
         TOptionen::Hilfeaufruf(HilfekontextKategorien);
 }
 
-bool KategorienDefinieren(QWidget* owner, const AnsiString& sammlerkatalog)
+bool KategorienDefinieren(Dokument& dok, QWidget* owner, const AnsiString& sammlerkatalog)
 {
-    TDefKat editor(owner, sammlerkatalog);
+    TDefKat editor(dok, owner, sammlerkatalog);
     return DialogAusfuehren(editor) == mrOk;
 }

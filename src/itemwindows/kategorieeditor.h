@@ -5,6 +5,7 @@
 // the document on OK; only the collector-catalogue switch acts at once.
 
 #include "itemwindows/kategoriekopien.h"
+#include "model/dokument.h"
 #include "model/feldcodes.h"
 #include "model/texte.h"
 #include "platform/ansistring.h"
@@ -37,7 +38,8 @@ class TDefKat : public QDialog {
     Q_OBJECT
 public:
     // sammlerkatalog: the collector's catalogue named in the settings (empty: none).
-    explicit TDefKat(QWidget* owner = nullptr, const AnsiString& sammlerkatalog = {});
+    // dok: the document whose categories, gauge and switches are edited.
+    explicit TDefKat(Dokument& dok, QWidget* owner = nullptr, const AnsiString& sammlerkatalog = {});
     ~TDefKat() override;
 
     TKategorieCacheArray Kopien;
@@ -122,6 +124,7 @@ private:
     void ListeFuellen();
     TKategorie* aktuelleKategorie() const;
 
+    Dokument& dok_;
     std::array<QCheckBox*, AnzahlFeldschalter> feldboxen_{};
     QImage symbol_;
     bool ohneSchliessen_ = false;
@@ -131,4 +134,4 @@ private:
 // The command "Kategorien definieren...": shows the editor for the document
 // and returns true when it was left with OK (the document then has new
 // categories and renumbered items; the caller rebuilds its view).
-bool KategorienDefinieren(QWidget* owner, const AnsiString& sammlerkatalog);
+bool KategorienDefinieren(Dokument& dok, QWidget* owner, const AnsiString& sammlerkatalog);

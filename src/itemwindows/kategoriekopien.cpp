@@ -93,12 +93,12 @@ void ZusatznameFuerAlle(TKategorieCacheArray& kopien, int aktuell, int k, bool a
     }
 }
 
-void DokumentvorgabenSetzen(const Dokumentvorgaben& v)
+void DokumentvorgabenSetzen(Dokument& dok, const Dokumentvorgaben& v)
 {
-    Spurweitenindex = v.Spurweitenindex;
-    Mittelleiterunterstuetzung = v.Mittelleiter;
-    Sammlerkatalogunterstuetzung = v.Sammlerkatalog;
-    Spurweitenname = v.Spurweitenname;
+    dok.Spurweitenindex = v.Spurweitenindex;
+    dok.Mittelleiterunterstuetzung = v.Mittelleiter;
+    dok.Sammlerkatalogunterstuetzung = v.Sammlerkatalog;
+    dok.Spurweitenname = v.Spurweitenname;
 }
 
 Uebernahmeergebnis KategorienUebernehmen(const TKategorieCacheArray& kopien, TKategorieArray& kategorien,

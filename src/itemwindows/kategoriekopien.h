@@ -2,7 +2,7 @@
 // The category editor's working copies and the step that hands them back to
 // the document. No widgets: the editor window wires its controls to these.
 
-#include "model/daten.h"
+#include "model/dokument.h"
 #include "model/kategorie.h"
 #include "platform/ansistring.h"
 
@@ -58,7 +58,7 @@ struct Dokumentvorgaben {
     std::uint8_t Mittelleiter = 0;
     std::uint8_t Sammlerkatalog = 0;
 };
-void DokumentvorgabenSetzen(const Dokumentvorgaben& v);
+void DokumentvorgabenSetzen(Dokument& dok, const Dokumentvorgaben& v);
 
 struct Uebernahmeergebnis {
     int Kategorien = 0;       // categories the document has now

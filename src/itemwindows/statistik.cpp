@@ -98,12 +98,12 @@ int Spaltenzahl(const Statistikeinstellung& e)
     return 1 + int(std::count(e.Optionen.begin(), e.Optionen.begin() + 6, true));
 }
 
-AnsiString StatistikGeld(double betrag)
+AnsiString StatistikGeld(double betrag, const AnsiString& waehrung)
 {
     const int pos = formatLocale().waehrungsposition;
     if (pos == 1 || pos == 3)
-        return FormatAnsi("%.2n %s", {betrag, Dateiwaehrung.wert()});
-    return FormatAnsi("%s %.2n", {Dateiwaehrung.wert(), betrag});
+        return FormatAnsi("%.2n %s", {betrag, waehrung});
+    return FormatAnsi("%s %.2n", {waehrung, betrag});
 }
 
 AnsiString StatistikMenge(std::int32_t stueck)
@@ -140,11 +140,11 @@ std::vector<AnsiString> Werte(const AnsiString& name, std::int32_t stueck, doubl
     if (o[OptStueck])
         z.push_back(StatistikMenge(stueck));
     if (o[OptPreis])
-        z.push_back(StatistikGeld(katalog));
+        z.push_back(StatistikGeld(katalog, e.Waehrung));
     if (o[OptSchaetzwert])
-        z.push_back(StatistikGeld(schaetz));
+        z.push_back(StatistikGeld(schaetz, e.Waehrung));
     if (o[OptKaufpreis])
-        z.push_back(StatistikGeld(kauf));
+        z.push_back(StatistikGeld(kauf, e.Waehrung));
     if (o[OptWertsteig])
         z.push_back(steigerung());
     if (o[OptLaenge])
@@ -294,15 +294,15 @@ Statistiktabelle GruppenZeigen(const TStatistik& s, const TKategorieArray& kateg
     return t;
 }
 
-Statistiklabels LabelsBerechnen(const TStatistik& s, std::int32_t anzahl)
+Statistiklabels LabelsBerechnen(const TStatistik& s, std::int32_t anzahl, const AnsiString& waehrung)
 {
     Statistiklabels l;
     const auto g = std::size_t(s.Gesamt());
     const double differenz = s.Katalogsummen[g] - s.Kaufsummen[g];
     const int pos = formatLocale().waehrungsposition;
     l.Wertsteigerung = AnsiString(TxtWertsteigerungGesamt) +
-                       ((pos == 1 || pos == 3) ? FormatAnsi(" %.2n %s", {differenz, Dateiwaehrung.wert()})
-                                               : FormatAnsi(" %s %.2n", {Dateiwaehrung.wert(), differenz}));
+                       ((pos == 1 || pos == 3) ? FormatAnsi(" %.2n %s", {differenz, waehrung})
+                                               : FormatAnsi(" %s %.2n", {waehrung, differenz}));
     l.Firmen = FormatAnsi(TxtHerstellerAnzahl, {int(s.Hersteller[g].Anzahl())});
     l.Positionen = FormatAnsi(TxtArtikelAnzahl, {anzahl});
     const double gleis = s.Laengensummen[std::size_t(s.Gleis())];

@@ -71,13 +71,14 @@ enum Statistikoption { OptStueck, OptPreis, OptSchaetzwert, OptKaufpreis, OptWer
 struct Statistikeinstellung {
     std::array<bool, 8> Optionen{true, true, false, true, true, true, false, false};
     bool Metrisch = true;  // lengths in mm (else lines of 1/12 inch)
+    AnsiString Waehrung;   // the document's currency symbol
 };
 // 1 + the number of the first six options that are on.
 int Spaltenzahl(const Statistikeinstellung& e);
 
 // Value texts. Money follows the system's currency position with the
 // document's currency symbol.
-AnsiString StatistikGeld(double betrag);
+AnsiString StatistikGeld(double betrag, const AnsiString& waehrung);
 AnsiString StatistikMenge(std::int32_t stueck);
 AnsiString StatistikLaenge(double summe, bool metrisch);
 // (catalogue - purchase) / purchase in percent with "%.2n %%"; "---" when
@@ -107,7 +108,7 @@ Statistiktabelle GruppenZeigen(const TStatistik& s, const TKategorieArray& kateg
 struct Statistiklabels {
     AnsiString Wertsteigerung, Firmen, Positionen, Fahrzeugeinnahme, Elektrifizierung;
 };
-Statistiklabels LabelsBerechnen(const TStatistik& s, std::int32_t anzahl);
+Statistiklabels LabelsBerechnen(const TStatistik& s, std::int32_t anzahl, const AnsiString& waehrung);
 
 inline constexpr const char* TxtStatistikTitel = "QX Trenvora - Statistics";
 inline constexpr const char* TxtGanzeSammlung = "Entire collection";

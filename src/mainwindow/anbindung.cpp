@@ -6,6 +6,7 @@
 #include "settings/locale.h"
 #include "settings/optionen.h"
 #include "settings/settingsstore.h"
+#include "settings/programm.h"
 
 
 namespace Einstellungsform {

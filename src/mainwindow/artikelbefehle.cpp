@@ -9,15 +9,15 @@
 #include <limits>
 #include <string>
 
-void ArtikelVoranstellen(ArtikelHandle a)
+void ArtikelVoranstellen(Dokument& dok, ArtikelHandle a)
 {
-    const ArtikelHandle alt = Artikelliste;
-    Artikelliste = a;
+    const ArtikelHandle alt = dok.Artikelliste;
+    dok.Artikelliste = a;
     if (alt)
         ArtikelVerketten(a, alt);
 }
 
-void ArtikelAushaengen(ArtikelHandle a, ArtikelHandle& anzeigeliste)
+void ArtikelAushaengen(Dokument& dok, ArtikelHandle a)
 {
     if (!a)
         return;
@@ -31,10 +31,10 @@ void ArtikelAushaengen(ArtikelHandle a, ArtikelHandle& anzeigeliste)
         av->SetzeAnzeigeNachfolger(an);
     if (an)
         an->SetzeAnzeigeVorgaenger(av);
-    if (Artikelliste == a)
-        Artikelliste = n;
-    if (anzeigeliste == a)
-        anzeigeliste = an;
+    if (dok.Artikelliste == a)
+        dok.Artikelliste = n;
+    if (dok.Anzeigeliste == a)
+        dok.Anzeigeliste = an;
     a->SetzeNachfolger(nullptr);
     a->SetzeVorgaenger(nullptr);
     a->SetzeAnzeigeNachfolger(nullptr);

@@ -2,7 +2,7 @@
 // Widget-free parts of the item commands: the two item orders, numbering,
 // finding the next item of a view, price texts and the currency conversion.
 
-#include "model/daten.h"
+#include "model/dokument.h"
 #include "platform/ansistring.h"
 
 #include <cstdint>
@@ -10,12 +10,12 @@
 
 // The item becomes the head of the storage order; the old head follows it in
 // both orders. The display head stays: the next sort places the item.
-void ArtikelVoranstellen(ArtikelHandle a);
+void ArtikelVoranstellen(Dokument& dok, ArtikelHandle a);
 
 // Takes the item out of both orders and clears its four links. When it was a
 // head, its successor becomes that head, so no head ever names an item that
 // is about to be freed.
-void ArtikelAushaengen(ArtikelHandle a, ArtikelHandle& anzeigeliste);
+void ArtikelAushaengen(Dokument& dok, ArtikelHandle a);
 
 // The number of a new item: one above the highest, held at the largest
 // number instead of overflowing.

@@ -9,6 +9,7 @@
 #include "pictures/bildfenster.h"
 #include "platform/modaldialog.h"
 #include "settings/einstellungswerte.h"
+#include "settings/programm.h"
 
 #include <QAction>
 #include <QMenu>
@@ -19,8 +20,7 @@ void THauptfenster::DatenPopUpOeffnenClick()
     ArtikelHandle a = AktuellerArtikel();
     if (!a)
         return;
-    TAnsicht sheet(this, AnsichteinstellungenAusProgramm());
-    Ansicht = &sheet;
+    TAnsicht sheet(Dok, this, AnsichteinstellungenAusProgramm());
     while (a) {
         ZeigeArtikel(a);
         sheet.Kategorienummer = a->Kategorienummer;
@@ -49,5 +49,4 @@ void THauptfenster::DatenPopUpOeffnenClick()
         a = NaechsterPassender(vor ? a->AnzeigeNachfolger() : a->AnzeigeVorgaenger(), vor,
                                [this](const TDaten& x) { return IstZeile(x); });
     }
-    Ansicht = nullptr;
 }

@@ -22,6 +22,7 @@
 #include "platform/paths.h"
 #include "settings/einstellungswerte.h"
 #include "subsidiary/adressen.h"
+#include "settings/programm.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -40,7 +41,6 @@ inline constexpr const char* TxtOffline = "Offline";
 // The entry window, shown through the test seam.
 void EingabeZeigen(TFensterEingabeFenster& f)
 {
-    FensterEingabeFenster = &f;
     f.Weiterer = false;
     f.KategorieGewechselt = false;
     DialogAusfuehren(f);
@@ -50,7 +50,7 @@ void EingabeZeigen(TFensterEingabeFenster& f)
 Bildkopie THauptfenster::BildkopieEinstellungen()
 {
     Bildkopie k;
-    k.Bilderverzeichnis = Bilderverzeichnis;
+    k.Bilderverzeichnis = Dok.Bilderverzeichnis;
     k.Immer = Programmeinstellungen.Bilder == Einstellungswerte::Bildkopieren::Immer;
     k.Nachfragen = Programmeinstellungen.Bilder == Einstellungswerte::Bildkopieren::Nachfragen;
     k.Fragen = [] {
@@ -63,8 +63,8 @@ Bildkopie THauptfenster::BildkopieEinstellungen()
 void THauptfenster::HoechsteNummerErmitteln()
 {
     Dok.HoechsteArtikelnummer = 0;
-    for (ArtikelHandle a = Artikelliste; a; a = a->Nachfolger())
-        ::HoechsteNummerMerken(Dok, a->Inventarnummer);
+    for (ArtikelHandle a = Dok.Artikelliste; a; a = a->Nachfolger())
+        Dok.HoechsteNummerMerken(a->Inventarnummer);
 }
 
 void THauptfenster::ArtikelUebernehmen(TFensterEingabeFenster& f, ArtikelHandle a)
@@ -73,7 +73,7 @@ void THauptfenster::ArtikelUebernehmen(TFensterEingabeFenster& f, ArtikelHandle 
         a->NotizAnlegen()->Artikel = a;
     a->Zuweisen(*f.HoleArtikel());
     f.ArtikelFreigeben();
-    if (!DateiBenannt)
+    if (!Dok.DateiBenannt)
         return;
     const Bildkopie k = BildkopieEinstellungen();
     for (AnsiString* bild : {&a->Bild1, &a->Bild2})
@@ -85,9 +85,9 @@ void THauptfenster::ArtikelUebernehmen(TFensterEingabeFenster& f, ArtikelHandle 
 
 void THauptfenster::MenuBearbeitenNeuClick()
 {
-    if (!KategorienummerGueltig(Dok.AktuelleKategorie))
+    if (!Dok.KategorienummerGueltig(Dok.AktuelleKategorie))
         return;
-    TFensterEingabeFenster f(this, Adresslisten, HilfsDBListen);
+    TFensterEingabeFenster f(Dok, this, Adresslisten, HilfsDBListen);
     ArtikelHandle letzter = nullptr;
     do {
         auto neu = std::make_unique<TDaten>();
@@ -116,10 +116,10 @@ void THauptfenster::MenuBearbeitenNeuClick()
         const TDateTime jetzt = Jetzt();
         a->Anlagedatum = jetzt;
         a->Aenderungsdatum = jetzt;
-        ArtikelVoranstellen(a);
-        ++Artikelanzahl;
+        ArtikelVoranstellen(Dok, a);
+        ++Dok.Artikelanzahl;
         SetzeGeaendert(true);
-        ::HoechsteNummerMerken(Dok, a->Inventarnummer);
+        Dok.HoechsteNummerMerken(a->Inventarnummer);
         letzter = a;
     } while (f.Weiterer);
     NeuSortieren = true;
@@ -135,7 +135,7 @@ void THauptfenster::MenuBearbeitenAendernClick()
     ArtikelHandle a = AktuellerArtikel();
     if (!a)
         return;
-    TFensterEingabeFenster f(this, Adresslisten, HilfsDBListen);
+    TFensterEingabeFenster f(Dok, this, Adresslisten, HilfsDBListen);
     bool weiter = false;
     do {
         if (!a->Notiz())
@@ -165,7 +165,7 @@ void THauptfenster::MenuBearbeitenAendernClick()
             a->Kategorienummer = kategorie;
             a->Aenderungsdatum = Jetzt();
             nachfolger = a->AnzeigeNachfolger();
-            ::HoechsteNummerMerken(Dok, a->Inventarnummer);
+            Dok.HoechsteNummerMerken(a->Inventarnummer);
             SetzeGeaendert(true);
         } else {
             f.ArtikelFreigeben();
@@ -208,7 +208,7 @@ void THauptfenster::MenuBearbeitenLoeschenClick()
     ArtikelHandle a = AktuellerArtikel();
     if (!a)
         return;
-    TFensterEingabeFenster f(this, Adresslisten, HilfsDBListen);
+    TFensterEingabeFenster f(Dok, this, Adresslisten, HilfsDBListen);
     f.ModusSetzen(Ausschneiden ? Eingabemodus::Ausschneiden : Eingabemodus::Loeschen, a->Kategorienummer);
     f.ArtikelLaden(*a);
     EingabeZeigen(f);
@@ -220,12 +220,10 @@ void THauptfenster::MenuBearbeitenLoeschenClick()
     if (Suche.WeitersuchenStart() == a)
         WeitersuchenSetzen(nullptr);
     ArtikelGeht(a);
-    Dokumentzustand nummer;
-    ::HoechsteNummerMerken(nummer, a->Inventarnummer);
-    const bool hoechste = nummer.HoechsteArtikelnummer >= Dok.HoechsteArtikelnummer;
-    ArtikelAushaengen(a, Dok.Anzeigeliste);
+    const bool hoechste = std::max(0, GanzzahlAmAnfang(a->Inventarnummer.view())) >= Dok.HoechsteArtikelnummer;
+    ArtikelAushaengen(Dok, a);
     delete a;
-    --Artikelanzahl;
+    --Dok.Artikelanzahl;
     SetzeGeaendert(true);
     // Taking an item out keeps the order sorted; only the highest number of
     // the document may have gone with it.
@@ -246,7 +244,7 @@ void THauptfenster::MenuBearbeitenPreisaendernClick()
         d.Art->setText((a->Art + " " + a->Baureihe).toQString());
         d.Hersteller->setText(a->Firma.toQString());
         d.Preis->setText(Format("%.2n", {a->Katalogwert}));
-        d.PreisC->setText(Dateiwaehrung.toQString());
+        d.PreisC->setText(Dok.Dateiwaehrung.toQString());
         d.Naechste->setEnabled(a->Nachfolger() != nullptr);
         const int r = DialogAusfuehren(d);
         if (r != mrOk && r != mrRetry)
@@ -287,8 +285,8 @@ bool THauptfenster::WaehrungUmrechnen(double kursNeu, double kursAlt)
         return false;
     }
     FortschrittStarten(Dok, Dienste(), QString::fromLatin1(TxtWaehrungFortschritt));
-    FortschrittGesamtSetzen(Dok, Artikelanzahl);
-    PreiseUmrechnen(Artikelliste, kursNeu, kursAlt, [this] { FortschrittSchritt(Dok, Dienste()); });
+    FortschrittGesamtSetzen(Dok, Dok.Artikelanzahl);
+    PreiseUmrechnen(Dok.Artikelliste, kursNeu, kursAlt, [this] { FortschrittSchritt(Dok, Dienste()); });
     Statustext(QString::fromLatin1(TxtWaehrungFertig));
     DatenAnzeigen();
     FortschrittStarten(Dok, Dienste(), QString());
@@ -306,7 +304,7 @@ void THauptfenster::MenuOnlineBildsucheClick()
     if (!a)
         return;
     OnlineStatusZeigen(QString::fromLatin1(TxtOnlineSuchen));
-    TBildsuche* suche = BildsucheErzeugen(this);
+    TBildsuche* suche = BildsucheErzeugen(this, Dok.Bilderverzeichnis);
     // The lookup holds no item: the window keeps it and forgets it when the
     // item or the document goes.
     onlineSuchen_[suche] = Onlinesuche{a, Dokumentgeneration};
@@ -329,7 +327,7 @@ void THauptfenster::MenuOnlineBildsucheClick()
 
 void THauptfenster::OnlineBildErhalten(const QString& datei, ArtikelHandle a)
 {
-    if (datei.isEmpty() || !a || !QFileInfo::exists(Bilderverzeichnis + datei))
+    if (datei.isEmpty() || !a || !QFileInfo::exists(Dok.Bilderverzeichnis + datei))
         return;
     const AnsiString name = AnsiString::fromQString(datei);
     if (a->Bild1.empty())
@@ -349,7 +347,7 @@ void THauptfenster::MenuBearbeitenKopierenClick()
     ArtikelHandle a = AktuellerArtikel();
     if (!a)
         return;
-    const QByteArray daten = ZwischenablageSchreiben(*a);
+    const QByteArray daten = ZwischenablageSchreiben(*a, Dok.Bilderverzeichnis);
     if (daten.isEmpty())
         return;
     auto* m = new QMimeData;
@@ -378,8 +376,8 @@ void THauptfenster::MenuBearbeitenEinfuegenClick()
     if (!neu)
         return;  // not a complete record: nothing is added
     const std::int32_t angezeigt =
-        KategorienummerGueltig(Dok.AktuelleKategorie) && Pseudokategorie == KeinePseudokategorie ? Dok.AktuelleKategorie : 0;
-    switch (EinfuegekategorieWaehlen(neu->Kategorienummer, angezeigt, Kategorien.size())) {
+        Dok.KategorienummerGueltig(Dok.AktuelleKategorie) && Pseudokategorie == KeinePseudokategorie ? Dok.AktuelleKategorie : 0;
+    switch (EinfuegekategorieWaehlen(neu->Kategorienummer, angezeigt, Dok.Kategorien.size())) {
     case Einfuegekategorie::Eigene: break;
     case Einfuegekategorie::Gezeigte: neu->Kategorienummer = angezeigt; break;
     case Einfuegekategorie::Erste: neu->Kategorienummer = 1; break;
@@ -389,7 +387,7 @@ void THauptfenster::MenuBearbeitenEinfuegenClick()
         break;
     }
     neu->Inventarnummer = AnsiString(std::to_string(NaechsteInventarnummer(Dok.HoechsteArtikelnummer)));
-    ::HoechsteNummerMerken(Dok, neu->Inventarnummer);
+    Dok.HoechsteNummerMerken(neu->Inventarnummer);
     const Bildkopie k = BildkopieEinstellungen();
     for (AnsiString* bild : {&neu->Bild1, &neu->Bild2}) {
         if (bild->empty())
@@ -399,9 +397,9 @@ void THauptfenster::MenuBearbeitenEinfuegenClick()
             *bild = AnsiString();
     }
     ArtikelHandle a = neu.release();
-    ArtikelVoranstellen(a);
+    ArtikelVoranstellen(Dok, a);
     DatenSortieren();
-    ++Artikelanzahl;
+    ++Dok.Artikelanzahl;
     SetzeGeaendert(true);
     // The category's view is rebuilt only when it changes; else a refill.
     if (a->Kategorienummer == Dok.AktuelleKategorie)

@@ -82,7 +82,7 @@ AnsiString TArtikelModell::Text(int zeile, int spalte) const
     const TZelle* z = Spalte(spalte);
     if (!a || !z)
         return {};
-    return ZellText(*z, *a, quelle_.ListenMarke(), quelle_.ListenOptionen());
+    return ZellText(quelle_.ListenDokument(), *z, *a, quelle_.ListenMarke(), quelle_.ListenOptionen());
 }
 
 int TArtikelModell::rowCount(const QModelIndex& parent) const

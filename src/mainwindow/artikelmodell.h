@@ -19,6 +19,7 @@ public:
     virtual const TZellen& ListenLayout() const = 0;
     virtual const TKatMarke& ListenMarke() const = 0;
     virtual const Listenoptionen& ListenOptionen() const = 0;
+    virtual const Dokument& ListenDokument() const = 0;
 };
 
 class TArtikelModell : public QAbstractTableModel {

@@ -11,6 +11,7 @@
 #include "platform/dialogs.h"
 #include "platform/modaldialog.h"
 #include "settings/optionen.h"
+#include "settings/programm.h"
 
 #include <QHeaderView>
 #include <QPrinter>
@@ -48,6 +49,7 @@ void THauptfenster::ListeDrucken()
     a.Dateiname = AnsiString::fromQString(Dok.AktuelleDatei);
     a.Datum = AnsiString::fromQString(FormatDateTime(Datumseinstellung().kurzesDatumsformat.toStdString(), Heute()));
     a.Jobtitel = AnsiString::fromQString(windowTitle());
+    a.Waehrung = Dok.Dateiwaehrung;
     a.Schrift = Druckschrift(Optionen && Programmeinstellungen.BildschriftFuerDruck, Datenbereich->font());
     a.Schriftgroesse = Programmeinstellungen.Druckschriftgroesse;
     const std::vector<ArtikelHandle>& zeilen = Modell->Zeilen();
@@ -64,18 +66,16 @@ namespace {
 void StatistikZeigen(THauptfenster& w, std::int32_t auswahl)
 {
     try {
-        TGesamtfenster fenster(&w);
-        Gesamtfenster = &fenster;
+        TGesamtfenster fenster(w.Dok, &w);
         fenster.Adresslisten = &w.Adresslisten;
         fenster.Auswahl = auswahl;
-        fenster.Dateiname = AnsiString::fromQString(Dateibasisname);
-        fenster.ErsterArtikel = Artikelliste;
-        fenster.Anzahl = Artikelanzahl;
+        fenster.Dateiname = AnsiString::fromQString(w.Dok.Dateibasisname);
+        fenster.ErsterArtikel = w.Dok.Artikelliste;
+        fenster.Anzahl = w.Dok.Artikelanzahl;
         DialogAusfuehren(fenster);
     } catch (const std::exception&) {
         MessageDlg(QStringLiteral("Error: Window \"Statistics\" could not be created"), MsgDlgType::Error, mbOK);
     }
-    Gesamtfenster = nullptr;
 }
 }  // namespace
 
@@ -88,6 +88,6 @@ void THauptfenster::MenuAnsichtInformationenClick()
 {
     // The shown category, unless all items or a group of categories are shown.
     const std::int32_t k = Dok.AktuelleKategorie;
-    const bool kategorie = Pseudokategorie == KeinePseudokategorie && k >= 1 && k <= std::int32_t(Kategorien.size());
+    const bool kategorie = Pseudokategorie == KeinePseudokategorie && k >= 1 && k <= std::int32_t(Dok.Kategorien.size());
     StatistikZeigen(*this, kategorie ? k - 1 : UebersichtAuswahl);
 }

@@ -16,6 +16,7 @@
 #include "settings/einstellungswerte.h"
 #include "settings/optionen.h"
 #include "subsidiary/hilfsdbpflege.h"
+#include "settings/programm.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -26,8 +27,8 @@
 
 void THauptfenster::NeueKategorienPruefen()
 {
-    FehlendeVorlagekategorien = FehlendeKategorienErmitteln(Vorlagekategorien, Kategorien);
-    Aktionen.MenuExtrasKategorienUebernahme->setVisible(!FehlendeVorlagekategorien.empty());
+    Dok.FehlendeVorlagekategorien = FehlendeKategorienErmitteln(Dok.Vorlagekategorien, Dok.Kategorien);
+    Aktionen.MenuExtrasKategorienUebernahme->setVisible(!Dok.FehlendeVorlagekategorien.empty());
 }
 
 void THauptfenster::MenuExtrasKategorienUebernahmeClick()
@@ -37,7 +38,7 @@ void THauptfenster::MenuExtrasKategorienUebernahmeClick()
     TKatZuf dlg(this);
     KatZuf = &dlg;
     struct Zurueck { ~Zurueck() { KatZuf = nullptr; } } zurueck;
-    for (const AnsiString& name : ZufuegenZeilen(FehlendeVorlagekategorien)) {
+    for (const AnsiString& name : ZufuegenZeilen(Dok.FehlendeVorlagekategorien)) {
         auto* z = new QListWidgetItem(name.toQString(), dlg.Liste);
         z->setFlags(z->flags() | Qt::ItemIsUserCheckable);
         z->setCheckState(Qt::Unchecked);
@@ -47,7 +48,7 @@ void THauptfenster::MenuExtrasKategorienUebernahmeClick()
     std::vector<bool> haken;
     for (int i = 0; i < dlg.Liste->count(); ++i)
         haken.push_back(dlg.Angehakt(i));
-    KategorienZufuegen(FehlendeVorlagekategorien, haken, Kategorien);
+    KategorienZufuegen(Dok.FehlendeVorlagekategorien, haken, Dok.Kategorien);
     KategorieMenueLeeren();
     KategorieMenueAufbauen();
     AktionenFreigeben();
@@ -96,11 +97,12 @@ void THauptfenster::MenuExtrasOptionenClick()
     if (!Optionen)
         return;
     Optionen->WaehrungWechsel = false;
+    Optionen->Dokumentwaehrung = Dok.Dateiwaehrung;
     DialogAusfuehren(*Optionen);
     // The form's OK took its controls into the settings values.
     AutoSpeichernAnwenden();
     if (Optionen->WaehrungWechsel) {
-        Dateiwaehrung = AnsiString::fromQString(Optionen->WaehrungBox->currentText()).left(4);
+        Dok.Dateiwaehrung = AnsiString::fromQString(Optionen->WaehrungBox->currentText()).left(4);
         WaehrungUmrechnen(Optionen->KursNeu, Optionen->KursAlt);
         Optionen->WaehrungWechsel = false;
     }
@@ -120,6 +122,8 @@ void THauptfenster::ArtikelbilderZeigen()
             const TDaten& a = *ZeilenArtikel;
             const AnsiString titel = a.Bahngesell + " " + a.Baureihe + " " + a.Kurztext;
             const QRect r = frameGeometry();
+            Bildfenster1->Bilderverzeichnis = Dok.Bilderverzeichnis;
+            Bildfenster2->Bilderverzeichnis = Dok.Bilderverzeichnis;
             Bildfenster1->BildZeigen(a.Bild1, titel, r.top(), r.left(), r.height(), r.width(), nullptr);
             Bildfenster2->BildZeigen(a.Bild2, titel, r.top(), r.left(), r.height(), r.width(), Bildfenster1);
         } else {

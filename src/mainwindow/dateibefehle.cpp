@@ -14,6 +14,7 @@
 #include "platform/paths.h"
 #include "settings/optionen.h"
 #include "storage/datei.h"
+#include "settings/programm.h"
 
 #include <QAction>
 #include <QApplication>
@@ -55,7 +56,7 @@ void THauptfenster::ArtikelVerworfen()
 
 void THauptfenster::KategorienLeeren()
 {
-    Kategorien.clear();
+    Dok.Kategorien.clear();
 }
 
 void THauptfenster::DateiLesen(const QString& name)

@@ -7,15 +7,15 @@
 #include "storage/altdatei.h"
 
 namespace {
-void Unbenannt(Dokumentzustand& z, Hauptfensterdienste& d)
+void Unbenannt(Dokument& z, Hauptfensterdienste& d)
 {
     SetzeDateiname(z, d, QString());
-    DateiBenannt = 0;
+    z.DateiBenannt = 0;
 }
 
 // Without listeFuellen the view only takes the category: the caller fills
 // the list once after reading (a million items are not walked twice).
-void Zeigen(Dokumentzustand& z, Hauptfensterdienste& d, std::int32_t kategorie, bool listeFuellen)
+void Zeigen(Dokument& z, Hauptfensterdienste& d, std::int32_t kategorie, bool listeFuellen)
 {
     if (listeFuellen)
         d.ZeigeKategorie(kategorie);
@@ -23,7 +23,7 @@ void Zeigen(Dokumentzustand& z, Hauptfensterdienste& d, std::int32_t kategorie, 
         z.AktuelleKategorie = kategorie;
 }
 
-void KategorienZeigen(Dokumentzustand& z, Hauptfensterdienste& d, std::int32_t kategorie, bool neuePruefen,
+void KategorienZeigen(Dokument& z, Hauptfensterdienste& d, std::int32_t kategorie, bool neuePruefen,
                       bool listeFuellen)
 {
     if (!z.StartErledigt)
@@ -33,14 +33,14 @@ void KategorienZeigen(Dokumentzustand& z, Hauptfensterdienste& d, std::int32_t k
     d.KatMarkenSetzen();
     if (neuePruefen)
         d.NeueKategorienPruefen();
-    if (Artikelliste) {
+    if (z.Artikelliste) {
         d.AktionenFreigeben();
         Zeigen(z, d, kategorie, listeFuellen);
     }
 }
 }  // namespace
 
-Leseumgebung FensterLeseumgebung(Dokumentzustand& z, Hauptfensterdienste& d)
+Leseumgebung FensterLeseumgebung(Dokument& z, Hauptfensterdienste& d)
 {
     Leseumgebung u;
     u.Passwort = [&d](std::uint16_t modus) { return d.PasswortAbfragen(modus); };
@@ -49,7 +49,7 @@ Leseumgebung FensterLeseumgebung(Dokumentzustand& z, Hauptfensterdienste& d)
     return u;
 }
 
-int DateiLesen(Dokumentzustand& z, Hauptfensterdienste& d, const QString& dateiname, bool listeFuellen)
+int DateiLesen(Dokument& z, Hauptfensterdienste& d, const QString& dateiname, bool listeFuellen)
 {
     d.StatuszeileEinzeltext(true);
     Leseergebnis e;
@@ -63,27 +63,27 @@ int DateiLesen(Dokumentzustand& z, Hauptfensterdienste& d, const QString& datein
     return 0;
 }
 
-int DateiLesenDaten(Dokumentzustand& z, Hauptfensterdienste& d, const QString& dateiname, const QByteArray& daten)
+int DateiLesenDaten(Dokument& z, Hauptfensterdienste& d, const QString& dateiname, const QByteArray& daten)
 {
     d.StatuszeileEinzeltext(true);
     LeseergebnisMelden(z, d, DateiEinlesenDaten(z, dateiname, daten, FensterLeseumgebung(z, d)));
     return 0;
 }
 
-void LeseergebnisMelden(Dokumentzustand& z, Hauptfensterdienste& d, const Leseergebnis& e, bool listeFuellen)
+void LeseergebnisMelden(Dokument& z, Hauptfensterdienste& d, const Leseergebnis& e, bool listeFuellen)
 {
     if (e.Alt) {
         d.TitelAnzeigen();  // the legacy reader named the document
         if (e.AltGelesen > 0)
             Zeigen(z, d, KategorieAlle, listeFuellen);
     } else if (e.Ausgang == Leseausgang::Gelesen || e.Ausgang == Leseausgang::Beschaedigt) {
-        d.PasswortAnzeigen(!Dateipasswort.empty());
+        d.PasswortAnzeigen(!z.Dateipasswort.empty());
     }
     switch (e.Ausgang) {
     case Leseausgang::Gelesen:
         if (!e.Alt) {
             KategorienZeigen(z, d, z.AktuelleKategorie, true, listeFuellen);
-            z.Anzeigeliste = Artikelliste;
+            z.Anzeigeliste = z.Artikelliste;
             if (e.Vorlage)
                 Unbenannt(z, d);
         }
@@ -96,7 +96,7 @@ void LeseergebnisMelden(Dokumentzustand& z, Hauptfensterdienste& d, const Leseer
     case Leseausgang::FalschesPasswort:
         MessageDlg(QString::fromLatin1(TxtFalschesPasswort), MsgDlgType::Error, mbOK);
         Unbenannt(z, d);
-        SetzePasswort(d, AnsiString());
+        SetzePasswort(z, d, AnsiString());
         d.ZeigeKategorie(KategorieBehalten);
         d.AktionenSperren();
         d.KategorieMenueLeeren();
@@ -120,22 +120,22 @@ void LeseergebnisMelden(Dokumentzustand& z, Hauptfensterdienste& d, const Leseer
             throw EFileFormatError(e.Meldung);
         throw Exception(e.Meldung);
     }
-    if (e.AltesFormat && Dateiversion < AktuellesFormat
+    if (e.AltesFormat && z.Dateiversion < AktuellesFormat
         && MessageDlg(QString::fromLatin1(TxtAlteVersionFrage), MsgDlgType::Confirmation, mbYesNo) == mrYes)
         d.DatenstrukturAngleichen();
     d.StatuszeileEinzeltext(false);
     d.ZusatzfeldnamenPruefen();
 }
 
-int DateiSchreiben(Dokumentzustand& z, Statusanzeige& d)
+int DateiSchreiben(Dokument& z, Statusanzeige& d)
 {
     FortschrittStarten(z, d, QString::fromLatin1(TxtDatenSpeichern));
-    FortschrittGesamtSetzen(z, 2 * Artikelanzahl + 1);
+    FortschrittGesamtSetzen(z, 2 * z.Artikelanzahl + 1);
     FortschrittZeigen(z, d, 0);
     // Asked before anything touches the disk.
-    if (Dateiversion < AktuellesFormat
+    if (z.Dateiversion < AktuellesFormat
         && MessageDlg(QString::fromLatin1(TxtAltesFormatFrage), MsgDlgType::Confirmation, mbYesNo) == mrYes)
-        Dateiversion = AktuellesFormat;
+        z.Dateiversion = AktuellesFormat;
     if (!DateiAblegen(z, [&z, &d] { FortschrittSchritt(z, d); })) {
         MessageDlg(QString::fromLatin1(TxtSpeicherfehler), MsgDlgType::Error, mbAbort);
         FortschrittStarten(z, d, QString());
@@ -146,9 +146,9 @@ int DateiSchreiben(Dokumentzustand& z, Statusanzeige& d)
     return 0;
 }
 
-bool ExportBestaetigen()
+bool ExportBestaetigen(const Dokument& z)
 {
-    if (Passwortmodus == 0)
+    if (z.Passwortmodus == 0)
         return true;
     return MessageDlg(QString::fromLatin1(TxtExportUnverschluesselt), MsgDlgType::Warning, mbYesNo) == mrYes;
 }

@@ -27,23 +27,23 @@ inline constexpr const char* TxtDateiBeschaedigt =
 
 // The readers' surroundings in the window: the password prompt, New from the
 // template, the status-bar progress.
-Leseumgebung FensterLeseumgebung(Dokumentzustand& z, Hauptfensterdienste& d);
+Leseumgebung FensterLeseumgebung(Dokument& z, Hauptfensterdienste& d);
 
 // Reads the file (the caller has emptied the items) and reports the outcome:
 // the category view, the boxes, the standardising question. 0.
 // Without listeFuellen the caller fills the list itself right after.
-int DateiLesen(Dokumentzustand& z, Hauptfensterdienste& d, const QString& dateiname, bool listeFuellen = true);
-int DateiLesenDaten(Dokumentzustand& z, Hauptfensterdienste& d, const QString& dateiname, const QByteArray& daten);
+int DateiLesen(Dokument& z, Hauptfensterdienste& d, const QString& dateiname, bool listeFuellen = true);
+int DateiLesenDaten(Dokument& z, Hauptfensterdienste& d, const QString& dateiname, const QByteArray& daten);
 // The report alone, for an outcome of DateiEinlesen.
-void LeseergebnisMelden(Dokumentzustand& z, Hauptfensterdienste& d, const Leseergebnis& e, bool listeFuellen = true);
+void LeseergebnisMelden(Dokument& z, Hauptfensterdienste& d, const Leseergebnis& e, bool listeFuellen = true);
 
 // Writes z.AktuelleDatei in Dateiversion, first asking whether an older
 // format should become the current one; 0 written, 1 failed (message shown).
-int DateiSchreiben(Dokumentzustand& z, Statusanzeige& d);
+int DateiSchreiben(Dokument& z, Statusanzeige& d);
 
 // The question before a password-protected document leaves the scrambled
 // file: true to go on (always true without a password).
-bool ExportBestaetigen();
+bool ExportBestaetigen(const Dokument& z);
 // The message of an export outcome (none for written or declined).
 void ExportergebnisMelden(Exportergebnis e);
 // The question before an import: true for Yes.

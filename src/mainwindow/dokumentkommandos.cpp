@@ -11,6 +11,7 @@
 #include "platform/paths.h"
 #include "settings/einstellungswerte.h"
 #include "storage/datei.h"
+#include "settings/programm.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -102,19 +103,19 @@ QString SpeichernFilter()
         .arg(QLatin1String(Produktname), QLatin1String(Versionstext));
 }
 
-void KategorienLeeren() { Kategorien.clear(); }
+void KategorienLeeren(Dokument& z) { z.Kategorien.clear(); }
 
 // ---------------------------------------------------------------- New
 
-void DateiNeu(Dokumentzustand& z, Hauptfensterdienste& d, QWidget* fenster)
+void DateiNeu(Dokument& z, Hauptfensterdienste& d, QWidget* fenster)
 {
     const Dateibefehl laeuft;
     if (DarfSchliessen(z, d, fenster, false)) {
         d.PseudokategorieAus();
-        Dateiversion = AktuellesFormat;
+        z.Dateiversion = AktuellesFormat;
         SetzeDateiname(z, d, QString::fromLatin1(TxtUnbekannt));
         SetzeGeaendert(z, d, false);
-        SetzePasswort(d, AnsiString());
+        SetzePasswort(z, d, AnsiString());
         z.AktuelleKategorie = 0;
         d.BildfensterSchliessen();
         try {
@@ -122,14 +123,14 @@ void DateiNeu(Dokumentzustand& z, Hauptfensterdienste& d, QWidget* fenster)
         } catch (...) {
         }
         try {
-            KategorienLeeren();
+            KategorienLeeren(z);
         } catch (...) {
         }
         if (z.StartErledigt) {
-            Dateiwaehrung = AnsiString::fromQString(formatLocale().waehrungssymbol);
+            z.Dateiwaehrung = AnsiString::fromQString(formatLocale().waehrungssymbol);
             z.Bearbeitbar = true;
             d.DokumentFreigeben();
-            Artikelanzahl = 0;
+            z.Artikelanzahl = 0;
         }
         // Without a template the document starts empty.
         const QString vorlage = Programmverzeichnis + QLatin1String(Vorlagedateiname);
@@ -145,21 +146,21 @@ void DateiNeu(Dokumentzustand& z, Hauptfensterdienste& d, QWidget* fenster)
         if (z.StartErledigt) {
             d.ZeigeKategorie(KategorieAlle);
             d.AktionenFreigeben();
-            SpurweiteWaehlen(d, fenster);
+            SpurweiteWaehlen(z, d, fenster);
         }
     }
     d.ZusatzfeldnamenPruefen();
 }
 
-void SpurweiteWaehlen(Hauptfensterdienste& d, QWidget* fenster)
+void SpurweiteWaehlen(Dokument& z, Hauptfensterdienste& d, QWidget* fenster)
 {
-    SpurweiteWaehlenDialog(fenster, Programmeinstellungen.Sammlerkatalog);
+    SpurweiteWaehlenDialog(z, fenster, Programmeinstellungen.Sammlerkatalog);
     d.ZeigeKategorie(1);
 }
 
 // ---------------------------------------------------------------- Open
 
-bool DateiOeffnen(Dokumentzustand& z, Hauptfensterdienste& d, QWidget* fenster, int filter)
+bool DateiOeffnen(Dokument& z, Hauptfensterdienste& d, QWidget* fenster, int filter)
 {
     const Dateibefehl laeuft;
     if (!DarfSchliessen(z, d, fenster, false))
@@ -167,7 +168,7 @@ bool DateiOeffnen(Dokumentzustand& z, Hauptfensterdienste& d, QWidget* fenster, 
     d.PseudokategorieAus();
     FileDialogRequest r;
     r.kind = FileDialogRequest::Open;
-    r.folder = ProgrammverzeichnisGross;
+    r.folder = Programmverzeichnis;
     r.filter = OeffnenFilter();
     r.filterIndex = filter;
     r.defaultSuffix = QStringLiteral("swd");
@@ -183,7 +184,7 @@ bool DateiOeffnen(Dokumentzustand& z, Hauptfensterdienste& d, QWidget* fenster, 
     d.ZeigeKategorie(z.AktuelleKategorie);
     SetzeGeaendert(z, d, false);
     d.Neuzeichnen();
-    DateiBenannt = 1;
+    z.DateiBenannt = 1;
     d.DokumentFreigeben();
     SetzeDateiname(z, d, f.fileName);
     try {
@@ -191,7 +192,7 @@ bool DateiOeffnen(Dokumentzustand& z, Hauptfensterdienste& d, QWidget* fenster, 
     } catch (...) {
         // A file that could not be read must not be the target of the next Save.
         SetzeDateiname(z, d, QString());
-        DateiBenannt = 0;
+        z.DateiBenannt = 0;
         throw;
     }
     z.Bearbeitbar = !f.readOnly;
@@ -207,12 +208,12 @@ bool DateiOeffnen(Dokumentzustand& z, Hauptfensterdienste& d, QWidget* fenster, 
 
 // ---------------------------------------------------------------- Save
 
-void DateiSpeichern(Dokumentzustand& z, Hauptfensterdienste& d, QWidget* fenster)
+void DateiSpeichern(Dokument& z, Hauptfensterdienste& d, QWidget* fenster)
 {
     AutoSpeichernPause pause(d);
     if (!z.Geaendert)
         return;
-    if (DateiBenannt)
+    if (z.DateiBenannt)
         SetzeGeaendert(z, d, DateiSchreiben(z, d) == 1);
     else
         DateiSpeichernUnter(z, d, fenster);
@@ -220,7 +221,7 @@ void DateiSpeichern(Dokumentzustand& z, Hauptfensterdienste& d, QWidget* fenster
 
 bool DateibefehlLaeuft() { return laufendeDateibefehle() > 0; }
 
-void AutoSpeichern(Dokumentzustand& z, Hauptfensterdienste& d, QWidget* fenster)
+void AutoSpeichern(Dokument& z, Hauptfensterdienste& d, QWidget* fenster)
 {
     if (DateibefehlLaeuft() || OffeneBoxen() > 0)
         return;  // the next tick saves
@@ -238,25 +239,25 @@ bool BilderKopierenFragen()
     return MessageDlg(QString::fromLatin1(TxtBilderKopierenFrage), MsgDlgType::Confirmation, mbYesNo) == mrYes;
 }
 
-void DateiSpeichernUnter(Dokumentzustand& z, Hauptfensterdienste& d, QWidget* fenster, int filter)
+void DateiSpeichernUnter(Dokument& z, Hauptfensterdienste& d, QWidget* fenster, int filter)
 {
     const Dateibefehl laeuft;
-    z.VorigesBilderverzeichnis = Bilderverzeichnis;
+    z.VorigesBilderverzeichnis = z.Bilderverzeichnis;
     FileDialogRequest r;
     r.kind = FileDialogRequest::Save;
-    r.folder = ProgrammverzeichnisGross;
+    r.folder = Programmverzeichnis;
     r.filter = SpeichernFilter();
     r.filterIndex = filter;
     const FileDialogResult f = RunFileDialog(fenster, r);
     if (!f.accepted)
         return;
 
-    const std::uint16_t alteVersion = Dateiversion;
+    const std::uint16_t alteVersion = z.Dateiversion;
     switch (f.filterIndex) {
     case 1:
         if (!AltesFormatBestaetigen())
             return;
-        Dateiversion = VorigesFormat;
+        z.Dateiversion = VorigesFormat;
         break;
     case 2:
     case 3:
@@ -266,7 +267,7 @@ void DateiSpeichernUnter(Dokumentzustand& z, Hauptfensterdienste& d, QWidget* fe
         return;
     }
     default:
-        Dateiversion = AktuellesFormat;
+        z.Dateiversion = AktuellesFormat;
         break;
     }
 
@@ -280,32 +281,32 @@ void DateiSpeichernUnter(Dokumentzustand& z, Hauptfensterdienste& d, QWidget* fe
     const QFileInfo info(f.fileName);
     const QString neuesBilderverzeichnis = info.path() + QLatin1Char('/') + info.completeBaseName() + QLatin1Char('/');
     if (!kopieren) {
-        BildpfadeAbsolut(d, z.VorigesBilderverzeichnis);
+        BildpfadeAbsolut(z, d, z.VorigesBilderverzeichnis);
     } else if (!BilderKopieren(z, d, z.VorigesBilderverzeichnis, neuesBilderverzeichnis)) {
         // Aborted: the pictures keep their names and the document its name.
-        Dateiversion = alteVersion;
+        z.Dateiversion = alteVersion;
         return;
     }
 
     // Only now, with the pictures in place, does the document take the new name.
     SetzeGeaendert(z, d, false);
-    DateiBenannt = 1;
+    z.DateiBenannt = 1;
     SetzeDateiname(z, d, f.fileName);
     d.ZeigeKategorie(KategorieBehalten);
-    Bilderverzeichnis = neuesBilderverzeichnis;
+    z.Bilderverzeichnis = neuesBilderverzeichnis;
     if (DateiSchreiben(z, d) != 0)
         SetzeGeaendert(z, d, true);
 }
 
 // ---------------------------------------------------------------- pictures
 
-void BildpfadeAbsolut(Statusanzeige& d, const QString& vorher)
+void BildpfadeAbsolut(Dokument& z, Statusanzeige& d, const QString& vorher)
 {
     // An untitled document has no picture folder to name.
     if (vorher.isEmpty())
         return;
     d.StatuszeileEinzeltext(true);
-    for (ArtikelHandle h = Artikelliste; h; h = h->Nachfolger()) {
+    for (ArtikelHandle h = z.Artikelliste; h; h = h->Nachfolger()) {
         for (AnsiString TDaten::*feld : {&TDaten::Bild1, &TDaten::Bild2}) {
             AnsiString& bild = h->*feld;
             if (bild.empty() || bild.view().find_first_of("/\\:") != std::string_view::npos)
@@ -316,7 +317,7 @@ void BildpfadeAbsolut(Statusanzeige& d, const QString& vorher)
     d.StatuszeileEinzeltext(false);
 }
 
-bool BilderKopieren(Dokumentzustand&, Statusanzeige& d, const QString& vorher, const QString& neu)
+bool BilderKopieren(Dokument& z, Statusanzeige& d, const QString& vorher, const QString& neu)
 {
     const Dateibefehl laeuft;
     if (GleicherOrdner(vorher, neu))
@@ -337,8 +338,8 @@ bool BilderKopieren(Dokumentzustand&, Statusanzeige& d, const QString& vorher, c
 
     d.StatuszeileEinzeltext(true);
     int zaehler = 1;
-    for (ArtikelHandle h = Artikelliste; h && !abgebrochen; h = h->Nachfolger(), ++zaehler) {
-        d.Statustext(Format(TxtBilderSuchen, {zaehler, Artikelanzahl}));
+    for (ArtikelHandle h = z.Artikelliste; h && !abgebrochen; h = h->Nachfolger(), ++zaehler) {
+        d.Statustext(Format(TxtBilderSuchen, {zaehler, z.Artikelanzahl}));
         for (AnsiString TDaten::*feld : {&TDaten::Bild1, &TDaten::Bild2}) {
             AnsiString& bild = h->*feld;
             if (bild.empty())
@@ -472,7 +473,7 @@ bool DateiKopieren(const QString& quelleName, const QString& zielName)
 
 // ---------------------------------------------------------------- close question
 
-bool DarfSchliessen(Dokumentzustand& z, Hauptfensterdienste& d, QWidget* fenster, bool beimBeenden)
+bool DarfSchliessen(Dokument& z, Hauptfensterdienste& d, QWidget* fenster, bool beimBeenden)
 {
     const Dateibefehl laeuft;
     const Einstellungswerte& e = Programmeinstellungen;
@@ -504,16 +505,16 @@ bool DarfSchliessen(Dokumentzustand& z, Hauptfensterdienste& d, QWidget* fenster
 
 // ---------------------------------------------------------------- password
 
-void PasswortBefehl(Dokumentzustand& z, Hauptfensterdienste& d, QWidget* fenster)
+void PasswortBefehl(Dokument& z, Hauptfensterdienste& d, QWidget* fenster)
 {
     TPasswort dlg(fenster);
     dlg.Befehlsform();
     const int ergebnis = DialogAusfuehren(dlg);
     if (ergebnis == mrOk) {
-        SetzePasswort(d, AnsiString::fromQString(dlg.Passwort->text()));
+        SetzePasswort(z, d, AnsiString::fromQString(dlg.Passwort->text()));
         SetzeGeaendert(z, d, true);
     } else if (ergebnis == PasswortLoeschen) {
-        SetzePasswort(d, AnsiString());
+        SetzePasswort(z, d, AnsiString());
         SetzeGeaendert(z, d, true);
     }
 }

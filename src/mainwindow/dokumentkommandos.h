@@ -26,37 +26,37 @@ inline constexpr const char* TxtVorlageUnbrauchbar =
 QString OeffnenFilter();
 QString SpeichernFilter();
 
-void DateiNeu(Dokumentzustand& z, Hauptfensterdienste& d, QWidget* fenster);
-void SpurweiteWaehlen(Hauptfensterdienste& d, QWidget* fenster);
+void DateiNeu(Dokument& z, Hauptfensterdienste& d, QWidget* fenster);
+void SpurweiteWaehlen(Dokument& z, Hauptfensterdienste& d, QWidget* fenster);
 // False when nothing was opened (close refused, dialog cancelled, text file).
 // filter: the file type the dialog offers first (0-based).
-bool DateiOeffnen(Dokumentzustand& z, Hauptfensterdienste& d, QWidget* fenster, int filter = 0);
-void DateiSpeichern(Dokumentzustand& z, Hauptfensterdienste& d, QWidget* fenster);
-void DateiSpeichernUnter(Dokumentzustand& z, Hauptfensterdienste& d, QWidget* fenster, int filter = 0);
+bool DateiOeffnen(Dokument& z, Hauptfensterdienste& d, QWidget* fenster, int filter = 0);
+void DateiSpeichern(Dokument& z, Hauptfensterdienste& d, QWidget* fenster);
+void DateiSpeichernUnter(Dokument& z, Hauptfensterdienste& d, QWidget* fenster, int filter = 0);
 // The timer's handler: saves a modified document, but never while another
 // file command (New, Open, Save As, the close question, picture copying) is
 // under way or a box or dialog is open: it would save a state the user has
 // not settled yet, or changes the user has just chosen to discard.
-void AutoSpeichern(Dokumentzustand& z, Hauptfensterdienste& d, QWidget* fenster);
+void AutoSpeichern(Dokument& z, Hauptfensterdienste& d, QWidget* fenster);
 // The close question; beimBeenden: the program is closing.
-bool DarfSchliessen(Dokumentzustand& z, Hauptfensterdienste& d, QWidget* fenster, bool beimBeenden);
-void PasswortBefehl(Dokumentzustand& z, Hauptfensterdienste& d, QWidget* fenster);
+bool DarfSchliessen(Dokument& z, Hauptfensterdienste& d, QWidget* fenster, bool beimBeenden);
+void PasswortBefehl(Dokument& z, Hauptfensterdienste& d, QWidget* fenster);
 
 // True while one of the file commands above runs.
 bool DateibefehlLaeuft();
 
 bool AltesFormatBestaetigen();
 bool BilderKopierenFragen();
-void KategorienLeeren();
+void KategorienLeeren(Dokument& z);
 
 // Copies the pictures of every item from the previous picture folder into
 // the new one and stores each copy's name in its item. False when the user
 // aborted: then every item keeps the name it had. Missing pictures are
 // skipped and named in one note at the end; two different pictures of the
 // same file name get distinct names.
-bool BilderKopieren(Dokumentzustand& z, Statusanzeige& d, const QString& vorher, const QString& neu);
+bool BilderKopieren(Dokument& z, Statusanzeige& d, const QString& vorher, const QString& neu);
 // Bare picture names become full names in the previous picture folder.
-void BildpfadeAbsolut(Statusanzeige& d, const QString& vorher);
+void BildpfadeAbsolut(Dokument& z, Statusanzeige& d, const QString& vorher);
 
 // Copies source to target through a temporary file beside the target.
 // True when copied, when both name the same file, or when the user chose

@@ -229,7 +229,7 @@ void TFilter::Aus()
     wartungsmodus_ = false;
 }
 
-bool TFilter::Passt(const TDaten& a, bool alleArtikel, std::int32_t pseudokategorie) const
+bool TFilter::Passt(const Dokument& dok, const TDaten& a, bool alleArtikel, std::int32_t pseudokategorie) const
 {
     if (!vorlage_) {
         // "All items" without a pseudo-category lists every item, also one
@@ -237,13 +237,13 @@ bool TFilter::Passt(const TDaten& a, bool alleArtikel, std::int32_t pseudokatego
         if (!alleArtikel || pseudokategorie == KeinePseudomaske)
             return true;
         // Taken as signed: a mask with the top bit shares no "positive" kind.
-        return std::int32_t(KategorieVon(a).Kategorieart & pseudokategorie) > 0;
+        return std::int32_t(dok.KategorieVon(a).Kategorieart & pseudokategorie) > 0;
     }
     if (!pruefung_.Passt(a))
         return false;
-    if (wartungsmodus_ && !KategorieVon(a).Feldschalter[fsWartung])
+    if (wartungsmodus_ && !dok.KategorieVon(a).Feldschalter[fsWartung])
         return false;
-    if (alleArtikel && nurFahrzeuge_ && (KategorieVon(a).Kategorieart & Fahrzeugarten) == 0)
+    if (alleArtikel && nurFahrzeuge_ && (dok.KategorieVon(a).Kategorieart & Fahrzeugarten) == 0)
         return false;
     return true;
 }

@@ -3,7 +3,7 @@
 // the options that go with it. The search uses the same per-field test with
 // its own empty values. No widgets here.
 
-#include "model/daten.h"
+#include "model/dokument.h"
 #include "platform/ansistring.h"
 #include "platform/datetime.h"
 
@@ -91,7 +91,7 @@ public:
     // Whether the item is listed. The caller has checked its category when a
     // single category is shown. alleArtikel: the all-items view (with or
     // without a pseudo-category) is shown; pseudokategorie is its kind mask.
-    bool Passt(const TDaten& a, bool alleArtikel, std::int32_t pseudokategorie) const;
+    bool Passt(const Dokument& dok, const TDaten& a, bool alleArtikel, std::int32_t pseudokategorie) const;
 
 private:
     std::unique_ptr<TDaten> vorlage_;

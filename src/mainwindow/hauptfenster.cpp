@@ -29,13 +29,11 @@
 
 // ---------------------------------------------------------------- components
 
-THauptfenster* Hauptfenster = nullptr;
 
 THauptfenster::THauptfenster(const QStringList& argumente, QWidget* parent)
     : QMainWindow(parent), argumente_(argumente)
 {
     setObjectName(QStringLiteral("Hauptfenster"));
-    Hauptfenster = this;
     dienste_ = std::make_unique<Fensterdienste>(*this);
     VorlageEingeben = EingabefensterAlsFormular(*this);
     KomponentenAnlegen();
@@ -49,8 +47,6 @@ THauptfenster::~THauptfenster()
     delete Modell;
     Modell = nullptr;
     FormDestroy();
-    if (Hauptfenster == this)
-        Hauptfenster = nullptr;
 }
 
 QString THauptfenster::Panel(int i) const

@@ -40,7 +40,7 @@ public:
     ~THauptfenster() override;
 
     // ---- the document
-    Dokumentzustand Dok;
+    Dokument Dok;
     // What the readers and the document commands call back into.
     Hauptfensterdienste& Dienste();
 
@@ -130,6 +130,7 @@ public:
     const TZellen& ListenLayout() const override { return AngezeigtesLayout(); }
     const TKatMarke& ListenMarke() const override { return AngezeigteMarke(); }
     const Listenoptionen& ListenOptionen() const override { return Optionenstand; }
+    const Dokument& ListenDokument() const override { return Dok; }
     bool IstZeile(const TDaten& a) const;
     bool FilterPasst(const TDaten& a) const;
     void SpaltentitelSetzen();
@@ -314,5 +315,3 @@ THauptfenster::Vorlagenformular EingabefensterAlsFormular(THauptfenster& w);
 // The lock the window holds while it exists.
 QString Sperrdatei();
 
-// The main window of the run.
-extern THauptfenster* Hauptfenster;

@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QApplication>
 #include "platform/guard.h"
+#include "settings/programm.h"
 #include <QBitmap>
 #include <QImage>
 #include <QLabel>
@@ -54,7 +55,7 @@ QString Symbolpfad(const TKategorie& k)
     const QString name = NativePath(k.Symboldatei.toQString());
     if (name.isEmpty())
         return {};
-    return HasDrivePart(name) ? name : ProgrammverzeichnisGross + name;
+    return HasDrivePart(name) ? name : Programmverzeichnis + name;
 }
 
 }  // namespace
@@ -75,8 +76,8 @@ void THauptfenster::KategorieMenueLeeren()
 
 void THauptfenster::KategorieMenueAufbauen()
 {
-    for (std::size_t i = 0; i < Kategorien.size(); ++i) {
-        const TKategorie& k = *Kategorien[i];
+    for (std::size_t i = 0; i < Dok.Kategorien.size(); ++i) {
+        const TKategorie& k = *Dok.Kategorien[i];
         const QString name = k.Name.toQString();
         QImage bild;
         const QString pfad = Symbolpfad(k);
@@ -200,9 +201,9 @@ void THauptfenster::ZeigeKategorie(std::int32_t c)
 
 AnsiString THauptfenster::KategorieTitel() const
 {
-    if (!Kategorien.empty() && Dok.AktuelleKategorie > 0 && Dok.AktuelleKategorie < KategorieAlle &&
-        KategorienummerGueltig(Dok.AktuelleKategorie))
-        return Kategorien[std::size_t(Dok.AktuelleKategorie - 1)]->Name;
+    if (!Dok.Kategorien.empty() && Dok.AktuelleKategorie > 0 && Dok.AktuelleKategorie < KategorieAlle &&
+        Dok.KategorienummerGueltig(Dok.AktuelleKategorie))
+        return Dok.Kategorien[std::size_t(Dok.AktuelleKategorie - 1)]->Name;
     if (!Pseudotitel.empty())
         return Pseudotitel;
     return TxtAlleArtikel;
@@ -240,7 +241,7 @@ AnsiString THauptfenster::TitelDateiteil() const
 {
     if (Dok.AktuelleDatei.isEmpty())
         return {};
-    return AnsiString(" - ") + AnsiString::fromQString(Dateibasisname);
+    return AnsiString(" - ") + AnsiString::fromQString(Dok.Dateibasisname);
 }
 
 void THauptfenster::TitelAnzeigen()
@@ -267,12 +268,12 @@ void THauptfenster::AktionenSperren()
 void THauptfenster::ZusatzfeldnamenPruefen()
 {
     ZusatzfeldUnterschiedlich.fill(false);
-    if (Kategorien.size() < 2)
+    if (Dok.Kategorien.size() < 2)
         return;
-    const TKategorie& erste = *Kategorien[0];
-    for (std::size_t i = Kategorien.size() - 1; i >= 1; --i)
+    const TKategorie& erste = *Dok.Kategorien[0];
+    for (std::size_t i = Dok.Kategorien.size() - 1; i >= 1; --i)
         for (int k = 1; k <= 11; ++k)
-            if (Kategorien[i]->Zusatznamen[std::size_t(k - 1)].trimmed().view() !=
+            if (Dok.Kategorien[i]->Zusatznamen[std::size_t(k - 1)].trimmed().view() !=
                 erste.Zusatznamen[std::size_t(k - 1)].trimmed().view())
                 ZusatzfeldUnterschiedlich[std::size_t(k)] = true;
 }
@@ -282,12 +283,12 @@ AnsiString THauptfenster::ZusatzfeldName(int k) const
     if (k < 1 || k > 11)
         return {};
     AnsiString name;
-    if (Dok.AktuelleKategorie > 0 && Dok.AktuelleKategorie < KategorieAlle && KategorienummerGueltig(Dok.AktuelleKategorie))
-        name = Kategorien[std::size_t(Dok.AktuelleKategorie - 1)]->Zusatznamen[std::size_t(k - 1)];
+    if (Dok.AktuelleKategorie > 0 && Dok.AktuelleKategorie < KategorieAlle && Dok.KategorienummerGueltig(Dok.AktuelleKategorie))
+        name = Dok.Kategorien[std::size_t(Dok.AktuelleKategorie - 1)]->Zusatznamen[std::size_t(k - 1)];
     else if (ZusatzfeldUnterschiedlich[std::size_t(k)])
         name = FormatAnsi("Extra %d", {k});
-    else if (!Kategorien.empty())
-        name = Kategorien[0]->Zusatznamen[std::size_t(k - 1)];
+    else if (!Dok.Kategorien.empty())
+        name = Dok.Kategorien[0]->Zusatznamen[std::size_t(k - 1)];
     if (name.trimmed().empty())
         return FormatAnsi("Extra %d", {k});
     return name.trimmed();
@@ -295,12 +296,12 @@ AnsiString THauptfenster::ZusatzfeldName(int k) const
 
 void THauptfenster::VorlagekategorienMerken()
 {
-    FehlendeVorlagekategorien.clear();
-    Vorlagekategorien.clear();
-    for (const auto& k : Kategorien) {
+    Dok.FehlendeVorlagekategorien.clear();
+    Dok.Vorlagekategorien.clear();
+    for (const auto& k : Dok.Kategorien) {
         auto kopie = std::make_unique<TKategorie>();
         kopie->Zuweisen(*k);
-        Vorlagekategorien.push_back(std::move(kopie));
+        Dok.Vorlagekategorien.push_back(std::move(kopie));
     }
 }
 
@@ -312,7 +313,7 @@ void THauptfenster::MenuExtrasDatenstrukturClick()
 
 void THauptfenster::MenuExtrasKategorienClick()
 {
-    if (!KategorienDefinieren(this, Programmeinstellungen.Sammlerkatalog))
+    if (!KategorienDefinieren(Dok, this, Programmeinstellungen.Sammlerkatalog))
         return;
     // New categories and renumbered items: menu, buttons, headings and marks
     // follow them, and all items are shown.
@@ -327,14 +328,14 @@ void THauptfenster::MenuExtrasKategorienClick()
 
 void THauptfenster::DatenstrukturAngleichen()
 {
-    KategorienAngleichen(Kategorien, Vorlagekategorien);
+    KategorienAngleichen(Dok.Kategorien, Dok.Vorlagekategorien);
     // Names, icons, switches and layouts may have changed: menu, buttons and
     // marks follow them.
     KategorieMenueLeeren();
     KategorieMenueAufbauen();
     KatMarkenSetzen();
     ZeigeKategorie(1);
-    if (Kategorien.size() < Vorlagekategorien.size())
+    if (Dok.Kategorien.size() < Dok.Vorlagekategorien.size())
         MenuExtrasKategorienUebernahmeClick();
     Dok.StandardsortierungAktiv = true;
     Dok.Sortierfelder = {StandardSortierung, StandardSortierung, StandardSortierung};

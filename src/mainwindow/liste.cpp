@@ -5,6 +5,7 @@
 #include "model/dokument.h"
 #include "model/texte.h"
 #include "platform/dialogs.h"
+#include "settings/programm.h"
 
 #include <QAction>
 #include <QApplication>
@@ -25,15 +26,15 @@ const TZellen& THauptfenster::AngezeigtesLayout() const
 
 TZellen& THauptfenster::AngezeigtesLayout()
 {
-    if (!Kategorien.empty() && Dok.AktuelleKategorie != KategorieAlle && KategorienummerGueltig(Dok.AktuelleKategorie))
-        return Kategorien[std::size_t(Dok.AktuelleKategorie - 1)]->Spalten;
+    if (!Dok.Kategorien.empty() && Dok.AktuelleKategorie != KategorieAlle && Dok.KategorienummerGueltig(Dok.AktuelleKategorie))
+        return Dok.Kategorien[std::size_t(Dok.AktuelleKategorie - 1)]->Spalten;
     return Dok.Spaltenliste;
 }
 
 const TKatMarke& THauptfenster::AngezeigteMarke() const
 {
-    if (!Kategorien.empty() && Dok.AktuelleKategorie != KategorieAlle && KategorienummerGueltig(Dok.AktuelleKategorie))
-        return Kategorien[std::size_t(Dok.AktuelleKategorie - 1)]->Marke;
+    if (!Dok.Kategorien.empty() && Dok.AktuelleKategorie != KategorieAlle && Dok.KategorienummerGueltig(Dok.AktuelleKategorie))
+        return Dok.Kategorien[std::size_t(Dok.AktuelleKategorie - 1)]->Marke;
     return Marken;
 }
 
@@ -47,7 +48,7 @@ bool THauptfenster::IstZeile(const TDaten& a) const
 void THauptfenster::KatMarkenSetzen()
 {
     MarkeSetzen(Marken, Dok.Spaltenliste);
-    for (auto& k : Kategorien)
+    for (auto& k : Dok.Kategorien)
         MarkeSetzen(k->Marke, k->Spalten);
 }
 
@@ -120,7 +121,7 @@ void THauptfenster::StatusPreisZeigen(int modus)
     s.Schaetzwert = SummeSchaetzwert;
     s.Stueck = SummeStueck;
     s.Positionen = SummePositionen;
-    const std::optional<QString> text = StatusPreisText(modus, s);
+    const std::optional<QString> text = StatusPreisText(Dok, modus, s);
     if (!text)
         return;
     Panels[2]->setText(*text);
@@ -173,11 +174,11 @@ bool THauptfenster::AngleichenErlaubt()
 
 void THauptfenster::SpaltenAngleichen(std::int32_t ansicht)
 {
-    TZellen quelle = (ansicht != KategorieAlle && KategorienummerGueltig(ansicht))
-                         ? Kategorien[std::size_t(ansicht - 1)]->Spalten
+    TZellen quelle = (ansicht != KategorieAlle && Dok.KategorienummerGueltig(ansicht))
+                         ? Dok.Kategorien[std::size_t(ansicht - 1)]->Spalten
                          : Dok.Spaltenliste;
     Dok.Spaltenliste = quelle;
-    for (auto& k : Kategorien)
+    for (auto& k : Dok.Kategorien)
         k->Spalten = quelle;
     KatMarkenSetzen();
     Dok.LayoutsGleich = 1;

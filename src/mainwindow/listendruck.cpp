@@ -269,13 +269,13 @@ private:
                 text = FormatAnsi("%d", {summen_.Stueck});
                 break;
             case 18:
-                text = FormatAnsi("%.2n %s", {summen_.Katalog, Dateiwaehrung.wert()});
+                text = FormatAnsi("%.2n %s", {summen_.Katalog, a_.Waehrung});
                 break;
             case 75:
-                text = FormatAnsi("%.2n %s", {summen_.Kauf, Dateiwaehrung.wert()});
+                text = FormatAnsi("%.2n %s", {summen_.Kauf, a_.Waehrung});
                 break;
             case 76:
-                text = FormatAnsi("%.2n %s", {summen_.Schaetz, Dateiwaehrung.wert()});
+                text = FormatAnsi("%.2n %s", {summen_.Schaetz, a_.Waehrung});
                 break;
             default:
                 continue;

@@ -19,6 +19,7 @@
 #include "pictures/bildladen.h"
 #include "subsidiary/hilfsdbdatei.h"
 #include "subsidiary/hilfsdbdialoge.h"
+#include "settings/programm.h"
 
 #include <QAction>
 #include <QApplication>
@@ -64,7 +65,6 @@ void THauptfenster::FormCreate()
     Mutex->tryLock(0);
 
     Programmverzeichnis = ProgramFolder();
-    ProgrammverzeichnisGross = Programmverzeichnis;
 
     Adresslisten.Leeren();
     HilfsDBListen.Leeren();
@@ -107,22 +107,22 @@ void THauptfenster::FormActivate()
     Gestartet = true;
 
     switch (formatLocale().waehrungsposition) {
-    case 0: Waehrungsformat = "%s%.2n"; break;
-    case 1: Waehrungsformat = "%.2n%s"; break;
-    case 2: Waehrungsformat = "%s %.2n"; break;
-    case 3: Waehrungsformat = "%.2n %s"; break;
+    case 0: Dok.Waehrungsformat = "%s%.2n"; break;
+    case 1: Dok.Waehrungsformat = "%.2n%s"; break;
+    case 2: Dok.Waehrungsformat = "%s %.2n"; break;
+    case 3: Dok.Waehrungsformat = "%.2n %s"; break;
     default: break;
     }
     Marken = TKatMarke{};
-    Mittelleiterunterstuetzung = 1;
-    Sammlerkatalogunterstuetzung = 1;
+    Dok.Mittelleiterunterstuetzung = 1;
+    Dok.Sammlerkatalogunterstuetzung = 1;
     Dok.Sortierfelder = {1, 3, 4};
     Dok.StandardsortierungAktiv = false;
     SpaltenbreitenGezogen = false;
     Dok.LayoutsGleich = 1;
-    Passwortmodus = 0;
-    Dateipasswort.clear();
-    Schluessel = 0;
+    Dok.Passwortmodus = 0;
+    Dok.Dateipasswort.clear();
+    Dok.Schluessel = 0;
     try {
         Drucker = std::make_unique<QPrinter>();
         Druckdialog = new QPrintDialog(Drucker.get(), this);
@@ -132,21 +132,20 @@ void THauptfenster::FormActivate()
     }
     Einstellungsform::FensterpositionenLesen();
     BildfensterpaarErzeugen(this);
-    Dateiversion = 100;
-    Dateiwaehrung = AnsiString::fromQString(formatLocale().waehrungssymbol);
+    Dok.Dateiversion = 100;
+    Dok.Dateiwaehrung = AnsiString::fromQString(formatLocale().waehrungssymbol);
     BeimBeenden = false;
     FensterpositionLesen();
-    ProgrammverzeichnisGross = Programmverzeichnis;
     Einstellungsform::Lesen();
     HilfsDBLaden();
     SymbolleistenLesen();
 
-    Artikelliste = nullptr;
+    Dok.Artikelliste = nullptr;
     Dok.Anzeigeliste = nullptr;
     Dok.AktuelleKategorie = 0;
     SetzeDateiname(QString());
     SetzeGeaendert(false);
-    DateiBenannt = 0;
+    Dok.DateiBenannt = 0;
 
     StatusBreitenSetzen();
     SpaltentitelSetzen();
@@ -191,14 +190,14 @@ void THauptfenster::FormActivate()
         MenuExtrasTippClick();
 
     Kommandozeile();
-    if (!DateiBenannt)
+    if (!Dok.DateiBenannt)
         DatenAnzeigen();
 }
 
 void THauptfenster::Kommandozeile()
 {
     if (!argumente_.isEmpty()) {
-        const QString name = KommandozeilenDatei(argumente_, ProgrammverzeichnisGross);
+        const QString name = KommandozeilenDatei(argumente_, Programmverzeichnis);
         SetzeDateiname(name);
         DateiLesen(name);
         Einrichten();
@@ -223,7 +222,7 @@ void THauptfenster::Einrichten()
         x->setEnabled(true);
     // A template, a damaged file or a wrong password leaves the reader's
     // document untitled: Save must not write to a name it no longer has.
-    DateiBenannt = Dok.AktuelleDatei.isEmpty() ? 0 : 1;
+    Dok.DateiBenannt = Dok.AktuelleDatei.isEmpty() ? 0 : 1;
     Datenbereich->setEnabled(true);
     AktionenFreigeben();
     if (Dok.AktuelleKategorie != KategorieAlle)
@@ -286,12 +285,12 @@ void THauptfenster::FormClose()
     SymbolleistenSchreiben();
     try {
         Modell->Neufuellen({});
-        ArtikelFreigeben(Artikelliste);
+        ArtikelFreigeben(Dok.Artikelliste);
     } catch (...) {
     }
-    Artikelliste = nullptr;
+    Dok.Artikelliste = nullptr;
     Dok.Anzeigeliste = nullptr;
-    Artikelanzahl = 0;
+    Dok.Artikelanzahl = 0;
     try {
         NViewLibFreigeben();
     } catch (...) {

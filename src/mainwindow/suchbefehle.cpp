@@ -13,6 +13,7 @@
 #include "model/dokument.h"
 #include "platform/exceptions.h"
 #include "settings/optionen.h"
+#include "settings/programm.h"
 
 #include <QAction>
 #include <QLabel>
@@ -39,7 +40,7 @@ THauptfenster::Vorlagenformular EingabefensterAlsFormular(THauptfenster& w)
             return n;
         }();
         const Eingabemodus modus = art == THauptfenster::Formularart::Suchen ? Eingabemodus::Suchen : Eingabemodus::Filtern;
-        const Eingabeergebnis r = ArtikelEingeben(&w, modus, vorlage, w.Adresslisten, w.HilfsDBListen, &o, &namen);
+        const Eingabeergebnis r = ArtikelEingeben(w.Dok, &w, modus, vorlage, w.Adresslisten, w.HilfsDBListen, &o, &namen);
         if (!r.bestaetigt)
             return false;
         optionen.alleKategorien = o.kategoriefrei;
@@ -57,7 +58,7 @@ THauptfenster::Vorlagenformular EingabefensterAlsFormular(THauptfenster& w)
 
 bool THauptfenster::EinzelneKategorie() const
 {
-    return Dok.AktuelleKategorie != KategorieAlle && KategorienummerGueltig(Dok.AktuelleKategorie);
+    return Dok.AktuelleKategorie != KategorieAlle && Dok.KategorienummerGueltig(Dok.AktuelleKategorie);
 }
 
 std::array<AnsiString, 11> THauptfenster::Zusatzfeldnamen() const
@@ -73,7 +74,7 @@ std::array<AnsiString, 11> THauptfenster::Zusatzfeldnamen() const
 void THauptfenster::DatenSortieren()
 {
     Sortiermarke marke;
-    Sortierung::Sortieren(Dok.Sortierfelder, Artikelliste, Dok.Anzeigeliste, [&] {
+    Sortierung::Sortieren(Dok.Sortierfelder, Dok.Artikelliste, Dok.Anzeigeliste, [&] {
         if (!marke.Schritt())
             return;
         Panels[0]->setText(Sortiermarke::Naechste(Panels[0]->text()));
@@ -130,7 +131,7 @@ void THauptfenster::FilterzustandZeigen()
 
 bool THauptfenster::FilterPasst(const TDaten& a) const
 {
-    return Filter.Passt(a, !EinzelneKategorie(), Pseudokategorie);
+    return Filter.Passt(Dok, a, !EinzelneKategorie(), Pseudokategorie);
 }
 
 void THauptfenster::SpeedFilterClick()
@@ -191,7 +192,7 @@ void THauptfenster::MenuExtrasSuchenClick()
         return;
     Suche.Setzen(std::move(vorlage), optionen.vergleich, optionen.alleKategorien,
                  EinzelneKategorie() ? Dok.AktuelleKategorie : 0);
-    ArtikelSuchen(Artikelliste);
+    ArtikelSuchen(Dok.Artikelliste);
 }
 
 void THauptfenster::MenuExtrasWeitersuchenClick()
@@ -206,7 +207,7 @@ void THauptfenster::ArtikelSuchen(ArtikelHandle start)
     // view would not list (the filter, the pseudo-category) is passed over.
     const bool einzeln = EinzelneKategorie();
     const ArtikelHandle treffer = Suche.ArtikelSuchen(
-        start, [this, einzeln](const TDaten& a) { return Filter.Passt(a, !einzeln, Pseudokategorie); });
+        start, [this, einzeln](const TDaten& a) { return Filter.Passt(Dok, a, !einzeln, Pseudokategorie); });
     WeitersuchenSchalten(Suche.WeitersuchenAktiv());
     if (!treffer)
         throw Exception(QString::fromLatin1(TxtNichtGefunden));

@@ -16,7 +16,7 @@ bool THauptfenster::TextExportieren(const QString& datei, char trenner)
     format.Trenner = trenner;
     for (int k = 1; k <= 11; ++k)
         format.Zusatzfeldnamen[std::size_t(k - 1)] = ZusatzfeldName(k);
-    const Exportergebnis e = ::TextExportieren(Dok, Dienste(), datei, format, ExportBestaetigen);
+    const Exportergebnis e = ::TextExportieren(Dok, Dienste(), datei, format, [this] { return ExportBestaetigen(Dok); });
     ExportergebnisMelden(e);
     return e == Exportergebnis::Geschrieben;
 }
@@ -28,7 +28,7 @@ bool THauptfenster::TextImportieren(const QString& datei)
     Importergebnis e;
     {
         // the two matching dialogs live for this import only
-        Importdialoge dialoge(this);
+        Importdialoge dialoge(this, Dok.Kategorien);
         e = ::TextImportieren(Dok, Dienste(), datei, dialoge);
     }
     if (e.Status == Importergebnis::Importiert) {

@@ -126,7 +126,8 @@ std::optional<AnsiString> Spaltentitel(std::int32_t code, const Listenoptionen& 
     return std::nullopt;
 }
 
-AnsiString ZellText(const TZelle& spalte, const TDaten& a, const TKatMarke& marke, const Listenoptionen& o)
+AnsiString ZellText(const Dokument& dok, const TZelle& spalte, const TDaten& a, const TKatMarke& marke,
+                    const Listenoptionen& o)
 {
     const std::int32_t code = spalte.Feldcode;
     const FeldInfo* info = FeldInfoZu(code);
@@ -134,7 +135,7 @@ AnsiString ZellText(const TZelle& spalte, const TDaten& a, const TKatMarke& mark
         return {};
     // An item whose category number lies outside the array reads as a
     // category with every switch off.
-    const TKategorie& kat = KategorieVon(a);
+    const TKategorie& kat = dok.KategorieVon(a);
     if (!kat.ZeigtFeld(code))
         return {};
 
@@ -144,13 +145,13 @@ AnsiString ZellText(const TZelle& spalte, const TDaten& a, const TKatMarke& mark
     case 12:
         return Beschreibung(a, kat, marke, o);
     case 17: case 19: case 45:
-        return Geldtext(a.*(info->zahl));
+        return dok.Geldtext(a.*(info->zahl));
     case 18:
-        return Geldtext(static_cast<double>(static_cast<long double>(a.Stueck) * a.Katalogwert));
+        return dok.Geldtext(static_cast<double>(static_cast<long double>(a.Stueck) * a.Katalogwert));
     case 75:
-        return Geldtext(static_cast<double>(static_cast<long double>(a.Stueck) * a.Kaufpreis));
+        return dok.Geldtext(static_cast<double>(static_cast<long double>(a.Stueck) * a.Kaufpreis));
     case 76:
-        return Geldtext(static_cast<double>(static_cast<long double>(a.Stueck) * a.Schaetzwert));
+        return dok.Geldtext(static_cast<double>(static_cast<long double>(a.Stueck) * a.Schaetzwert));
     case 74:
         if (a.Kaufpreis > 0)
             return FormatAnsi("%.2n %%", {double((a.Katalogwert - a.Kaufpreis) * 100 / a.Kaufpreis)});
@@ -210,24 +211,24 @@ void Listensummen::Hinzu(const TDaten& a)
 
 namespace {
 // Totals are cut rather than rounded up at half a cent.
-QString Summentext(double betrag)
+QString Summentext(const AnsiString& waehrung, double betrag)
 {
     double v = betrag - 0.00001;
     // An amount that shows as zero shows without a sign.
     if (std::fabs(v) < 0.005)
         v = 0;
-    return Format(TxtGeldsumme, {Dateiwaehrung.wert(), v});
+    return Format(TxtGeldsumme, {waehrung, v});
 }
 }
 
-std::optional<QString> StatusPreisText(int modus, const Listensummen& s)
+std::optional<QString> StatusPreisText(const Dokument& dok, int modus, const Listensummen& s)
 {
     switch (modus) {
-    case 1: return Summentext(s.Katalogwert);
-    case 2: return QStringLiteral("PP: ") + Summentext(s.Kaufpreis);
-    case 3: return QStringLiteral("EV: ") + Summentext(s.Schaetzwert);
-    case 4: return QStringLiteral("D(PP): ") + Summentext(s.Katalogwert - s.Kaufpreis);
-    case 5: return QStringLiteral("D(EV): ") + Summentext(s.Schaetzwert - s.Kaufpreis);
+    case 1: return Summentext(dok.Dateiwaehrung, s.Katalogwert);
+    case 2: return QStringLiteral("PP: ") + Summentext(dok.Dateiwaehrung, s.Kaufpreis);
+    case 3: return QStringLiteral("EV: ") + Summentext(dok.Dateiwaehrung, s.Schaetzwert);
+    case 4: return QStringLiteral("D(PP): ") + Summentext(dok.Dateiwaehrung, s.Katalogwert - s.Kaufpreis);
+    case 5: return QStringLiteral("D(EV): ") + Summentext(dok.Dateiwaehrung, s.Schaetzwert - s.Kaufpreis);
     case 6:
         if (s.Kaufpreis > 0)
             return Format("W(K): %.2n %%", {(s.Katalogwert - s.Kaufpreis) * 100 / s.Kaufpreis});

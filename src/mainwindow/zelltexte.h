@@ -37,7 +37,8 @@ std::optional<AnsiString> Spaltentitel(std::int32_t feldcode, const Listenoption
 // Text of one item in one column of the shown layout. The item's own
 // category decides whether the field is shown; "marke" belongs to the shown
 // layout.
-AnsiString ZellText(const TZelle& spalte, const TDaten& artikel, const TKatMarke& marke, const Listenoptionen& o);
+AnsiString ZellText(const Dokument& dok, const TZelle& spalte, const TDaten& artikel, const TKatMarke& marke,
+                    const Listenoptionen& o);
 
 bool SpalteVorhanden(const TZellen& spalten, std::int32_t feldcode);
 // Marks of one layout: which composed parts have columns of their own.
@@ -51,7 +52,7 @@ struct Listensummen {
 };
 
 // Status panel 2 for money modes 1..7; nothing for another mode.
-std::optional<QString> StatusPreisText(int modus, const Listensummen& s);
+std::optional<QString> StatusPreisText(const Dokument& dok, int modus, const Listensummen& s);
 // Status panel 1 for quantity modes 1 and 2; nothing for another mode.
 std::optional<QString> StatusMengenText(int modus, const Listensummen& s);
 

@@ -33,11 +33,11 @@ QString Ordnerteil(const QString& pfad)
 }
 }  // namespace
 
-QByteArray ZwischenablageSchreiben(const TDaten& artikel)
+QByteArray ZwischenablageSchreiben(const TDaten& artikel, const QString& bilderverzeichnis)
 {
     QByteArray b;
     BinWriter w(b);
-    Schreiben(artikel, w, -int(AktuellesFormat));
+    Schreiben(artikel, w, -int(AktuellesFormat), bilderverzeichnis);
     TText leer;
     Schreiben(artikel.Notiz() ? *artikel.Notiz() : leer, w);
     return b;

@@ -14,11 +14,12 @@
 #include <memory>
 
 // MIME type of the private clipboard format.
-inline QString Zwischenablageformat = QStringLiteral("application/x-qx-trenvora");
+inline const QString Zwischenablageformat = QStringLiteral("application/x-qx-trenvora");
 
 // The item and its notes as clipboard bytes. The texts travel plain (key 0),
-// so a document with any password reads them right.
-QByteArray ZwischenablageSchreiben(const TDaten& artikel);
+// so a document with any password reads them right. A bare picture name
+// travels with the document's picture folder.
+QByteArray ZwischenablageSchreiben(const TDaten& artikel, const QString& bilderverzeichnis);
 // A new item with notes, or nullptr when the bytes are no complete record
 // (cut short, damaged lengths, bytes left over).
 std::unique_ptr<TDaten> ZwischenablageLesen(const QByteArray& daten);

@@ -1,19 +1,28 @@
 #include "model/dokument.h"
 
+#include "model/records.h"
 #include "platform/format.h"
 
-TDaten& Uebergabeartikel()
+#include <QFileInfo>
+#include <algorithm>
+
+Dokument::~Dokument() { ArtikelFreigebenAlle(); }
+
+void Dokument::ArtikelFreigebenAlle()
 {
-    static TDaten artikel;
-    return artikel;
+    ArtikelHandle kopf = Artikelliste;
+    Artikelliste = nullptr;
+    Anzeigeliste = nullptr;
+    Artikelanzahl = 0;
+    ArtikelFreigeben(kopf);
 }
 
-bool KategorienummerGueltig(std::int32_t nummer)
+bool Dokument::KategorienummerGueltig(std::int32_t nummer) const
 {
     return nummer >= 1 && std::size_t(nummer) <= Kategorien.size();
 }
 
-const TKategorie& KategorieVon(const TDaten& artikel)
+const TKategorie& Dokument::KategorieVon(const TDaten& artikel) const
 {
     if (!KategorienummerGueltig(artikel.Kategorienummer))
         return LeereKategorie();
@@ -28,7 +37,7 @@ std::int32_t SpurweitenindexZu(std::string_view name)
     return 8;
 }
 
-AnsiString Geldtext(double betrag)
+AnsiString Dokument::Geldtext(double betrag) const
 {
     const AnsiString& muster = Waehrungsformat;
     // The pattern holds the symbol either before or after the amount; one
@@ -40,4 +49,36 @@ AnsiString Geldtext(double betrag)
         }
     }
     return FormatAnsi(muster.view(), {Dateiwaehrung.wert(), betrag});
+}
+
+void Dokument::DateinameUebernehmen(const QString& name)
+{
+    AktuelleDatei = name;
+    const QFileInfo info(name);
+    Dateibasisname = name.isEmpty() ? QString() : info.completeBaseName();
+    Dateiverzeichnis = name.isEmpty() ? QString() : info.path();
+}
+
+void Dokument::PasswortUebernehmen(const AnsiString& text)
+{
+    Dateipasswort = text;
+    Schluessel = SchluesselBilden(text.view());
+    Passwortmodus = text.empty() ? 0 : -1;
+}
+
+ArtikelHandle Dokument::ArtikelAnhaengen(ArtikelHandle& letzter)
+{
+    ArtikelHandle a = new TDaten();
+    if (letzter)
+        ArtikelVerketten(letzter, a);
+    else
+        Artikelliste = a;
+    letzter = a;
+    ++Artikelanzahl;
+    return a;
+}
+
+void Dokument::HoechsteNummerMerken(const AnsiString& text)
+{
+    HoechsteArtikelnummer = std::max(HoechsteArtikelnummer, GanzzahlAmAnfang(text.view()));
 }

@@ -1,6 +1,8 @@
 #pragma once
-// Document and program state shared across the program. Only the user
-// interface thread touches it.
+// The document: its items, categories, format, currency, password and folders,
+// and the state of its view that reading and writing share. The main window
+// owns one; every core takes it (or the parts it needs) as an argument, so a
+// test builds its own. Only the user interface thread touches it.
 
 #include "model/daten.h"
 #include "model/kategorie.h"
@@ -28,46 +30,88 @@ private:
     AnsiString wert_;
 };
 
-// Format number: 250 current, 170 previous, 150/121/120/110 legacy; 100 until a file is read.
-inline std::uint16_t Dateiversion = 100;
 inline constexpr std::uint16_t AktuellesFormat = 250;
 inline constexpr std::uint16_t VorigesFormat = 170;
 
-inline Waehrungssymbol Dateiwaehrung;
-inline AnsiString Waehrungsformat = "%s %.2n";
-// Money in the document currency and the money pattern.
-AnsiString Geldtext(double betrag);
-inline AnsiString Spurweitenname;
-inline std::int32_t Spurweitenindex = 0;
-inline std::uint8_t Mittelleiterunterstuetzung = 1;
-inline std::uint8_t Sammlerkatalogunterstuetzung = 1;
-inline std::int16_t Passwortmodus = 0;   // 0 none, -1 set; while reading also the stored mode
-inline AnsiString Dateipasswort;         // memory only
-inline std::int32_t Schluessel = 0;      // current scrambler key
-inline std::uint8_t DateiBenannt = 0;
-// Paths of the real file system: they never enter a file as they are.
-inline QString Bilderverzeichnis;        // picture folder, with a trailing separator
-inline QString Dateibasisname;
-inline QString Dateiverzeichnis;
-inline QString Programmverzeichnis;      // with a trailing separator
-// Kept for the places that used an upper-cased folder for comparisons; paths
-// keep their case here, so it equals Programmverzeichnis.
-inline QString ProgrammverzeichnisGross;
-inline AnsiString Titelpraefix;
+inline constexpr std::int32_t KategorieAlle = 0x7FFFFFFF;
+// ZeigeKategorie with either value keeps the current view and refreshes it.
+inline constexpr std::int32_t KategorieBehalten = 0x7FFFFFFE;
+inline constexpr std::int32_t KategorieBehalten2 = 0x7FFFFFFD;
+inline constexpr std::int32_t StandardSortierung = 0xFFFF;
 
-// Items: head of the storage order and their count.
-inline ArtikelHandle Artikelliste = nullptr;
-inline std::int32_t Artikelanzahl = 0;
-TDaten& Uebergabeartikel();
+class Dokument {
+public:
+    Dokument() = default;
+    // Releases the items with their notes.
+    ~Dokument();
+    Dokument(const Dokument&) = delete;
+    Dokument& operator=(const Dokument&) = delete;
 
-inline TKategorieArray Kategorien;
-inline TKategorieArray Vorlagekategorien;
-inline TKategorieArray FehlendeVorlagekategorien;
+    // ---- what the file holds
+    // Format number: 250 current, 170 previous, 150/121/120/110 legacy; 100 until a file is read.
+    std::uint16_t Dateiversion = 100;
+    Waehrungssymbol Dateiwaehrung;
+    AnsiString Waehrungsformat = "%s %.2n";
+    AnsiString Spurweitenname;
+    std::int32_t Spurweitenindex = 0;
+    std::uint8_t Mittelleiterunterstuetzung = 1;
+    std::uint8_t Sammlerkatalogunterstuetzung = 1;
+    std::int16_t Passwortmodus = 0;   // 0 none, -1 set; while reading also the stored mode
+    AnsiString Dateipasswort;         // memory only
+    std::int32_t Schluessel = 0;      // current scrambler key
+    std::uint8_t DateiBenannt = 0;
+    // Paths of the real file system: they never enter a file as they are.
+    QString Bilderverzeichnis;        // picture folder, with a trailing separator
+    QString Dateibasisname;
+    QString Dateiverzeichnis;
+    AnsiString Titelpraefix;
 
-// Category of an item: the array entry, or the all-off stand-in when the
-// number points outside the categories.
-const TKategorie& KategorieVon(const TDaten& artikel);
-bool KategorienummerGueltig(std::int32_t nummer);
+    // Items: head of the storage order and their count.
+    ArtikelHandle Artikelliste = nullptr;
+    std::int32_t Artikelanzahl = 0;
+
+    TKategorieArray Kategorien;
+    TKategorieArray Vorlagekategorien;
+    TKategorieArray FehlendeVorlagekategorien;
+
+    // ---- the view and the work on it
+    QString AktuelleDatei;                 // empty = untitled
+    TZellen Spaltenliste;                  // all-items layout
+    std::int32_t AktuelleKategorie = 0;    // 1..n, KategorieAlle, 0 none
+    std::uint8_t LayoutsGleich = 0;
+    std::array<std::int32_t, 3> Sortierfelder{StandardSortierung, StandardSortierung, StandardSortierung};
+    bool StandardsortierungAktiv = true;
+    std::int32_t HoechsteArtikelnummer = 0;
+    ArtikelHandle Anzeigeliste = nullptr;  // head of the display order
+    QString VorigesBilderverzeichnis;
+    bool StartErledigt = true;
+    bool Geaendert = false;
+    bool Bearbeitbar = true;
+
+    // status-bar progress display
+    QString Fortschrittstext;
+    std::int32_t FortschrittGesamt = 0;
+    std::int32_t FortschrittPosition = 0;
+    std::int32_t LetzterFortschritt = 0;
+
+    // Category of an item: the array entry, or the all-off stand-in when the
+    // number points outside the categories.
+    const TKategorie& KategorieVon(const TDaten& artikel) const;
+    bool KategorienummerGueltig(std::int32_t nummer) const;
+    // Money in the document currency and the money pattern.
+    AnsiString Geldtext(double betrag) const;
+
+    // The name and the password, without showing them.
+    void DateinameUebernehmen(const QString& name);
+    void PasswortUebernehmen(const AnsiString& text);
+    // Raises HoechsteArtikelnummer to the leading whole number of the text.
+    void HoechsteNummerMerken(const AnsiString& text);
+    // A new item behind `letzter` (or the list head when there is none) in
+    // both orders; counts it and makes it the new `letzter`.
+    ArtikelHandle ArtikelAnhaengen(ArtikelHandle& letzter);
+    // Releases every item with its notes and empties both orders.
+    void ArtikelFreigebenAlle();
+};
 
 // Gauges by index; any other name has index 8.
 inline constexpr std::array<const char*, 8> Spurweitennamen = {"2m (LGB)", "1", "0", "H0/00", "TT", "N", "Z", "S"};

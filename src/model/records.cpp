@@ -280,11 +280,11 @@ bool HatOrdnerteil(std::string_view name)
 }
 
 // Clipboard variant: a bare picture name travels with the document's picture folder.
-AnsiString Bildpfad(const AnsiString& bild, bool zwischenablage)
+AnsiString Bildpfad(const AnsiString& bild, bool zwischenablage, const QString& bilderverzeichnis)
 {
     if (!zwischenablage || bild.empty() || HatOrdnerteil(bild.view()))
         return bild;
-    return AnsiString::fromQString(Bilderverzeichnis) + bild;
+    return AnsiString::fromQString(bilderverzeichnis) + bild;
 }
 }
 
@@ -302,7 +302,7 @@ constexpr AnsiString TDaten::* kTextblock[] = {
 static_assert(std::size(kTextblock) == 28);
 }
 
-void Schreiben(const TDaten& a, BinWriter& ziel, int format)
+void Schreiben(const TDaten& a, BinWriter& ziel, int format, const QString& bilderverzeichnis)
 {
     const bool zwischenablage = format < 0;
     const int f = zwischenablage ? -format : format;
@@ -329,7 +329,7 @@ void Schreiben(const TDaten& a, BinWriter& ziel, int format)
     s(a.LieferbarAb); s(a.LieferbarBis); s(a.Achsfolge);
     w.f64(a.Laenge); w.f64(a.Gewicht);
     s(a.Epoche); s(a.Zugnummer); s(a.Aufbewahrungsort); s(a.Digitalschnittstelle); s(a.Digitaldecoder);
-    s(a.Digitaladresse); s(Bildpfad(a.Bild1, zwischenablage)); s(Bildpfad(a.Bild2, zwischenablage));
+    s(a.Digitaladresse); s(Bildpfad(a.Bild1, zwischenablage, bilderverzeichnis)); s(Bildpfad(a.Bild2, zwischenablage, bilderverzeichnis));
     w.u16(a.Artikelflags(f));
     s(a.Lichtwechsel);
     w.i32(a.Modellzustand);

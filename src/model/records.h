@@ -8,6 +8,7 @@
 #include "platform/ansistring.h"
 #include "platform/binstream.h"
 
+#include <QString>
 #include <cstdint>
 #include <string_view>
 
@@ -40,7 +41,9 @@ void Lesen(TZelle& zelle, BinReader& r, int format);           // throws EReadEr
 void Schreiben(const TKategorie& kat, BinWriter& w, int format);
 int Lesen(TKategorie& kat, BinReader& r, int format);          // 1; throws EReadError
 
-void Schreiben(const TDaten& artikel, BinWriter& w, int format);
+// bilderverzeichnis: the document's picture folder, which a bare picture name
+// of the clipboard variant travels with.
+void Schreiben(const TDaten& artikel, BinWriter& w, int format, const QString& bilderverzeichnis = QString());
 // Stops at the first failure; members read so far keep their new values.
 // Returns false when the record was not read completely.
 bool Lesen(TDaten& artikel, BinReader& r, int format);

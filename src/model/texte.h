@@ -16,6 +16,9 @@ inline constexpr const char* StandardWebadresse = "https://www.example.org/razu"
 // Built-in base address of the picture service (a reserved example domain).
 inline constexpr const char* StandardBilddienstadresse = "https://pictures.example.org";
 
+// The last entry of the gauge lists, after the named gauges.
+inline constexpr const char* TxtAndereSpurweiten = "Other gauges";
+
 inline constexpr std::int16_t Fortsetzungsmarke = 0x0000;
 inline constexpr std::int16_t Endmarke = std::int16_t(0xFFFF);
 

@@ -2,6 +2,7 @@
 
 #include "pictures/bildladen.h"
 #include "platform/fensterrahmen.h"
+#include "settings/programm.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -137,7 +138,7 @@ bool TBildfenster::BildZeigen(const QString& name, const QString& caption, int r
         return false;
     }
     QImage bild;
-    BildLaden(bild, name);  // a failure leaves here, the window unchanged
+    BildLaden(bild, name, Bilderverzeichnis);  // a failure leaves here, the window unchanged
 
     Bildkopie = bild;
     setWindowTitle(caption);

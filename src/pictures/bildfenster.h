@@ -31,6 +31,9 @@ public:
     explicit TBildfenster(QWidget* owner = nullptr);
     ~TBildfenster() override;
 
+    // The document's picture folder, where a name without a folder lies.
+    QString Bilderverzeichnis;
+
     bool IstBild1 = true;  // false: the window of picture 2
     QImage Bildkopie;      // the picture last shown
     QLabel* Bild = nullptr;

@@ -1,6 +1,5 @@
 #include "pictures/bildladen.h"
 
-#include "model/dokument.h"
 #include "pictures/pcx.h"
 #include "platform/exceptions.h"
 #include "platform/paths.h"
@@ -190,14 +189,17 @@ bool NViewLibBinden()
 
 void NViewLibFreigeben() { NViewLibSetzen(nullptr); }
 
-void BildLaden(QImage& picture, const AnsiString& name) { BildLaden(picture, name.toQString()); }
+void BildLaden(QImage& picture, const AnsiString& name, const QString& bilderverzeichnis)
+{
+    BildLaden(picture, name.toQString(), bilderverzeichnis);
+}
 
-void BildLaden(QImage& picture, const QString& name)
+void BildLaden(QImage& picture, const QString& name, const QString& bilderverzeichnis)
 {
     if (name.isEmpty() || name == QLatin1String("."))
         return;
     const QString pfad = NativePath(name);
-    const QString voll = HasDrivePart(pfad) ? pfad : NativePath(Bilderverzeichnis) + pfad;
+    const QString voll = HasDrivePart(pfad) ? pfad : NativePath(bilderverzeichnis) + pfad;
     const QString ext = endung(name);
     // A stored name must not lead out of the picture folder.
     if (name.size() > 2 && !HasDrivePart(pfad) && !StaysInsideFolder(pfad))

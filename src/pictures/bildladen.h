@@ -10,14 +10,14 @@
 
 // Fills picture from the file name, or throws (EReadError) the failure of the
 // last attempt and leaves picture unchanged. A name without a folder lies in
-// the document's picture folder (Bilderverzeichnis). Order: a name of one or
+// the document's picture folder, bilderverzeichnis. Order: a name of one or
 // two characters as a Windows bitmap (no folder added); ".jpg"/".jpeg" through
 // the JPEG reader into a 24-bit bitmap; anything else as a Windows bitmap
 // (format forced); then the PCX reader; then the optional outside picture
 // library, never for ".bmp", ".pcx", ".wmf" or ".ico". An empty name and "."
 // change nothing.
-void BildLaden(QImage& picture, const QString& name);
-void BildLaden(QImage& picture, const AnsiString& name);
+void BildLaden(QImage& picture, const QString& name, const QString& bilderverzeichnis);
+void BildLaden(QImage& picture, const AnsiString& name, const QString& bilderverzeichnis);
 
 // The optional outside picture library: reads picture formats the program
 // cannot read itself.

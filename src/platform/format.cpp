@@ -2,6 +2,8 @@
 #include "platform/exceptions.h"
 
 #include <QLocale>
+#include <algorithm>
+#include <climits>
 #include <cmath>
 
 FormatLocale FormatLocale::system()
@@ -171,4 +173,36 @@ QString Format(std::string_view fmt, std::initializer_list<FormatArg> args)
 AnsiString FormatAnsi(std::string_view fmt, std::initializer_list<FormatArg> args)
 {
     return AnsiString::fromQString(Format(fmt, args));
+}
+
+std::int32_t GanzzahlAmAnfang(std::string_view t, bool hex)
+{
+    std::size_t i = 0;
+    while (i < t.size() && t[i] == ' ')
+        ++i;
+    bool negativ = false;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-'))
+        negativ = t[i++] == '-';
+    int basis = 10;
+    if (hex && i < t.size() && (t[i] == '$' || (t[i] == '0' && i + 1 < t.size() && (t[i + 1] | 0x20) == 'x'))) {
+        i += t[i] == '$' ? 1 : 2;
+        basis = 16;
+    }
+    // Past 2^40 every further digit only confirms the overflow.
+    std::int64_t v = 0;
+    for (; i < t.size(); ++i) {
+        const char c = t[i];
+        int ziffer;
+        if (c >= '0' && c <= '9')
+            ziffer = c - '0';
+        else if (basis == 16 && (c | 0x20) >= 'a' && (c | 0x20) <= 'f')
+            ziffer = (c | 0x20) - 'a' + 10;
+        else
+            break;
+        if (v < (std::int64_t(1) << 40))
+            v = v * basis + ziffer;
+    }
+    if (negativ)
+        v = -v;
+    return std::int32_t(std::clamp<std::int64_t>(v, INT32_MIN, INT32_MAX));
 }

@@ -55,3 +55,8 @@ AnsiString FormatAnsi(std::string_view fmt, std::initializer_list<FormatArg> arg
 
 // Number with grouping and the given decimals, e.g. 1,234.50.
 QString FormatZahl(double v, int decimals, const FormatLocale& locale);
+
+// The whole number a text starts with: blanks, an optional sign, then decimal
+// digits (with hex also "$1F" or "0x1F"); whatever follows is ignored. 0 when
+// no digit follows; a value beyond the 32-bit range gives the nearer end.
+std::int32_t GanzzahlAmAnfang(std::string_view text, bool hex = false);

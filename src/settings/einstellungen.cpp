@@ -7,6 +7,7 @@
 #include "settings/passwortschutz.h"
 #include "settings/settingsstore.h"
 #include "settings/updown.h"
+#include "settings/programm.h"
 
 #include <QApplication>
 #include <QCheckBox>

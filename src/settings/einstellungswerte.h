@@ -102,5 +102,4 @@ struct Einstellungswerte {
     TFensterpositionen Fensterpositionen;
 };
 
-// The settings of the run.
-inline Einstellungswerte Programmeinstellungen;
+// The settings of the run: Programmeinstellungen (settings/programm.h).

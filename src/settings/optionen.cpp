@@ -10,6 +10,7 @@
 #include "settings/passwortschutz.h"
 #include "settings/settingsstore.h"
 #include "settings/updown.h"
+#include "settings/programm.h"
 
 #include <limits>
 
@@ -623,8 +624,8 @@ void TOptionen::FormShow()
 
 void TOptionen::FormActivate()
 {
-    AlteWaehrungBox->setEditText(Dateiwaehrung.toQString());
-    WaehrungBox->setEditText(Dateiwaehrung.toQString());
+    AlteWaehrungBox->setEditText(Dokumentwaehrung.toQString());
+    WaehrungBox->setEditText(Dokumentwaehrung.toQString());
     UmrAltWaehrung->setText(AlteWaehrungBox->currentText());
     UmrNeuWaehrung->setText(WaehrungBox->currentText());
 

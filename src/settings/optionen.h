@@ -5,7 +5,7 @@
 // on OK; nobody else reads its controls. Its single instance is `Optionen`.
 
 #include "platform/ansistring.h"
-#include "settings/einstellungswerte.h"
+#include "settings/programm.h"
 
 #include <QDialog>
 #include <QString>
@@ -53,6 +53,8 @@ public:
     void WerteUebernehmen();
 
     // The currency change of the last OK, for the main window.
+    // The open document's currency, which the conversion page starts from.
+    AnsiString Dokumentwaehrung;
     bool WaehrungWechsel = false;
     double KursNeu = 0.0;
     double KursAlt = 0.0;

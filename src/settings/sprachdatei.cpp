@@ -2,6 +2,7 @@
 
 #include "model/dokument.h"
 #include "platform/paths.h"
+#include "settings/programm.h"
 
 QString Programmordner()
 {

@@ -34,14 +34,14 @@ void Oeffnen(QFile& f)
         throw Exception(QStringLiteral("Cannot open file \"%1\". %2").arg(f.fileName(), f.errorString()));
 }
 
-Altnotizergebnis AltTextdateiLesen(Dokumentzustand& z, BinReader& r, const Leseumgebung& u);
+Altnotizergebnis AltTextdateiLesen(Dokument& z, BinReader& r, const Leseumgebung& u);
 
 // Reads up to m notes records onto the items in storage order; false when
 // the file ended inside them.
-bool NotizenAnhaengen(const Leseumgebung& u, BinReader& r, std::int32_t m)
+bool NotizenAnhaengen(Dokument& z, const Leseumgebung& u, BinReader& r, std::int32_t m)
 {
     std::int32_t i = 0;
-    ArtikelHandle a = Artikelliste;
+    ArtikelHandle a = z.Artikelliste;
     for (; i < m && a && !r.atEnd(); ++i, a = a->Nachfolger()) {
         u.Anzeige.schritt();
         if (!LesenAlt(*a->NotizAnlegen(), r))
@@ -50,31 +50,31 @@ bool NotizenAnhaengen(const Leseumgebung& u, BinReader& r, std::int32_t m)
     return i >= m;
 }
 
-ArtikelHandle LetzterArtikel()
+ArtikelHandle LetzterArtikel(const Dokument& z)
 {
-    ArtikelHandle a = Artikelliste;
+    ArtikelHandle a = z.Artikelliste;
     while (a && a->Nachfolger())
         a = a->Nachfolger();
     return a;
 }
 }
 
-Altdatenergebnis AltdateiEinlesenDaten(Dokumentzustand& z, const QString& dateiname, const QByteArray& daten,
+Altdatenergebnis AltdateiEinlesenDaten(Dokument& z, const QString& dateiname, const QByteArray& daten,
                                        const Leseumgebung& u)
 {
     BinReader r(daten);
     return AltdateiLesen(z, dateiname, r, u);
 }
 
-Altdatenergebnis AltdateiLesen(Dokumentzustand& z, const QString& dateiname, BinReader& r, const Leseumgebung& u)
+Altdatenergebnis AltdateiLesen(Dokument& z, const QString& dateiname, BinReader& r, const Leseumgebung& u)
 {
     Altdatenergebnis e;
     if (u.Vorlage)
         u.Vorlage();
-    DateinameUebernehmen(z, dateiname);
+    z.DateinameUebernehmen(dateiname);
     {
         const QFileInfo info(dateiname);
-        Bilderverzeichnis = info.path() + QLatin1Char('/') + info.completeBaseName() + QLatin1Char('/');
+        z.Bilderverzeichnis = info.path() + QLatin1Char('/') + info.completeBaseName() + QLatin1Char('/');
     }
     z.VorigesBilderverzeichnis.clear();
 
@@ -83,13 +83,13 @@ Altdatenergebnis AltdateiLesen(Dokumentzustand& z, const QString& dateiname, Bin
         const std::uint16_t format = AltformatZu(kennung);
         if (format == 0)
             throw EReadError(QStringLiteral("Invalid signature"));
-        Dateiversion = format;
+        z.Dateiversion = format;
         if (kennung == "SWPRO-V100") {
-            Dateiwaehrung = AnsiString::fromQString(formatLocale().waehrungssymbol);
+            z.Dateiwaehrung = AnsiString::fromQString(formatLocale().waehrungssymbol);
         } else {
             const std::string_view w = r.bytes(4);
             const std::size_t laenge = std::min<std::size_t>(static_cast<unsigned char>(w[0]), 3);
-            Dateiwaehrung = AnsiString(w.substr(1, laenge));
+            z.Dateiwaehrung = AnsiString(w.substr(1, laenge));
         }
         const std::int32_t n = r.i32();
         e.Angekuendigt = n;
@@ -97,16 +97,16 @@ Altdatenergebnis AltdateiLesen(Dokumentzustand& z, const QString& dateiname, Bin
         u.Anzeige.beginnen(QString::fromLatin1(TxtDatenLaden),
                            std::int32_t(std::min<std::int64_t>(2 * fortschrittN, INT32_MAX)), 0);
 
-        Artikelanzahl = 0;
-        for (ArtikelHandle a = Artikelliste; a; a = a->Nachfolger())
-            ++Artikelanzahl;
-        ArtikelHandle letzter = LetzterArtikel();
+        z.Artikelanzahl = 0;
+        for (ArtikelHandle a = z.Artikelliste; a; a = a->Nachfolger())
+            ++z.Artikelanzahl;
+        ArtikelHandle letzter = LetzterArtikel(z);
         while (e.Gelesen < n && !r.atEnd()) {
             u.Anzeige.schritt();
-            ArtikelHandle a = ArtikelAnhaengen(letzter);
+            ArtikelHandle a = z.ArtikelAnhaengen(letzter);
             ++e.Gelesen;
             const bool ganz = LesenAlt(*a, r, format);
-            if (!KategorienummerGueltig(a->Kategorienummer))
+            if (!z.KategorienummerGueltig(a->Kategorienummer))
                 a->Kategorienummer = 1;
             if (!ganz)
                 throw EReadError(QStringLiteral("Item record cut short"));
@@ -117,7 +117,7 @@ Altdatenergebnis AltdateiLesen(Dokumentzustand& z, const QString& dateiname, Bin
     } catch (const EReadError&) {
         e.Beschaedigt = true;
     }
-    z.Anzeigeliste = Artikelliste;
+    z.Anzeigeliste = z.Artikelliste;
     return e;
 }
 
@@ -133,7 +133,7 @@ QString AltTextdateiName(const QString& dateiname)
     return erst;
 }
 
-Altnotizergebnis AltTextdateiEinlesen(Dokumentzustand& z, const Leseumgebung& u)
+Altnotizergebnis AltTextdateiEinlesen(Dokument& z, const Leseumgebung& u)
 {
     QFile f(AltTextdateiName(z.AktuelleDatei));
     Oeffnen(f);
@@ -145,14 +145,14 @@ Altnotizergebnis AltTextdateiEinlesen(Dokumentzustand& z, const Leseumgebung& u)
     }
 }
 
-Altnotizergebnis AltTextdateiEinlesenDaten(Dokumentzustand& z, const QByteArray& daten, const Leseumgebung& u)
+Altnotizergebnis AltTextdateiEinlesenDaten(Dokument& z, const QByteArray& daten, const Leseumgebung& u)
 {
     BinReader r(daten);
     return AltTextdateiLesen(z, r, u);
 }
 
 namespace {
-Altnotizergebnis AltTextdateiLesen(Dokumentzustand& z, BinReader& r, const Leseumgebung& u)
+Altnotizergebnis AltTextdateiLesen(Dokument& z, BinReader& r, const Leseumgebung& u)
 {
     Altnotizergebnis e;
     if (r.remaining() < 10 || AltformatZu(r.bytes(10)) == 0) {
@@ -167,8 +167,8 @@ Altnotizergebnis AltTextdateiLesen(Dokumentzustand& z, BinReader& r, const Leseu
         u.Anzeige.beenden();
         return e;
     }
-    if (m == Artikelanzahl) {
-        if (!NotizenAnhaengen(u, r, m))
+    if (m == z.Artikelanzahl) {
+        if (!NotizenAnhaengen(z, u, r, m))
             e.Ausgang = Altnotizausgang::Beschaedigt;
         u.Anzeige.beenden();
         return e;
@@ -176,15 +176,15 @@ Altnotizergebnis AltTextdateiLesen(Dokumentzustand& z, BinReader& r, const Leseu
     u.Anzeige.vollenden();
     // The items stay without notes: keep the document untitled so that Save
     // cannot replace the old files with them unasked.
-    DateinameUebernehmen(z, QString());
-    DateiBenannt = 0;
+    z.DateinameUebernehmen(QString());
+    z.DateiBenannt = 0;
     e.Ausgang = Altnotizausgang::Unpassend;
-    e.Meldung = QStringLiteral("%1-%2 %3").arg(m).arg(Artikelanzahl).arg(QString::fromLatin1(TxtTextdateiInkompatibel));
+    e.Meldung = QStringLiteral("%1-%2 %3").arg(m).arg(z.Artikelanzahl).arg(QString::fromLatin1(TxtTextdateiInkompatibel));
     return e;
 }
 }  // namespace
 
-void AltNotizenNachSchaden(Dokumentzustand& z, const Leseumgebung& u, std::int64_t angekuendigt)
+void AltNotizenNachSchaden(Dokument& z, const Leseumgebung& u, std::int64_t angekuendigt)
 {
     try {
         QFile f(AltTextdateiName(z.AktuelleDatei));
@@ -193,11 +193,11 @@ void AltNotizenNachSchaden(Dokumentzustand& z, const Leseumgebung& u, std::int64
         if (r.remaining() < 10 || AltformatZu(r.bytes(10)) == 0)
             return;
         const std::int32_t m = r.i32();
-        if (m != Artikelanzahl && m != angekuendigt)
+        if (m != z.Artikelanzahl && m != angekuendigt)
             return;
         // The items cut off have no notes to take; the notes of those read
         // come first in the file.
-        NotizenAnhaengen(u, r, std::min(m, Artikelanzahl));
+        NotizenAnhaengen(z, u, r, std::min(m, z.Artikelanzahl));
     } catch (const EReadError&) {
     } catch (const Exception&) {
         return;  // the notes file cannot be opened or read: the items stay as they are

@@ -31,9 +31,9 @@ struct Altdatenergebnis {
 // Starts a new document from the template (u.Vorlage), takes the file's name
 // and appends its items, read from r (from the file's first byte). A failing
 // device throws EStreamDeviceError; the items read so far stay.
-Altdatenergebnis AltdateiLesen(Dokumentzustand& z, const QString& dateiname, BinReader& r, const Leseumgebung& u);
+Altdatenergebnis AltdateiLesen(Dokument& z, const QString& dateiname, BinReader& r, const Leseumgebung& u);
 // The same over bytes in memory (the fuzz target uses it).
-Altdatenergebnis AltdateiEinlesenDaten(Dokumentzustand& z, const QString& dateiname, const QByteArray& daten,
+Altdatenergebnis AltdateiEinlesenDaten(Dokument& z, const QString& dateiname, const QByteArray& daten,
                                        const Leseumgebung& u);
 
 enum class Altnotizausgang {
@@ -50,8 +50,8 @@ struct Altnotizergebnis {
 // Reads the notes file of z.AktuelleDatei onto the items, streamed through a
 // buffer of bounded size. Throws Exception when the notes file cannot be
 // opened or read (the notes read before a failing read stay).
-Altnotizergebnis AltTextdateiEinlesen(Dokumentzustand& z, const Leseumgebung& u);
-Altnotizergebnis AltTextdateiEinlesenDaten(Dokumentzustand& z, const QByteArray& daten, const Leseumgebung& u);
+Altnotizergebnis AltTextdateiEinlesen(Dokument& z, const Leseumgebung& u);
+Altnotizergebnis AltTextdateiEinlesenDaten(Dokument& z, const QByteArray& daten, const Leseumgebung& u);
 // The notes file beside a legacy data file; on a case-sensitive file system
 // the other letter case of the extension is tried too.
 QString AltTextdateiName(const QString& dateiname);
@@ -60,4 +60,4 @@ QString AltTextdateiName(const QString& dateiname);
 // the notes file counts either the items the data file announced or those
 // read. Otherwise, and when the notes file cannot be read, the items stay
 // without notes. Never throws; the caller reports the damage.
-void AltNotizenNachSchaden(Dokumentzustand& z, const Leseumgebung& u, std::int64_t angekuendigt);
+void AltNotizenNachSchaden(Dokument& z, const Leseumgebung& u, std::int64_t angekuendigt);

@@ -201,7 +201,7 @@ bool GleichInKonstanterZeit(std::string_view a, std::string_view b)
 
 // ---- writing ---------------------------------------------------------------
 
-QByteArray DateiDaten(Dokumentzustand& z, const std::function<void()>& schritt, int format, const QByteArray& salz)
+QByteArray DateiDaten(Dokument& z, const std::function<void()>& schritt, int format, const QByteArray& salz)
 {
     QByteArray alles;
     DateiDatenSchreiben(z, schritt, format, salz, [&alles](const char* p, qint64 n) {
@@ -211,7 +211,7 @@ QByteArray DateiDaten(Dokumentzustand& z, const std::function<void()>& schritt, 
     return alles;
 }
 
-bool DateiDatenSchreiben(Dokumentzustand& z, const std::function<void()>& weiter, int format,
+bool DateiDatenSchreiben(Dokument& z, const std::function<void()>& weiter, int format,
                          const QByteArray& salz, const Datenziel& ziel)
 {
     // Goes to the target a block at a time: memory stays bounded however
@@ -233,34 +233,34 @@ bool DateiDatenSchreiben(Dokumentzustand& z, const std::function<void()>& weiter
     };
 
     w.bytes(format >= 250 ? Kennung250 : Kennung170);
-    if (Passwortmodus == 0) {
+    if (z.Passwortmodus == 0) {
         w.u16(0x0000);
     } else {
         w.u16(Pruefwertmodus);
         w.bytes(std::string_view(salz.constData(), std::size_t(salz.size())));
         w.i32(Pruefwertiterationen);
-        const QByteArray pw = Pruefwert(Dateipasswort.view(), salz, Pruefwertiterationen);
+        const QByteArray pw = Pruefwert(z.Dateipasswort.view(), salz, Pruefwertiterationen);
         w.bytes(std::string_view(pw.constData(), std::size_t(pw.size())));
-        w.Schluessel = SchluesselBilden(Dateipasswort.view());
+        w.Schluessel = SchluesselBilden(z.Dateipasswort.view());
     }
-    Schluessel = w.Schluessel;
-    SchreibeText(w, Dateiwaehrung.wert());
-    SchreibeText(w, Spurweitenname);
-    w.i32((Mittelleiterunterstuetzung ? 0x1 : 0) | (Sammlerkatalogunterstuetzung ? 0x2 : 0));
-    w.i32(Artikelanzahl);
+    z.Schluessel = w.Schluessel;
+    SchreibeText(w, z.Dateiwaehrung.wert());
+    SchreibeText(w, z.Spurweitenname);
+    w.i32((z.Mittelleiterunterstuetzung ? 0x1 : 0) | (z.Sammlerkatalogunterstuetzung ? 0x2 : 0));
+    w.i32(z.Artikelanzahl);
     if (format >= 250)
         w.i32(z.HoechsteArtikelnummer);
     w.i32(std::int32_t(z.Spaltenliste.size()) - 1);
     for (const TZelle& s : z.Spaltenliste)
         Schreiben(s, w, format);
 
-    if (Kategorien.empty()) {
+    if (z.Kategorien.empty()) {
         Schreiben(TKategorie(), w, format);  // the format always holds one category
     } else {
-        for (std::size_t i = 0; i < Kategorien.size(); ++i) {
+        for (std::size_t i = 0; i < z.Kategorien.size(); ++i) {
             if (i > 0)
                 w.i16(Fortsetzungsmarke);
-            Schreiben(*Kategorien[i], w, format);
+            Schreiben(*z.Kategorien[i], w, format);
         }
     }
     w.i16(Endmarke);
@@ -271,17 +271,17 @@ bool DateiDatenSchreiben(Dokumentzustand& z, const std::function<void()>& weiter
     for (std::int32_t k : z.Sortierfelder)
         w.i32(format >= 250 ? k : std::int32_t(std::uint32_t(k) - 1u));
 
-    if (!Artikelliste) {
+    if (!z.Artikelliste) {
         w.i16(Endmarke);
     } else {
         w.i16(Fortsetzungsmarke);
-        for (ArtikelHandle a = Artikelliste; a; a = a->Nachfolger()) {
+        for (ArtikelHandle a = z.Artikelliste; a; a = a->Nachfolger()) {
             schritt();
             Schreiben(*a, w, format);
             w.i16(a->Nachfolger() ? Fortsetzungsmarke : Endmarke);
         }
     }
-    for (ArtikelHandle a = Artikelliste; a; a = a->Nachfolger()) {
+    for (ArtikelHandle a = z.Artikelliste; a; a = a->Nachfolger()) {
         schritt();
         Schreiben(*a->NotizAnlegen(), w);
     }
@@ -289,9 +289,9 @@ bool DateiDatenSchreiben(Dokumentzustand& z, const std::function<void()>& weiter
     return gut;
 }
 
-bool DateiAblegen(Dokumentzustand& z, const std::function<void()>& schritt)
+bool DateiAblegen(Dokument& z, const std::function<void()>& schritt)
 {
-    const int format = Dateiversion >= AktuellesFormat ? AktuellesFormat : VorigesFormat;
+    const int format = z.Dateiversion >= AktuellesFormat ? AktuellesFormat : VorigesFormat;
     QByteArray salz(Salzlaenge, Qt::Uninitialized);
     QRandomGenerator::system()->generate(reinterpret_cast<quint32*>(salz.data()),
                                          reinterpret_cast<quint32*>(salz.data() + Salzlaenge));
@@ -315,25 +315,25 @@ const Datenkennung* KennungZu(std::string_view kopf)
     return nullptr;
 }
 
-std::int32_t GueltigeKategorie(std::int32_t k)
+std::int32_t GueltigeKategorie(const Dokument& z, std::int32_t k)
 {
     if (k < 0)
         return KategorieAlle;
-    if (k == 0 || k == KategorieAlle || KategorienummerGueltig(k))
+    if (k == 0 || k == KategorieAlle || z.KategorienummerGueltig(k))
         return k;
     return KategorieAlle;
 }
 
 enum class Passwortpruefung { Richtig, Falsch };
 
-Passwortpruefung PasswortLesen(BinReader& r, const Leseumgebung& u)
+Passwortpruefung PasswortLesen(Dokument& z, BinReader& r, const Leseumgebung& u)
 {
     const std::uint16_t modus = r.u16();
-    Passwortmodus = std::int16_t(modus);
+    z.Passwortmodus = std::int16_t(modus);
     if (modus == 0x0000)
         return Passwortpruefung::Richtig;
     const Passworteingabe eingabe = u.Passwort ? u.Passwort(modus) : Passworteingabe{};
-    Dateipasswort = eingabe.Text;
+    z.Dateipasswort = eingabe.Text;
     const bool ok = eingabe.Ergebnis == mrOk && !eingabe.Text.empty();
     if (modus == 0x00FF) {
         const std::int32_t l = r.i32();
@@ -372,24 +372,24 @@ Passwortpruefung PasswortLesen(BinReader& r, const Leseumgebung& u)
                                                                            : Passwortpruefung::Falsch;
 }
 
-void Unbenannt(Dokumentzustand& z)
+void Unbenannt(Dokument& z)
 {
-    DateinameUebernehmen(z, QString());
-    DateiBenannt = 0;
+    z.DateinameUebernehmen(QString());
+    z.DateiBenannt = 0;
 }
 
 // Items and categories read so far stay; the file keeps its name off the
 // document so the next Save cannot overwrite the intact file with them.
-void BeschaedigtUebernehmen(Dokumentzustand& z)
+void BeschaedigtUebernehmen(Dokument& z)
 {
-    for (ArtikelHandle a = Artikelliste; a; a = a->Nachfolger())
+    for (ArtikelHandle a = z.Artikelliste; a; a = a->Nachfolger())
         a->NotizAnlegen();
-    z.Anzeigeliste = Artikelliste;
+    z.Anzeigeliste = z.Artikelliste;
     Unbenannt(z);
 }
 
 // A legacy data file and its notes file.
-void AltLesen(Dokumentzustand& z, const QString& dateiname, BinReader& r, const Leseumgebung& u, Leseergebnis& e)
+void AltLesen(Dokument& z, const QString& dateiname, BinReader& r, const Leseumgebung& u, Leseergebnis& e)
 {
     e.Alt = true;
     Altdatenergebnis alt;
@@ -471,17 +471,17 @@ inline void SpeicherVorbereiten(const TDaten* a)
 }
 
 // The reading itself, over either reader (from the file's first byte).
-Leseergebnis Einlesen(Dokumentzustand& z, const QString& dateiname, std::string_view kopf, BinReader& r,
+Leseergebnis Einlesen(Dokument& z, const QString& dateiname, std::string_view kopf, BinReader& r,
                       const Leseumgebung& u)
 {
     Leseergebnis e;
     {
         const QFileInfo info(dateiname);
         // keeps the case of folder and name: the file system may care
-        Bilderverzeichnis = info.path() + QLatin1Char('/') + info.completeBaseName() + QLatin1Char('/');
+        z.Bilderverzeichnis = info.path() + QLatin1Char('/') + info.completeBaseName() + QLatin1Char('/');
     }
     z.VorigesBilderverzeichnis.clear();
-    Dateipasswort = AnsiString();
+    z.Dateipasswort = AnsiString();
 
     const Datenkennung* kennung = KennungZu(kopf);
     if (!kennung) {
@@ -496,36 +496,36 @@ Leseergebnis Einlesen(Dokumentzustand& z, const QString& dateiname, std::string_
 
     const bool frueh = std::string_view(kennung->text) == KennungFrueh170;
     const int format = kennung->format;
-    Dateiversion = kennung->format;
+    z.Dateiversion = kennung->format;
     e.Vorlage = kennung->vorlage;
     bool passwortGeprueft = false;
     std::optional<QString> geraetefehler;
     try {
         r.skip(12);
-        if (PasswortLesen(r, u) == Passwortpruefung::Falsch) {
+        if (PasswortLesen(z, r, u) == Passwortpruefung::Falsch) {
             Unbenannt(z);
-            PasswortUebernehmen(AnsiString());
+            z.PasswortUebernehmen(AnsiString());
             e.Ausgang = Leseausgang::FalschesPasswort;
             return e;
         }
         passwortGeprueft = true;
-        PasswortUebernehmen(Dateipasswort);
+        z.PasswortUebernehmen(z.Dateipasswort);
         // the texts are scrambled with the password's key; a mode-0 file has none
-        r.Schluessel = Schluessel;
+        r.Schluessel = z.Schluessel;
         const AnsiString waehrung = LiesText(r);
         if (waehrung == "?")
-            Dateiwaehrung = AnsiString::fromQString(formatLocale().waehrungssymbol).left(4);
+            z.Dateiwaehrung = AnsiString::fromQString(formatLocale().waehrungssymbol).left(4);
         else
-            Dateiwaehrung = waehrung;
-        Spurweitenname = LiesText(r);
-        Spurweitenindex = Spurweitenname == "H0" ? 3 : SpurweitenindexZu(Spurweitenname.view());
+            z.Dateiwaehrung = waehrung;
+        z.Spurweitenname = LiesText(r);
+        z.Spurweitenindex = z.Spurweitenname == "H0" ? 3 : SpurweitenindexZu(z.Spurweitenname.view());
         if (frueh) {
-            Mittelleiterunterstuetzung = r.u8() ? 1 : 0;
-            Sammlerkatalogunterstuetzung = 1;
+            z.Mittelleiterunterstuetzung = r.u8() ? 1 : 0;
+            z.Sammlerkatalogunterstuetzung = 1;
         } else {
             const std::int32_t schalter = r.i32();
-            Mittelleiterunterstuetzung = (schalter & 0x1) ? 1 : 0;
-            Sammlerkatalogunterstuetzung = (schalter & 0x2) ? 1 : 0;
+            z.Mittelleiterunterstuetzung = (schalter & 0x1) ? 1 : 0;
+            z.Sammlerkatalogunterstuetzung = (schalter & 0x2) ? 1 : 0;
         }
         const std::int32_t n = r.i32();
         // progress only: never more items than bytes left
@@ -542,11 +542,11 @@ Leseergebnis Einlesen(Dokumentzustand& z, const QString& dateiname, std::string_
         for (TZelle& s : z.Spaltenliste)
             Lesen(s, r, format);
 
-        Kategorien.clear();
+        z.Kategorien.clear();
         std::int16_t marke;
         do {
-            Kategorien.push_back(std::make_unique<TKategorie>());
-            TKategorie& k = *Kategorien.back();
+            z.Kategorien.push_back(std::make_unique<TKategorie>());
+            TKategorie& k = *z.Kategorien.back();
             Lesen(k, r, format);
             if (frueh && k.Name.view() == kHaeuser.view()) {
                 k.Name = kGebaeude;
@@ -556,7 +556,7 @@ Leseergebnis Einlesen(Dokumentzustand& z, const QString& dateiname, std::string_
         } while (marke == Fortsetzungsmarke);
         u.Anzeige.schritt();
 
-        z.AktuelleKategorie = GueltigeKategorie(r.i32());
+        z.AktuelleKategorie = GueltigeKategorie(z, r.i32());
         z.LayoutsGleich = r.u8() ? 1 : 0;
         for (std::int32_t& k : z.Sortierfelder) {
             const std::int32_t gespeichert = r.i32();
@@ -565,23 +565,23 @@ Leseergebnis Einlesen(Dokumentzustand& z, const QString& dateiname, std::string_
         z.StandardsortierungAktiv = z.Sortierfelder[0] == StandardSortierung
             && z.Sortierfelder[1] == StandardSortierung && z.Sortierfelder[2] == StandardSortierung;
 
-        Artikelanzahl = 0;
+        z.Artikelanzahl = 0;
         z.HoechsteArtikelnummer = 0;
         ArtikelHandle letzter = nullptr;
         std::vector<TText*> notizen;
         marke = r.i16();
         while (marke == Fortsetzungsmarke) {
             u.Anzeige.schritt();
-            ArtikelHandle a = ArtikelAnhaengen(letzter);
+            ArtikelHandle a = z.ArtikelAnhaengen(letzter);
             SpeicherVorbereiten(a);
             notizen.push_back(a->NotizAnlegen());
             const bool ganz = Lesen(*a, r, format);
-            if (!KategorienummerGueltig(a->Kategorienummer))
+            if (!z.KategorienummerGueltig(a->Kategorienummer))
                 a->Kategorienummer = 1;
             if (!ganz)
                 throw Beschaedigt{};
             if (format >= 250) {
-                HoechsteNummerMerken(z, a->Inventarnummer);
+                z.HoechsteNummerMerken(a->Inventarnummer);
             } else if (z.HoechsteArtikelnummer < INT32_MAX) {
                 ++z.HoechsteArtikelnummer;
                 a->Inventarnummer = AnsiString(std::to_string(z.HoechsteArtikelnummer));
@@ -596,7 +596,7 @@ Leseergebnis Einlesen(Dokumentzustand& z, const QString& dateiname, std::string_
             if (!text.empty())
                 notiz->Text = std::move(text);
         }
-        z.Anzeigeliste = Artikelliste;
+        z.Anzeigeliste = z.Artikelliste;
         e.AltesFormat = format < 250;
         if (kennung->vorlage)
             Unbenannt(z);
@@ -614,7 +614,7 @@ Leseergebnis Einlesen(Dokumentzustand& z, const QString& dateiname, std::string_
         // Damage inside the password block: the typed text was never
         // checked, so it must not become the password of the next save.
         if (!passwortGeprueft)
-            PasswortUebernehmen(AnsiString());
+            z.PasswortUebernehmen(AnsiString());
         BeschaedigtUebernehmen(z);
     }
     if (geraetefehler)
@@ -623,7 +623,7 @@ Leseergebnis Einlesen(Dokumentzustand& z, const QString& dateiname, std::string_
 }
 }  // namespace
 
-Leseergebnis DateiEinlesen(Dokumentzustand& z, const QString& dateiname, const Leseumgebung& u)
+Leseergebnis DateiEinlesen(Dokument& z, const QString& dateiname, const Leseumgebung& u)
 {
     // Streamed through a buffer of bounded size: a collection of any size
     // is read without a copy of its file in memory.
@@ -637,7 +637,7 @@ Leseergebnis DateiEinlesen(Dokumentzustand& z, const QString& dateiname, const L
     return Einlesen(z, dateiname, std::string_view(kopf.constData(), std::size_t(kopf.size())), r, u);
 }
 
-Leseergebnis DateiEinlesenDaten(Dokumentzustand& z, const QString& dateiname, const QByteArray& daten,
+Leseergebnis DateiEinlesenDaten(Dokument& z, const QString& dateiname, const QByteArray& daten,
                                 const Leseumgebung& u)
 {
     BinReader r(daten);

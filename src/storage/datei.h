@@ -70,20 +70,20 @@ struct Leseergebnis {
 // Every outcome but Gelesen leaves the document untitled, so the next Save
 // cannot overwrite the file with what was read (a template stays untitled
 // too). Throws Exception when the file itself cannot be read.
-Leseergebnis DateiEinlesen(Dokumentzustand& z, const QString& dateiname, const Leseumgebung& u);
+Leseergebnis DateiEinlesen(Dokument& z, const QString& dateiname, const Leseumgebung& u);
 // The same over bytes already in memory (the fuzz target uses it).
-Leseergebnis DateiEinlesenDaten(Dokumentzustand& z, const QString& dateiname, const QByteArray& daten,
+Leseergebnis DateiEinlesenDaten(Dokument& z, const QString& dateiname, const QByteArray& daten,
                                 const Leseumgebung& u);
 
 // Writes z.AktuelleDatei safely in the format Dateiversion asks for (the
 // current or the previous one); false when nothing was replaced.
-bool DateiAblegen(Dokumentzustand& z, const std::function<void()>& schritt = {});
+bool DateiAblegen(Dokument& z, const std::function<void()>& schritt = {});
 
 // The file's bytes for the format (250 or 170), with the given salt when the
 // document has a password. The document's key becomes the one written with. Gives items without notes
 // an empty notes object.
 // schritt runs once per item and category block.
-QByteArray DateiDaten(Dokumentzustand& z, const std::function<void()>& schritt, int format, const QByteArray& salz);
+QByteArray DateiDaten(Dokument& z, const std::function<void()>& schritt, int format, const QByteArray& salz);
 // PBKDF2-HMAC-SHA-256, 32 bytes.
 QByteArray Pruefwert(std::string_view passwort, const QByteArray& salz, int iterationen);
 bool GleichInKonstanterZeit(std::string_view a, std::string_view b);
@@ -103,7 +103,7 @@ bool SicherSpeichern(const QString& ziel, const Datenquelle& quelle, bool sicher
 // The file's bytes (as DateiDaten makes them) handed to the target a block at
 // a time, so saving holds no copy of the whole file; false when the target
 // gave up (the rest is not made).
-bool DateiDatenSchreiben(Dokumentzustand& z, const std::function<void()>& schritt, int format,
+bool DateiDatenSchreiben(Dokument& z, const std::function<void()>& schritt, int format,
                          const QByteArray& salz, const Datenziel& ziel);
 
 // Test seam: the call that writes a chunk of the temporary file.

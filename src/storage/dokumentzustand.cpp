@@ -1,39 +1,20 @@
 #include "storage/dokumentzustand.h"
 
-#include "model/dokument.h"
-#include "model/records.h"
-
-#include <QFileInfo>
 #include <cmath>
 
-void DateinameUebernehmen(Dokumentzustand& z, const QString& name)
+void SetzeDateiname(Dokument& z, Statusanzeige& d, const QString& name)
 {
-    z.AktuelleDatei = name;
-    const QFileInfo info(name);
-    Dateibasisname = name.isEmpty() ? QString() : info.completeBaseName();
-    Dateiverzeichnis = name.isEmpty() ? QString() : info.path();
-}
-
-void PasswortUebernehmen(const AnsiString& text)
-{
-    Dateipasswort = text;
-    Schluessel = SchluesselBilden(text.view());
-    Passwortmodus = text.empty() ? 0 : -1;
-}
-
-void SetzeDateiname(Dokumentzustand& z, Statusanzeige& d, const QString& name)
-{
-    DateinameUebernehmen(z, name);
+    z.DateinameUebernehmen(name);
     d.TitelAnzeigen();
 }
 
-void SetzePasswort(Statusanzeige& d, const AnsiString& text)
+void SetzePasswort(Dokument& z, Statusanzeige& d, const AnsiString& text)
 {
-    PasswortUebernehmen(text);
+    z.PasswortUebernehmen(text);
     d.PasswortAnzeigen(!text.empty());
 }
 
-void SetzeGeaendert(Dokumentzustand& z, Statusanzeige& d, bool geaendert)
+void SetzeGeaendert(Dokument& z, Statusanzeige& d, bool geaendert)
 {
     if (!z.Bearbeitbar)
         return;
@@ -41,56 +22,16 @@ void SetzeGeaendert(Dokumentzustand& z, Statusanzeige& d, bool geaendert)
     d.GeaendertAnzeigen(geaendert);
 }
 
-void ArtikelLeeren(Dokumentzustand& z, Hauptfensterdienste& d)
+void ArtikelLeeren(Dokument& z, Hauptfensterdienste& d)
 {
-    DateiBenannt = 0;
+    z.DateiBenannt = 0;
     d.ZeigeKategorie(KategorieBehalten);
     d.WeitersuchenLoeschen();
-    ArtikelHandle kopf = Artikelliste;
-    Artikelliste = nullptr;
-    z.Anzeigeliste = nullptr;
-    Artikelanzahl = 0;
-    ArtikelFreigeben(kopf);
+    z.ArtikelFreigebenAlle();
     d.ArtikelVerworfen();
 }
 
-ArtikelHandle ArtikelAnhaengen(ArtikelHandle& letzter)
-{
-    ArtikelHandle a = new TDaten();
-    if (letzter)
-        ArtikelVerketten(letzter, a);
-    else
-        Artikelliste = a;
-    letzter = a;
-    ++Artikelanzahl;
-    return a;
-}
-
-void HoechsteNummerMerken(Dokumentzustand& z, const AnsiString& text)
-{
-    // leading blanks, an optional sign, the leading digits
-    const std::string_view t = text.view();
-    std::size_t i = 0;
-    while (i < t.size() && t[i] == ' ')
-        ++i;
-    bool negativ = false;
-    if (i < t.size() && (t[i] == '+' || t[i] == '-'))
-        negativ = t[i++] == '-';
-    std::int64_t n = 0;
-    for (; i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i) {
-        n = n * 10 + (t[i] - '0');
-        if (n > INT32_MAX) {
-            n = INT32_MAX;
-            break;
-        }
-    }
-    if (negativ)
-        n = -n;
-    if (n > z.HoechsteArtikelnummer)
-        z.HoechsteArtikelnummer = std::int32_t(n);
-}
-
-void FortschrittStarten(Dokumentzustand& z, Statusanzeige& d, const QString& text)
+void FortschrittStarten(Dokument& z, Statusanzeige& d, const QString& text)
 {
     if (!text.isEmpty()) {
         z.Fortschrittstext = text;
@@ -100,9 +41,9 @@ void FortschrittStarten(Dokumentzustand& z, Statusanzeige& d, const QString& tex
     }
 }
 
-void FortschrittGesamtSetzen(Dokumentzustand& z, std::int32_t gesamt) { z.FortschrittGesamt = gesamt; }
+void FortschrittGesamtSetzen(Dokument& z, std::int32_t gesamt) { z.FortschrittGesamt = gesamt; }
 
-void FortschrittZeigen(Dokumentzustand& z, Statusanzeige& d, std::int32_t position)
+void FortschrittZeigen(Dokument& z, Statusanzeige& d, std::int32_t position)
 {
     if (position == 0)
         z.LetzterFortschritt = 0;
@@ -118,12 +59,12 @@ void FortschrittZeigen(Dokumentzustand& z, Statusanzeige& d, std::int32_t positi
     d.Statustext(z.Fortschrittstext + QString::number(prozent) + QLatin1Char('%'));
 }
 
-void FortschrittSchritt(Dokumentzustand& z, Statusanzeige& d)
+void FortschrittSchritt(Dokument& z, Statusanzeige& d)
 {
     FortschrittZeigen(z, d, z.FortschrittPosition + 1);
 }
 
-Fortschritt StatusFortschritt(Dokumentzustand& z, Statusanzeige& d)
+Fortschritt StatusFortschritt(Dokument& z, Statusanzeige& d)
 {
     Fortschritt f;
     f.Beginnen = [&z, &d](const QString& text, std::int32_t gesamt, std::int32_t position) {

@@ -1,44 +1,15 @@
 #pragma once
-// The document state that reading and writing a data file need beyond the
-// model's globals; the readers' surroundings as plain callbacks; and the
-// main-window operations the window layer's reports and commands call. The
-// main window holds a Dokumentzustand and implements Hauptfensterdienste.
+// The readers' surroundings as plain callbacks, and the main-window
+// operations the window layer's reports and commands call. The main window
+// owns the Dokument and implements Hauptfensterdienste.
 
-#include "model/daten.h"
-#include "model/kategorie.h"
+#include "model/dokument.h"
 #include "platform/ansistring.h"
 
 #include <QString>
 #include <array>
 #include <cstdint>
 #include <functional>
-
-inline constexpr std::int32_t KategorieAlle = 0x7FFFFFFF;
-// ZeigeKategorie with either value keeps the current view and refreshes it.
-inline constexpr std::int32_t KategorieBehalten = 0x7FFFFFFE;
-inline constexpr std::int32_t KategorieBehalten2 = 0x7FFFFFFD;
-inline constexpr std::int32_t StandardSortierung = 0xFFFF;
-
-struct Dokumentzustand {
-    QString AktuelleDatei;                 // empty = untitled
-    TZellen Spaltenliste;                  // all-items layout
-    std::int32_t AktuelleKategorie = 0;    // 1..n, KategorieAlle, 0 none
-    std::uint8_t LayoutsGleich = 0;
-    std::array<std::int32_t, 3> Sortierfelder{StandardSortierung, StandardSortierung, StandardSortierung};
-    bool StandardsortierungAktiv = true;
-    std::int32_t HoechsteArtikelnummer = 0;
-    ArtikelHandle Anzeigeliste = nullptr;  // head of the display order
-    QString VorigesBilderverzeichnis;
-    bool StartErledigt = true;
-    bool Geaendert = false;
-    bool Bearbeitbar = true;
-
-    // status-bar progress display
-    QString Fortschrittstext;
-    std::int32_t FortschrittGesamt = 0;
-    std::int32_t FortschrittPosition = 0;
-    std::int32_t LetzterFortschritt = 0;
-};
 
 // What the password prompt returns: the dialog's result and the typed text.
 struct Passworteingabe {
@@ -152,24 +123,17 @@ class Hauptfensterdienste : public Statusanzeige,
                             public Dokumentfenster,
                             public Dokumentauftraege {};
 
-// Document operations shared by the readers, the writer and the main window.
-// The name and the password without showing them (the readers' part).
-void DateinameUebernehmen(Dokumentzustand& z, const QString& name);
-void PasswortUebernehmen(const AnsiString& text);
-// The same, shown in the title and the status bar.
-void SetzeDateiname(Dokumentzustand& z, Statusanzeige& d, const QString& name);
-void SetzePasswort(Statusanzeige& d, const AnsiString& text);
-void SetzeGeaendert(Dokumentzustand& z, Statusanzeige& d, bool geaendert);
+// Document operations shared by the readers, the writer and the main window,
+// shown in the title and the status bar.
+void SetzeDateiname(Dokument& z, Statusanzeige& d, const QString& name);
+void SetzePasswort(Dokument& z, Statusanzeige& d, const AnsiString& text);
+void SetzeGeaendert(Dokument& z, Statusanzeige& d, bool geaendert);
 // Releases every item with its notes.
-void ArtikelLeeren(Dokumentzustand& z, Hauptfensterdienste& d);
-void HoechsteNummerMerken(Dokumentzustand& z, const AnsiString& text);
-// A new item behind `letzter` (or the list head when there is none) in both
-// orders; counts it and makes it the new `letzter`.
-ArtikelHandle ArtikelAnhaengen(ArtikelHandle& letzter);
+void ArtikelLeeren(Dokument& z, Hauptfensterdienste& d);
 
-void FortschrittStarten(Dokumentzustand& z, Statusanzeige& d, const QString& text);  // empty: end
-void FortschrittGesamtSetzen(Dokumentzustand& z, std::int32_t gesamt);
-void FortschrittZeigen(Dokumentzustand& z, Statusanzeige& d, std::int32_t position);
-void FortschrittSchritt(Dokumentzustand& z, Statusanzeige& d);
+void FortschrittStarten(Dokument& z, Statusanzeige& d, const QString& text);  // empty: end
+void FortschrittGesamtSetzen(Dokument& z, std::int32_t gesamt);
+void FortschrittZeigen(Dokument& z, Statusanzeige& d, std::int32_t position);
+void FortschrittSchritt(Dokument& z, Statusanzeige& d);
 // The callbacks above as a Fortschritt over the document's progress state.
-Fortschritt StatusFortschritt(Dokumentzustand& z, Statusanzeige& d);
+Fortschritt StatusFortschritt(Dokument& z, Statusanzeige& d);

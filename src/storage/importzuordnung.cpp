@@ -13,8 +13,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TErsatzfenster* Ersatzfenster = nullptr;
-TKategoriefenster* Kategoriefenster = nullptr;
 
 namespace {
 QLabel* NeuesLabel(QWidget* form, QVBoxLayout* l, const char* name, const QString& text, bool umbruch = false)
@@ -101,7 +99,7 @@ void TErsatzfenster::closeEvent(QCloseEvent* e) { e->ignore(); }
 
 // ---------------------------------------------------------------- categories
 
-TKategoriefenster::TKategoriefenster(QWidget* owner) : QDialog(owner)
+TKategoriefenster::TKategoriefenster(QWidget* owner, const TKategorieArray& kategorien) : QDialog(owner)
 {
     setObjectName(QStringLiteral("Kategoriefenster"));
     setWindowTitle(QStringLiteral("Unbekannte Kategorie"));
@@ -123,7 +121,7 @@ TKategoriefenster::TKategoriefenster(QWidget* owner) : QDialog(owner)
     l->addWidget(Ignoriere_Kategorien);
     Ok = NeuesOk(this, l);
 
-    for (const auto& k : Kategorien)
+    for (const auto& k : kategorien)
         ListBox1->addItem(k->Name.toQString());
     connect(ListBox1, &QListWidget::itemSelectionChanged, this, &TKategoriefenster::ListBox1Click);
     connect(ListBox1, &QListWidget::itemClicked, this, &TKategoriefenster::ListBox1Click);
@@ -151,17 +149,13 @@ void TKategoriefenster::closeEvent(QCloseEvent* e) { e->ignore(); }
 
 // ---------------------------------------------------------------- the import's questions
 
-Importdialoge::Importdialoge(QWidget* owner)
-    : ersatz_(new TErsatzfenster(owner)), kategorie_(new TKategoriefenster(owner))
+Importdialoge::Importdialoge(QWidget* owner, const TKategorieArray& kategorien)
+    : ersatz_(new TErsatzfenster(owner)), kategorie_(new TKategoriefenster(owner, kategorien))
 {
-    Ersatzfenster = ersatz_;
-    Kategoriefenster = kategorie_;
 }
 
 Importdialoge::~Importdialoge()
 {
-    Ersatzfenster = nullptr;
-    Kategoriefenster = nullptr;
     delete ersatz_;
     delete kategorie_;
 }

@@ -34,7 +34,8 @@ protected:
 class TKategoriefenster : public QDialog {
     Q_OBJECT
 public:
-    explicit TKategoriefenster(QWidget* owner = nullptr);
+    // kategorien: the document's categories, the list to choose from.
+    explicit TKategoriefenster(QWidget* owner, const TKategorieArray& kategorien);
 
     QLabel *Label1 = nullptr, *Kat = nullptr, *Bahngesellschaft = nullptr, *Kurzbeschreibung = nullptr,
            *Label2 = nullptr;
@@ -52,15 +53,11 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 };
 
-// Held while an import runs.
-extern TErsatzfenster* Ersatzfenster;
-extern TKategoriefenster* Kategoriefenster;
-
 // Both dialogs for one import, owned by the given window; the answers of the
 // import's questions come from them.
 class Importdialoge : public Importzuordnung {
 public:
-    explicit Importdialoge(QWidget* owner);
+    Importdialoge(QWidget* owner, const TKategorieArray& kategorien);
     ~Importdialoge() override;
     Importdialoge(const Importdialoge&) = delete;
     Importdialoge& operator=(const Importdialoge&) = delete;
@@ -68,6 +65,9 @@ public:
     int SpalteWaehlen(const AnsiString& unbekannt) override;
     Kategoriewahl KategorieWaehlen(const AnsiString& text, const TDaten& artikel,
                                    const std::vector<AnsiString>& namen) override;
+
+    TErsatzfenster& Ersatz() const { return *ersatz_; }
+    TKategoriefenster& Kategorie() const { return *kategorie_; }
 
 private:
     TErsatzfenster* ersatz_;

@@ -80,15 +80,15 @@ void Bereinigen(char* p, std::size_t n, char trenner, char ersatz)
 // appended.
 class Exporter {
 public:
-    explicit Exporter(const Textexportformat& f)
-        : trenner_(f.Trenner), ersatz_(Ersatzzeichen(f.Trenner)), format_(f)
+    Exporter(const Dokument& dok, const Textexportformat& f)
+        : dok_(dok), trenner_(f.Trenner), ersatz_(Ersatzzeichen(f.Trenner)), format_(f)
     {
         const FormatLocale& l = formatLocale();
         dezimal_ = unicodeToCp1252(l.dezimaltrenner.unicode());
         tausender_ = l.tausendertrenner.isNull() ? '\0' : unicodeToCp1252(l.tausendertrenner.unicode());
         datumsformat_ = Datumseinstellung().kurzesDatumsformat.toLatin1();
-        if (!Bilderverzeichnis.isEmpty())
-            bildordner_ = qStringToCp1252(QDir::toNativeSeparators(NativePath(Bilderverzeichnis)));
+        if (!dok.Bilderverzeichnis.isEmpty())
+            bildordner_ = qStringToCp1252(QDir::toNativeSeparators(NativePath(dok.Bilderverzeichnis)));
     }
 
     // The bytes built since the last leeren().
@@ -109,7 +109,7 @@ public:
     // False for a category or condition out of range.
     bool zeile(const TDaten& a)
     {
-        if (!KategorienummerGueltig(a.Kategorienummer) || a.Modellzustand < 0
+        if (!dok_.KategorienummerGueltig(a.Kategorienummer) || a.Modellzustand < 0
             || a.Modellzustand >= std::int32_t(Zustandstexte.size()))
             return false;
         for (int s = 0; s < AnzahlTextspalten; ++s) {
@@ -233,7 +233,7 @@ private:
     {
         switch (s) {
         case 0: wert(a.Inventarnummer); break;
-        case 1: wert(Kategorien[std::size_t(a.Kategorienummer - 1)]->Name); break;
+        case 1: wert(dok_.Kategorien[std::size_t(a.Kategorienummer - 1)]->Name); break;
         case 2: ganzzahl(a.Kategorienummer); break;
         case 3: wert(a.Firma); break;
         case 4: wert(a.NummerPraefix); break;
@@ -327,6 +327,7 @@ private:
         }
     }
 
+    const Dokument& dok_;
     char trenner_, ersatz_;
     const Textexportformat& format_;
     char dezimal_ = '.', tausender_ = ',';
@@ -357,13 +358,13 @@ void WertBereinigen(AnsiString& wert, char trenner)
 namespace {
 // Builds the lines into a buffer of about a megabyte and hands each full
 // buffer on, so a big document never needs the whole file in memory.
-bool Exportieren(const Textexportformat& format, const std::function<void()>& schritt,
+bool Exportieren(const Dokument& z, const Textexportformat& format, const std::function<void()>& schritt,
                  const std::function<bool(std::string_view)>& abgeben)
 {
     constexpr std::size_t Blockgroesse = 1 << 20;
-    Exporter e(format);
+    Exporter e(z, format);
     e.kopf();
-    for (ArtikelHandle a = Artikelliste; a; a = a->Nachfolger()) {
+    for (ArtikelHandle a = z.Artikelliste; a; a = a->Nachfolger()) {
         if (schritt)
             schritt();
         if (!e.zeile(*a))
@@ -378,10 +379,10 @@ bool Exportieren(const Textexportformat& format, const std::function<void()>& sc
 }
 }
 
-std::optional<QByteArray> TextexportDaten(const Textexportformat& format, const std::function<void()>& schritt)
+std::optional<QByteArray> TextexportDaten(const Dokument& z, const Textexportformat& format, const std::function<void()>& schritt)
 {
     QByteArray alles;
-    if (!Exportieren(format, schritt, [&alles](std::string_view b) {
+    if (!Exportieren(z, format, schritt, [&alles](std::string_view b) {
             alles.append(b.data(), qsizetype(b.size()));
             return true;
         }))
@@ -389,18 +390,18 @@ std::optional<QByteArray> TextexportDaten(const Textexportformat& format, const 
     return alles;
 }
 
-Exportergebnis TextExportieren(Dokumentzustand& z, Statusanzeige& d, const QString& datei,
+Exportergebnis TextExportieren(Dokument& z, Statusanzeige& d, const QString& datei,
                                const Textexportformat& format, const std::function<bool()>& unverschluesselt)
 {
-    if (Passwortmodus != 0 && !(unverschluesselt && unverschluesselt()))
+    if (z.Passwortmodus != 0 && !(unverschluesselt && unverschluesselt()))
         return Exportergebnis::Abgelehnt;
     FortschrittStarten(z, d, QString::fromLatin1(TxtDatenSpeichern));
-    FortschrittGesamtSetzen(z, Artikelanzahl);
+    FortschrittGesamtSetzen(z, z.Artikelanzahl);
     FortschrittZeigen(z, d, 0);
     const bool ok = SicherSpeichern(
         datei,
         [&](const Datenziel& schreiben) {
-            return Exportieren(format, [&] { FortschrittSchritt(z, d); },
+            return Exportieren(z, format, [&] { FortschrittSchritt(z, d); },
                                [&](std::string_view b) { return schreiben(b.data(), qint64(b.size())); });
         },
         false);

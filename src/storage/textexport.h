@@ -43,7 +43,7 @@ struct Textexportformat {
 
 // The file's bytes, or nothing when an item names a category that does not
 // exist or holds a condition outside 0 to 10. schritt runs once per item.
-std::optional<QByteArray> TextexportDaten(const Textexportformat& format, const std::function<void()>& schritt = {});
+std::optional<QByteArray> TextexportDaten(const Dokument& z, const Textexportformat& format, const std::function<void()>& schritt = {});
 
 enum class Exportergebnis {
     Geschrieben,
@@ -55,6 +55,6 @@ enum class Exportergebnis {
 // whether it may leave unscrambled (no answer: declined), the bytes with the
 // status-bar progress, then the safe save (temporary file beside the target,
 // then rename). The document is not touched.
-Exportergebnis TextExportieren(Dokumentzustand& z, Statusanzeige& d, const QString& datei,
+Exportergebnis TextExportieren(Dokument& z, Statusanzeige& d, const QString& datei,
                                const Textexportformat& format,
                                const std::function<bool()>& unverschluesselt = {});

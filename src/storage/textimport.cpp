@@ -4,6 +4,7 @@
 #include "model/texte.h"
 #include "platform/codepage.h"
 #include "platform/datetime.h"
+#include "platform/format.h"
 #include "storage/textexport.h"
 
 #include <QDate>
@@ -138,19 +139,7 @@ double ZahlLesen(std::string_view text)
     return negativ ? -wert : wert;
 }
 
-std::int32_t GanzzahlLesen(std::string_view t)
-{
-    std::size_t i = 0;
-    bool negativ = false;
-    if (i < t.size() && (t[i] == '+' || t[i] == '-'))
-        negativ = t[i++] == '-';
-    std::int64_t n = 0;
-    for (; i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i)
-        n = std::min<std::int64_t>(n * 10 + (t[i] - '0'), std::int64_t(INT32_MAX) + 1);
-    if (negativ)
-        return std::int32_t(std::max<std::int64_t>(-n, INT32_MIN));
-    return std::int32_t(std::min<std::int64_t>(n, INT32_MAX));
-}
+std::int32_t GanzzahlLesen(std::string_view t) { return GanzzahlAmAnfang(t); }
 
 // ---- dates
 
@@ -259,9 +248,9 @@ constexpr const char* kFlagtexte[5] = {"Original box existing", "Grown old", "St
 // an entry keeps its name and remembers the texts it stands for.
 class Kategoriezuordner {
 public:
-    Kategoriezuordner(Importzuordnung& z) : zuordnung_(z)
+    Kategoriezuordner(TKategorieArray& kategorien, Importzuordnung& z) : kategorien_(kategorien), zuordnung_(z)
     {
-        for (const auto& k : Kategorien) {
+        for (const auto& k : kategorien_) {
             namen_.push_back(k->Name);
             aliase_.emplace_back();
         }
@@ -301,7 +290,7 @@ private:
             k->Kurzname = "---";
             k->Buttonerz = 1;
             k->Menueaufnahme = 1;
-            Kategorien.push_back(std::move(k));
+            kategorien_.push_back(std::move(k));
             namen_.push_back(TxtOhneKategorie);
             aliase_.emplace_back();
             ohneKategorie_ = std::int32_t(namen_.size());
@@ -309,6 +298,7 @@ private:
         return ohneKategorie_;
     }
 
+    TKategorieArray& kategorien_;
     Importzuordnung& zuordnung_;
     std::vector<AnsiString> namen_;
     std::vector<std::vector<AnsiString>> aliase_;
@@ -432,7 +422,7 @@ QByteArray Umwandeln(const QByteArray& daten)
 }
 }
 
-Importergebnis TextImportierenDaten(Dokumentzustand& z, Statusanzeige& d, const QByteArray& roh,
+Importergebnis TextImportierenDaten(Dokument& z, Statusanzeige& d, const QByteArray& roh,
                                     Importzuordnung& zuordnung)
 {
     Importergebnis ergebnis;
@@ -459,33 +449,33 @@ Importergebnis TextImportierenDaten(Dokumentzustand& z, Statusanzeige& d, const 
     FortschrittGesamtSetzen(z, std::int32_t(std::min<std::size_t>(zeilen.size() - 1, INT32_MAX)));
     FortschrittZeigen(z, d, 0);
 
-    ArtikelHandle letzter = Artikelliste;
+    ArtikelHandle letzter = z.Artikelliste;
     while (letzter && letzter->Nachfolger())
         letzter = letzter->Nachfolger();
-    Kategoriezuordner kategorien(zuordnung);
+    Kategoriezuordner kategorien(z.Kategorien, zuordnung);
     Werteleser leser;
     for (std::size_t zeile = zeilen.size() - 1; zeile >= 1; --zeile) {
         FortschrittSchritt(z, d);
         FelderZerlegen(zeilen[zeile], trenner, felder.data(), spaltenzahl);
-        ArtikelHandle a = ArtikelAnhaengen(letzter);
+        ArtikelHandle a = z.ArtikelAnhaengen(letzter);
         a->NotizAnlegen();
         AnsiString kategorie;
         for (int s = spaltenzahl - 1; s >= 0; --s)
             leser.Speichern(*a, spalten[std::size_t(s)], Getrimmt(felder[std::size_t(s)]), kategorie);
         a->Kategorienummer = kategorien.Zuordnen(kategorie.view(), *a);
-        HoechsteNummerMerken(z, a->Inventarnummer);
+        z.HoechsteNummerMerken(a->Inventarnummer);
         ++ergebnis.Artikel;
     }
     ergebnis.DatumNichtLesbar = leser.datumFehler;
 
-    for (ArtikelHandle a = Artikelliste; a; a = a->Nachfolger())
+    for (ArtikelHandle a = z.Artikelliste; a; a = a->Nachfolger())
         if (a->Kategorienummer == 0)
             a->Kategorienummer = kategorien.Zuordnen({}, *a);
 
     // The display order follows the storage order, as after a sort.
-    z.Anzeigeliste = Artikelliste;
+    z.Anzeigeliste = z.Artikelliste;
     ArtikelHandle vorher = nullptr;
-    for (ArtikelHandle a = Artikelliste; a; a = a->Nachfolger()) {
+    for (ArtikelHandle a = z.Artikelliste; a; a = a->Nachfolger()) {
         a->SetzeAnzeigeVorgaenger(vorher);
         if (vorher)
             vorher->SetzeAnzeigeNachfolger(a);
@@ -497,7 +487,7 @@ Importergebnis TextImportierenDaten(Dokumentzustand& z, Statusanzeige& d, const 
     return ergebnis;
 }
 
-Importergebnis TextImportieren(Dokumentzustand& z, Statusanzeige& d, const QString& datei,
+Importergebnis TextImportieren(Dokument& z, Statusanzeige& d, const QString& datei,
                                Importzuordnung& zuordnung)
 {
     QFile f(datei);

@@ -96,8 +96,8 @@ struct Importergebnis {
 // values, categories (a new "Without category" when the user asks for it),
 // the highest item number; the display order follows the storage order.
 // Shows the status-bar progress. Leaves sorting and the view to the caller.
-Importergebnis TextImportieren(Dokumentzustand& z, Statusanzeige& d, const QString& datei,
+Importergebnis TextImportieren(Dokument& z, Statusanzeige& d, const QString& datei,
                                Importzuordnung& zuordnung);
 // The same over bytes in memory.
-Importergebnis TextImportierenDaten(Dokumentzustand& z, Statusanzeige& d, const QByteArray& daten,
+Importergebnis TextImportierenDaten(Dokument& z, Statusanzeige& d, const QByteArray& daten,
                                     Importzuordnung& zuordnung);

@@ -1,13 +1,15 @@
 #pragma once
 // A document with two categories, full standard lookup lists and a few
-// entries, the short date pattern dd.mm.yyyy and fixed separators; every
-// global is put back after the test.
+// entries, the short date pattern dd.mm.yyyy and fixed separators; the date
+// pattern and the program folder are put back after the test.
 #include "itemwindows/eingabefenster.h"
 #include "model/dokument.h"
+#include "support/dokumentbau.h"
 #include "platform/dialogs.h"
 #include "subsidiary/adressen.h"
 #include "subsidiary/hilfsdb.h"
 #include "support/testutil.h"
+#include "settings/programm.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -17,6 +19,7 @@
 
 class EingabeFixture : public ::testing::Test {
 protected:
+    Dokument dok;
     TAddressLists adressen;
     THilfsDBLists listen;
     ScopedFormatLocale locale{TestLocale()};
@@ -30,24 +33,14 @@ protected:
         Datumseinstellung().datumstrenner = QLatin1Char('.');
         const QByteArray bin = qgetenv("RAZU_BIN_DIR");
         Programmverzeichnis = bin.isEmpty() ? QString() : QString::fromLocal8Bit(bin) + QLatin1Char('/');
-        Kategorien.clear();
-        auto lok = std::make_unique<TKategorie>();
-        lok->Name = "Lokomotiven";
-        lok->Nummer = 1;
-        lok->Kategorieart = KatArtLok;
-        lok->Feldschalter[fsZusatz2] = 1;
-        lok->Zusatznamen[1] = "Hersteller-Nr";
-        auto tw = std::make_unique<TKategorie>();
-        tw->Name = "Triebwagen";
-        tw->Nummer = 2;
-        tw->Kategorieart = KatArtTriebwagen;
-        tw->Feldschalter[fsPantographentyp] = 1;
-        Kategorien.push_back(std::move(lok));
-        Kategorien.push_back(std::move(tw));
-        Dateiwaehrung = "EUR";
-        Mittelleiterunterstuetzung = 1;
-        Sammlerkatalogunterstuetzung = 1;
-        Spurweitenindex = 3;
+        TKategorie& lok = KategorieAnhaengen(dok, "Lokomotiven", KatArtLok);
+        lok.Feldschalter[fsZusatz2] = 1;
+        lok.Zusatznamen[1] = "Hersteller-Nr";
+        KategorieAnhaengen(dok, "Triebwagen", KatArtTriebwagen).Feldschalter[fsPantographentyp] = 1;
+        dok.Dateiwaehrung = "EUR";
+        dok.Mittelleiterunterstuetzung = 1;
+        dok.Sammlerkatalogunterstuetzung = 1;
+        dok.Spurweitenindex = 3;
         StandardWertelisten(listen);
         StandardAdresslisten(adressen);
         TAddress& abc = adressen.Liste(AdresslisteHersteller).NeueAdresse();
@@ -65,10 +58,8 @@ protected:
     }
     void TearDown() override
     {
-        Kategorien.clear();
         Datumseinstellung() = altesDatum;
         Programmverzeichnis = altesProgramm;
-        Spurweitenindex = 0;
     }
 
     // Runs f once the modal window w is up (and active), then leaves it to f to close.

@@ -1,15 +1,17 @@
 #pragma once
 // A small collection for the statistics tests: four categories of different
-// kinds and a handful of items with known sums. The document globals are
-// filled for the lifetime of the fixture and emptied afterwards.
+// kinds and a handful of items with known sums.
 
+#include "itemwindows/statistik.h"
 #include "model/dokument.h"
+#include "support/dokumentbau.h"
 #include "subsidiary/adressen.h"
 #include "support/testutil.h"
 
 #include <vector>
 
 struct StatistikDokument {
+    Dokument dok;
     ScopedFormatLocale locale{TestLocale()};
     TAddressLists adressen;
     std::vector<TDaten*> artikel;
@@ -19,14 +21,11 @@ struct StatistikDokument {
     // 6 Empty (1, no items).
     StatistikDokument()
     {
-        Dateiwaehrung = "EUR";
-        auto kat = [](const char* name, std::int32_t art, bool laenge) {
-            auto k = std::make_unique<TKategorie>();
-            k->Name = name;
-            k->Kategorieart = art;
-            k->Feldschalter.fill(1);
-            k->Feldschalter[fsLaenge] = laenge ? 1 : 0;
-            Kategorien.push_back(std::move(k));
+        dok.Dateiwaehrung = "EUR";
+        auto kat = [this](const char* name, std::int32_t art, bool laenge) {
+            TKategorie& k = KategorieAnhaengen(dok, name, art);
+            k.Feldschalter.fill(1);
+            k.Feldschalter[fsLaenge] = laenge ? 1 : 0;
         };
         kat("Locomotives", KatArtLok, true);
         kat("Track", KatArtGleis, false);
@@ -50,19 +49,17 @@ struct StatistikDokument {
         a.Anzeigename = "Alba Modellbau";
         adressen.NeueListe("Dealers");
     }
-    ~StatistikDokument()
+    // The default options with the document's currency.
+    Statistikeinstellung Einstellung() const
     {
-        ArtikelFreigeben(Artikelliste);
-        Artikelliste = nullptr;
-        Artikelanzahl = 0;
-        Kategorien.clear();
-        Dateiwaehrung = "";
+        Statistikeinstellung e;
+        e.Waehrung = dok.Dateiwaehrung;
+        return e;
     }
     TDaten* add(std::int32_t kat, const char* firma, const char* haendler, std::int32_t q, double katalog, double kauf,
                 double schaetz, double laenge)
     {
-        auto* d = new TDaten;
-        d->Kategorienummer = kat;
+        TDaten* d = ArtikelAnhaengen(dok, kat);
         d->Firma = firma;
         d->Haendler = haendler;
         d->Stueck = q;
@@ -70,12 +67,7 @@ struct StatistikDokument {
         d->Kaufpreis = kauf;
         d->Schaetzwert = schaetz;
         d->Laenge = laenge;
-        if (artikel.empty())
-            Artikelliste = d;
-        else
-            ArtikelVerketten(artikel.back(), d);
         artikel.push_back(d);
-        Artikelanzahl = std::int32_t(artikel.size());
         return d;
     }
 };

@@ -10,7 +10,9 @@
 #include "settings/locale.h"
 #include "subsidiary/adressen.h"
 #include "subsidiary/hilfsdb.h"
+#include "support/dokumentbau.h"
 #include "support/testutil.h"
+#include "settings/programm.h"
 
 #include <QImage>
 #include <QLabel>
@@ -31,35 +33,27 @@
 namespace {
 
 // A document with one category (every switch on) and one with every switch off.
-struct Dokument {
+struct Blattdokument {
+    Dokument dok;
     ScopedFormatLocale locale{TestLocale()};
     QTemporaryDir dir;
-    QString altesBilderverzeichnis = Bilderverzeichnis;
     DatumsEinstellung altesDatum = Datumseinstellung();
     TAddressLists adressen;
     THilfsDBLists werte;
 
-    Dokument()
+    Blattdokument()
     {
-        Kategorien.clear();
-        auto voll = std::make_unique<TKategorie>();
-        voll->Nummer = 1;
-        voll->Name = "Loks";
-        voll->Feldschalter.fill(1);
+        TKategorie& voll = KategorieAnhaengen(dok, "Loks");
+        voll.Feldschalter.fill(1);
         for (int k = 0; k < 11; ++k)
-            voll->Zusatznamen[std::size_t(k)] = FormatAnsi("Extra %d", {k + 1});
-        Kategorien.push_back(std::move(voll));
-        auto leer = std::make_unique<TKategorie>();
-        leer->Nummer = 2;
-        leer->Name = "Leer";
-        leer->Feldschalter.fill(0);
-        Kategorien.push_back(std::move(leer));
-        Waehrungsformat = "%s %.2n";
-        Dateiwaehrung = "EUR";
-        Sammlerkatalogunterstuetzung = 1;
-        Mittelleiterunterstuetzung = 1;
+            voll.Zusatznamen[std::size_t(k)] = FormatAnsi("Extra %d", {k + 1});
+        KategorieAnhaengen(dok, "Leer").Feldschalter.fill(0);
+        dok.Waehrungsformat = "%s %.2n";
+        dok.Dateiwaehrung = "EUR";
+        dok.Sammlerkatalogunterstuetzung = 1;
+        dok.Mittelleiterunterstuetzung = 1;
         Datumseinstellung() = DatumsEinstellung{};
-        Bilderverzeichnis = dir.path() + "/";
+        dok.Bilderverzeichnis = dir.path() + "/";
         StandardAdresslisten(adressen);
         auto m = std::make_unique<TAddress>();
         m->Anzeigename = "Alpha Modellbahn";
@@ -73,10 +67,8 @@ struct Dokument {
         werte.Liste(liBahnenEuropa).Hinzufuegen(
             std::make_unique<THilfsDB>(AnsiString("Deutsche Bundesbahn"), AnsiString("DB;III")));
     }
-    ~Dokument()
+    ~Blattdokument()
     {
-        Kategorien.clear();
-        Bilderverzeichnis = altesBilderverzeichnis;
         Datumseinstellung() = altesDatum;
     }
     QString bild(const QString& name, QColor farbe, QSize groesse = {400, 100})
@@ -113,11 +105,11 @@ std::unique_ptr<TDaten> Artikel()
     return a;
 }
 
-Ansichtblatt Inhalt(const TDaten& a, const Dokument& d, Ansichtoptionen o = {})
+Ansichtblatt Inhalt(const TDaten& a, const Blattdokument& d, Ansichtoptionen o = {})
 {
     o.Adresslisten = &d.adressen;
     o.Hilfslisten = &d.werte;
-    return AnsichtBlattFuellen(a, KategorieVon(a), o);
+    return AnsichtBlattFuellen(d.dok, a, d.dok.KategorieVon(a), o);
 }
 
 std::string Text(const Ansichtblatt& b, const char* wert)
@@ -131,7 +123,7 @@ std::string Text(const Ansichtblatt& b, const char* wert)
 
 TEST(Ansichttexte, TextsFromATableOfItems)
 {
-    Dokument d;
+    Blattdokument d;
     struct Fall {
         const char* name;
         std::function<void(TDaten&, Ansichtoptionen&)> aendern;
@@ -197,7 +189,7 @@ TEST(Ansichttexte, TextsFromATableOfItems)
 
 TEST(Ansichttexte, CaptionAndDataCaptions)
 {
-    Dokument d;
+    Blattdokument d;
     struct Fall { std::function<void(TDaten&)> aendern; const char* titel; };
     for (const Fall& f : {Fall{{}, "DB BR 44 Dampflok"}, Fall{[](TDaten& a) { a.Bahngesell = ""; }, "BR 44 Dampflok"},
                           Fall{[](TDaten& a) { a.Bahngesell = a.Baureihe = a.Kurztext = ""; }, "Lok"},
@@ -209,7 +201,7 @@ TEST(Ansichttexte, CaptionAndDataCaptions)
     }
     auto a = Artikel();
     // the series stays out of the caption when its category hides it
-    Kategorien[0]->Feldschalter[fsBaureihe] = 0;
+    d.dok.Kategorien[0]->Feldschalter[fsBaureihe] = 0;
     EXPECT_EQ(Inhalt(*a, d).Titel, AnsiString("DB Dampflok"));
 
     Ansichtoptionen o;
@@ -217,14 +209,14 @@ TEST(Ansichttexte, CaptionAndDataCaptions)
     o.Sammlerkatalog = "Koll";
     EXPECT_EQ(Inhalt(*a, d, o).Paar("AnzKollnummer").Titel, AnsiString("Kollnumber:"));
     EXPECT_EQ(Inhalt(*a, d).Paar("AnzTendertyp").Titel, AnsiString("Collector type:"));
-    Kategorien[0]->Feldschalter[fsPantographentyp] = 0;
+    d.dok.Kategorien[0]->Feldschalter[fsPantographentyp] = 0;
     EXPECT_EQ(Inhalt(*a, d).Paar("AnzTendertyp").Titel, AnsiString("Tender type:"));
     EXPECT_EQ(Inhalt(*a, d).Paar("AnzZusatz2").Titel, AnsiString("Extra 2"));
 }
 
 TEST(Ansichttexte, VisibilityFollowsTheItemsOwnCategory)
 {
-    Dokument d;
+    Blattdokument d;
     auto a = Artikel();
     a->Kategorienummer = 2;  // every switch off
     QStringList sichtbar;
@@ -236,13 +228,13 @@ TEST(Ansichttexte, VisibilityFollowsTheItemsOwnCategory)
     EXPECT_FALSE(Inhalt(*a, d).BahngesellschaftSichtbar);
 
     a->Kategorienummer = 1;
-    Sammlerkatalogunterstuetzung = 0;
-    Mittelleiterunterstuetzung = 0;
+    d.dok.Sammlerkatalogunterstuetzung = 0;
+    d.dok.Mittelleiterunterstuetzung = 0;
     const Ansichtblatt i = Inhalt(*a, d);
     EXPECT_FALSE(i.Paar("AnzKollnummer").Sichtbar);
     EXPECT_FALSE(i.Paar("AnzMittelschleifer").Sichtbar);
     EXPECT_TRUE(i.Paar("AnzErsatzmotor").Sichtbar);
-    Kategorien[0]->Feldschalter[fsStueck] = 0;
+    d.dok.Kategorien[0]->Feldschalter[fsStueck] = 0;
     EXPECT_FALSE(Inhalt(*a, d).Paar("AnzGesamtPreis").Sichtbar);
     EXPECT_TRUE(Inhalt(*a, d).Paar("AnzPreis").Sichtbar);
     // an item whose category does not exist shows nothing but the time stamps
@@ -257,11 +249,11 @@ TEST(Ansichttexte, VisibilityFollowsTheItemsOwnCategory)
 
 TEST(AnsichtFenster, FillShowsLabelsAndCycleSkipsAPictureThatCannotLoad)
 {
-    Dokument d;
+    Blattdokument d;
     auto a = Artikel();
     a->Bild1 = "fehlt.png";
     a->Bild2 = AnsiString::fromQString(d.bild("zwei.bmp", Qt::blue));
-    TAnsicht s(nullptr, Ansichteinstellungen{});
+    TAnsicht s(d.dok, nullptr, Ansichteinstellungen{});
     s.Bildpfad1 = a->Bild1;
     s.Bildpfad2 = a->Bild2;
     s.Kategorienummer = 1;
@@ -306,12 +298,12 @@ TEST(AnsichtFenster, FillShowsLabelsAndCycleSkipsAPictureThatCannotLoad)
 
 TEST(AnsichtFenster, ThumbnailShrinksAndCentresAndPictureButtonsFollowTheFiles)
 {
-    Dokument d;
+    Blattdokument d;
     auto a = Artikel();
     a->Bild1 = AnsiString::fromQString(d.bild("breit.bmp", Qt::red, {956, 104}));
     a->Bild2 = "fehlt.png";
     BildfensterpaarErzeugen(nullptr);
-    TAnsicht s(nullptr, Ansichteinstellungen{});
+    TAnsicht s(d.dok, nullptr, Ansichteinstellungen{});
     s.Bildpfad1 = a->Bild1;
     s.Bildpfad2 = a->Bild2;
     s.AnsichtFuellen(*a, &d.adressen, &d.werte);
@@ -337,7 +329,7 @@ TEST(AnsichtFenster, ThumbnailShrinksAndCentresAndPictureButtonsFollowTheFiles)
 
 TEST(AnsichtFenster, NotesModeTakesTabsAndAddressLabelsOpenOnlyKnownAddresses)
 {
-    Dokument d;
+    Blattdokument d;
     auto a = Artikel();
     a->Haendler = "Unbekannt";
     QStringList gezeigt;
@@ -345,7 +337,7 @@ TEST(AnsichtFenster, NotesModeTakesTabsAndAddressLabelsOpenOnlyKnownAddresses)
     AdressanzeigeStandard() = [&](QWidget*, const TAddress& ad, const QString& titel) {
         gezeigt << ad.Anzeigename.toQString() + "|" + titel;
     };
-    TAnsicht s(nullptr, Ansichteinstellungen{});
+    TAnsicht s(d.dok, nullptr, Ansichteinstellungen{});
     s.AnsichtFuellen(*a, &d.adressen, &d.werte);
     s.NurAnsicht = false;
     s.AnsichtText->setReadOnly(false);
@@ -366,12 +358,12 @@ TEST(AnsichtFenster, NotesModeTakesTabsAndAddressLabelsOpenOnlyKnownAddresses)
 
 TEST(AnsichtFenster, ClosingRemembersThePlaceAndEnglishLngCoversTheSheet)
 {
-    Dokument d;
+    Blattdokument d;
     std::int32_t links = 40, oben = 60;
     Ansichteinstellungen e;
     e.WdLinksAnzeige = &links;
     e.WdObenAnzeige = &oben;
-    TAnsicht s(nullptr, e);
+    TAnsicht s(d.dok, nullptr, e);
     QTimer::singleShot(0, [&] {
         EXPECT_EQ(s.pos(), QPoint(40, 60));
         s.move(70, 80);
@@ -402,7 +394,7 @@ TEST(AnsichtFenster, ClosingRemembersThePlaceAndEnglishLngCoversTheSheet)
 // place it then has is remembered.
 TEST(AnsichtFenster, AbsurdRememberedPlacesComeOntoTheScreen)
 {
-    Dokument d;
+    Blattdokument d;
     const QRect schirm = QGuiApplication::primaryScreen()->availableGeometry();
     const std::int32_t faelle[][2] = {{INT_MAX, INT_MAX}, {-5, -5}, {INT_MIN, 10}};
     for (const auto& f : faelle) {
@@ -410,7 +402,7 @@ TEST(AnsichtFenster, AbsurdRememberedPlacesComeOntoTheScreen)
         Ansichteinstellungen e;
         e.WdLinksAnzeige = &links;
         e.WdObenAnzeige = &oben;
-        TAnsicht s(nullptr, e);
+        TAnsicht s(d.dok, nullptr, e);
         QRect r;
         QTimer::singleShot(0, [&] {
             r = s.frameGeometry();
@@ -427,10 +419,10 @@ TEST(AnsichtFenster, AbsurdRememberedPlacesComeOntoTheScreen)
 // and button is as wide as its text; a long manufacturer's name has its row.
 TEST(AnsichtFenster, EveryCaptionHasRoomForItsText)
 {
-    Dokument d;
+    Blattdokument d;
     const QString altesProgramm = Programmverzeichnis;
     for (int k = 0; k < 11; ++k)
-        Kategorien[0]->Zusatznamen[std::size_t(k)] = FormatAnsi("Herstellerartikelnummer %d:", {k + 1});
+        d.dok.Kategorien[0]->Zusatznamen[std::size_t(k)] = FormatAnsi("Herstellerartikelnummer %d:", {k + 1});
     auto m = std::make_unique<TAddress>();
     m->Anzeigename = "Gebr. Beispiel & Cie. Modelleisenbahnen GmbH";
     m->Kuerzel = "geb";
@@ -443,7 +435,7 @@ TEST(AnsichtFenster, EveryCaptionHasRoomForItsText)
         Ansichteinstellungen e;
         e.Texte.Beschriftung = AnsichtBeschriftungAusSprachdatei();
         e.Texte.Sammlerkatalog = "Sammlerkatalog";
-        TAnsicht s(nullptr, e);
+        TAnsicht s(d.dok, nullptr, e);
         s.AnsichtFuellen(*a, &d.adressen, &d.werte);
         ASSERT_EQ(s.Titel("AnzFirma")->text(), englisch ? "Manufacturer:" : "Hersteller:");
         s.Next->show();
@@ -491,7 +483,7 @@ protected:
 // gives up height of its notes box; a sheet that fits stays as designed.
 TEST(AnsichtFenster, ScreenFitSpreadsTheSheetOnceAndItsContentScrollsToEveryControl)
 {
-    Dokument d;
+    Blattdokument d;
     auto a = Artikel();
     struct Fall {
         QRect bereich;
@@ -508,7 +500,7 @@ TEST(AnsichtFenster, ScreenFitSpreadsTheSheetOnceAndItsContentScrollsToEveryCont
         Ansichteinstellungen e;
         e.WdLinksAnzeige = &links;
         e.WdObenAnzeige = &oben;
-        AnsichtAufBildschirm s(nullptr, e);
+        AnsichtAufBildschirm s(d.dok, nullptr, e);
         s.bereich = f.bereich;
         s.AnsichtFuellen(*a, &d.adressen, &d.werte);
         s.Next->show();
@@ -574,14 +566,14 @@ TEST(AnsichtFenster, ScreenFitSpreadsTheSheetOnceAndItsContentScrollsToEveryCont
 // one is shown.
 TEST(AnsichtFenster, PictureWindowPlacesAreRememberedAtCloseAndWhileBothAreHidden)
 {
-    Dokument d;
+    Blattdokument d;
     TFensterpositionen& p = Programmeinstellungen.Fensterpositionen;
     const TFensterpositionen vorher = p;
     auto a = Artikel();
     a->Bild1 = AnsiString::fromQString(d.bild("eins.bmp", Qt::red));
     a->Bild2 = AnsiString::fromQString(d.bild("zwei.bmp", Qt::blue));
     BildfensterpaarErzeugen(nullptr);
-    TAnsicht s(nullptr, Ansichteinstellungen{});
+    TAnsicht s(d.dok, nullptr, Ansichteinstellungen{});
     s.KontrollTimer->stop();  // driven by hand below
     s.Bildpfad1 = a->Bild1;
     s.Bildpfad2 = a->Bild2;

@@ -18,6 +18,7 @@
 namespace {
 
 struct Blatt {
+    Dokument dok;
     ScopedFormatLocale locale{TestLocale()};
     QTemporaryDir dir;
     TKategorie kategorie;
@@ -27,8 +28,8 @@ struct Blatt {
 
     Blatt()
     {
-        Dateiwaehrung = "EUR";
-        Waehrungsformat = "%s %.2n";
+        dok.Dateiwaehrung = "EUR";
+        dok.Waehrungsformat = "%s %.2n";
         kategorie.Name = "Locomotives";
         kategorie.Feldschalter.fill(1);
         kategorie.Feldschalter[fsPantographentyp] = 0;
@@ -54,7 +55,6 @@ struct Blatt {
         druck.Datum = "12/17/2026";
         druck.Jobtitel = "Sheet";
     }
-    ~Blatt() { Dateiwaehrung = ""; }
     QString pdf() const { return dir.filePath(QStringLiteral("blatt.pdf")); }
     Ansichtdruckbericht drucken(const Ansichtblatt& b)
     {
@@ -64,7 +64,7 @@ struct Blatt {
         p.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
         return AnsichtDrucken(p, b, druck);
     }
-    Ansichtdruckbericht drucken() { return drucken(AnsichtBlattFuellen(artikel, kategorie, optionen)); }
+    Ansichtdruckbericht drucken() { return drucken(AnsichtBlattFuellen(dok, artikel, kategorie, optionen)); }
 };
 
 }  // namespace
@@ -77,7 +77,7 @@ TEST(Ansichttexte, ValuesAndVisibility)
     adressen.Liste(0).Eintrag(0).Kuerzel = "Alba";
     adressen.Liste(0).Eintrag(0).Anzeigename = "Alba Modellbau";
     t.optionen.Adresslisten = &adressen;
-    Ansichtblatt b = AnsichtBlattFuellen(t.artikel, t.kategorie, t.optionen);
+    Ansichtblatt b = AnsichtBlattFuellen(t.dok, t.artikel, t.kategorie, t.optionen);
     EXPECT_EQ(b.Titel, "DB BR 01 Express locomotive");
     struct Fall {
         const char* name;
@@ -112,7 +112,7 @@ TEST(Ansichttexte, ValuesAndVisibility)
     t.optionen.Metrisch = false;
     t.artikel.Kurztext = "";
     t.artikel.Art = "Steam engine";
-    b = AnsichtBlattFuellen(t.artikel, t.kategorie, t.optionen);
+    b = AnsichtBlattFuellen(t.dok, t.artikel, t.kategorie, t.optionen);
     EXPECT_EQ(b.Titel, "Steam engine");
     int sichtbar = 0;
     for (const auto& [name, p] : b.Paare)
@@ -269,7 +269,7 @@ TEST(Ansichtdruck, PicturesAboveOrBelowAndMissingOnesSkipped)
                           Fall{true, "", "", 0}}) {
         SCOPED_TRACE(f.bild2);
         t.druck.GraphikOben = f.oben;
-        Ansichtblatt b = AnsichtBlattFuellen(t.artikel, t.kategorie, t.optionen);
+        Ansichtblatt b = AnsichtBlattFuellen(t.dok, t.artikel, t.kategorie, t.optionen);
         b.Bildpfad1 = *f.bild1 ? AnsiString::fromQString(t.dir.filePath(f.bild1)) : AnsiString();
         b.Bildpfad2 = *f.bild2 ? AnsiString::fromQString(t.dir.filePath(f.bild2)) : AnsiString();
         const Ansichtdruckbericht r = t.drucken(b);

@@ -27,7 +27,7 @@ TEST_F(Datumswahl, StartdatumIstHeuteBeiFragezeichenOderZukunft)
 TEST_F(Datumswahl, KalenderSchreibtInsFeldUndKeineZukunft)
 {
     TDaten artikel;
-    TFensterEingabeFenster f(nullptr, adressen, listen, einstellungen);
+    TFensterEingabeFenster f(dok, nullptr, adressen, listen, einstellungen);
     f.ModusSetzen(Eingabemodus::Neu, 1);
     f.ArtikelLaden(artikel);
     const QDate heute = QDate::currentDate();

@@ -13,6 +13,7 @@
 #include "settings/optionen.h"
 #include "subsidiary/adressformular.h"
 #include "subsidiary/hilfsdbformular.h"
+#include "settings/programm.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -77,7 +78,7 @@ TEST_F(Eingabefenster, NeuerArtikelMitGetipptenWertenUndNeuemHersteller)
     TDaten artikel;
     artikel.Kategorienummer = 1;
     artikel.Stueck = 1;
-    TFensterEingabeFenster f(nullptr, adressen, listen, einstellungen);
+    TFensterEingabeFenster f(dok, nullptr, adressen, listen, einstellungen);
     f.ModusSetzen(Eingabemodus::Neu, 1);
     f.ArtikelLaden(artikel);
     EXPECT_EQ(f.windowTitle(), QStringLiteral("New article - Lokomotiven"));
@@ -161,7 +162,7 @@ TEST_F(Eingabefenster, NeuerArtikelMitGetipptenWertenUndNeuemHersteller)
 TEST_F(Eingabefenster, NeuerHerstellerAbgebrochenLaesstDieListeWieSieWar)
 {
     TDaten artikel;
-    TFensterEingabeFenster f(nullptr, adressen, listen, einstellungen);
+    TFensterEingabeFenster f(dok, nullptr, adressen, listen, einstellungen);
     f.ModusSetzen(Eingabemodus::Neu, 1);
     f.ArtikelLaden(artikel);
     Waehrend([&] {
@@ -184,7 +185,7 @@ TEST_F(Eingabefenster, NeuerHerstellerAbgebrochenLaesstDieListeWieSieWar)
 TEST_F(Eingabefenster, NeueBahnOhneAbbruchUndNeuerHaendler)
 {
     TDaten artikel;
-    TFensterEingabeFenster f(nullptr, adressen, listen, einstellungen);
+    TFensterEingabeFenster f(dok, nullptr, adressen, listen, einstellungen);
     f.ModusSetzen(Eingabemodus::Neu, 1);
     f.ArtikelLaden(artikel);
     Waehrend([&] {
@@ -234,7 +235,7 @@ TEST_F(Eingabefenster, AendernZeigtUndSpeichertDieWerteDesArtikels)
     artikel.Tendertyp = "2'2'T30";
     artikel.Modellzustand = 7;
     artikel.NotizAnlegen()->Text = "alte Notiz";
-    TFensterEingabeFenster f(nullptr, adressen, listen, einstellungen);
+    TFensterEingabeFenster f(dok, nullptr, adressen, listen, einstellungen);
     f.ModusSetzen(Eingabemodus::Aendern, 2);
     f.ArtikelLaden(artikel);
     Waehrend([&] {
@@ -285,7 +286,7 @@ TEST_F(Eingabefenster, LoeschenUndAusschneiden)
     for (Eingabemodus m : {Eingabemodus::Loeschen, Eingabemodus::Ausschneiden}) {
         TDaten artikel;
         artikel.Nummer = "1";
-        TFensterEingabeFenster f(nullptr, adressen, listen, einstellungen);
+        TFensterEingabeFenster f(dok, nullptr, adressen, listen, einstellungen);
         f.ModusSetzen(m, 1);
         f.ArtikelLaden(artikel);
         Waehrend([&] {
@@ -335,7 +336,7 @@ TEST_F(Eingabefenster, SuchvorlageLaesstLeereFelderLeerUndKopiertDenPreisNicht)
         f->IstGross->setChecked(true);
         klicke(f->EingabeOk);
     });
-    const Eingabeergebnis r = ArtikelEingeben(nullptr, Eingabemodus::Suchen, vorlage, adressen, listen, &optionen);
+    const Eingabeergebnis r = ArtikelEingeben(dok, nullptr, Eingabemodus::Suchen, vorlage, adressen, listen, &optionen);
     EXPECT_EQ(gezeigt, 1);
     ASSERT_TRUE(r.bestaetigt);
     EXPECT_EQ(vorlage.Kategorienummer, 0);
@@ -370,7 +371,7 @@ TEST_F(Eingabefenster, FiltervorlageSpeichertLeereFelderAlsKeinKriterium)
         tippe(f->Edit("EingabeGewicht"), QStringLiteral("0"));
         klicke(f->EingabeOk);
     });
-    ASSERT_TRUE(ArtikelEingeben(nullptr, Eingabemodus::Filtern, vorlage, adressen, listen, &optionen).bestaetigt);
+    ASSERT_TRUE(ArtikelEingeben(dok, nullptr, Eingabemodus::Filtern, vorlage, adressen, listen, &optionen).bestaetigt);
     EXPECT_EQ(vorlage.Stueck, -1);
     EXPECT_DOUBLE_EQ(vorlage.Katalogwert, -1.0);
     EXPECT_DOUBLE_EQ(vorlage.Kaufpreis, -1.0);
@@ -391,7 +392,7 @@ TEST_F(Eingabefenster, KategoriewechselSpeichertDenTenderUnterDerGezeigtenKatego
     TDaten artikel;
     artikel.Kategorienummer = 2;  // pantograph switch on
     artikel.Tendertyp = "alt";
-    TFensterEingabeFenster f(nullptr, adressen, listen, einstellungen);
+    TFensterEingabeFenster f(dok, nullptr, adressen, listen, einstellungen);
     f.ModusSetzen(Eingabemodus::Neu, 2);
     f.ArtikelLaden(artikel);
     Waehrend([&] {
@@ -430,7 +431,7 @@ TEST_F(Eingabefenster, RelativeMengeUnterNullWarntUndBehaeltDieAlte)
     ScriptedDialogs boxen;
     TDaten artikel;
     artikel.Stueck = 5;
-    TFensterEingabeFenster f(nullptr, adressen, listen, einstellungen);
+    TFensterEingabeFenster f(dok, nullptr, adressen, listen, einstellungen);
     f.ModusSetzen(Eingabemodus::Aendern, 1);
     f.ArtikelLaden(artikel);
     Waehrend([&] {
@@ -501,7 +502,7 @@ TEST_F(Eingabefenster, UngueltigesDatumWirdZuFragezeichen)
 {
     ScriptedDialogs boxen;
     TDaten artikel;
-    TFensterEingabeFenster f(nullptr, adressen, listen, einstellungen);
+    TFensterEingabeFenster f(dok, nullptr, adressen, listen, einstellungen);
     f.ModusSetzen(Eingabemodus::Neu, 1);
     f.ArtikelLaden(artikel);
     Waehrend([&] {
@@ -543,7 +544,7 @@ TEST_F(Eingabefenster, OnlineSuchenSperrenOkUndSchliessenBisZurLetzten)
     TDaten artikel;
     artikel.NummerPraefix = " A";
     artikel.Nummer = "123";
-    TFensterEingabeFenster f(nullptr, adressen, listen, einstellungen);
+    TFensterEingabeFenster f(dok, nullptr, adressen, listen, einstellungen);
     f.ModusSetzen(Eingabemodus::Neu, 1);
     f.ArtikelLaden(artikel);
     Waehrend([&] {
@@ -603,7 +604,7 @@ TEST_F(Eingabefenster, StatusAusDemNetzIstReinerText)
     TestBildsuche::laufend.clear();
     SetzeBildsuchefabrik([](QObject* p) { return new TestBildsuche(p); });
     TDaten artikel;
-    TFensterEingabeFenster f(nullptr, adressen, listen, einstellungen);
+    TFensterEingabeFenster f(dok, nullptr, adressen, listen, einstellungen);
     f.ModusSetzen(Eingabemodus::Neu, 1);
     f.ArtikelLaden(artikel);
     QString gezeigt;
@@ -636,7 +637,7 @@ TEST_F(Eingabefenster, OnlineBibliothekMeldetSichZurueck)
     SetzeBildsuchefabrik({});
     TDaten artikel;
     artikel.Bild1 = "alt.jpg";
-    TFensterEingabeFenster f(nullptr, adressen, listen, einstellungen);
+    TFensterEingabeFenster f(dok, nullptr, adressen, listen, einstellungen);
     f.ModusSetzen(Eingabemodus::Neu, 1);
     f.ArtikelLaden(artikel);
     Waehrend([&] {
@@ -658,9 +659,8 @@ TEST_F(Eingabefenster, NotizenImArtikelblattNurMitOkUndNurMitDemFenster)
 {
     // Pictures shown with the sheet, in picture windows of the main window's pair.
     QTemporaryDir dir;
-    const QString altesBildverzeichnis = Bilderverzeichnis;
     const auto alteBildanzeige = Programmeinstellungen.Bildanzeigemodus;
-    Bilderverzeichnis = dir.path() + QLatin1Char('/');
+    dok.Bilderverzeichnis = dir.path() + QLatin1Char('/');
     Programmeinstellungen.Bildanzeigemodus = Einstellungswerte::Bildanzeige::Automatisch;
     for (const char* name : {"eins.bmp", "zwei.bmp"}) {
         QImage b(40, 30, QImage::Format_RGB32);
@@ -689,7 +689,6 @@ TEST_F(Eingabefenster, NotizenImArtikelblattNurMitOkUndNurMitDemFenster)
             Waehrend([&] {
                 TAnsicht* s = blatt();
                 ASSERT_NE(s, nullptr);
-                EXPECT_EQ(Ansicht, s);
                 EXPECT_FALSE(s->NurAnsicht);
                 EXPECT_EQ(s->windowTitle(), QStringLiteral("Neu getippt"));  // the working copy, not the item
                 EXPECT_EQ(s->Bildpfad1, AnsiString("eins.bmp"));
@@ -706,7 +705,6 @@ TEST_F(Eingabefenster, NotizenImArtikelblattNurMitOkUndNurMitDemFenster)
                 klicke(s->Abbruch);
             });
             klicke(f->EingabeTextButton);
-            EXPECT_EQ(Ansicht, nullptr);
             EXPECT_FALSE(Bildfenster1->isVisible());  // the sheet's pictures went with it
             EXPECT_FALSE(Bildfenster2->isVisible());
             EXPECT_EQ(f->Eingabeartikel->Notiz()->Text, "vorher\r\nzweite");
@@ -731,7 +729,7 @@ TEST_F(Eingabefenster, NotizenImArtikelblattNurMitOkUndNurMitDemFenster)
             EXPECT_EQ(f->Eingabeartikel->Notiz()->Text, AnsiString("vorher\r\nzweite\r\ndritte\t\xe4x"));
             klicke(fensterOk ? f->EingabeOk : f->EingabeAbbruch);
         });
-        const Eingabeergebnis r = ArtikelEingeben(nullptr, Eingabemodus::Aendern, artikel, adressen, listen);
+        const Eingabeergebnis r = ArtikelEingeben(dok, nullptr, Eingabemodus::Aendern, artikel, adressen, listen);
         EXPECT_EQ(r.bestaetigt, fensterOk);
         ASSERT_NE(artikel.Notiz(), nullptr);
         EXPECT_EQ(artikel.Notiz()->Text,
@@ -739,7 +737,6 @@ TEST_F(Eingabefenster, NotizenImArtikelblattNurMitOkUndNurMitDemFenster)
         EXPECT_EQ(artikel.Kurztext, fensterOk ? AnsiString("Neu getippt") : AnsiString("Alt"));
     }
     BildfensterpaarFreigeben();
-    Bilderverzeichnis = altesBildverzeichnis;
     Programmeinstellungen.Bildanzeigemodus = alteBildanzeige;
 }
 
@@ -771,7 +768,7 @@ TEST_F(Eingabefenster, NotizblattOeffnetAmGemerktenOrtUndMerktSichDenNeuen)
         }
         klicke(f->EingabeAbbruch);
     });
-    ArtikelEingeben(nullptr, Eingabemodus::Aendern, artikel, adressen, listen);
+    ArtikelEingeben(dok, nullptr, Eingabemodus::Aendern, artikel, adressen, listen);
     ASSERT_EQ(gesehen.size(), 2);
     EXPECT_EQ(gesehen[0].topLeft(), QPoint(20, 10));
     EXPECT_EQ(gesehen[1].topLeft(), QPoint(30, 18));
@@ -782,15 +779,13 @@ TEST_F(Eingabefenster, NotizblattOeffnetAmGemerktenOrtUndMerktSichDenNeuen)
 TEST_F(Eingabefenster, BildAusDemBilderordnerMitBlossemNamen)
 {
     QTemporaryDir dir;
-    const QString altesBildverzeichnis = Bilderverzeichnis;
-    const std::uint8_t altBenannt = DateiBenannt;
-    Bilderverzeichnis = dir.path() + QLatin1Char('/');
+    dok.Bilderverzeichnis = dir.path() + QLatin1Char('/');
     TDaten artikel;
-    TFensterEingabeFenster f(nullptr, adressen, listen, einstellungen);
+    TFensterEingabeFenster f(dok, nullptr, adressen, listen, einstellungen);
     f.ModusSetzen(Eingabemodus::Neu, 1);
     f.ArtikelLaden(artikel);
     for (int benannt : {1, 0}) {
-        DateiBenannt = std::uint8_t(benannt);
+        dok.DateiBenannt = std::uint8_t(benannt);
         ScriptedDialogs boxen;
         FileDialogResult r;
         r.accepted = true;
@@ -800,7 +795,7 @@ TEST_F(Eingabefenster, BildAusDemBilderordnerMitBlossemNamen)
         klicke(static_cast<QToolButton*>(f.Feld("BildOeffnen1")));
         ASSERT_EQ(boxen.fileRequests().size(), 1u);
         EXPECT_EQ(boxen.fileRequests()[0].fileName, QStringLiteral("x"));
-        EXPECT_EQ(boxen.fileRequests()[0].folder, Bilderverzeichnis);
+        EXPECT_EQ(boxen.fileRequests()[0].folder, dok.Bilderverzeichnis);
         EXPECT_EQ(f.Edit("EingabeBild1")->text(),
                   benannt ? QStringLiteral("lok.jpg") : QDir::toNativeSeparators(r.fileName));
     }
@@ -809,8 +804,6 @@ TEST_F(Eingabefenster, BildAusDemBilderordnerMitBlossemNamen)
     boxen.fileCancelled();
     klicke(static_cast<QToolButton*>(f.Feld("BildOeffnen1")));
     EXPECT_EQ(f.Edit("EingabeBild1")->text(), QDir::toNativeSeparators(dir.filePath(QStringLiteral("lok.jpg"))));
-    Bilderverzeichnis = altesBildverzeichnis;
-    DateiBenannt = altBenannt;
 }
 
 // The picture dialog offers, in English, every format the program reads and
@@ -863,11 +856,11 @@ TEST_F(Eingabefenster, BilddialogBietetJedesLesbareFormatUndAlleDateien)
 
 TEST_F(Eingabefenster, LayoutFolgtDenSchalternDerKategorie)
 {
-    Kategorien[0]->Feldschalter[fsNummerPraefix] = 0;
-    Kategorien[0]->Feldschalter[fsNummerSuffix] = 0;
+    dok.Kategorien[0]->Feldschalter[fsNummerPraefix] = 0;
+    dok.Kategorien[0]->Feldschalter[fsNummerSuffix] = 0;
     TDaten artikel;
     artikel.Lieferbarkeit = 1;
-    TFensterEingabeFenster f(nullptr, adressen, listen, einstellungen);
+    TFensterEingabeFenster f(dok, nullptr, adressen, listen, einstellungen);
     f.ModusSetzen(Eingabemodus::Aendern, 1);
     f.ArtikelLaden(artikel);
     EXPECT_EQ(f.Edit("EingabeNummer")->width(), 121 + 32);
@@ -877,7 +870,7 @@ TEST_F(Eingabefenster, LayoutFolgtDenSchalternDerKategorie)
     EXPECT_TRUE(f.Feld("EingabeLieferbarBisText")->isVisibleTo(&f));
     f.Box("EingabeLieferbar")->setChecked(true);
     EXPECT_FALSE(f.Feld("EingabeLieferbarBis")->isVisibleTo(&f));
-    Mittelleiterunterstuetzung = 0;
+    dok.Mittelleiterunterstuetzung = 0;
     f.ArtikelLaden(artikel);
     EXPECT_FALSE(f.Feld("EingabeMittelschleifer")->isVisibleTo(&f));
 }
@@ -887,14 +880,14 @@ TEST_F(Eingabefenster, LayoutFolgtDenSchalternDerKategorie)
 // tall as the fields shown need.
 TEST_F(Eingabefenster, KeineSteuerelementeUeberlappen)
 {
-    for (auto& k : Kategorien) {
+    for (auto& k : dok.Kategorien) {
         k->Feldschalter.fill(1);
         for (int i = 0; i < 11; ++i)
             k->Zusatznamen[std::size_t(i)] = FormatAnsi("Zusatz %d", {i + 1});
     }
     TDaten artikel;
     artikel.Kategorienummer = 1;
-    TFensterEingabeFenster f(nullptr, adressen, listen, einstellungen);
+    TFensterEingabeFenster f(dok, nullptr, adressen, listen, einstellungen);
     f.ModusSetzen(Eingabemodus::Aendern, 1);
     f.ArtikelLaden(artikel);
     f.show();
@@ -931,8 +924,8 @@ TEST_F(Eingabefenster, KeineSteuerelementeUeberlappen)
     }
     // With one extra field the window opens no taller than its fields need.
     for (int i = 1; i < 11; ++i)
-        Kategorien[0]->Feldschalter[std::size_t(fsZusatz1 + i)] = 0;
-    TFensterEingabeFenster g(nullptr, adressen, listen, einstellungen);
+        dok.Kategorien[0]->Feldschalter[std::size_t(fsZusatz1 + i)] = 0;
+    TFensterEingabeFenster g(dok, nullptr, adressen, listen, einstellungen);
     g.ModusSetzen(Eingabemodus::Aendern, 1);
     g.ArtikelLaden(artikel);
     g.show();
@@ -943,7 +936,7 @@ TEST_F(Eingabefenster, KeineSteuerelementeUeberlappen)
 TEST_F(Eingabefenster, TabVerlaesstDieSeiteUndSpeichertSie)
 {
     TDaten artikel;
-    TFensterEingabeFenster f(nullptr, adressen, listen, einstellungen);
+    TFensterEingabeFenster f(dok, nullptr, adressen, listen, einstellungen);
     f.ModusSetzen(Eingabemodus::Aendern, 1);
     f.ArtikelLaden(artikel);
     Waehrend([&] {
@@ -977,7 +970,7 @@ TEST_F(Eingabefenster, HilfeNachFeldUndModus)
     std::vector<int> kontexte;
     TOptionen::Hilfeaufruf = [&](int k) { kontexte.push_back(k); };
     TDaten artikel;
-    TFensterEingabeFenster f(nullptr, adressen, listen, einstellungen);
+    TFensterEingabeFenster f(dok, nullptr, adressen, listen, einstellungen);
     f.ModusSetzen(Eingabemodus::Suchen);
     artikel.Kategorienummer = 0;
     f.ArtikelLaden(artikel);
@@ -998,7 +991,7 @@ TEST_F(Eingabefenster, JedeBeschriftungHatIhrenEnglischenText)
 {
     const std::optional<IniFile> ini = IniFile::load(SourceDir() + QStringLiteral("/resources/english.lng"));
     ASSERT_TRUE(ini.has_value());
-    TFensterEingabeFenster f(nullptr, adressen, listen, einstellungen);
+    TFensterEingabeFenster f(dok, nullptr, adressen, listen, einstellungen);
     EXPECT_EQ(FehlendeUebersetzungen(&f, *ini, {QStringLiteral("NextTab")}), QStringList());
     TAddressformular a;
     EXPECT_EQ(FehlendeUebersetzungen(&a, *ini), QStringList());
@@ -1006,7 +999,7 @@ TEST_F(Eingabefenster, JedeBeschriftungHatIhrenEnglischenText)
     EXPECT_EQ(FehlendeUebersetzungen(&h, *ini), QStringList());
     // Imperial lengths read "lines" after the translation too; weight is g.
     einstellungen.laengenAmerika = true;
-    TFensterEingabeFenster zoll(nullptr, adressen, listen, einstellungen);
+    TFensterEingabeFenster zoll(dok, nullptr, adressen, listen, einstellungen);
     for (const char* n : {"EingabeLaengeAngabe", "EingabeBreiteAngabe", "EingabeHoeheAngabe"})
         EXPECT_EQ(zoll.Feld(n)->property("text").toString(), QStringLiteral("lines")) << n;
     EXPECT_EQ(zoll.Feld("Gewichtangabe")->property("text").toString(), QStringLiteral("g"));

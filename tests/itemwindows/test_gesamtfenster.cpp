@@ -14,6 +14,7 @@
 #include "support/druckziel.h"
 #include "support/sprachpruefung.h"
 #include "support/pdftext.h"
+#include "settings/programm.h"
 
 #include <QCheckBox>
 #include <QGuiApplication>
@@ -51,10 +52,10 @@ protected:
     }
     std::unique_ptr<TGesamtfenster> fenster(std::int32_t auswahl = UebersichtAuswahl)
     {
-        auto w = std::make_unique<TGesamtfenster>();
+        auto w = std::make_unique<TGesamtfenster>(d.dok);
         w->Adresslisten = &d.adressen;
-        w->ErsterArtikel = Artikelliste;
-        w->Anzahl = Artikelanzahl;
+        w->ErsterArtikel = d.dok.Artikelliste;
+        w->Anzahl = d.dok.Artikelanzahl;
         w->Dateiname = "Collection";
         w->Auswahl = auswahl;
         w->show();
@@ -165,7 +166,6 @@ TEST_F(GesamtfensterTest, OptionsDialogChangesTheColumns)
     ScopedDialogausfuehrung s([&](QDialog& dlg) {
         auto* o = qobject_cast<TGesamtoption*>(&dlg);
         EXPECT_NE(o, nullptr);
-        EXPECT_EQ(Gesamtoption, o);
         dlg.show();
         EXPECT_TRUE(o->Stueck->isChecked());
         EXPECT_FALSE(o->Schaetzwert->isChecked());
@@ -182,7 +182,6 @@ TEST_F(GesamtfensterTest, OptionsDialogChangesTheColumns)
     });
     QTest::mouseClick(w->ButtonOption, Qt::LeftButton);
     EXPECT_TRUE(okGesperrt);
-    EXPECT_EQ(Gesamtoption, nullptr);
     EXPECT_EQ(optionen.Statistikoptionen, (std::array<bool, 8>{false, false, true, false, false, true, false, true}));
     EXPECT_EQ(w->Auswahl, UebersichtAuswahl);
     EXPECT_EQ(w->GesamtGrid->columnCount(), 3);
@@ -215,7 +214,7 @@ TEST_F(GesamtfensterTest, ItemOfAMissingCategoryIsReported)
 TEST_F(GesamtfensterTest, PrintsTheShownView)
 {
     optionen.Statistikoptionen[OptAUK] = true;
-    Titelpraefix = "QX Trenvora - ";
+    d.dok.Titelpraefix = "QX Trenvora - ";
     auto w = fenster();
     const QString pdf = dir.filePath("statistik.pdf");
     bool gefragt = false;
@@ -250,14 +249,14 @@ TEST_F(GesamtfensterTest, PrintsTheShownView)
     SetzeDruckdialog([](QPrinter&, QWidget*) { return false; });
     QTest::mouseClick(w->ButtonDrucken, Qt::LeftButton);
     EXPECT_FALSE(QFile::exists(pdf));
-    Titelpraefix = "";
+    d.dok.Titelpraefix = "";
 }
 
 TEST_F(GesamtfensterTest, TranslatedFromTheLanguageFile)
 {
     const auto ini = IniFile::load(SourceDir() + "/resources/english.lng");
     ASSERT_TRUE(ini.has_value());
-    TGesamtfenster w;
+    TGesamtfenster w(d.dok);
     TGesamtoption o;
     // The statement labels get their texts from the numbers.
     const QStringList ausgenommen{"LabelFahrzeugeinnahme", "LabelElektrifizierung", "FirmenLabel", "LabelPositionen",
@@ -382,7 +381,7 @@ TEST_F(GesamtfensterTest, SheetPrintCommandUsesTheSettings)
     optionen.Laengen_Amerika->setChecked(true);
     optionen.DruckGraphikOben->setChecked(false);
     optionen.WerteUebernehmen();
-    Titelpraefix = "QX Trenvora - ";
+    d.dok.Titelpraefix = "QX Trenvora - ";
     QString titel;
     SetzeDruckdialog([&](QPrinter& p, QWidget*) {
         EXPECT_EQ(p.pageLayout().orientation(), QPageLayout::Portrait);
@@ -392,7 +391,7 @@ TEST_F(GesamtfensterTest, SheetPrintCommandUsesTheSettings)
     });
     QPrinter drucker(QPrinter::HighResolution);
     drucker.setPageOrientation(QPageLayout::Landscape);
-    EXPECT_TRUE(AnsichtBlattDrucken(nullptr, drucker, a, *Kategorien[0], true, QFont(), &d.adressen, nullptr));
+    EXPECT_TRUE(AnsichtBlattDrucken(d.dok, nullptr, drucker, a, *d.dok.Kategorien[0], true, QFont(), &d.adressen, nullptr));
     EXPECT_EQ(drucker.docName(), "QX Trenvora - Express locomotive.");
     const QString s = PdfSeiten(pdf).value(0);
     EXPECT_TRUE(s.contains(QStringLiteral("Alba Modellbau"))) << s.toStdString();
@@ -405,7 +404,7 @@ TEST_F(GesamtfensterTest, SheetPrintCommandUsesTheSettings)
     // Cancelled: nothing printed.
     QFile::remove(pdf);
     SetzeDruckdialog([](QPrinter&, QWidget*) { return false; });
-    EXPECT_FALSE(AnsichtBlattDrucken(nullptr, drucker, a, *Kategorien[0], false, QFont(), &d.adressen, nullptr));
+    EXPECT_FALSE(AnsichtBlattDrucken(d.dok, nullptr, drucker, a, *d.dok.Kategorien[0], false, QFont(), &d.adressen, nullptr));
     EXPECT_FALSE(QFile::exists(pdf));
 
     // A printer failing on the second page of long notes: the earlier file
@@ -421,14 +420,14 @@ TEST_F(GesamtfensterTest, SheetPrintCommandUsesTheSettings)
     });
     Streikdrucker streik(2);
     const int vorher = int(dialoge.texts().size());
-    EXPECT_FALSE(AnsichtBlattDrucken(nullptr, streik, a, *Kategorien[0], false, QFont(), &d.adressen, nullptr));
+    EXPECT_FALSE(AnsichtBlattDrucken(d.dok, nullptr, streik, a, *d.dok.Kategorien[0], false, QFont(), &d.adressen, nullptr));
     EXPECT_TRUE(ziel.unveraendert());
     EXPECT_TRUE(ziel.daneben().isEmpty()) << ziel.daneben().join(QLatin1Char(' ')).toStdString();
     ASSERT_EQ(int(dialoge.texts().size()), vorher + 1);
     EXPECT_EQ(dialoge.texts().last(), QStringLiteral("The printout could not be finished: The printer did not start a "
                                                      "new page.\n%1 was left as it was.")
                                           .arg(ziel.datei()));
-    Titelpraefix = "";
+    d.dok.Titelpraefix = "";
 }
 
 // The remembered place and height are the frame's; absurd ones come onto the

@@ -10,6 +10,7 @@
 #include "settings/locale.h"
 #include "settings/optionen.h"
 #include "support/testutil.h"
+#include "settings/programm.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -65,10 +66,6 @@ protected:
         QDir().mkpath(dir.filePath("anders"));
         ASSERT_TRUE(WriteFileBytes(dir.filePath("anders/signal.pcx"), PcxSchreiben(Testvorlage(20, 10, false))));
         Programmverzeichnis = prog;
-        Spurweitenname = "H0/00";
-        Spurweitenindex = 3;
-        Mittelleiterunterstuetzung = 1;
-        Sammlerkatalogunterstuetzung = 0;
         qApp->installEventFilter(&warten);
     }
     void TearDown() override
@@ -76,6 +73,15 @@ protected:
         qApp->removeEventFilter(&warten);
         Programmverzeichnis.clear();
         TOptionen::Hilfeaufruf = nullptr;
+    }
+
+    // The gauge and switches every test's document starts with.
+    static void Vorgaben(Dokument& dok)
+    {
+        dok.Spurweitenname = "H0/00";
+        dok.Spurweitenindex = 3;
+        dok.Mittelleiterunterstuetzung = 1;
+        dok.Sammlerkatalogunterstuetzung = 0;
     }
 
     template <class T = QWidget>
@@ -136,7 +142,8 @@ protected:
 TEST_F(EditorTest, OpensOnCopiesTranslatedAfterTheWaitWindow)
 {
     Kategoriedokument d({"Lok", "Wagen", "Gleis"}, {1, 1, 3, 7});
-    TDefKat e;
+    Vorgaben(d.dok);
+    TDefKat e(d.dok);
     EXPECT_EQ(warten.maxima, (std::vector<int>{4 + 2}));
     EXPECT_EQ(warten.editorSichtbarBeiWarten, (std::vector<bool>{false}));
     EXPECT_EQ(Waitwindow, nullptr);
@@ -174,7 +181,8 @@ TEST_F(EditorTest, OpensOnCopiesTranslatedAfterTheWaitWindow)
 TEST_F(EditorTest, ReorderByClicksAndOKRenumbersEveryItem)
 {
     Kategoriedokument d({"A", "B", "C", "D", "E"}, {1, 2, 3, 4, 5, 3, 2});
-    TDefKat e;
+    Vorgaben(d.dok);
+    TDefKat e(d.dok);
     zeigen(e);
     zeileWaehlen(e, 2);
     EXPECT_EQ(e.windowTitle(), "Define categories: C");
@@ -194,16 +202,17 @@ TEST_F(EditorTest, ReorderByClicksAndOKRenumbersEveryItem)
     klick(e.ButtonOK);
     EXPECT_EQ(e.result(), int(mrOk));
     EXPECT_EQ(warten.maxima, (std::vector<int>{5 + 7 + 1}));
-    EXPECT_EQ(Kategoriedokument::Namen(), (std::vector<std::string>{"A", "C", "B", "D", "E"}));
+    EXPECT_EQ(d.Namen(), (std::vector<std::string>{"A", "C", "B", "D", "E"}));
     EXPECT_EQ(d.Nummern(), (std::vector<int>{1, 3, 2, 4, 5, 2, 3}));
-    for (std::size_t i = 0; i < Kategorien.size(); ++i)
-        EXPECT_EQ(Kategorien[i]->Nummer, int(i) + 1);
+    for (std::size_t i = 0; i < d.dok.Kategorien.size(); ++i)
+        EXPECT_EQ(d.dok.Kategorien[i]->Nummer, int(i) + 1);
 }
 
 TEST_F(EditorTest, FieldBoxClicksStoreIntoTheCurrentCopy)
 {
     Kategoriedokument d({"A", "B"}, {});
-    TDefKat e;
+    Vorgaben(d.dok);
+    TDefKat e(d.dok);
     zeigen(e);
     ankreuzen(e, "Firma");
     EXPECT_EQ(e.Kopien[0].Kategorie->Feldschalter[fsFirma], 0);
@@ -242,7 +251,7 @@ TEST_F(EditorTest, FieldBoxClicksStoreIntoTheCurrentCopy)
     EXPECT_TRUE(e.Feldbox(fsPantographentyp)->isChecked());
 
     klick(e.ButtonOK);
-    const TKategorie& a = *Kategorien[0];
+    const TKategorie& a = *d.dok.Kategorien[0];
     EXPECT_EQ(a.Feldschalter[fsFirma], 0);
     EXPECT_EQ(a.Feldschalter[fsNummer], 0);
     EXPECT_EQ(a.Feldschalter[fsNummerPraefix], 1);
@@ -250,18 +259,19 @@ TEST_F(EditorTest, FieldBoxClicksStoreIntoTheCurrentCopy)
     EXPECT_EQ(a.Feldschalter[fsPantographentyp], 1);
     EXPECT_EQ(a.Feldschalter[fsZusatz4], 1);
     EXPECT_EQ(a.Menueaufnahme, 0);
-    EXPECT_EQ(Kategorien[1]->Feldschalter, TKategorie().Feldschalter);
+    EXPECT_EQ(d.dok.Kategorien[1]->Feldschalter, TKategorie().Feldschalter);
 }
 
 TEST_F(EditorTest, FirstCategoryShownFollowsItsSwitchesIncludingBothTenderAndPantograph)
 {
     Kategoriedokument d({"A", "B"}, {});
-    TKategorie& a = *Kategorien[0];
+    Vorgaben(d.dok);
+    TKategorie& a = *d.dok.Kategorien[0];
     a.Feldschalter[fsNummer] = 0;
     a.Feldschalter[fsLieferbarkeit] = 0;
     a.Feldschalter[fsTendertyp] = 1;
     a.Feldschalter[fsPantographentyp] = 1;  // as a file may hold it
-    TDefKat e;
+    TDefKat e(d.dok);
     zeigen(e);
     EXPECT_FALSE(e.Feldbox(fsNummerPraefix)->isEnabled());
     EXPECT_FALSE(e.Feldbox(fsLieferbarAb)->isEnabled());
@@ -274,7 +284,8 @@ TEST_F(EditorTest, FirstCategoryShownFollowsItsSwitchesIncludingBothTenderAndPan
 TEST_F(EditorTest, DocumentWithoutCategoriesIsLeftOnlyByOKWithOneStandardCategory)
 {
     Kategoriedokument d({}, {});
-    TDefKat e;
+    Vorgaben(d.dok);
+    TDefKat e(d.dok);
     zeigen(e);
     EXPECT_FALSE(e.windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_EQ(Listeneintraege(e), QStringList{"Standard"});
@@ -287,17 +298,18 @@ TEST_F(EditorTest, DocumentWithoutCategoriesIsLeftOnlyByOKWithOneStandardCategor
     EXPECT_TRUE(e.isVisible());
     klick(e.ButtonOK);
     EXPECT_EQ(e.result(), int(mrOk));
-    ASSERT_EQ(Kategorien.size(), 1u);
-    EXPECT_EQ(Kategorien[0]->Name, "Standard");
-    EXPECT_EQ(Kategorien[0]->Kurzname, "Sta");
-    EXPECT_EQ(Kategorien[0]->Buttonerz, 1);
-    EXPECT_EQ(Kategorien[0]->Nummer, 1);
+    ASSERT_EQ(d.dok.Kategorien.size(), 1u);
+    EXPECT_EQ(d.dok.Kategorien[0]->Name, "Standard");
+    EXPECT_EQ(d.dok.Kategorien[0]->Kurzname, "Sta");
+    EXPECT_EQ(d.dok.Kategorien[0]->Buttonerz, 1);
+    EXPECT_EQ(d.dok.Kategorien[0]->Nummer, 1);
 }
 
 TEST_F(EditorTest, ExtraFieldForAllWithoutOtherCaptionsAndYes)
 {
     Kategoriedokument d({"A", "B", "C"}, {});
-    TDefKat e;
+    Vorgaben(d.dok);
+    TDefKat e(d.dok);
     zeigen(e);
     ankreuzen(e, "Zusatz2");
     EXPECT_EQ(e.ZusatzB[1]->text(), " ");  // an empty caption shows as one blank
@@ -311,17 +323,18 @@ TEST_F(EditorTest, ExtraFieldForAllWithoutOtherCaptionsAndYes)
         EXPECT_EQ(e.Kopien[i].Kategorie->Feldschalter[fsZusatz2], 1);
     }
     klick(e.ButtonOK);
-    EXPECT_EQ(Kategorien[2]->Zusatznamen[1], "Decoder");
-    EXPECT_EQ(Kategorien[2]->Feldschalter[fsZusatz2], 1);
+    EXPECT_EQ(d.dok.Kategorien[2]->Zusatznamen[1], "Decoder");
+    EXPECT_EQ(d.dok.Kategorien[2]->Feldschalter[fsZusatz2], 1);
 }
 
 TEST_F(EditorTest, ExtraFieldForAllAsksBeforeOverwritingAndTakesBothAnswers)
 {
     Kategoriedokument d({"A", "B", "C"}, {});
-    Kategorien[0]->Zusatznamen[4] = "Decoder";
-    Kategorien[2]->Zusatznamen[4] = "Alt";
+    Vorgaben(d.dok);
+    d.dok.Kategorien[0]->Zusatznamen[4] = "Decoder";
+    d.dok.Kategorien[2]->Zusatznamen[4] = "Alt";
     {
-        TDefKat e;
+        TDefKat e(d.dok);
         zeigen(e);
         seiteZeigen(e, e.Alle[4]);
         dialoge.answer(mrNo);
@@ -341,8 +354,8 @@ TEST_F(EditorTest, ExtraFieldForAllAsksBeforeOverwritingAndTakesBothAnswers)
     }
     {
         // An empty caption, shown as one blank, is handed on empty.
-        Kategorien[0]->Zusatznamen[4] = "";
-        TDefKat e;
+        d.dok.Kategorien[0]->Zusatznamen[4] = "";
+        TDefKat e(d.dok);
         zeigen(e);
         EXPECT_EQ(e.ZusatzB[4]->text(), " ");
         dialoge.answer(mrYes);
@@ -356,9 +369,10 @@ TEST_F(EditorTest, ExtraFieldForAllAsksBeforeOverwritingAndTakesBothAnswers)
 TEST_F(EditorTest, EmptiedCaptionIsStoredEmptyAndShownAsOneBlank)
 {
     Kategoriedokument d({"A"}, {});
-    Kategorien[0]->Zusatznamen[2] = "Farbe";
-    Kategorien[0]->Feldschalter[fsZusatz3] = 1;
-    TDefKat e;
+    Vorgaben(d.dok);
+    d.dok.Kategorien[0]->Zusatznamen[2] = "Farbe";
+    d.dok.Kategorien[0]->Feldschalter[fsZusatz3] = 1;
+    TDefKat e(d.dok);
     zeigen(e);
     EXPECT_EQ(e.ZusatzB[2]->text(), "Farbe");
     EXPECT_TRUE(e.ZusatzB[2]->isEnabled());
@@ -372,7 +386,8 @@ TEST_F(EditorTest, EmptiedCaptionIsStoredEmptyAndShownAsOneBlank)
 TEST_F(EditorTest, IconInsideTheProgramFolderIsStoredRelativeOutsideAbsolute)
 {
     Kategoriedokument d({"A", "B"}, {});
-    TDefKat e;
+    Vorgaben(d.dok);
+    TDefKat e(d.dok);
     zeigen(e);
     EXPECT_FALSE(e.SpeedButton2->isEnabled());
     dialoge.file({true, prog + "ICO/lok.bmp", 0, false});
@@ -405,8 +420,8 @@ TEST_F(EditorTest, IconInsideTheProgramFolderIsStoredRelativeOutsideAbsolute)
     EXPECT_FALSE(e.SpeedButton2->isEnabled());
 
     klick(e.ButtonOK);
-    EXPECT_EQ(Kategorien[0]->Symboldatei, "ICO\\lok.bmp");
-    EXPECT_EQ(Kategorien[1]->Symboldatei.toQString(), dir.filePath("anders/signal.pcx"));
+    EXPECT_EQ(d.dok.Kategorien[0]->Symboldatei, "ICO\\lok.bmp");
+    EXPECT_EQ(d.dok.Kategorien[1]->Symboldatei.toQString(), dir.filePath("anders/signal.pcx"));
 }
 
 TEST_F(EditorTest, ToolbarRuleFollowsEveryShownCategory)
@@ -414,8 +429,9 @@ TEST_F(EditorTest, ToolbarRuleFollowsEveryShownCategory)
     // Both short names empty: the short name's text does not change between
     // them, yet only the one with an icon may have a toolbar button.
     Kategoriedokument d({"MitSymbol", "Ohne"}, {});
-    Kategorien[0]->Symboldatei = "ICO\\lok.bmp";
-    TDefKat e;
+    Vorgaben(d.dok);
+    d.dok.Kategorien[0]->Symboldatei = "ICO\\lok.bmp";
+    TDefKat e(d.dok);
     zeigen(e);
     EXPECT_TRUE(e.Buttonerz->isEnabled());
     EXPECT_TRUE(e.Buttonerz->isChecked());
@@ -443,23 +459,25 @@ TEST_F(EditorTest, ToolbarRuleFollowsEveryShownCategory)
 TEST_F(EditorTest, LongerShortNameFromAFileIsShownAndKept)
 {
     Kategoriedokument d({"Track"}, {});
-    Kategorien[0]->Kurzname = "Trck";
-    TDefKat e;
+    Vorgaben(d.dok);
+    d.dok.Kategorien[0]->Kurzname = "Trck";
+    TDefKat e(d.dok);
     zeigen(e);
     EXPECT_EQ(e.KatKurz->text(), "Trck");
     klick(e.ButtonOK);
-    EXPECT_EQ(Kategorien[0]->Kurzname, "Trck");
+    EXPECT_EQ(d.dok.Kategorien[0]->Kurzname, "Trck");
 }
 
 TEST_F(EditorTest, CancelAppliesNothingButTheCatalogueSwitch)
 {
     Kategoriedokument d({"A", "B", "C"}, {1, 2, 3});
-    const TKategorie* erste = Kategorien[0].get();
-    TDefKat e;
+    Vorgaben(d.dok);
+    const TKategorie* erste = d.dok.Kategorien[0].get();
+    TDefKat e(d.dok);
     zeigen(e);
     EXPECT_FALSE(e.Feldbox(fsKollnummer)->isEnabled());
     ankreuzen(e, "Kollnummer_Aktiv");
-    EXPECT_EQ(Sammlerkatalogunterstuetzung, 1);  // at once
+    EXPECT_EQ(d.dok.Sammlerkatalogunterstuetzung, 1);  // at once
     EXPECT_TRUE(e.Feldbox(fsKollnummer)->isEnabled());
     e.SpurweitenWahl->setCurrentIndex(5);
     ankreuzen(e, "Mittelleiter_Aktiv");
@@ -472,20 +490,21 @@ TEST_F(EditorTest, CancelAppliesNothingButTheCatalogueSwitch)
     QTest::keyClick(&e, Qt::Key_Escape);
     EXPECT_EQ(e.result(), int(QDialog::Rejected));
     EXPECT_FALSE(e.isVisible());
-    EXPECT_EQ(Kategorien[0].get(), erste);
-    EXPECT_EQ(Kategoriedokument::Namen(), (std::vector<std::string>{"A", "B", "C"}));
+    EXPECT_EQ(d.dok.Kategorien[0].get(), erste);
+    EXPECT_EQ(d.Namen(), (std::vector<std::string>{"A", "B", "C"}));
     EXPECT_EQ(d.Nummern(), (std::vector<int>{1, 2, 3}));
-    EXPECT_EQ(Kategorien[1]->Feldschalter[fsFirma], 1);
-    EXPECT_EQ(Spurweitenname, "H0/00");
-    EXPECT_EQ(Mittelleiterunterstuetzung, 1);
-    EXPECT_EQ(Sammlerkatalogunterstuetzung, 1);
+    EXPECT_EQ(d.dok.Kategorien[1]->Feldschalter[fsFirma], 1);
+    EXPECT_EQ(d.dok.Spurweitenname, "H0/00");
+    EXPECT_EQ(d.dok.Mittelleiterunterstuetzung, 1);
+    EXPECT_EQ(d.dok.Sammlerkatalogunterstuetzung, 1);
 }
 
 TEST_F(EditorTest, OKSetsGaugeAndSwitchesOfTheDocument)
 {
     Kategoriedokument d({"A"}, {});
-    Spurweitenname = "H0";  // an older file's name: shown by its index
-    TDefKat e;
+    Vorgaben(d.dok);
+    d.dok.Spurweitenname = "H0";  // an older file's name: shown by its index
+    TDefKat e(d.dok);
     zeigen(e);
     EXPECT_EQ(e.SpurweitenWahl->currentText(), "H0/00");
     seiteZeigen(e, e.SpurweitenWahl);
@@ -495,16 +514,17 @@ TEST_F(EditorTest, OKSetsGaugeAndSwitchesOfTheDocument)
     EXPECT_EQ(e.SpurweitenWahl->currentText(), "N");
     ankreuzen(e, "Mittelleiter_Aktiv");
     klick(e.ButtonOK);
-    EXPECT_EQ(Spurweitenindex, 5);
-    EXPECT_EQ(Spurweitenname, "N");
-    EXPECT_EQ(Mittelleiterunterstuetzung, 0);
-    EXPECT_EQ(Sammlerkatalogunterstuetzung, 0);
+    EXPECT_EQ(d.dok.Spurweitenindex, 5);
+    EXPECT_EQ(d.dok.Spurweitenname, "N");
+    EXPECT_EQ(d.dok.Mittelleiterunterstuetzung, 0);
+    EXPECT_EQ(d.dok.Sammlerkatalogunterstuetzung, 0);
 }
 
 TEST_F(EditorTest, CollectorsCatalogueNameAndHelp)
 {
     Kategoriedokument d({"A"}, {});
-    TDefKat e(nullptr, "Koll");
+    Vorgaben(d.dok);
+    TDefKat e(d.dok, nullptr, "Koll");
     zeigen(e);
     EXPECT_EQ(e.Kollnummer_Aktiv->text(), "Activating support of the collector's catalogue Koll");
     EXPECT_EQ(e.Feldbox(fsKollnummer)->text(), "Kollnummer");
@@ -517,7 +537,8 @@ TEST_F(EditorTest, CollectorsCatalogueNameAndHelp)
 TEST_F(EditorTest, HiddenNewAndDeleteCommands)
 {
     Kategoriedokument d({"A", "B"}, {2});
-    TDefKat e;
+    Vorgaben(d.dok);
+    TDefKat e(d.dok);
     zeigen(e);
     EXPECT_TRUE(e.KatLoesch->isEnabled());
     e.KatNeuClick();
@@ -539,10 +560,10 @@ TEST_F(EditorTest, HiddenNewAndDeleteCommands)
     EXPECT_EQ(e.KategorieListe->currentRow(), 0);
     zeileWaehlen(e, 1);
     klick(e.ButtonOK);
-    EXPECT_EQ(Kategoriedokument::Namen(), (std::vector<std::string>{"B", "Neue Kategorie"}));
-    EXPECT_EQ(Kategorien[1]->Kurzname, "Neu");  // the name step completed the new category
-    EXPECT_EQ(Kategorien[1]->Buttonerz, 1);
-    EXPECT_EQ(Kategorien[0]->Kurzname, "");
+    EXPECT_EQ(d.Namen(), (std::vector<std::string>{"B", "Neue Kategorie"}));
+    EXPECT_EQ(d.dok.Kategorien[1]->Kurzname, "Neu");  // the name step completed the new category
+    EXPECT_EQ(d.dok.Kategorien[1]->Buttonerz, 1);
+    EXPECT_EQ(d.dok.Kategorien[0]->Kurzname, "");
     EXPECT_EQ(d.Nummern(), std::vector<int>{1});
 }
 
@@ -552,9 +573,10 @@ TEST_F(EditorTest, Screenshot)
     if (ziel.isEmpty())
         GTEST_SKIP() << "RAZU_SCREENSHOT_DIR not set";
     Kategoriedokument d({"Locomotives", "Coaches", "Freight cars", "Track"}, {1, 2});
-    Kategorien[0]->Symboldatei = "ICO\\lok.bmp";
-    Kategorien[0]->Kurzname = "Lok";
-    TDefKat e;
+    Vorgaben(d.dok);
+    d.dok.Kategorien[0]->Symboldatei = "ICO\\lok.bmp";
+    d.dok.Kategorien[0]->Kurzname = "Lok";
+    TDefKat e(d.dok);
     e.show();
     QTest::qWait(200);
     for (int i = 0; i < 4; ++i) {

@@ -17,21 +17,21 @@ std::vector<std::string> KopieNamen(const TKategorieCacheArray& kopien)
 TEST(KategorieKopien, CopiesAreIndependentAndRememberTheirPosition)
 {
     Kategoriedokument d({"Lok", "Wagen", "Gleis"}, {});
-    Kategorien[1]->Kurzname = "Wag";
-    Kategorien[1]->Spalten = {{3, 80, 1}};
-    TKategorieCacheArray kopien = KopienAnlegen(Kategorien);
+    d.dok.Kategorien[1]->Kurzname = "Wag";
+    d.dok.Kategorien[1]->Spalten = {{3, 80, 1}};
+    TKategorieCacheArray kopien = KopienAnlegen(d.dok.Kategorien);
     ASSERT_EQ(kopien.size(), 3u);
     EXPECT_EQ(KopieNamen(kopien), (std::vector<std::string>{"Lok", "Wagen", "Gleis"}));
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(kopien[std::size_t(i)].AlteNummer, i + 1);
         EXPECT_EQ(kopien[std::size_t(i)].HatArtikel, 0);
-        EXPECT_NE(kopien[std::size_t(i)].Kategorie.get(), Kategorien[std::size_t(i)].get());
+        EXPECT_NE(kopien[std::size_t(i)].Kategorie.get(), d.dok.Kategorien[std::size_t(i)].get());
     }
     EXPECT_EQ(kopien[1].Kategorie->Kurzname, "Wag");
     kopien[1].Kategorie->Kurzname = "Xyz";
     kopien[1].Kategorie->Spalten[0].Breite = 5;
-    EXPECT_EQ(Kategorien[1]->Kurzname, "Wag");
-    EXPECT_EQ(Kategorien[1]->Spalten[0].Breite, 80);
+    EXPECT_EQ(d.dok.Kategorien[1]->Kurzname, "Wag");
+    EXPECT_EQ(d.dok.Kategorien[1]->Spalten[0].Breite, 80);
 }
 
 TEST(KategorieKopien, NoCategoriesGiveOneNewStandardCategory)
@@ -47,9 +47,9 @@ TEST(KategorieKopien, NoCategoriesGiveOneNewStandardCategory)
 TEST(KategorieKopien, ItemsMarkTheirCopyOnlyWhenTheNumberIsInRange)
 {
     Kategoriedokument d({"A", "B", "C", "D"}, {1, 3, 3, 0, 5, -2, 1});
-    TKategorieCacheArray kopien = KopienAnlegen(Kategorien);
+    TKategorieCacheArray kopien = KopienAnlegen(d.dok.Kategorien);
     int schritte = 0;
-    ArtikelMarkieren(kopien, Artikelliste, [&] { ++schritte; });
+    ArtikelMarkieren(kopien, d.dok.Artikelliste, [&] { ++schritte; });
     EXPECT_EQ(schritte, 7);
     EXPECT_EQ(kopien[0].HatArtikel, 1);
     EXPECT_EQ(kopien[1].HatArtikel, 0);
@@ -73,8 +73,8 @@ TEST(KategorieKopien, MovingExchangesNeighboursAndStopsAtTheEnds)
     };
     for (const Fall& f : faelle) {
         Kategoriedokument d({"A", "B", "C", "D"}, {2});
-        TKategorieCacheArray kopien = KopienAnlegen(Kategorien);
-        ArtikelMarkieren(kopien, Artikelliste);
+        TKategorieCacheArray kopien = KopienAnlegen(d.dok.Kategorien);
+        ArtikelMarkieren(kopien, d.dok.Artikelliste);
         EXPECT_EQ(KopieVerschieben(kopien, f.index, f.richtung), f.erwartet) << f.index << " " << f.richtung;
         EXPECT_EQ(KopieNamen(kopien), f.namen) << f.index << " " << f.richtung;
         // Each copy keeps its previous number and items mark as it moves.
@@ -89,8 +89,8 @@ TEST(KategorieKopien, MovingExchangesNeighboursAndStopsAtTheEnds)
 TEST(KategorieKopien, DeleteRefusesCopiesWithItemsAndTheLastOne)
 {
     Kategoriedokument d({"A", "B", "C"}, {2});
-    TKategorieCacheArray kopien = KopienAnlegen(Kategorien);
-    ArtikelMarkieren(kopien, Artikelliste);
+    TKategorieCacheArray kopien = KopienAnlegen(d.dok.Kategorien);
+    ArtikelMarkieren(kopien, d.dok.Artikelliste);
     EXPECT_TRUE(KopieLoeschbar(kopien, 0));
     EXPECT_FALSE(KopieLoeschbar(kopien, 1));
     EXPECT_FALSE(KopieLoeschbar(kopien, 3));
@@ -112,24 +112,24 @@ TEST(KategorieKopien, ApplyReplacesCategoriesAndRenumbersEveryItem)
 {
     // Third of five moved up: 2 and 3 exchange, every other item keeps its number.
     Kategoriedokument d({"A", "B", "C", "D", "E"}, {1, 2, 3, 4, 5, 3, 2, 0, 9});
-    const TKategorie* vorher = Kategorien[0].get();
-    TKategorieCacheArray kopien = KopienAnlegen(Kategorien);
+    const TKategorie* vorher = d.dok.Kategorien[0].get();
+    TKategorieCacheArray kopien = KopienAnlegen(d.dok.Kategorien);
     KopieVerschieben(kopien, 2, -1);
     kopien[0].Kategorie->Kurzname = "Aaa";
     int schritte = 0;
-    const Uebernahmeergebnis e = KategorienUebernehmen(kopien, Kategorien, Artikelliste, [&] { ++schritte; });
+    const Uebernahmeergebnis e = KategorienUebernehmen(kopien, d.dok.Kategorien, d.dok.Artikelliste, [&] { ++schritte; });
     EXPECT_EQ(schritte, 5);
     EXPECT_EQ(e.Kategorien, 5);
     EXPECT_EQ(e.Umnummeriert, 4);
     EXPECT_EQ(e.Unbekannt, 2);
-    EXPECT_EQ(Kategoriedokument::Namen(), (std::vector<std::string>{"A", "C", "B", "D", "E"}));
+    EXPECT_EQ(d.Namen(), (std::vector<std::string>{"A", "C", "B", "D", "E"}));
     EXPECT_EQ(d.Nummern(), (std::vector<int>{1, 3, 2, 4, 5, 2, 3, 0, 9}));
-    for (std::size_t i = 0; i < Kategorien.size(); ++i) {
-        EXPECT_EQ(Kategorien[i]->Nummer, int(i) + 1);
-        EXPECT_NE(Kategorien[i].get(), kopien[i].Kategorie.get());  // nothing of the copies stays
+    for (std::size_t i = 0; i < d.dok.Kategorien.size(); ++i) {
+        EXPECT_EQ(d.dok.Kategorien[i]->Nummer, int(i) + 1);
+        EXPECT_NE(d.dok.Kategorien[i].get(), kopien[i].Kategorie.get());  // nothing of the copies stays
     }
-    EXPECT_NE(Kategorien[0].get(), vorher);
-    EXPECT_EQ(Kategorien[0]->Kurzname, "Aaa");
+    EXPECT_NE(d.dok.Kategorien[0].get(), vorher);
+    EXPECT_EQ(d.dok.Kategorien[0]->Kurzname, "Aaa");
 }
 
 TEST(KategorieKopien, ApplyFollowsPositionsWhateverNumbersTheFileStored)
@@ -137,24 +137,24 @@ TEST(KategorieKopien, ApplyFollowsPositionsWhateverNumbersTheFileStored)
     // A file whose categories all carry the stored number 0 (or duplicates):
     // items name categories by position, so each item stays with its category.
     Kategoriedokument d({"A", "B", "C"}, {1, 2, 3, 3});
-    for (auto& k : Kategorien)
+    for (auto& k : d.dok.Kategorien)
         k->Nummer = 0;
-    Kategorien[2]->Nummer = 1;
-    TKategorieCacheArray kopien = KopienAnlegen(Kategorien);
+    d.dok.Kategorien[2]->Nummer = 1;
+    TKategorieCacheArray kopien = KopienAnlegen(d.dok.Kategorien);
     KopieVerschieben(kopien, 0, +1);  // B A C
-    KategorienUebernehmen(kopien, Kategorien, Artikelliste);
-    EXPECT_EQ(Kategoriedokument::Namen(), (std::vector<std::string>{"B", "A", "C"}));
+    KategorienUebernehmen(kopien, d.dok.Kategorien, d.dok.Artikelliste);
+    EXPECT_EQ(d.Namen(), (std::vector<std::string>{"B", "A", "C"}));
     EXPECT_EQ(d.Nummern(), (std::vector<int>{2, 1, 3, 3}));
 }
 
 TEST(KategorieKopien, ApplyGivesNoItemsToANewCategory)
 {
     Kategoriedokument d({"A"}, {1, 0});
-    TKategorieCacheArray kopien = KopienAnlegen(Kategorien);
+    TKategorieCacheArray kopien = KopienAnlegen(d.dok.Kategorien);
     KopieAnhaengen(kopien);
     KopieVerschieben(kopien, 1, -1);
-    const Uebernahmeergebnis e = KategorienUebernehmen(kopien, Kategorien, Artikelliste);
-    EXPECT_EQ(Kategoriedokument::Namen(), (std::vector<std::string>{"Neue Kategorie", "A"}));
+    const Uebernahmeergebnis e = KategorienUebernehmen(kopien, d.dok.Kategorien, d.dok.Artikelliste);
+    EXPECT_EQ(d.Namen(), (std::vector<std::string>{"Neue Kategorie", "A"}));
     EXPECT_EQ(d.Nummern(), (std::vector<int>{2, 0}));
     EXPECT_EQ(e.Unbekannt, 1);
 }
@@ -167,8 +167,8 @@ TEST(KategorieKopien, ExtraFieldForAllCopiesTheStoredCaption)
     };
     for (const Fall f : {Fall{"Decoder", false}, Fall{"Decoder", true}, Fall{"", true}}) {
         Kategoriedokument d({"A", "B", "C"}, {});
-        Kategorien[2]->Zusatznamen[1] = "Alt";
-        TKategorieCacheArray kopien = KopienAnlegen(Kategorien);
+        d.dok.Kategorien[2]->Zusatznamen[1] = "Alt";
+        TKategorieCacheArray kopien = KopienAnlegen(d.dok.Kategorien);
         kopien[0].Kategorie->Zusatznamen[1] = f.eigener;
         EXPECT_TRUE(ZusatznameAnderswo(kopien, 0, 2));
         EXPECT_EQ(ZusatznameAnderswo(kopien, 2, 2), *f.eigener != 0);
@@ -190,12 +190,12 @@ TEST(KategorieKopien, ExtraFieldForAllCopiesTheStoredCaption)
 
 TEST(KategorieKopien, DocumentValuesAreSetTogether)
 {
-    DokumentvorgabenSetzen({5, "N", 0, 1});
-    EXPECT_EQ(Spurweitenindex, 5);
-    EXPECT_EQ(Spurweitenname, "N");
-    EXPECT_EQ(Mittelleiterunterstuetzung, 0);
-    EXPECT_EQ(Sammlerkatalogunterstuetzung, 1);
-    DokumentvorgabenSetzen({3, "H0/00", 1, 1});
+    Dokument dok;
+    DokumentvorgabenSetzen(dok, {5, "N", 0, 1});
+    EXPECT_EQ(dok.Spurweitenindex, 5);
+    EXPECT_EQ(dok.Spurweitenname, "N");
+    EXPECT_EQ(dok.Mittelleiterunterstuetzung, 0);
+    EXPECT_EQ(dok.Sammlerkatalogunterstuetzung, 1);
 }
 
 TEST(KategorieKopien, IconPathsRelativeOnlyUnderTheProgramFolder)

@@ -18,7 +18,7 @@ using V = std::vector<std::string>;
 TEST(Statistik, SumsOfEveryRow)
 {
     StatistikDokument d;
-    const TStatistik s = SummenBerechnen(Artikelliste, Kategorien);
+    const TStatistik s = SummenBerechnen(d.dok.Artikelliste, d.dok.Kategorien);
     ASSERT_EQ(s.N, 6);
     struct Fall {
         int zeile;
@@ -58,7 +58,7 @@ TEST(Statistik, SumsOfEveryRow)
 TEST(Statistik, GroupsIgnoreCaseAndKeepTheFirstSpelling)
 {
     StatistikDokument d;
-    const TStatistik s = SummenBerechnen(Artikelliste, Kategorien);
+    const TStatistik s = SummenBerechnen(d.dok.Artikelliste, d.dok.Kategorien);
     const THersteller& h = s.Hersteller[std::size_t(s.Gesamt())];
     EXPECT_EQ(Texte(h.Namen), (V{"Alba", "Pela", "Kato", "Zeta"}));
     EXPECT_EQ(h.Stueck[0], 4);
@@ -74,12 +74,11 @@ TEST(Statistik, GroupsIgnoreCaseAndKeepTheFirstSpelling)
 TEST(Statistik, ValueTexts)
 {
     ScopedFormatLocale l(TestLocale());
-    Dateiwaehrung = "EUR";
     EXPECT_EQ(StatistikMenge(3), "3 ");
     EXPECT_EQ(StatistikLaenge(1500, true), "1.500 m");
     EXPECT_EQ(StatistikLaenge(432, false), "1.000 yards");
     EXPECT_EQ(StatistikLaenge(0, true), "0.000 m");
-    EXPECT_EQ(StatistikGeld(1234.5), "EUR 1,234.50");
+    EXPECT_EQ(StatistikGeld(1234.5, "EUR"), "EUR 1,234.50");
     EXPECT_EQ(StatistikSteigerung(150, 100), "50.00 %");
     EXPECT_EQ(StatistikSteigerung(50, 100), "-50.00 %");
     EXPECT_EQ(StatistikSteigerung(50, 0), "---");
@@ -88,18 +87,17 @@ TEST(Statistik, ValueTexts)
         f.waehrungsposition = pos;
         ScopedFormatLocale p(f);
         // Symbol after the amount for positions 1 and 3, always with a blank.
-        EXPECT_EQ(StatistikGeld(2.5), (pos % 2) ? "2.50 EUR" : "EUR 2.50") << pos;
+        EXPECT_EQ(StatistikGeld(2.5, "EUR"), (pos % 2) ? "2.50 EUR" : "EUR 2.50") << pos;
     }
-    Dateiwaehrung = "";
 }
 
 TEST(Statistik, OverviewTexts)
 {
     StatistikDokument d;
-    const TStatistik s = SummenBerechnen(Artikelliste, Kategorien);
-    Statistikeinstellung e;  // quantity, price, purchase, increase, length
+    const TStatistik s = SummenBerechnen(d.dok.Artikelliste, d.dok.Kategorien);
+    Statistikeinstellung e = d.Einstellung();  // quantity, price, purchase, increase, length
     EXPECT_EQ(Spaltenzahl(e), 6);
-    const Statistiktabelle t = UebersichtZeigen(s, Kategorien, e);
+    const Statistiktabelle t = UebersichtZeigen(s, d.dok.Kategorien, e);
     EXPECT_EQ(t.Titel, "QX Trenvora - Statistics");
     EXPECT_FALSE(t.AllesLabelSichtbar);
     EXPECT_EQ(Texte(t.Kopf), (V{"", "pcs.", "Price", "Purchase price", "Incr.", "Length "}));
@@ -121,7 +119,7 @@ TEST(Statistik, OverviewTexts)
     e.Optionen[OptSchaetzwert] = true;
     e.Optionen[OptWertsteig] = false;
     e.Metrisch = false;
-    const Statistiktabelle u = UebersichtZeigen(s, Kategorien, e);
+    const Statistiktabelle u = UebersichtZeigen(s, d.dok.Kategorien, e);
     EXPECT_EQ(Texte(u.Kopf), (V{"", "pcs.", "Price", "Estimated value", "Purchase price", "Length "}));
     EXPECT_EQ(u.Verborgen, (std::vector<bool>{false, false, false, false, false, true}));
     EXPECT_EQ(Texte(u.Zeilen[2]), (V{"Overhead line", "4 ", "EUR 80.00", "EUR 40.00", "EUR 100.00", "4.630 yards"}));
@@ -131,20 +129,20 @@ TEST(Statistik, RollingStockRowShowsANegativeIncrease)
 {
     StatistikDokument d;
     d.add(6, "Pela", "Meyer", 1, 0.0, 1000.0, 0.0, 0.0);
-    const TStatistik s = SummenBerechnen(Artikelliste, Kategorien);
-    const Statistiktabelle t = UebersichtZeigen(s, Kategorien, Statistikeinstellung{});
+    const TStatistik s = SummenBerechnen(d.dok.Artikelliste, d.dok.Kategorien);
+    const Statistiktabelle t = UebersichtZeigen(s, d.dok.Kategorien, d.Einstellung());
     EXPECT_EQ(t.Zeilen[5][4], "---");
     EXPECT_EQ(t.Summen[1][4], "-60.98 %");  // (480 - 1230) / 1230
     // Its own group view shows the negative value in the sum row.
-    const Statistiktabelle g = GruppenZeigen(s, Kategorien, &d.adressen, Statistikeinstellung{}, 5, 0);
+    const Statistiktabelle g = GruppenZeigen(s, d.dok.Kategorien, &d.adressen, d.Einstellung(), 5, 0);
     EXPECT_EQ(g.Summen[1][4], "-100.00 %");
 }
 
 TEST(Statistik, GroupViews)
 {
     StatistikDokument d;
-    const TStatistik s = SummenBerechnen(Artikelliste, Kategorien);
-    const Statistikeinstellung e;
+    const TStatistik s = SummenBerechnen(d.dok.Artikelliste, d.dok.Kategorien);
+    const Statistikeinstellung e = d.Einstellung();
     struct Fall {
         std::int32_t auswahl;
         int art;
@@ -175,7 +173,7 @@ TEST(Statistik, GroupViews)
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.titel);
-        const Statistiktabelle t = GruppenZeigen(s, Kategorien, &d.adressen, e, f.auswahl, f.art);
+        const Statistiktabelle t = GruppenZeigen(s, d.dok.Kategorien, &d.adressen, e, f.auswahl, f.art);
         EXPECT_EQ(t.Titel, f.titel);
         EXPECT_TRUE(t.AllesLabelSichtbar);
         ASSERT_EQ(t.Zeilen.size(), f.zeilen.size());
@@ -188,7 +186,7 @@ TEST(Statistik, GroupViews)
 TEST(Statistik, Labels)
 {
     StatistikDokument d;
-    const Statistiklabels l = LabelsBerechnen(SummenBerechnen(Artikelliste, Kategorien), Artikelanzahl);
+    const Statistiklabels l = LabelsBerechnen(SummenBerechnen(d.dok.Artikelliste, d.dok.Kategorien), d.dok.Artikelanzahl, d.dok.Dateiwaehrung);
     EXPECT_EQ(l.Wertsteigerung, "The total increase in value equals EUR 270.00");
     EXPECT_EQ(l.Firmen, "Articles by 4 manufacturers existing");
     EXPECT_EQ(l.Positionen, "The file contains 7 items.");
@@ -199,7 +197,6 @@ TEST(Statistik, Labels)
 TEST(Statistik, NoTrackNoPurchaseNoCategories)
 {
     ScopedFormatLocale loc(TestLocale());
-    Dateiwaehrung = "EUR";
     TKategorieArray kategorien;
     auto k = std::make_unique<TKategorie>();
     k->Kategorieart = KatArtZubehoer;
@@ -209,7 +206,7 @@ TEST(Statistik, NoTrackNoPurchaseNoCategories)
     a.Kaufpreis = 0;
     a.Stueck = 2;
     const TStatistik s = SummenBerechnen(&a, kategorien);
-    const Statistiklabels l = LabelsBerechnen(s, 1);
+    const Statistiklabels l = LabelsBerechnen(s, 1, "EUR");
     EXPECT_EQ(l.Fahrzeugeinnahme, "---");
     EXPECT_EQ(l.Elektrifizierung, "---");
     // All purchase prices 0: the total increase is the catalogue sum.
@@ -221,7 +218,6 @@ TEST(Statistik, NoTrackNoPurchaseNoCategories)
     EXPECT_EQ(Texte(t.Fehler), (V{"Error 1", "Error 7"}));
     EXPECT_TRUE(t.Zeilen.empty());
     EXPECT_EQ(t.Summen[1][0], "Rolling stock only");
-    Dateiwaehrung = "";
 }
 
 TEST(Statistik, ACategoryNumberOutsideTheCategoriesIsNoIndex)
@@ -230,7 +226,7 @@ TEST(Statistik, ACategoryNumberOutsideTheCategoriesIsNoIndex)
     d.add(0, "Pela", "Meyer", 1, 7.0, 1.0, 0.0, 5.0);
     d.add(99, "Neu", "Meyer", 2, 1.0, 1.0, 0.0, 5.0);
     d.add(-3, "Pela", "Meyer", 1, 1.0, 1.0, 0.0, 5.0);
-    const TStatistik s = SummenBerechnen(Artikelliste, Kategorien);
+    const TStatistik s = SummenBerechnen(d.dok.Artikelliste, d.dok.Kategorien);
     EXPECT_EQ(s.FremdeKategorien, 3);
     EXPECT_EQ(s.Stueckzahlen[std::size_t(s.Gesamt())], 26);
     EXPECT_DOUBLE_EQ(s.Katalogsummen[std::size_t(s.Gesamt())], 650.0);

@@ -4,20 +4,12 @@
 #include "settings/settingsstore.h"
 #include "storage/datei.h"
 #include "subsidiary/hilfsdbdatei.h"
+#include "support/dokumentbau.h"
 #include "support/testutil.h"
+#include "settings/programm.h"
 
 #include <QCheckBox>
 #include <QDir>
-
-void DokumentLeeren()
-{
-    ArtikelFreigeben(Artikelliste);
-    Artikelliste = nullptr;
-    Artikelanzahl = 0;
-    Kategorien.clear();
-    Vorlagekategorien.clear();
-    FehlendeVorlagekategorien.clear();
-}
 
 std::unique_ptr<TKategorie> Testkategorie(const char* name, const char* kurzname, std::int32_t art,
                                           TZellen spalten)
@@ -31,14 +23,12 @@ std::unique_ptr<TKategorie> Testkategorie(const char* name, const char* kurzname
     return k;
 }
 
-void DreiKategorienAnlegen()
+void DreiKategorienAnlegen(Dokument& dok)
 {
     for (std::int32_t art : {KatArtLok, KatArtGueterwagen, KatArtGleis}) {
-        auto k = std::make_unique<TKategorie>();
-        k->Kategorieart = art;
-        k->Feldschalter.fill(1);
-        k->Spalten = {{1, 40, 2}, {3, 70, 1}, {12, 200, 0}};
-        Kategorien.push_back(std::move(k));
+        TKategorie& k = KategorieAnhaengen(dok, {}, art);
+        k.Feldschalter.fill(1);
+        k.Spalten = {{1, 40, 2}, {3, 70, 1}, {12, 200, 0}};
     }
 }
 
@@ -53,30 +43,34 @@ TDaten* Testartikel(std::int32_t kategorie, const char* firma, const char* numme
     return a;
 }
 
-TDaten* ArtikelAnsEnde(TDaten* a)
+TDaten* ArtikelAnsEnde(Dokument& dok, TDaten* a)
 {
-    if (!Artikelliste) {
-        Artikelliste = a;
+    if (!dok.Artikelliste) {
+        dok.Artikelliste = a;
     } else {
-        TDaten* letzter = Artikelliste;
+        TDaten* letzter = dok.Artikelliste;
         while (letzter->Nachfolger())
             letzter = letzter->Nachfolger();
         ArtikelVerketten(letzter, a);
     }
-    ++Artikelanzahl;
+    ++dok.Artikelanzahl;
     return a;
 }
 
-std::unique_ptr<THauptfenster> FensterUeberDokument()
+std::unique_ptr<THauptfenster> FensterOhneStart()
 {
     auto w = std::make_unique<THauptfenster>();
     w->Gestartet = true;  // the document is built by the test
-    w->Dok.Anzeigeliste = Artikelliste;
-    StandardSpalten(w->Dok.Spaltenliste);
-    w->DokumentFreigeben();
-    w->KategorieMenueAufbauen();
-    w->AktionenFreigeben();
     return w;
+}
+
+void DokumentZeigen(THauptfenster& w)
+{
+    w.Dok.Anzeigeliste = w.Dok.Artikelliste;
+    StandardSpalten(w.Dok.Spaltenliste);
+    w.DokumentFreigeben();
+    w.KategorieMenueAufbauen();
+    w.AktionenFreigeben();
 }
 
 void Programmordner::SetUp()
@@ -91,7 +85,6 @@ void Programmordner::SetUp()
     StandardAdresslisten(adressen);
     StandardWertelisten(werte);
     HilfsDBDateiSchreiben(HilfsDBStandarddatei(), adressen, werte);
-    DokumentLeeren();
     // A settings store of this test only, and the settings form over it.
     Einstellungsspeicher::SetzeDatei(ordner_ + QStringLiteral("settings.ini"));
     Programmeinstellungen = Einstellungswerte{};
@@ -109,7 +102,6 @@ void Programmordner::TearDown()
     Optionen = nullptr;
     optionen_.reset();
     Einstellungsspeicher::SetzeDatei(QString());
-    DokumentLeeren();
     SetProgramFolder(QString());
 }
 
@@ -121,13 +113,11 @@ THauptfenster& Programmordner::Starten(const QStringList& argumente)
     return *fenster_;
 }
 
-QString Programmordner::DokumentSchreiben(const QString& name, int format)
+QString Programmordner::DokumentSchreiben(Dokument& dok, const QString& name, int format)
 {
-    Dokumentzustand z;
-    StandardSpalten(z.Spaltenliste);
-    z.AktuelleKategorie = 1;
-    const QByteArray bytes = DateiDaten(z, nullptr, format, {});
-    DokumentLeeren();
+    StandardSpalten(dok.Spaltenliste);
+    dok.AktuelleKategorie = 1;
+    const QByteArray bytes = DateiDaten(dok, nullptr, format, {});
     const QString pfad = ordner_ + name;
     EXPECT_TRUE(WriteFileBytes(pfad, bytes));
     return pfad;

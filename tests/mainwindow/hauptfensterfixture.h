@@ -1,37 +1,38 @@
 #pragma once
-// Set-ups shared by the main window's tests: a document built in the globals,
-// a window wired over it, or a window started in a program folder of its own.
+// Set-ups shared by the main window's tests: a window whose document the test
+// builds, or a window started in a program folder of its own.
 
 #include "mainwindow/hauptfenster.h"
 #include "model/dokument.h"
 #include "settings/optionen.h"
+#include "support/dokumentbau.h"
 
 #include <QStringList>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
 
-// Empties the document globals: items, categories, template categories.
-void DokumentLeeren();
-
 // A category that shows every field, with the given list layout.
 std::unique_ptr<TKategorie> Testkategorie(const char* name, const char* kurzname, std::int32_t art,
                                           TZellen spalten);
 // Locomotives, wagons and track (kinds only, no names), three columns each.
-void DreiKategorienAnlegen();
+void DreiKategorienAnlegen(Dokument& dok);
 
 // A new item (not yet in the document) with the fields every list shows.
 TDaten* Testartikel(std::int32_t kategorie, const char* firma, const char* nummer, const char* text, int stueck);
 // Puts the item at the end of the document's chain and counts it.
-TDaten* ArtikelAnsEnde(TDaten* artikel);
+TDaten* ArtikelAnsEnde(Dokument& dok, TDaten* artikel);
 
-// A window over the document in the globals, as if it had just been read:
-// categories in the menu, actions enabled, standard columns.
-std::unique_ptr<THauptfenster> FensterUeberDokument();
+// A window not started from a folder: the test builds its document (Dok),
+// then shows it with DokumentZeigen.
+std::unique_ptr<THauptfenster> FensterOhneStart();
+// The window over its document as if it had just been read: categories in
+// the menu, actions enabled, standard columns.
+void DokumentZeigen(THauptfenster& w);
 
 // A program folder of the test's own in a temporary folder, with the
 // standard lookup lists, a settings store and the settings form (tip of the
-// day off); the document globals are empty before and after each test.
+// day off).
 class Programmordner : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -41,9 +42,9 @@ protected:
 
     // Starts the window as the program does, with the command line's files.
     THauptfenster& Starten(const QStringList& argumente = {});
-    // Writes the document in the globals as a data file in the folder
-    // (standard columns, category 1 shown) and empties the globals again.
-    QString DokumentSchreiben(const QString& name, int format = 250);
+    // Writes the document as a data file in the folder (standard columns,
+    // category 1 shown).
+    QString DokumentSchreiben(Dokument& dok, const QString& name, int format = 250);
 
     QTemporaryDir dir_;
     QString ordner_;

@@ -23,6 +23,7 @@
 #include "subsidiary/adressen.h"
 #include "subsidiary/hilfsdb.h"
 #include "support/testutil.h"
+#include "settings/programm.h"
 
 #include <QAction>
 #include <QApplication>
@@ -55,18 +56,18 @@ class Artikelbefehle : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Zwischenablageformat = QStringLiteral("application/x-qx-trenvora");
         QApplication::clipboard()->clear();
-        DreiKategorienAnlegen();
-        Kategorien[0]->Name = "Locos";
-        Kategorien[1]->Name = "Wagons";
-        Kategorien[2]->Name = "Track";
+        w = FensterOhneStart();
+        DreiKategorienAnlegen(w->Dok);
+        w->Dok.Kategorien[0]->Name = "Locos";
+        w->Dok.Kategorien[1]->Name = "Wagons";
+        w->Dok.Kategorien[2]->Name = "Track";
         Neu(1, "10", "Lok BR 01", 120.0);
         Neu(2, "41", "Wagen Gbs", 35.5);
         Neu(1, "7", "Lok V 100", 99.95);
         Neu(3, "3", "Gleis", 2.0);
 
-        w = FensterUeberDokument();
+        DokumentZeigen(*w);
         StandardWertelisten(w->HilfsDBListen);
         StandardAdresslisten(w->Adresslisten);
         TAddress& pela = w->Adresslisten.Liste(AdresslisteHersteller).NeueAdresse();
@@ -94,8 +95,6 @@ protected:
     {
         seam_.reset();
         w.reset();
-        DokumentLeeren();
-        Schluessel = 0;
     }
     TDaten* Neu(std::int32_t kategorie, const char* nummer, const char* text, double preis)
     {
@@ -105,11 +104,11 @@ protected:
         a->Kurztext = text;
         a->Katalogwert = preis;
         a->NotizAnlegen()->Artikel = a;
-        return ArtikelAnsEnde(a);
+        return ArtikelAnsEnde(w->Dok, a);
     }
     TDaten* Suchen(const char* text) const
     {
-        for (ArtikelHandle a = Artikelliste; a; a = a->Nachfolger())
+        for (ArtikelHandle a = w->Dok.Artikelliste; a; a = a->Nachfolger())
             if (a->Kurztext == std::string_view(text))
                 return a;
         return nullptr;
@@ -153,7 +152,7 @@ protected:
     int Anzahl() const
     {
         int n = 0;
-        for (ArtikelHandle a = Artikelliste; a; a = a->Nachfolger())
+        for (ArtikelHandle a = w->Dok.Artikelliste; a; a = a->Nachfolger())
             ++n;
         return n;
     }
@@ -185,7 +184,7 @@ TEST_F(Artikelbefehle, NewNumbersOneAboveTheHighestAndFollowsATypedNumber)
                 })};
     w->Aktionen.MenuBearbeitenNeu->trigger();
     EXPECT_EQ(gezeigt, 3);
-    EXPECT_EQ(Artikelanzahl, 6);
+    EXPECT_EQ(w->Dok.Artikelanzahl, 6);
     EXPECT_EQ(Anzahl(), 6);
     ASSERT_NE(Suchen("Erster"), nullptr);
     EXPECT_EQ(Suchen("Erster")->Inventarnummer, std::string_view("42"));
@@ -205,7 +204,7 @@ TEST_F(Artikelbefehle, NewThenCancelChangesNothing)
     schritte = {Abbruch()};
     w->Aktionen.MenuBearbeitenNeu->trigger();
     EXPECT_EQ(gezeigt, 1);
-    EXPECT_EQ(Artikelanzahl, 4);
+    EXPECT_EQ(w->Dok.Artikelanzahl, 4);
     EXPECT_EQ(Anzahl(), 4);
     EXPECT_FALSE(w->Dok.Geaendert);
     EXPECT_EQ(w->Dok.HoechsteArtikelnummer, 41);
@@ -232,7 +231,7 @@ TEST_F(Artikelbefehle, DeleteOfTheHighestNumberRecomputesIt)
     schritte = {Ok()};
     w->Aktionen.MenuBearbeitenLoeschen->trigger();
     EXPECT_EQ(Suchen("Wagen Gbs"), nullptr);
-    EXPECT_EQ(Artikelanzahl, 3);
+    EXPECT_EQ(w->Dok.Artikelanzahl, 3);
     EXPECT_EQ(w->Modell->rowCount(), 3);
     EXPECT_EQ(w->Dok.HoechsteArtikelnummer, 10);
     EXPECT_TRUE(w->Dok.Geaendert);
@@ -240,7 +239,7 @@ TEST_F(Artikelbefehle, DeleteOfTheHighestNumberRecomputesIt)
     Waehlen("Gleis");
     schritte = {Abbruch()};
     w->Aktionen.MenuBearbeitenLoeschen->trigger();
-    EXPECT_EQ(Artikelanzahl, 3);
+    EXPECT_EQ(w->Dok.Artikelanzahl, 3);
 }
 
 TEST_F(Artikelbefehle, ChangeWithNextWalksTheViewToItsEnd)
@@ -279,7 +278,7 @@ TEST_F(Artikelbefehle, ChangeStoresTheTypedValues)
 TEST_F(Artikelbefehle, QuickPriceChangeNextOkAndInvalidInput)
 {
     w->ZeigeKategorie(KategorieAlle);
-    w->ZeigeArtikel(Artikelliste);  // "Lok BR 01", storage order from here
+    w->ZeigeArtikel(w->Dok.Artikelliste);  // "Lok BR 01", storage order from here
     schritte = {Preis("1'234.50", 1), Preis("12,5", 1), Preis("abc", 1), Preis("3", 0)};
     w->Aktionen.MenuBearbeitenPreisaendern->trigger();
     EXPECT_EQ(gezeigt, 4);
@@ -366,7 +365,7 @@ TEST_F(Artikelbefehle, CopyAndPasteBetweenDocumentsWithAndWithoutPasswords)
 {
     struct Fall { std::int32_t schluesselA, schluesselB; };
     for (const Fall& fall : {Fall{0, 0}, Fall{0x37, 0}, Fall{0, 0x44}, Fall{0x37, 0x44}}) {
-        Schluessel = fall.schluesselA;
+        w->Dok.Schluessel = fall.schluesselA;
         w->ZeigeKategorie(KategorieAlle);
         Waehlen("Lok BR 01");
         Suchen("Lok BR 01")->Notiz()->Text = "Notiz mit Umlaut \xe4";
@@ -374,16 +373,16 @@ TEST_F(Artikelbefehle, CopyAndPasteBetweenDocumentsWithAndWithoutPasswords)
         ASSERT_TRUE(QApplication::clipboard()->mimeData()->hasFormat(Zwischenablageformat));
         // Document B: a new one with another key.
         w->ArtikelLeeren();
-        Schluessel = fall.schluesselB;
+        w->Dok.Schluessel = fall.schluesselB;
         Neu(1, "5", "Anderes", 1.0);
-        w->Dok.Anzeigeliste = Artikelliste;
+        w->Dok.Anzeigeliste = w->Dok.Artikelliste;
         w->HoechsteNummerErmitteln();
         w->ZeigeKategorie(1);
         w->Aktionen.MenuBearbeitenEinfuegen->trigger();
         w->Aktionen.MenuBearbeitenEinfuegen->trigger();
-        ASSERT_EQ(Artikelanzahl, 3);
+        ASSERT_EQ(w->Dok.Artikelanzahl, 3);
         int gefunden = 0;
-        for (ArtikelHandle a = Artikelliste; a; a = a->Nachfolger())
+        for (ArtikelHandle a = w->Dok.Artikelliste; a; a = a->Nachfolger())
             if (a->Kurztext == std::string_view("Lok BR 01")) {
                 ++gefunden;
                 EXPECT_EQ(a->Notiz()->Text, std::string_view("Notiz mit Umlaut \xe4"));
@@ -392,14 +391,14 @@ TEST_F(Artikelbefehle, CopyAndPasteBetweenDocumentsWithAndWithoutPasswords)
             }
         EXPECT_EQ(gefunden, 2);
         EXPECT_EQ(w->Dok.HoechsteArtikelnummer, 7);  // 6 and 7
-        EXPECT_GE(w->Modell->ZeileVon(Artikelliste), 0);
+        EXPECT_GE(w->Modell->ZeileVon(w->Dok.Artikelliste), 0);
         // Back to the fixture's document.
         w->ArtikelLeeren();
         Neu(1, "10", "Lok BR 01", 120.0);
         Neu(2, "41", "Wagen Gbs", 35.5);
         Neu(1, "7", "Lok V 100", 99.95);
         Neu(3, "3", "Gleis", 2.0);
-        w->Dok.Anzeigeliste = Artikelliste;
+        w->Dok.Anzeigeliste = w->Dok.Artikelliste;
         w->HoechsteNummerErmitteln();
     }
 }
@@ -416,12 +415,12 @@ TEST_F(Artikelbefehle, CutDeletesAfterConfirmationAndCancelKeepsTheCopy)
     w->Aktionen.MenuBearbeitenAusschneiden->trigger();
     EXPECT_TRUE(titel.startsWith(QString::fromLatin1(TxtArtikelAusschneiden))) << titel.toStdString();
     EXPECT_FALSE(w->Ausschneiden);
-    EXPECT_EQ(Artikelanzahl, 4);
+    EXPECT_EQ(w->Dok.Artikelanzahl, 4);
     Waehlen("Gleis");
     schritte = {Ok()};
     w->Aktionen.MenuBearbeitenAusschneiden->trigger();
     EXPECT_EQ(Suchen("Gleis"), nullptr);
-    EXPECT_EQ(Artikelanzahl, 3);
+    EXPECT_EQ(w->Dok.Artikelanzahl, 3);
     w->ZeigeKategorie(3);
     w->Aktionen.MenuBearbeitenEinfuegen->trigger();
     ASSERT_NE(Suchen("Gleis"), nullptr);
@@ -448,7 +447,7 @@ TEST_F(Artikelbefehle, PasteCategoryRules)
         quelle.Kategorienummer = f.artikel;
         quelle.Kurztext = "Eingefuegt";
         auto* m = new QMimeData;
-        m->setData(Zwischenablageformat, ZwischenablageSchreiben(quelle));
+        m->setData(Zwischenablageformat, ZwischenablageSchreiben(quelle, w->Dok.Bilderverzeichnis));
         QApplication::clipboard()->setMimeData(m);
         w->ZeigeKategorie(f.gezeigt ? f.gezeigt : KategorieAlle);
         if (f.frage)
@@ -456,8 +455,8 @@ TEST_F(Artikelbefehle, PasteCategoryRules)
         const std::size_t vorher = dialoge.shown().size();
         w->MenuBearbeitenEinfuegenClick();
         EXPECT_EQ(dialoge.shown().size() - vorher, f.frage ? 1u : 0u) << f.artikel << " " << f.gezeigt;
-        ASSERT_EQ(Artikelliste->Kurztext, std::string_view("Eingefuegt"));
-        EXPECT_EQ(Artikelliste->Kategorienummer, f.ergebnis) << f.artikel << " " << f.gezeigt;
+        ASSERT_EQ(w->Dok.Artikelliste->Kurztext, std::string_view("Eingefuegt"));
+        EXPECT_EQ(w->Dok.Artikelliste->Kategorienummer, f.ergebnis) << f.artikel << " " << f.gezeigt;
     }
     EXPECT_FALSE(dialoge.unusedAnswers());
 }
@@ -466,11 +465,11 @@ TEST_F(Artikelbefehle, ClipboardWithTextOrAHostileRecordAddsNothing)
 {
     QApplication::clipboard()->setText(QStringLiteral("Lok BR 01"));
     w->MenuBearbeitenEinfuegenClick();
-    EXPECT_EQ(Artikelanzahl, 4);
+    EXPECT_EQ(w->Dok.Artikelanzahl, 4);
 
     TDaten quelle;
     quelle.Kurztext = "Text";
-    const QByteArray gut = ZwischenablageSchreiben(quelle);
+    const QByteArray gut = ZwischenablageSchreiben(quelle, w->Dok.Bilderverzeichnis);
     QByteArray riesig = gut;
     // the first text's length (Firma, after the category) made huge
     const std::int32_t gross = 0x7FFFFFF0;
@@ -483,7 +482,7 @@ TEST_F(Artikelbefehle, ClipboardWithTextOrAHostileRecordAddsNothing)
         m->setData(Zwischenablageformat, b);
         QApplication::clipboard()->setMimeData(m);
         w->MenuBearbeitenEinfuegenClick();
-        EXPECT_EQ(Artikelanzahl, 4);
+        EXPECT_EQ(w->Dok.Artikelanzahl, 4);
     }
     EXPECT_FALSE(w->Dok.Geaendert);
     EXPECT_NE(ZwischenablageLesen(gut), nullptr);
@@ -491,17 +490,17 @@ TEST_F(Artikelbefehle, ClipboardWithTextOrAHostileRecordAddsNothing)
 
 TEST_F(Artikelbefehle, ClipboardTextsArePlainWhateverTheDocumentsKey)
 {
-    Schluessel = 0x51;
+    w->Dok.Schluessel = 0x51;
     TDaten a;
     a.Kurztext = "Klartext";
-    const QByteArray b = ZwischenablageSchreiben(a);
+    const QByteArray b = ZwischenablageSchreiben(a, w->Dok.Bilderverzeichnis);
     EXPECT_TRUE(b.contains("Klartext"));
-    EXPECT_EQ(Schluessel, 0x51);  // the document's key is back
-    Schluessel = 0x13;
+    EXPECT_EQ(w->Dok.Schluessel, 0x51);  // the document's key is back
+    w->Dok.Schluessel = 0x13;
     auto c = ZwischenablageLesen(b);
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(c->Kurztext, std::string_view("Klartext"));
-    EXPECT_EQ(Schluessel, 0x13);
+    EXPECT_EQ(w->Dok.Schluessel, 0x13);
 }
 
 // ---------------------------------------------------------------- online lookup
@@ -517,8 +516,8 @@ public:
 TEST_F(Artikelbefehle, LookupResultForAnItemThatWentIsDropped)
 {
     QTemporaryDir ordner;
-    Bilderverzeichnis = ordner.path() + QLatin1Char('/');
-    QFile bild(Bilderverzeichnis + "x.jpg");
+    w->Dok.Bilderverzeichnis = ordner.path() + QLatin1Char('/');
+    QFile bild(w->Dok.Bilderverzeichnis + "x.jpg");
     ASSERT_TRUE(bild.open(QIODevice::WriteOnly));
     bild.write("jpg");
     bild.close();
@@ -554,7 +553,7 @@ TEST_F(Artikelbefehle, LookupResultForAnItemThatWentIsDropped)
     EXPECT_FALSE(w->Dok.Geaendert);
     // 3: an item that stays gets the picture, a full one only marks modified
     Neu(1, "1", "Neu", 1.0);
-    w->Dok.Anzeigeliste = Artikelliste;
+    w->Dok.Anzeigeliste = w->Dok.Artikelliste;
     w->ZeigeKategorie(KategorieAlle);
     Waehlen("Neu");
     w->Aktionen.MenuOnlineBildsuche->trigger();
@@ -701,7 +700,6 @@ TEST_F(Artikelbefehle, ViewerWalksTheShownItemsAndEndsAfterTheLast)
     EXPECT_EQ(gesehen[3], gesehen[1]);
     for (const QString& t : gesehen)
         EXPECT_FALSE(t.contains("Wagen Gbs"));
-    EXPECT_EQ(Ansicht, nullptr);
     // The picture windows belong to the main window again.
     ASSERT_NE(Bildfenster1, nullptr);
     EXPECT_EQ(Bildfenster1->parent(), w.get());

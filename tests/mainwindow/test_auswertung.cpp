@@ -47,11 +47,12 @@ protected:
     // Two categories, four items, written by the data-file writer.
     void SammlungSchreiben()
     {
+        Dokument dok;
         auto kat = [](const char* name, std::int32_t art, TZellen spalten) {
             return Testkategorie(name, AnsiString(name).left(4).c_str(), art, std::move(spalten));
         };
-        Kategorien.push_back(kat("Locomotives", KatArtLok, {{1, 40, 2}, {3, 70, 1}, {12, 200, 0}, {7, 40, 1}, {17, 80, 1}}));
-        Kategorien.push_back(kat("Track", KatArtGleis, {{1, 40, 2}, {3, 70, 1}, {12, 200, 0}}));
+        dok.Kategorien.push_back(kat("Locomotives", KatArtLok, {{1, 40, 2}, {3, 70, 1}, {12, 200, 0}, {7, 40, 1}, {17, 80, 1}}));
+        dok.Kategorien.push_back(kat("Track", KatArtGleis, {{1, 40, 2}, {3, 70, 1}, {12, 200, 0}}));
         auto artikel = [](std::int32_t k, const char* firma, const char* nummer, const char* text, int q, double preis) {
             TDaten* a = Testartikel(k, firma, nummer, text, q);
             a->Katalogwert = preis;
@@ -59,12 +60,12 @@ protected:
             a->Laenge = 100;
             return a;
         };
-        ArtikelAnsEnde(artikel(1, "Alba", "43001", "Steam loco BR 01", 1, 300));
-        ArtikelAnsEnde(artikel(1, "Falke", "4120", "Diesel loco V 100", 2, 120));
-        ArtikelAnsEnde(artikel(2, "Alba", "42510", "Straight track", 10, 2.5));
-        ArtikelAnsEnde(artikel(1, "Bremo", "40001", "Electric loco E 10", 1, 280));
-        Dateiwaehrung = "EUR";
-        DokumentSchreiben(QStringLiteral("s.swd"));
+        ArtikelAnsEnde(dok, artikel(1, "Alba", "43001", "Steam loco BR 01", 1, 300));
+        ArtikelAnsEnde(dok, artikel(1, "Falke", "4120", "Diesel loco V 100", 2, 120));
+        ArtikelAnsEnde(dok, artikel(2, "Alba", "42510", "Straight track", 10, 2.5));
+        ArtikelAnsEnde(dok, artikel(1, "Bremo", "40001", "Electric loco E 10", 1, 280));
+        dok.Dateiwaehrung = "EUR";
+        DokumentSchreiben(dok, QStringLiteral("s.swd"));
     }
     void PdfDrucker(const QString& pdf, bool* gefragt = nullptr)
     {
@@ -208,7 +209,7 @@ TEST_F(Auswertung, PrintCommandPrintsTheShownCategory)
 TEST_F(Auswertung, NineColumnsAskForLandscape)
 {
     THauptfenster& w = *fenster_;
-    Kategorien[0]->Spalten = {{1, 40, 2}, {3, 70, 1}, {12, 200, 0}, {7, 40, 1}, {17, 80, 1},
+    fenster_->Dok.Kategorien[0]->Spalten = {{1, 40, 2}, {3, 70, 1}, {12, 200, 0}, {7, 40, 1}, {17, 80, 1},
                               {19, 80, 1}, {75, 80, 1}, {76, 80, 1}, {18, 80, 1}};
     w.ZeigeKategorie(1);
     const QString pdf = ordner_ + QStringLiteral("quer.pdf");
@@ -244,7 +245,6 @@ TEST_F(Auswertung, StatisticsFromTheMenuAndForTheShownCategory)
         ScopedDialogausfuehrung s([&](QDialog& d) {
             auto& g = dynamic_cast<TGesamtfenster&>(d);
             ++gezeigt;
-            EXPECT_EQ(Gesamtfenster, &g);
             g.show();
             EXPECT_EQ(g.Auswahl, f.auswahl);
             EXPECT_EQ(g.Anzahl, 4);
@@ -259,7 +259,6 @@ TEST_F(Auswertung, StatisticsFromTheMenuAndForTheShownCategory)
         });
         Aktion(w, f.aktion)->trigger();
         EXPECT_EQ(gezeigt, 1);
-        EXPECT_EQ(Gesamtfenster, nullptr);
     }
     // All items shown: the category information is the overview.
     w.MenuKategorieAlleartikelClick();

@@ -18,6 +18,7 @@
 #include "subsidiary/hilfsdbdatei.h"
 #include "subsidiary/hilfsdbpflege.h"
 #include "support/testutil.h"
+#include "settings/programm.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -45,12 +46,10 @@ protected:
         vorher_ = Programmverzeichnis;
         Programmordner::SetUp();
         // A small collection on disk, opened from the command line.
-        auto k = std::make_unique<TKategorie>();
-        k->Name = "Locomotives";
-        k->Kurzname = "Loco";
-        Kategorien.push_back(std::move(k));
-        ArtikelAnsEnde(new TDaten)->Nummer = "43001";
-        Starten({DokumentSchreiben("s.swd")});
+        Dokument dok;
+        KategorieAnhaengen(dok, "Locomotives").Kurzname = "Loco";
+        ArtikelAnhaengen(dok)->Nummer = "43001";
+        Starten({DokumentSchreiben(dok, "s.swd")});
     }
     void TearDown() override
     {
@@ -60,7 +59,6 @@ protected:
         }
         Programmordner::TearDown();
         Programmverzeichnis = vorher_;
-        ProgrammverzeichnisGross = vorher_;
     }
     QAction* Aktion(const char* name) { return fenster_->findChild<QAction*>(QLatin1String(name)); }
 
@@ -94,12 +92,12 @@ TEST_F(Fensterbefehle, TipOfTheDayKeepsItsSwitchAndPlace)
 
 TEST_F(Fensterbefehle, MissingTemplateCategoriesAreOfferedAndAdded)
 {
-    Vorlagekategorien.clear();
+    fenster_->Dok.Vorlagekategorien.clear();
     for (const char* n : {"A", "B", "C", "D"})
-        Vorlagekategorien.push_back(Kat(n));
-    Kategorien.clear();
-    Kategorien.push_back(Kat("A"));
-    Kategorien.push_back(Kat("C"));
+        fenster_->Dok.Vorlagekategorien.push_back(Kat(n));
+    fenster_->Dok.Kategorien.clear();
+    fenster_->Dok.Kategorien.push_back(Kat("A"));
+    fenster_->Dok.Kategorien.push_back(Kat("C"));
     fenster_->NeueKategorienPruefen();
     EXPECT_TRUE(Aktion("MenuExtrasKategorienUebernahme")->isVisible());
     QStringList zeilen;
@@ -116,18 +114,18 @@ TEST_F(Fensterbefehle, MissingTemplateCategoriesAreOfferedAndAdded)
     });
     Aktion("MenuExtrasKategorienUebernahme")->trigger();
     EXPECT_EQ(zeilen, (QStringList{"B", "D"}));
-    ASSERT_EQ(Kategorien.size(), 4u);
-    EXPECT_EQ(Kategorien[2]->Name, AnsiString("B"));
-    EXPECT_EQ(Kategorien[3]->Name, AnsiString("D"));
-    EXPECT_EQ(Kategorien[3]->Nummer, 4);
+    ASSERT_EQ(fenster_->Dok.Kategorien.size(), 4u);
+    EXPECT_EQ(fenster_->Dok.Kategorien[2]->Name, AnsiString("B"));
+    EXPECT_EQ(fenster_->Dok.Kategorien[3]->Name, AnsiString("D"));
+    EXPECT_EQ(fenster_->Dok.Kategorien[3]->Nummer, 4);
     EXPECT_TRUE(fenster_->IstGeaendert());
     EXPECT_FALSE(Aktion("MenuExtrasKategorienUebernahme")->isVisible());
 
     // closing the dialog adds nothing
-    Kategorien.pop_back();
+    fenster_->Dok.Kategorien.pop_back();
     QTimer::singleShot(0, [&] { KatZuf->close(); });
     Aktion("MenuExtrasKategorienUebernahme")->trigger();
-    EXPECT_EQ(Kategorien.size(), 3u);
+    EXPECT_EQ(fenster_->Dok.Kategorien.size(), 3u);
 }
 
 TEST_F(Fensterbefehle, LookupListMaintenanceWritesTheFileOnlyOnOk)
@@ -220,8 +218,8 @@ TEST_F(Fensterbefehle, DoubleClickOnTheStatusBarsRightEndSaves)
 
 TEST_F(Fensterbefehle, SettingsCommandAppliesAutoSaveAndConvertsPrices)
 {
-    Artikelliste->Katalogwert = 100.0;
-    Artikelliste->Kaufpreis = 19.99;
+    fenster_->Dok.Artikelliste->Katalogwert = 100.0;
+    fenster_->Dok.Artikelliste->Kaufpreis = 19.99;
     QString symbol;
     ScopedDialogausfuehrung s([&](QDialog& d) {
         auto& o = static_cast<TOptionen&>(d);
@@ -238,8 +236,8 @@ TEST_F(Fensterbefehle, SettingsCommandAppliesAutoSaveAndConvertsPrices)
     Aktion("MenuExtrasOptionen")->trigger();
     EXPECT_TRUE(fenster_->SpeicherIntervall->isActive());
     EXPECT_EQ(fenster_->SpeicherIntervall->interval(), 15 * 60000);
-    EXPECT_DOUBLE_EQ(Artikelliste->Katalogwert, 51.13);
-    EXPECT_DOUBLE_EQ(Artikelliste->Kaufpreis, 10.22);
-    EXPECT_EQ(Dateiwaehrung.toQString(), symbol.left(4));
+    EXPECT_DOUBLE_EQ(fenster_->Dok.Artikelliste->Katalogwert, 51.13);
+    EXPECT_DOUBLE_EQ(fenster_->Dok.Artikelliste->Kaufpreis, 10.22);
+    EXPECT_EQ(fenster_->Dok.Dateiwaehrung.toQString(), symbol.left(4));
     EXPECT_TRUE(fenster_->IstGeaendert());
 }

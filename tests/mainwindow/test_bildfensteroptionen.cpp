@@ -1,6 +1,7 @@
 #include "pictures/bildfenster.h"
 #include "settings/optionen.h"
 #include "settings/settingsstore.h"
+#include "settings/programm.h"
 
 #include <QRadioButton>
 #include <QCheckBox>

@@ -114,17 +114,16 @@ protected:
     {
         fenster_->close();
         fenster_.reset();
-        DokumentLeeren();
     }
     // An item entered through the model, as the entry window hands it back.
     static void ArtikelEintragen(THauptfenster& w, const char* nummer)
     {
-        auto* a = ArtikelAnsEnde(new TDaten);
+        auto* a = ArtikelAnsEnde(w.Dok, new TDaten);
         a->Kategorienummer = 1;
         a->Firma = "Alba";
         a->Nummer = nummer;
         a->Kurztext = "Steam loco";
-        w.Dok.Anzeigeliste = Artikelliste;
+        w.Dok.Anzeigeliste = w.Dok.Artikelliste;
         w.SetzeGeaendert(true);
     }
     // A new document with one item, saved under the name.
@@ -161,9 +160,9 @@ TEST_F(Dateibefehle, NewEditPasswordSaveCloseAndOpenWithAndWithoutPassword)
         Aktion(w, "SpeedNeueDatei")->trigger();
         EXPECT_TRUE(dialoge.shown().empty()) << dialoge.texts().join('\n').toStdString();
     }
-    EXPECT_FALSE(Kategorien.empty());
-    EXPECT_EQ(Dateiwaehrung.wert(), std::string_view("EUR"));
-    EXPECT_EQ(Spurweitenname, std::string_view("N"));
+    EXPECT_FALSE(fenster_->Dok.Kategorien.empty());
+    EXPECT_EQ(fenster_->Dok.Dateiwaehrung.wert(), std::string_view("EUR"));
+    EXPECT_EQ(fenster_->Dok.Spurweitenname, std::string_view("N"));
     EXPECT_TRUE(Aktion(w, "MenuDateiSpeichernunter")->isEnabled());
     EXPECT_FALSE(Aktion(w, "MenuDateiSpeichern")->isEnabled());
 
@@ -201,16 +200,16 @@ TEST_F(Dateibefehle, NewEditPasswordSaveCloseAndOpenWithAndWithoutPassword)
         Aktion(v, "SpeedLaden")->trigger();
         if (std::string_view(passwort) == "gleis") {
             EXPECT_EQ(dialoge.texts(), QStringList{TxtFalschesPasswort});
-            EXPECT_EQ(Artikelanzahl, 0);
-            EXPECT_FALSE(DateiBenannt);
+            EXPECT_EQ(fenster_->Dok.Artikelanzahl, 0);
+            EXPECT_FALSE(fenster_->Dok.DateiBenannt);
             continue;
         }
         EXPECT_TRUE(dialoge.shown().empty()) << dialoge.texts().join('\n').toStdString();
     }
-    ASSERT_EQ(Artikelanzahl, 2);
-    EXPECT_EQ(Artikelliste->Nummer, std::string_view("43001"));
-    EXPECT_EQ(Artikelliste->Nachfolger()->Nummer, std::string_view("4120"));
-    EXPECT_EQ(Spurweitenname, std::string_view("N"));
+    ASSERT_EQ(fenster_->Dok.Artikelanzahl, 2);
+    EXPECT_EQ(fenster_->Dok.Artikelliste->Nummer, std::string_view("43001"));
+    EXPECT_EQ(fenster_->Dok.Artikelliste->Nachfolger()->Nummer, std::string_view("4120"));
+    EXPECT_EQ(fenster_->Dok.Spurweitenname, std::string_view("N"));
     EXPECT_EQ(v.Dok.AktuelleDatei, ordner_ + "sammlung.swd");
     EXPECT_EQ(v.Panel(3), "protected by password");
 
@@ -236,7 +235,7 @@ TEST_F(Dateibefehle, NewEditPasswordSaveCloseAndOpenWithAndWithoutPassword)
     dialoge.file({true, ordner_ + "sammlung.swd", 0});
     Aktion(u, "MenuDateiOeffnen")->trigger();
     EXPECT_EQ(gefragt, 0);
-    EXPECT_EQ(Artikelanzahl, 2);
+    EXPECT_EQ(fenster_->Dok.Artikelanzahl, 2);
 }
 
 TEST_F(Dateibefehle, PasswordTypedIntoTheTranslatedDialog)
@@ -273,7 +272,7 @@ TEST_F(Dateibefehle, PasswordTypedIntoTheTranslatedDialog)
         EXPECT_TRUE(dialoge.shown().empty()) << dialoge.texts().join('\n').toStdString();
     }
     EXPECT_EQ(gefragt, 1);
-    EXPECT_EQ(Dateipasswort, std::string_view("Gleis 3"));
+    EXPECT_EQ(fenster_->Dok.Dateipasswort, std::string_view("Gleis 3"));
     EXPECT_EQ(w.Panel(3), "protected by password");
     {
         ScriptedDialogs dialoge;
@@ -292,8 +291,8 @@ TEST_F(Dateibefehle, PasswordTypedIntoTheTranslatedDialog)
         EXPECT_TRUE(dialoge.shown().empty()) << dialoge.texts().join('\n').toStdString();
     }
     EXPECT_EQ(gefragt, 2);
-    ASSERT_EQ(Artikelanzahl, 1);
-    EXPECT_EQ(Artikelliste->Nummer, std::string_view("43001"));
+    ASSERT_EQ(fenster_->Dok.Artikelanzahl, 1);
+    EXPECT_EQ(fenster_->Dok.Artikelliste->Nummer, std::string_view("43001"));
     EXPECT_EQ(v.Dok.AktuelleDatei, ordner_ + "geheim.swd");
 }
 
@@ -309,13 +308,13 @@ TEST_F(Dateibefehle, ALegacyTemplateStartsWithAMessageAndAnEmptyDocument)
     ScriptedDialogs dialoge;
     THauptfenster& w = Starten();
     EXPECT_EQ(dialoge.texts(), QStringList{meldung});
-    EXPECT_TRUE(Vorlagekategorien.empty());
-    EXPECT_EQ(Artikelanzahl, 0);
+    EXPECT_TRUE(fenster_->Dok.Vorlagekategorien.empty());
+    EXPECT_EQ(fenster_->Dok.Artikelanzahl, 0);
     ScopedDialogausfuehrung s(Antworten({}));
     w.Aktionen.MenuDateiNeu->trigger();
     EXPECT_EQ(dialoge.texts(), (QStringList{meldung, meldung}));
-    EXPECT_TRUE(Kategorien.empty());
-    EXPECT_FALSE(DateiBenannt);
+    EXPECT_TRUE(fenster_->Dok.Kategorien.empty());
+    EXPECT_FALSE(fenster_->Dok.DateiBenannt);
     EXPECT_TRUE(w.Aktionen.MenuDateiSpeichernunter->isEnabled());
 }
 
@@ -338,7 +337,7 @@ TEST_F(Dateibefehle, CloseQuestionFromTheWindow)
         dialoge.answer(mrNo);
         const QByteArray vorher = ReadFileBytes(ordner_ + "a.swd");
         Aktion(w, "MenuDateiNeu")->trigger();
-        EXPECT_EQ(Artikelanzahl, 0);
+        EXPECT_EQ(fenster_->Dok.Artikelanzahl, 0);
         EXPECT_EQ(ReadFileBytes(ordner_ + "a.swd"), vorher);
     }
     // Open asks too; Yes on an untitled document and a cancelled Save As keep it open
@@ -349,7 +348,7 @@ TEST_F(Dateibefehle, CloseQuestionFromTheWindow)
         dialoge.fileCancelled();  // the Save As of the untitled document
         Aktion(w, "MenuDateiOeffnen")->trigger();
         EXPECT_EQ(dialoge.fileRequests().size(), 1u);  // Open's own dialog never came
-        EXPECT_EQ(Artikelanzahl, 1);
+        EXPECT_EQ(fenster_->Dok.Artikelanzahl, 1);
         EXPECT_TRUE(w.Dok.Geaendert);
     }
     // With the quit question on and Yes to saving, the window closes after the save.
@@ -383,7 +382,7 @@ TEST_F(Dateibefehle, AutoSaveRunsOnTheTimerAndResumesAfterTheCloseQuestion)
         ScriptedDialogs dialoge;
         w.ArtikelLeeren();
         DateiLesen(w.Dok, w.Dienste(), ordner_ + "auto.swd");
-        EXPECT_EQ(Artikelanzahl, 2);
+        EXPECT_EQ(fenster_->Dok.Artikelanzahl, 2);
     }
 
     // a save from the close question (New, Yes) leaves auto-save running
@@ -441,7 +440,7 @@ TEST_F(Dateibefehle, AutoSaveWaitsWhileABoxIsOpenOrAFileCommandRuns)
         EXPECT_EQ(dialoge.texts(), QStringList{TxtSpeichernFrage});
     }
     EXPECT_EQ(ReadFileBytes(ordner_ + "b.swd"), b) << "the changes answered No are discarded";
-    EXPECT_EQ(Artikelanzahl, 1);
+    EXPECT_EQ(fenster_->Dok.Artikelanzahl, 1);
     EXPECT_EQ(w.Dok.AktuelleDatei, ordner_ + "a.swd");
 
     // with nothing open the timer saves as before
@@ -546,19 +545,19 @@ TEST_F(Dateibefehle, OpenReadOnlyAndTextFiles)
     ASSERT_EQ(dialoge.fileRequests().size(), 1u);
     EXPECT_TRUE(dialoge.fileRequests()[0].readOnlyOption);
     EXPECT_EQ(dialoge.fileRequests()[0].filter, OeffnenFilter());
-    EXPECT_FALSE(DateiBenannt);
+    EXPECT_FALSE(fenster_->Dok.DateiBenannt);
 
     // a text file that is not there: the import says so and adds nothing
     dialoge.file({true, ordner_ + "liste.txt", 1});
     Aktion(w, "MenuDateiOeffnen")->trigger();
     EXPECT_EQ(dialoge.texts(), (QStringList{TxtImportFrage, TxtQuelleNichtLesbar2}));
-    EXPECT_EQ(Artikelanzahl, 0);
+    EXPECT_EQ(fenster_->Dok.Artikelanzahl, 0);
 
     FileDialogResult r{true, ordner_ + "r.swd", 0};
     r.readOnly = true;
     dialoge.file(r);
     Aktion(w, "SpeedLaden")->trigger();
-    EXPECT_EQ(Artikelanzahl, 1);
+    EXPECT_EQ(fenster_->Dok.Artikelanzahl, 1);
     EXPECT_FALSE(w.Dok.Bearbeitbar);
     w.SetzeGeaendert(true);
     EXPECT_FALSE(w.Dok.Geaendert);
@@ -572,7 +571,7 @@ namespace {
 TEST_F(Dateibefehle, ExportAndImportFromTheFileMenu)
 {
     THauptfenster& w = GespeichertesDokument("t.swd");
-    const QString kategorie = Kategorien[0]->Name.toQString();
+    const QString kategorie = fenster_->Dok.Kategorien[0]->Name.toQString();
     {
         // Export offers the tab-separated text first
         ScriptedDialogs dialoge;
@@ -593,7 +592,7 @@ TEST_F(Dateibefehle, ExportAndImportFromTheFileMenu)
         Aktion(w, "MenuDateiImportieren")->trigger();
         ASSERT_EQ(dialoge.fileRequests().size(), 1u);
         EXPECT_EQ(dialoge.fileRequests()[0].filterIndex, 1);
-        EXPECT_EQ(Artikelanzahl, 1);
+        EXPECT_EQ(fenster_->Dok.Artikelanzahl, 1);
     }
     // Import of the export plus a line of an unknown category, answered in
     // the real category dialog: the items join the document, which shows
@@ -621,15 +620,14 @@ TEST_F(Dateibefehle, ExportAndImportFromTheFileMenu)
     Aktion(w, "MenuDateiOeffnen")->trigger();
     EXPECT_EQ(dialoge.texts(), QStringList{TxtImportFrage});
     EXPECT_EQ(gezeigt, QStringList{"Kategoriefenster"});
-    EXPECT_EQ(Ersatzfenster, nullptr) << "the dialogs live for one import";
-    EXPECT_EQ(Artikelanzahl, 3);
+    EXPECT_EQ(fenster_->Dok.Artikelanzahl, 3);
     EXPECT_EQ(w.Dok.AktuelleKategorie, KategorieAlle);
     EXPECT_TRUE(w.Dok.Geaendert);
     EXPECT_EQ(w.Dok.AktuelleDatei, ordner_ + "t.swd");
     EXPECT_EQ(w.Modell->rowCount(), 3);
-    EXPECT_EQ(Kategorien[0]->Name.toQString(), kategorie);
+    EXPECT_EQ(fenster_->Dok.Kategorien[0]->Name.toQString(), kategorie);
     int neu = 0;
-    for (ArtikelHandle a = Artikelliste; a; a = a->Nachfolger())
+    for (ArtikelHandle a = fenster_->Dok.Artikelliste; a; a = a->Nachfolger())
         neu += a->Nummer == "77" && a->Kategorienummer == 1;
     EXPECT_EQ(neu, 1);
 }

@@ -17,6 +17,7 @@
 #include "storage/datei.h"
 #include "support/sprachpruefung.h"
 #include "support/testutil.h"
+#include "settings/programm.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -50,6 +51,7 @@ void SetzeDokumenteinstellungen(const Dokumenteinstellungen& e)
 
 class BefehlsDienste : public FakeDienste {
 public:
+    using FakeDienste::FakeDienste;
     QStringList befehle;  // the hooks of the document commands
     int importe = 0, exporte = 0;
     char exportTrenner = 0;
@@ -73,20 +75,20 @@ public:
     }
 };
 
-void EinfachesDokument(Dokumentzustand& z)
+void EinfachesDokument(Dokument& z)
 {
-    Dateiwaehrung = "EUR";
-    Spurweitenname = "H0";
+    z.Dateiwaehrung = "EUR";
+    z.Spurweitenname = "H0";
     StandardSpalten(z.Spaltenliste);
-    Kategorien.push_back(std::make_unique<TKategorie>());
-    Kategorien.back()->Nummer = 1;
-    Kategorien.back()->Name = "Loks";
-    Kategorien.back()->Kurzname = "L";
+    z.Kategorien.push_back(std::make_unique<TKategorie>());
+    z.Kategorien.back()->Nummer = 1;
+    z.Kategorien.back()->Name = "Loks";
+    z.Kategorien.back()->Kurzname = "L";
 }
 
-TDaten* Artikel(const char* nummer, const char* bild1 = "", const char* bild2 = "")
+TDaten* Artikel(Dokument& z, const char* nummer, const char* bild1 = "", const char* bild2 = "")
 {
-    TDaten* a = ArtikelAnhaengen();
+    TDaten* a = ArtikelAnhaengen(z);
     a->Kategorienummer = 1;
     a->Nummer = nummer;
     a->Kurztext = "Lok";
@@ -102,7 +104,6 @@ protected:
         DokumentTest::SetUp();
         ASSERT_TRUE(dir.isValid());
         Programmverzeichnis = dir.path() + "/";
-        ProgrammverzeichnisGross = Programmverzeichnis;
         SetzeDokumenteinstellungen(einstellungen);
         EinfachesDokument(z);
     }
@@ -111,7 +112,6 @@ protected:
         Programmeinstellungen = Einstellungswerte{};
         SetzeSchreibfunktion({});
         Programmverzeichnis.clear();
-        ProgrammverzeichnisGross.clear();
         DokumentTest::TearDown();
     }
     void Einstellen(const Dokumenteinstellungen& e)
@@ -124,14 +124,14 @@ protected:
     void Benannt(const QString& datei)
     {
         SetzeDateiname(z, d, datei);
-        DateiBenannt = 1;
+        z.DateiBenannt = 1;
         const QFileInfo i(datei);
-        Bilderverzeichnis = i.path() + "/" + i.completeBaseName() + "/";
+        z.Bilderverzeichnis = i.path() + "/" + i.completeBaseName() + "/";
         SetzeGeaendert(z, d, true);
     }
     QTemporaryDir dir;
     Dokumenteinstellungen einstellungen;
-    BefehlsDienste d;
+    BefehlsDienste d{z};
 };
 
 // ---------------------------------------------------------------- close question
@@ -260,8 +260,8 @@ TEST_F(Befehle, SaveOfUntitledDocumentOpensSaveAs)
     EXPECT_EQ(dialoge.fileRequests()[0].filter.split(";;").size(), 5);
     EXPECT_TRUE(QFileInfo::exists(Pfad("neu.swd")));
     EXPECT_EQ(z.AktuelleDatei, Pfad("neu.swd"));
-    EXPECT_EQ(Bilderverzeichnis, dir.path() + "/neu/");
-    EXPECT_TRUE(DateiBenannt);
+    EXPECT_EQ(z.Bilderverzeichnis, dir.path() + "/neu/");
+    EXPECT_TRUE(z.DateiBenannt);
     EXPECT_FALSE(z.Geaendert);
 }
 
@@ -279,7 +279,7 @@ TEST_F(Befehle, SaveAsPreviousFormatAsksFirst)
         EXPECT_EQ(dialoge.texts(), QStringList{TxtAltesFormatWarnung});
         EXPECT_FALSE(QFileInfo::exists(Pfad("z99.swd")));
         EXPECT_EQ(z.AktuelleDatei, Pfad("alt.swd"));
-        EXPECT_EQ(Dateiversion, 250);
+        EXPECT_EQ(z.Dateiversion, 250);
     }
     ScriptedDialogs dialoge;
     dialoge.file({true, Pfad("z99.swd"), 1});
@@ -312,14 +312,14 @@ TEST_F(Befehle, SaveAsWithoutCopyingMakesBarePictureNamesAbsolute)
 {
     Einstellen({false, false, Dokumenteinstellungen::Bildkopieren::Nachfragen, {}});
     Benannt(Pfad("alt.swd"));
-    Artikel("1", "lok.jpg", "C:\\Bilder\\x.jpg");
+    Artikel(z, "1", "lok.jpg", "C:\\Bilder\\x.jpg");
     ScriptedDialogs dialoge;
     dialoge.file({true, Pfad("neu.swd"), 0});
     dialoge.answer(mrNo);
     DateiSpeichernUnter(z, d, nullptr);
     EXPECT_EQ(dialoge.texts(), QStringList{TxtBilderKopierenFrage});
-    EXPECT_EQ(Artikelliste->Bild1.toQString(), QDir::toNativeSeparators(dir.path() + "/alt/lok.jpg"));
-    EXPECT_EQ(Artikelliste->Bild2, std::string_view("C:\\Bilder\\x.jpg"));
+    EXPECT_EQ(z.Artikelliste->Bild1.toQString(), QDir::toNativeSeparators(dir.path() + "/alt/lok.jpg"));
+    EXPECT_EQ(z.Artikelliste->Bild2, std::string_view("C:\\Bilder\\x.jpg"));
     EXPECT_TRUE(QFileInfo::exists(Pfad("neu.swd")));
 }
 
@@ -340,14 +340,14 @@ protected:
 
 TEST_F(Bilder, SameFileNameFromTwoFoldersGetsTwoNames)
 {
-    Artikel("1", "lok.jpg", "");
+    Artikel(z, "1", "lok.jpg", "");
     const QString anderswo = Pfad("anderswo/lok.jpg");
-    Artikel("2", anderswo.toLatin1().constData(), "lok.jpg");  // the first picture again
+    Artikel(z, "2", anderswo.toLatin1().constData(), "lok.jpg");  // the first picture again
     ScriptedDialogs dialoge;
     dialoge.file({true, Pfad("neu.swd"), 0});
     DateiSpeichernUnter(z, d, nullptr);
     EXPECT_TRUE(dialoge.texts().isEmpty()) << dialoge.texts().join('|').toStdString();
-    const auto artikel = ArtikelDesDokuments();
+    const auto artikel = ArtikelDesDokuments(z);
     EXPECT_EQ(artikel[0]->Bild1, std::string_view("lok.jpg"));
     EXPECT_EQ(artikel[1]->Bild1, std::string_view("lok_2.jpg"));
     EXPECT_EQ(artikel[1]->Bild2, std::string_view("lok.jpg"));
@@ -355,7 +355,7 @@ TEST_F(Bilder, SameFileNameFromTwoFoldersGetsTwoNames)
     EXPECT_EQ(ReadFileBytes(Pfad("neu/lok_2.jpg")), "ANDERE");
     EXPECT_EQ(ReadFileBytes(Pfad("alt/lok.jpg")), "LOK");
     EXPECT_EQ(z.AktuelleDatei, Pfad("neu.swd"));
-    EXPECT_EQ(Bilderverzeichnis, dir.path() + "/neu/");
+    EXPECT_EQ(z.Bilderverzeichnis, dir.path() + "/neu/");
     EXPECT_TRUE(QFileInfo::exists(Pfad("neu.swd")));
     EXPECT_EQ(d.statustexte.first(), "Searching pictures. Item 1 of 2. Please wait");
     EXPECT_TRUE(d.statustexte.contains("Copy picture of item 2 (Lok 2 Lok)"));
@@ -367,12 +367,12 @@ TEST_F(Bilder, AFileAlreadyInTheNewFolderIsNeverOverwritten)
     // an item points straight into the new folder, another brings the same name
     QDir(dir.path()).mkpath("neu");
     WriteFileBytes(Pfad("neu/lok.jpg"), "SCHON DA");
-    Artikel("1", "lok.jpg");
-    Artikel("2", Pfad("neu/lok.jpg").toLatin1().constData());
+    Artikel(z, "1", "lok.jpg");
+    Artikel(z, "2", Pfad("neu/lok.jpg").toLatin1().constData());
     ScriptedDialogs dialoge;
     dialoge.file({true, Pfad("neu.swd"), 0});
     DateiSpeichernUnter(z, d, nullptr);
-    const auto artikel = ArtikelDesDokuments();
+    const auto artikel = ArtikelDesDokuments(z);
     EXPECT_EQ(ReadFileBytes(Pfad("neu/") + artikel[0]->Bild1.toQString()), "LOK");
     EXPECT_EQ(ReadFileBytes(Pfad("neu/") + artikel[1]->Bild1.toQString()), "SCHON DA");
     EXPECT_NE(artikel[0]->Bild1, artikel[1]->Bild1);
@@ -380,9 +380,9 @@ TEST_F(Bilder, AFileAlreadyInTheNewFolderIsNeverOverwritten)
 
 TEST_F(Bilder, MissingAndEscapingPicturesAreSkippedWithOneNote)
 {
-    Artikel("1", "fehlt.jpg", "lok.jpg");
-    Artikel("2", "..\\..\\geheim.jpg", "../lok.jpg");
-    Artikel("3", "..", "unter/../../x.jpg");
+    Artikel(z, "1", "fehlt.jpg", "lok.jpg");
+    Artikel(z, "2", "..\\..\\geheim.jpg", "../lok.jpg");
+    Artikel(z, "3", "..", "unter/../../x.jpg");
     ScriptedDialogs dialoge;
     dialoge.file({true, Pfad("neu.swd"), 0});
     DateiSpeichernUnter(z, d, nullptr);
@@ -391,7 +391,7 @@ TEST_F(Bilder, MissingAndEscapingPicturesAreSkippedWithOneNote)
     EXPECT_TRUE(hinweis.startsWith(TxtBilderFehlen));
     for (const char* n : {"fehlt.jpg", "..\\..\\geheim.jpg", "../lok.jpg", "unter/../../x.jpg"})
         EXPECT_TRUE(hinweis.contains(n)) << n;
-    const auto artikel = ArtikelDesDokuments();
+    const auto artikel = ArtikelDesDokuments(z);
     EXPECT_EQ(artikel[0]->Bild1, std::string_view("fehlt.jpg"));
     EXPECT_EQ(artikel[0]->Bild2, std::string_view("lok.jpg"));
     EXPECT_EQ(artikel[1]->Bild1, std::string_view("..\\..\\geheim.jpg"));
@@ -404,21 +404,21 @@ TEST_F(Bilder, BareNamesWithoutAPreviousFolderAreMissing)
     // no picture folder: a bare name must not be looked up in the working folder
     const QString vorher = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(Pfad("alt")));
-    Artikel("1", "lok.jpg");
+    Artikel(z, "1", "lok.jpg");
     ScriptedDialogs dialoge;
     const bool ergebnis = BilderKopieren(z, d, QString(), Pfad("neu/"));
     QDir::setCurrent(vorher);
     EXPECT_TRUE(ergebnis);
     ASSERT_EQ(dialoge.texts().size(), 1);
     EXPECT_TRUE(dialoge.texts()[0].startsWith(TxtBilderFehlen));
-    EXPECT_EQ(Artikelliste->Bild1, std::string_view("lok.jpg"));
+    EXPECT_EQ(z.Artikelliste->Bild1, std::string_view("lok.jpg"));
     EXPECT_FALSE(QFileInfo::exists(Pfad("neu/lok.jpg")));
 }
 
 TEST_F(Bilder, AbortKeepsNamesPictureFolderAndFile)
 {
-    Artikel("1", "lok.jpg");
-    Artikel("2", Pfad("anderswo/wagen.jpg").toLatin1().constData());
+    Artikel(z, "1", "lok.jpg");
+    Artikel(z, "2", Pfad("anderswo/wagen.jpg").toLatin1().constData());
     // the disk is full at the second copy, and the user aborts
     int kopien = 0;
     SetzeSchreibfunktion([&](QFile& f, const char* p, qint64 n) -> qint64 {
@@ -430,23 +430,23 @@ TEST_F(Bilder, AbortKeepsNamesPictureFolderAndFile)
     DateiSpeichernUnter(z, d, nullptr);
     ASSERT_EQ(dialoge.texts().size(), 1);
     EXPECT_TRUE(dialoge.texts()[0].startsWith(TxtDiskVoll));
-    const auto artikel = ArtikelDesDokuments();
+    const auto artikel = ArtikelDesDokuments(z);
     EXPECT_EQ(artikel[0]->Bild1, std::string_view("lok.jpg"));
     EXPECT_EQ(artikel[1]->Bild1.toQString(), Pfad("anderswo/wagen.jpg"));
     EXPECT_EQ(z.AktuelleDatei, Pfad("alt.swd"));
-    EXPECT_EQ(Bilderverzeichnis, dir.path() + "/alt/");
+    EXPECT_EQ(z.Bilderverzeichnis, dir.path() + "/alt/");
     EXPECT_TRUE(z.Geaendert);
     EXPECT_FALSE(QFileInfo::exists(Pfad("neu.swd")));
 }
 
 TEST_F(Bilder, SameFolderCopiesNothing)
 {
-    Artikel("1", "lok.jpg");
+    Artikel(z, "1", "lok.jpg");
     SetzeGeaendert(z, d, true);
     EXPECT_TRUE(BilderKopieren(z, d, dir.path() + "/alt/", dir.path() + "/alt"));
     EXPECT_TRUE(BilderKopieren(z, d, dir.path() + "/alt/", dir.path() + "/./alt/"));
     EXPECT_TRUE(d.statustexte.isEmpty());
-    EXPECT_EQ(Artikelliste->Bild1, std::string_view("lok.jpg"));
+    EXPECT_EQ(z.Artikelliste->Bild1, std::string_view("lok.jpg"));
 }
 
 // ---------------------------------------------------------------- file copy
@@ -540,16 +540,14 @@ TEST(Bildnamen, NamesFromAFileStayInsideThePictureFolder)
     QImage bild(2, 2, QImage::Format_RGB32);
     bild.fill(Qt::red);
     ASSERT_TRUE(bild.save(dir.filePath("draussen.bmp"), "BMP"));
-    const QString alt = Bilderverzeichnis;
-    Bilderverzeichnis = dir.filePath("bilder") + "/";
+    const QString bilder = dir.filePath("bilder") + "/";
     QImage gelesen;
-    EXPECT_THROW(BildLaden(gelesen, QString("..\\draussen.bmp")), EReadError);
-    EXPECT_THROW(BildLaden(gelesen, QString("../draussen.bmp")), EReadError);
+    EXPECT_THROW(BildLaden(gelesen, QString("..\\draussen.bmp"), bilder), EReadError);
+    EXPECT_THROW(BildLaden(gelesen, QString("../draussen.bmp"), bilder), EReadError);
     EXPECT_TRUE(gelesen.isNull());
     ASSERT_TRUE(bild.save(dir.filePath("bilder/drinnen.bmp"), "BMP"));
-    BildLaden(gelesen, QString("drinnen.bmp"));
+    BildLaden(gelesen, QString("drinnen.bmp"), bilder);
     EXPECT_FALSE(gelesen.isNull());
-    Bilderverzeichnis = alt;
 }
 
 // ---------------------------------------------------------------- password
@@ -581,8 +579,8 @@ TEST_F(Befehle, PasswordCommand)
         EXPECT_EQ(runden, 1);
         EXPECT_EQ(dialoge.texts(), QStringList{TxtPasswoerterUngleich});
         EXPECT_EQ(dialoge.shown()[0].buttons, int(mbRetry));
-        EXPECT_EQ(Dateipasswort, std::string_view("Geheim"));
-        EXPECT_EQ(Passwortmodus, -1);
+        EXPECT_EQ(z.Dateipasswort, std::string_view("Geheim"));
+        EXPECT_EQ(z.Passwortmodus, -1);
         EXPECT_TRUE(z.Geaendert);
     }
     // cancel changes nothing
@@ -593,7 +591,7 @@ TEST_F(Befehle, PasswordCommand)
             return dlg.result();
         });
         PasswortBefehl(z, d, nullptr);
-        EXPECT_EQ(Dateipasswort, std::string_view("Geheim"));
+        EXPECT_EQ(z.Dateipasswort, std::string_view("Geheim"));
         EXPECT_FALSE(z.Geaendert);
     }
     // delete removes it and marks the document modified
@@ -602,8 +600,8 @@ TEST_F(Befehle, PasswordCommand)
         return dlg.result();
     });
     PasswortBefehl(z, d, nullptr);
-    EXPECT_TRUE(Dateipasswort.empty());
-    EXPECT_EQ(Passwortmodus, 0);
+    EXPECT_TRUE(z.Dateipasswort.empty());
+    EXPECT_EQ(z.Passwortmodus, 0);
     EXPECT_TRUE(z.Geaendert);
 }
 
@@ -639,7 +637,7 @@ protected:
         QByteArray daten = DateiDaten(z, nullptr, 250, {});
         daten.replace(0, 12, "QX-Razu_300V");
         WriteFileBytes(Pfad(Vorlagedateiname), daten);
-        Kategorien.clear();
+        z.Kategorien.clear();
     }
 };
 
@@ -657,14 +655,13 @@ TEST_F(NeuUndOeffnen, NewReadsTheTemplateAndAsksForTheGauge)
                                            {"other with own", 8, "Wae_Windows", AnsiString("EUR"), false}}) {
         SCOPED_TRACE(f.name);
         Einstellen({false, false, Dokumenteinstellungen::Bildkopieren::Nachfragen, AnsiString("Katalog X")});
-        Artikel("alt");
+        Artikel(z, "alt");
         SetzeGeaendert(z, d, false);
         d.aufrufe.clear();
         d.befehle.clear();
         QString kollnummer;
         ScopedDialogausfuehrung s([&](QDialog& dlg) {
             auto& w = static_cast<TSpurwahl&>(dlg);
-            EXPECT_EQ(Spurwahl, &w);
             EXPECT_EQ(w.Spurweite->count(), 9);
             EXPECT_EQ(w.Spurweite->currentText(), "H0/00");
             EXPECT_EQ(w.Wae_Windows->text(), "EUR");  // the template's currency
@@ -679,17 +676,16 @@ TEST_F(NeuUndOeffnen, NewReadsTheTemplateAndAsksForTheGauge)
         ScriptedDialogs dialoge;
         DateiNeu(z, d, nullptr);
         EXPECT_TRUE(dialoge.texts().isEmpty());
-        EXPECT_EQ(Artikelanzahl, 0);
-        EXPECT_EQ(Artikelliste, nullptr);
-        ASSERT_EQ(Kategorien.size(), 1u);
-        EXPECT_EQ(Kategorien[0]->Name, std::string_view("Loks"));
-        EXPECT_FALSE(DateiBenannt);
+        EXPECT_EQ(z.Artikelanzahl, 0);
+        EXPECT_EQ(z.Artikelliste, nullptr);
+        ASSERT_EQ(z.Kategorien.size(), 1u);
+        EXPECT_EQ(z.Kategorien[0]->Name, std::string_view("Loks"));
+        EXPECT_FALSE(z.DateiBenannt);
         EXPECT_TRUE(z.AktuelleDatei.isEmpty());
-        EXPECT_EQ(Dateiwaehrung.wert(), f.erwartet);
-        EXPECT_EQ(Spurweitenindex, f.spur >= 0 ? f.spur : 3);
-        EXPECT_EQ(Mittelleiterunterstuetzung, f.puko ? 1 : 0);
+        EXPECT_EQ(z.Dateiwaehrung.wert(), f.erwartet);
+        EXPECT_EQ(z.Spurweitenindex, f.spur >= 0 ? f.spur : 3);
+        EXPECT_EQ(z.Mittelleiterunterstuetzung, f.puko ? 1 : 0);
         EXPECT_EQ(kollnummer, "Activating support of the collector's catalogue Katalog X");
-        EXPECT_EQ(Spurwahl, nullptr);
         EXPECT_TRUE(d.aufrufe.contains("ZeigeKategorie 1"));
         EXPECT_EQ(d.aufrufe.last(), "ZusatzfeldnamenPruefen");
         EXPECT_TRUE(d.befehle.contains("BildfensterSchliessen"));
@@ -700,7 +696,8 @@ TEST_F(NeuUndOeffnen, NewReadsTheTemplateAndAsksForTheGauge)
 // New started again from inside New, as the main window's own New does.
 class NeuRekursiv : public BefehlsDienste {
 public:
-    Dokumentzustand* z = nullptr;
+    explicit NeuRekursiv(Dokument& dok) : BefehlsDienste(dok), z(&dok) {}
+    Dokument* z;
     int tiefe = 0, hoechsteTiefe = 0;
     void Neu() override
     {
@@ -728,9 +725,8 @@ TEST_F(NeuUndOeffnen, ATemplateThatCannotServeGivesAMessageAndAnEmptyDocument)
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         WriteFileBytes(Pfad(Vorlagedateiname), f.vorlage);
-        Kategorien.clear();
-        NeuRekursiv dienste;
-        dienste.z = &z;
+        z.Kategorien.clear();
+        NeuRekursiv dienste(z);
         SetzeGeaendert(z, dienste, false);
         ScopedDialogausfuehrung s([](QDialog& dlg) {
             static_cast<TSpurwahl&>(dlg).Ok->click();
@@ -742,21 +738,21 @@ TEST_F(NeuUndOeffnen, ATemplateThatCannotServeGivesAMessageAndAnEmptyDocument)
         ASSERT_EQ(dialoge.texts(), QStringList{QString::fromLatin1(TxtVorlageUnbrauchbar)
                                                    .arg(QDir::toNativeSeparators(Pfad(Vorlagedateiname)))});
         EXPECT_EQ(dialoge.shown()[0].type, MsgDlgType::Error);
-        EXPECT_EQ(Artikelanzahl, 0);
-        EXPECT_TRUE(Kategorien.empty());
-        EXPECT_FALSE(DateiBenannt);
+        EXPECT_EQ(z.Artikelanzahl, 0);
+        EXPECT_TRUE(z.Kategorien.empty());
+        EXPECT_FALSE(z.DateiBenannt);
         EXPECT_FALSE(z.Geaendert);
     }
 }
 
 TEST_F(NeuUndOeffnen, NewRefusedByTheCloseQuestionChangesNothing)
 {
-    Artikel("1");
+    Artikel(z, "1");
     SetzeGeaendert(z, d, true);
     ScriptedDialogs dialoge;
     dialoge.answer(mrCancel);
     DateiNeu(z, d, nullptr);
-    EXPECT_EQ(Artikelanzahl, 1);
+    EXPECT_EQ(z.Artikelanzahl, 1);
     EXPECT_TRUE(z.Geaendert);
     EXPECT_EQ(d.aufrufe, QStringList{"ZusatzfeldnamenPruefen"});
 }
@@ -775,7 +771,7 @@ TEST_F(NeuUndOeffnen, DocumentSurvivesNewEditSaveAndOpenWithPassword)
     });
     ScriptedDialogs dialoge;
     DateiNeu(z, d, nullptr);
-    TDaten* a = Artikel("3000");
+    TDaten* a = Artikel(z, "3000");
     a->Firma = "Hersteller";
     SetzeGeaendert(z, d, true);
     PasswortBefehl(z, d, nullptr);
@@ -791,14 +787,14 @@ TEST_F(NeuUndOeffnen, DocumentSurvivesNewEditSaveAndOpenWithPassword)
         dialoge.file({true, Pfad("sammlung.swd"), 0});
         EXPECT_TRUE(DateiOeffnen(z, d, nullptr));
         if (!richtig) {
-            EXPECT_EQ(Artikelanzahl, 0);
-            EXPECT_FALSE(DateiBenannt);
+            EXPECT_EQ(z.Artikelanzahl, 0);
+            EXPECT_FALSE(z.DateiBenannt);
             continue;
         }
-        ASSERT_EQ(Artikelanzahl, 1);
-        EXPECT_EQ(Artikelliste->Nummer, std::string_view("3000"));
-        EXPECT_EQ(Artikelliste->Firma, std::string_view("Hersteller"));
-        EXPECT_EQ(Dateipasswort, std::string_view("Gleis"));
+        ASSERT_EQ(z.Artikelanzahl, 1);
+        EXPECT_EQ(z.Artikelliste->Nummer, std::string_view("3000"));
+        EXPECT_EQ(z.Artikelliste->Firma, std::string_view("Hersteller"));
+        EXPECT_EQ(z.Dateipasswort, std::string_view("Gleis"));
         EXPECT_EQ(z.AktuelleDatei, Pfad("sammlung.swd"));
         EXPECT_TRUE(z.Bearbeitbar);
     }
@@ -812,7 +808,7 @@ TEST_F(NeuUndOeffnen, OpenFillsTheListOnce)
 {
     EinfachesDokument(z);
     for (const char* n : {"1", "2", "3"})
-        Artikel(n);
+        Artikel(z, n);
     z.AktuelleKategorie = 1;
     z.StartErledigt = true;
     ScriptedDialogs dialoge;
@@ -831,7 +827,7 @@ TEST_F(NeuUndOeffnen, OpenFillsTheListOnce)
         dialoge.file({true, Pfad(f.datei), 0});
         d.aufrufe.clear();
         EXPECT_TRUE(DateiOeffnen(z, d, nullptr));
-        EXPECT_EQ(Artikelanzahl, 3);
+        EXPECT_EQ(z.Artikelanzahl, 3);
         const QStringList gezeigt = d.aufrufe.filter(QStringLiteral("ZeigeKategorie"));
         // twice the emptied list before reading, then once the items read
         const QString behalten = QStringLiteral("ZeigeKategorie %1").arg(KategorieBehalten);
@@ -843,7 +839,7 @@ TEST_F(NeuUndOeffnen, OpenFillsTheListOnce)
 TEST_F(NeuUndOeffnen, OpenReadOnlyTextFileAndCancel)
 {
     EinfachesDokument(z);
-    Artikel("9");
+    Artikel(z, "9");
     ScriptedDialogs dialoge;
     Benannt(Pfad("r.swd"));
     ASSERT_EQ(DateiSchreiben(z, d), 0);
@@ -851,7 +847,7 @@ TEST_F(NeuUndOeffnen, OpenReadOnlyTextFileAndCancel)
     // cancelled: nothing changes
     dialoge.fileCancelled();
     EXPECT_FALSE(DateiOeffnen(z, d, nullptr));
-    EXPECT_EQ(Artikelanzahl, 1);
+    EXPECT_EQ(z.Artikelanzahl, 1);
     ASSERT_EQ(dialoge.fileRequests().size(), 1u);
     EXPECT_TRUE(dialoge.fileRequests()[0].readOnlyOption);
     EXPECT_EQ(dialoge.fileRequests()[0].defaultSuffix, "swd");
@@ -860,14 +856,14 @@ TEST_F(NeuUndOeffnen, OpenReadOnlyTextFileAndCancel)
     dialoge.file({true, Pfad("liste.TXT"), 1});
     EXPECT_FALSE(DateiOeffnen(z, d, nullptr));
     EXPECT_EQ(d.importe, 1);
-    EXPECT_EQ(Artikelanzahl, 1);
+    EXPECT_EQ(z.Artikelanzahl, 1);
     EXPECT_TRUE(dialoge.texts().isEmpty());
 
     // a file that cannot be read leaves an untitled document, so no Save
     // goes to that name
     dialoge.file({true, Pfad("weg.swd"), 0});
     EXPECT_THROW(DateiOeffnen(z, d, nullptr), Exception);
-    EXPECT_FALSE(DateiBenannt);
+    EXPECT_FALSE(z.DateiBenannt);
     EXPECT_TRUE(z.AktuelleDatei.isEmpty());
 
     // read-only: the modified state never reaches it
@@ -876,7 +872,7 @@ TEST_F(NeuUndOeffnen, OpenReadOnlyTextFileAndCancel)
     dialoge.file(r);
     EXPECT_TRUE(DateiOeffnen(z, d, nullptr));
     EXPECT_FALSE(z.Bearbeitbar);
-    EXPECT_EQ(Artikelanzahl, 1);
+    EXPECT_EQ(z.Artikelanzahl, 1);
     SetzeGeaendert(z, d, true);
     EXPECT_FALSE(z.Geaendert);
 }
@@ -888,7 +884,7 @@ TEST_F(Befehle, DialogsTranslateFromTheLanguageFile)
     const auto ini = IniFile::load(SourceDir() + "/resources/english.lng");
     ASSERT_TRUE(ini.has_value());
     TPasswort passwort;
-    TSpurwahl spurwahl(nullptr, AnsiString("Katalog X"));
+    TSpurwahl spurwahl(z, nullptr, AnsiString("Katalog X"));
     // Set by the program, never translated: the currencies.
     for (QWidget* form : {static_cast<QWidget*>(&passwort), static_cast<QWidget*>(&spurwahl)})
         ErwarteSprachabschnittPasst(form, *ini, {"Wae_Windows", "Wae_Euro_Sym", "Wae_Euro_ISO"});
@@ -896,7 +892,7 @@ TEST_F(Befehle, DialogsTranslateFromTheLanguageFile)
     // translated when the language file lies in the program folder; the
     // catalogue's name survives the translation
     ASSERT_TRUE(QFile::copy(SourceDir() + "/resources/english.lng", Pfad("english.lng")));
-    TSpurwahl uebersetzt(nullptr, AnsiString("Katalog X"));
+    TSpurwahl uebersetzt(z, nullptr, AnsiString("Katalog X"));
     EXPECT_EQ(uebersetzt.windowTitle(), "Please choose the gauge");
     EXPECT_EQ(uebersetzt.SpurweiteT->text(), "&Gauge:");
     EXPECT_EQ(uebersetzt.Kollnummer->text(), "Activating support of the collector's catalogue Katalog X");

@@ -5,6 +5,7 @@
 #include "hauptfensterfixture.h"
 
 #include "settings/settingsstore.h"
+#include "settings/programm.h"
 
 #include <QGuiApplication>
 #include <QScreen>

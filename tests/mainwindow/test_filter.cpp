@@ -6,6 +6,7 @@
 #include "mainwindow/wartung.h"
 
 #include "model/dokument.h"
+#include "support/dokumentbau.h"
 #include "model/feldcodes.h"
 
 #include <gtest/gtest.h>
@@ -22,35 +23,18 @@ protected:
     void SetUp() override
     {
         // 1 locomotives, 2 track (no maintenance field), 3 without kind bits.
-        for (std::int32_t art : {std::int32_t(KatArtLok), std::int32_t(KatArtGleis), 0}) {
-            auto k = std::make_unique<TKategorie>();
-            k->Kategorieart = art;
-            k->Feldschalter.fill(1);
-            Kategorien.push_back(std::move(k));
-        }
-        Kategorien[1]->Feldschalter[fsWartung] = 0;
-    }
-    void TearDown() override
-    {
-        ArtikelFreigeben(kopf_);
-        kopf_ = letzter_ = nullptr;
-        Kategorien.clear();
+        for (std::int32_t art : {std::int32_t(KatArtLok), std::int32_t(KatArtGleis), 0})
+            KategorieAnhaengen(dok, {}, art).Feldschalter.fill(1);
+        dok.Kategorien[1]->Feldschalter[fsWartung] = 0;
     }
     TDaten& Neu(const Fuellen& f = {})
     {
-        auto* a = new TDaten;
-        a->Kategorienummer = 1;
+        TDaten* a = ArtikelAnhaengen(dok, 1);
         if (f)
             f(*a);
-        if (letzter_)
-            ArtikelVerketten(letzter_, a);
-        else
-            kopf_ = a;
-        letzter_ = a;
         return *a;
     }
-    ArtikelHandle kopf_ = nullptr;
-    ArtikelHandle letzter_ = nullptr;
+    Dokument dok;
 };
 
 using Filter = Kategorienfixture;
@@ -152,7 +136,7 @@ TEST_F(Filter, CriteriaOfTheFilterTemplate)
         f.vorlage(*v);
         filter.FormularfilterSetzen(std::move(v), f.optionen);
         TDaten& a = Neu(f.artikel);
-        EXPECT_EQ(filter.Passt(a, false, 0x7FFFFFFF), f.passt) << f.name;
+        EXPECT_EQ(filter.Passt(dok, a, false, 0x7FFFFFFF), f.passt) << f.name;
         EXPECT_EQ(filter.Filtertext(), "[filtered]");
     }
 }
@@ -164,24 +148,24 @@ TEST_F(Filter, WithoutFilterTheAllItemsViewAppliesTheKindMask)
     TDaten& gleis = Neu([](TDaten& a) { a.Kategorienummer = 2; });
     TDaten& ohne = Neu([](TDaten& a) { a.Kategorienummer = 3; });
     constexpr std::int32_t KeinePseudo = 0x7FFFFFFF;
-    EXPECT_TRUE(kein.Passt(ohne, false, KeinePseudo));  // a single category is shown
-    EXPECT_TRUE(kein.Passt(lok, true, KeinePseudo));
-    EXPECT_TRUE(kein.Passt(ohne, true, KeinePseudo));  // no kind bit, still in "all items"
-    EXPECT_FALSE(kein.Passt(ohne, true, 3));
-    EXPECT_TRUE(kein.Passt(lok, true, 3));
-    EXPECT_FALSE(kein.Passt(gleis, true, 3));
-    EXPECT_FALSE(kein.Passt(lok, true, 0));
-    Kategorien[2]->Kategorieart = std::int32_t(0x80000000u);  // shares only the sign bit
-    EXPECT_FALSE(kein.Passt(ohne, true, -1));
+    EXPECT_TRUE(kein.Passt(dok, ohne, false, KeinePseudo));  // a single category is shown
+    EXPECT_TRUE(kein.Passt(dok, lok, true, KeinePseudo));
+    EXPECT_TRUE(kein.Passt(dok, ohne, true, KeinePseudo));  // no kind bit, still in "all items"
+    EXPECT_FALSE(kein.Passt(dok, ohne, true, 3));
+    EXPECT_TRUE(kein.Passt(dok, lok, true, 3));
+    EXPECT_FALSE(kein.Passt(dok, gleis, true, 3));
+    EXPECT_FALSE(kein.Passt(dok, lok, true, 0));
+    dok.Kategorien[2]->Kategorieart = std::int32_t(0x80000000u);  // shares only the sign bit
+    EXPECT_FALSE(kein.Passt(dok, ohne, true, -1));
 
     // With a filter the pseudo-category takes no part.
     TFilter f;
     f.FormularfilterSetzen(LeereVorlage(Vorlagenart::Filter), AlleSchalterIgnoriert(true));
-    EXPECT_TRUE(f.Passt(gleis, true, 3));
-    EXPECT_TRUE(f.Passt(ohne, true, KeinePseudo));
+    EXPECT_TRUE(f.Passt(dok, gleis, true, 3));
+    EXPECT_TRUE(f.Passt(dok, ohne, true, KeinePseudo));
     f.Aus();
     EXPECT_FALSE(f.Aktiv());
-    EXPECT_FALSE(f.Passt(gleis, true, 3));
+    EXPECT_FALSE(f.Passt(dok, gleis, true, 3));
 }
 
 TEST_F(Filter, MaintenanceFilter)
@@ -216,14 +200,14 @@ TEST_F(Filter, MaintenanceFilter)
             x.Kaufdatum = 1;  // other dates take no part
             x.Stueck = 0;
         });
-        EXPECT_EQ(f.Passt(a, c.alle, 0x7FFFFFFF), c.passt) << c.name;
+        EXPECT_EQ(f.Passt(dok, a, c.alle, 0x7FFFFFFF), c.passt) << c.name;
     }
 
     // Negative counts count back as well; vehicles-only can be off.
     f.WartungsfilterSetzen(-30, false, heute);
     EXPECT_EQ(f.Vorlage()->Wartung, heute - 30);
     TDaten& ohne = Neu([&](TDaten& x) { x.Kategorienummer = 3; x.Wartung = heute - 31; });
-    EXPECT_TRUE(f.Passt(ohne, true, 0x7FFFFFFF));
+    EXPECT_TRUE(f.Passt(dok, ohne, true, 0x7FFFFFFF));
 
     // A plain filter afterwards compares dates for equality and does not
     // restrict the all-items view to vehicles.
@@ -231,9 +215,9 @@ TEST_F(Filter, MaintenanceFilter)
     v->Wartung = heute - 31;
     f.FormularfilterSetzen(std::move(v), AlleSchalterIgnoriert(true));
     EXPECT_FALSE(f.Wartungsmodus());
-    EXPECT_TRUE(f.Passt(ohne, true, 0x7FFFFFFF));
+    EXPECT_TRUE(f.Passt(dok, ohne, true, 0x7FFFFFFF));
     TDaten& frueher = Neu([&](TDaten& x) { x.Wartung = heute - 400; });
-    EXPECT_FALSE(f.Passt(frueher, true, 0x7FFFFFFF));
+    EXPECT_FALSE(f.Passt(dok, frueher, true, 0x7FFFFFFF));
     // The form's time stamps never filter.
     EXPECT_EQ(f.Vorlage()->Anlagedatum, LeeresFilterdatum);
 }
@@ -275,13 +259,13 @@ TEST_F(Suche, EmptyTemplateAndItsOptions)
     TDaten& a = Neu([](TDaten& x) { x.Kategorienummer = 2; });
     TDaten& b = Neu([](TDaten& x) { x.Kategorienummer = 1; });
     TSuche s;
-    EXPECT_EQ(s.Suchen(kopf_), nullptr);  // no template yet
+    EXPECT_EQ(s.Suchen(dok.Artikelliste), nullptr);  // no template yet
     s.Setzen(Suchvorlage(), AlleSchalterIgnoriert(true), true, 1);
-    EXPECT_EQ(s.Suchen(kopf_), &a);
+    EXPECT_EQ(s.Suchen(dok.Artikelliste), &a);
     s.Setzen(Suchvorlage(), AlleSchalterIgnoriert(true), false, 1);
-    EXPECT_EQ(s.Suchen(kopf_), &b);  // the shown category only
+    EXPECT_EQ(s.Suchen(dok.Artikelliste), &b);  // the shown category only
     s.Setzen(Suchvorlage(), AlleSchalterIgnoriert(false), true, 1);
-    EXPECT_EQ(s.Suchen(kopf_), nullptr);  // OR without criteria finds nothing
+    EXPECT_EQ(s.Suchen(dok.Artikelliste), nullptr);  // OR without criteria finds nothing
     EXPECT_EQ(s.Suchen(nullptr), nullptr);
 }
 
@@ -308,7 +292,7 @@ TEST_F(Suche, CriteriaUseTheSearchEmptyValues)
     for (const Fall& f : faelle) {
         TSuche s;
         s.Setzen(Suchvorlage(f.vorlage), AlleSchalterIgnoriert(true), true, 0);
-        EXPECT_EQ(s.Suchen(kopf_), f.treffer) << f.name;
+        EXPECT_EQ(s.Suchen(dok.Artikelliste), f.treffer) << f.name;
     }
 }
 
@@ -321,7 +305,7 @@ TEST_F(Suche, ContinuedSearchAndViews)
     (void)b;
     TSuche s;
     s.Setzen(Suchvorlage([](TDaten& v) { v.Kurztext = "lok"; }), AlleSchalterIgnoriert(true), true, 1);
-    EXPECT_EQ(s.ArtikelSuchen(kopf_), &a);
+    EXPECT_EQ(s.ArtikelSuchen(dok.Artikelliste), &a);
     EXPECT_TRUE(s.WeitersuchenAktiv());
     EXPECT_EQ(s.WeitersuchenStart(), &b);
     EXPECT_EQ(s.ArtikelSuchen(s.WeitersuchenStart()), &c);
@@ -339,7 +323,7 @@ TEST_F(Suche, ContinuedSearchAndViews)
     // Limited to "the shown category" from the all-items view: every category.
     s.Setzen(Suchvorlage([](TDaten& v) { v.Kurztext = "lok"; }), AlleSchalterIgnoriert(true), false, 0);
     EXPECT_TRUE(s.AlleKategorien());
-    EXPECT_EQ(s.Suchen(kopf_), &a);
+    EXPECT_EQ(s.Suchen(dok.Artikelliste), &a);
 
     // A hit the view would hide (here the active filter) is passed over.
     TFilter filter;
@@ -349,8 +333,8 @@ TEST_F(Suche, ContinuedSearchAndViews)
     fo.Ignoriert.fill(1);
     fo.Ignoriert[3] = 0;
     filter.FormularfilterSetzen(std::move(fv), fo);
-    const TSuche::Sichtbarkeit sichtbar = [&](const TDaten& x) { return filter.Passt(x, false, 0x7FFFFFFF); };
-    EXPECT_EQ(s.ArtikelSuchen(kopf_, sichtbar), &c);
+    const TSuche::Sichtbarkeit sichtbar = [&](const TDaten& x) { return filter.Passt(dok, x, false, 0x7FFFFFFF); };
+    EXPECT_EQ(s.ArtikelSuchen(dok.Artikelliste, sichtbar), &c);
     EXPECT_EQ(s.ArtikelSuchen(s.WeitersuchenStart(), sichtbar), nullptr);
 }
 

@@ -71,20 +71,21 @@ protected:
     // A collection of three categories and six items, written by the data-file writer.
     QString SammlungSchreiben(const QString& name, int format = 250)
     {
+        Dokument dok;
         const TZellen lokSpalten = {{1, 40, 2}, {3, 70, 1}, {12, 200, 0}, {7, 40, 1}, {17, 80, 1}, {74, 80, 1}};
-        Kategorien.push_back(Testkategorie("Locomotives", "Loco", KatArtLok, lokSpalten));
-        Kategorien.push_back(Testkategorie("Freight wagons", "Frgt", KatArtGueterwagen, {{1, 40, 2}, {3, 70, 1}, {12, 200, 0}}));
+        dok.Kategorien.push_back(Testkategorie("Locomotives", "Loco", KatArtLok, lokSpalten));
+        dok.Kategorien.push_back(Testkategorie("Freight wagons", "Frgt", KatArtGueterwagen, {{1, 40, 2}, {3, 70, 1}, {12, 200, 0}}));
         auto gleis = Testkategorie("Track", "Trck", KatArtGleis, {{1, 40, 2}, {3, 70, 1}, {19, 80, 1}});
         gleis->Feldschalter[fsKaufpreis] = 0;
-        Kategorien.push_back(std::move(gleis));
-        ArtikelAnsEnde(Artikel(1, "Alba", "43001", "Steam loco BR 01", 1, 300, 250, 320));
-        ArtikelAnsEnde(Artikel(1, "Falke", "4120", "Diesel loco V 100", 2, 120, 150, 100));
-        ArtikelAnsEnde(Artikel(2, "Alba", "46001", "Box car Gbs", 4, 25.5, 20, 30));
-        ArtikelAnsEnde(Artikel(2, "Pela", "54321", "Tank wagon", 1, 19.99, 15, 18));
-        ArtikelAnsEnde(Artikel(3, "Alba", "42510", "Straight track", 10, 2.5, 2, 2));
-        ArtikelAnsEnde(Artikel(1, "Bremo", "40001", "Electric loco E 10", 1, 280, 260, 300));
-        Dateiwaehrung = "EUR";
-        return DokumentSchreiben(name, format);
+        dok.Kategorien.push_back(std::move(gleis));
+        ArtikelAnsEnde(dok, Artikel(1, "Alba", "43001", "Steam loco BR 01", 1, 300, 250, 320));
+        ArtikelAnsEnde(dok, Artikel(1, "Falke", "4120", "Diesel loco V 100", 2, 120, 150, 100));
+        ArtikelAnsEnde(dok, Artikel(2, "Alba", "46001", "Box car Gbs", 4, 25.5, 20, 30));
+        ArtikelAnsEnde(dok, Artikel(2, "Pela", "54321", "Tank wagon", 1, 19.99, 15, 18));
+        ArtikelAnsEnde(dok, Artikel(3, "Alba", "42510", "Straight track", 10, 2.5, 2, 2));
+        ArtikelAnsEnde(dok, Artikel(1, "Bremo", "40001", "Electric loco E 10", 1, 280, 260, 300));
+        dok.Dateiwaehrung = "EUR";
+        return DokumentSchreiben(dok, name, format);
     }
 
     QStringList Spalte(THauptfenster& w, int spalte)
@@ -113,8 +114,8 @@ TEST_F(Hauptfenster, StartsWithTheFileFromTheCommandLineAndShowsItsCategory)
     EXPECT_TRUE(dialoge.shown().empty()) << dialoge.texts().join('\n').toStdString();
 
     EXPECT_EQ(w.Dok.AktuelleDatei, ordner_ + QStringLiteral("meine sammlung.swd"));
-    EXPECT_TRUE(DateiBenannt);
-    ASSERT_EQ(Kategorien.size(), 3u);
+    EXPECT_TRUE(w.Dok.DateiBenannt);
+    ASSERT_EQ(w.Dok.Kategorien.size(), 3u);
     EXPECT_EQ(w.Dok.AktuelleKategorie, 1);
     EXPECT_EQ(w.windowTitle().toStdString(), "QX Trenvora - Overall view: Locomotives - meine sammlung");
 
@@ -235,7 +236,7 @@ TEST_F(Hauptfenster, ItemWithACategoryOutsideTheArrayIsNoIndex)
     THauptfenster& w = Starten({ordner_ + QStringLiteral("s.swd")});
     // An item whose category number points past the array.
     TDaten* fremd = Artikel(42, "Lima", "999", "Stray item", 2, 10, 5, 7);
-    TDaten* letzter = Artikelliste;
+    TDaten* letzter = w.Dok.Artikelliste;
     while (letzter->Nachfolger())
         letzter = letzter->Nachfolger();
     ArtikelVerketten(letzter, fremd);
@@ -264,7 +265,7 @@ TEST_F(Hauptfenster, ColumnMovesAndDraggedWidthsReachTheLayout)
     // The current row stays; only the columns change places.
     EXPECT_EQ(w.Datenbereich->currentIndex().row(), 1);
     EXPECT_EQ(w.Modell->index(1, 2).data().toString(), QStringLiteral("Falke"));
-    const TZellen& l = Kategorien[0]->Spalten;
+    const TZellen& l = w.Dok.Kategorien[0]->Spalten;
     EXPECT_EQ(l[0].Feldcode, 3);
     EXPECT_EQ(l[1].Feldcode, 12);
     EXPECT_EQ(l[2].Feldcode, 1);
@@ -296,7 +297,7 @@ TEST_F(Hauptfenster, ColumnMovesAndDraggedWidthsReachTheLayout)
         EXPECT_EQ(dialoge.shown().size(), 1u);
         EXPECT_EQ(w.Dok.LayoutsGleich, 1);
         EXPECT_TRUE(w.Dok.Geaendert);
-        for (const auto& k : Kategorien)
+        for (const auto& k : w.Dok.Kategorien)
             EXPECT_EQ(k->Spalten, l);
         EXPECT_EQ(w.Dok.Spaltenliste, l);
     }
@@ -308,11 +309,11 @@ TEST_F(Hauptfenster, StartsEmptyWithoutAFileAndKeepsTheTemplateCategories)
     ScriptedDialogs dialoge;
     THauptfenster& w = Starten({});
     EXPECT_TRUE(dialoge.shown().empty()) << dialoge.texts().join('\n').toStdString();
-    EXPECT_GE(Vorlagekategorien.size(), 14u);
-    EXPECT_TRUE(Kategorien.empty());
-    EXPECT_EQ(Artikelliste, nullptr);
+    EXPECT_GE(w.Dok.Vorlagekategorien.size(), 14u);
+    EXPECT_TRUE(w.Dok.Kategorien.empty());
+    EXPECT_EQ(w.Dok.Artikelliste, nullptr);
     EXPECT_EQ(w.Dok.AktuelleKategorie, 0);
-    EXPECT_FALSE(DateiBenannt);
+    EXPECT_FALSE(w.Dok.DateiBenannt);
     EXPECT_EQ(w.windowTitle(), QStringLiteral("QX Trenvora 3.8.6"));
     EXPECT_FALSE(w.Aktionen.MenuKategorie->isEnabled());
     EXPECT_EQ(w.Aktionen.MenuKategorie->actions().size(), 6);
@@ -329,7 +330,7 @@ TEST_F(Hauptfenster, MissingTemplateGivesAnEmptyDocument)
     ScriptedDialogs dialoge;
     THauptfenster& w = Starten({});
     EXPECT_TRUE(dialoge.shown().empty());
-    EXPECT_TRUE(Vorlagekategorien.empty());
+    EXPECT_TRUE(w.Dok.Vorlagekategorien.empty());
     EXPECT_EQ(w.Dok.AktuelleKategorie, 0);
 }
 
@@ -439,21 +440,19 @@ TEST_F(Hauptfenster, LoadsTheStartFileOnlyWithoutACommandLineFile)
     {
         THauptfenster& w = Starten({});
         EXPECT_EQ(w.Dok.AktuelleDatei, start);
-        EXPECT_TRUE(DateiBenannt);
+        EXPECT_TRUE(w.Dok.DateiBenannt);
         EXPECT_EQ(w.Modell->rowCount(), 3);
     }
     fenster_.reset();
-    DokumentLeeren();
     const QString andere = SammlungSchreiben(QStringLiteral("andere.swd"));
     {
         THauptfenster& w = Starten({andere});
         EXPECT_EQ(w.Dok.AktuelleDatei, andere);
     }
     fenster_.reset();
-    DokumentLeeren();
     Einstellung(QStringLiteral("AutoDatei_Name"), QString());
     THauptfenster& w = Starten({});
-    EXPECT_FALSE(DateiBenannt);
+    EXPECT_FALSE(w.Dok.DateiBenannt);
     EXPECT_TRUE(w.Dok.AktuelleDatei.isEmpty());
 }
 
@@ -480,19 +479,19 @@ TEST_F(Hauptfenster, OlderFileIsStandardisedAgainstTheTemplate)
     warten.start(5);
     THauptfenster& w = Starten({datei});
     warten.stop();
-    EXPECT_EQ(angeboten, int(Vorlagekategorien.size()) - 3);
+    EXPECT_EQ(angeboten, int(w.Dok.Vorlagekategorien.size()) - 3);
     EXPECT_EQ(dialoge.texts(), (QStringList{TxtAlteVersionFrage, TxtAngleichenFertig}));
 
-    auto vorlageVon = [](std::string_view name) -> const TKategorie& {
-        for (const auto& k : Vorlagekategorien)
+    auto vorlageVon = [&w](std::string_view name) -> const TKategorie& {
+        for (const auto& k : w.Dok.Vorlagekategorien)
             if (k->Name.view() == name)
                 return *k;
         ADD_FAILURE() << name;
         return LeereKategorie();
     };
-    ASSERT_EQ(Kategorien.size(), 3u);
+    ASSERT_EQ(w.Dok.Kategorien.size(), 3u);
     for (std::size_t i = 0; i < 3; ++i) {
-        const TKategorie& k = *Kategorien[i];
+        const TKategorie& k = *w.Dok.Kategorien[i];
         const TKategorie& t = vorlageVon(k.Name.view());
         SCOPED_TRACE(k.Name.view());
         EXPECT_EQ(k.Nummer, 0);  // as stored, not the template's
@@ -506,7 +505,7 @@ TEST_F(Hauptfenster, OlderFileIsStandardisedAgainstTheTemplate)
             EXPECT_EQ(k.Feldschalter[std::size_t(f)], 1) << f;
         EXPECT_TRUE(k.Zusatznamen[0].empty());
     }
-    EXPECT_EQ(Artikelanzahl, 6);
+    EXPECT_EQ(w.Dok.Artikelanzahl, 6);
     EXPECT_EQ(w.Dok.AktuelleKategorie, 1);
     EXPECT_EQ(w.Aktionen.MenuKategorie->actions().size(), 6 + 3);
     EXPECT_EQ(Aktion(w, "SpeedKategorie1")->toolTip(), QStringLiteral("Locomotives"));
@@ -523,7 +522,7 @@ TEST_F(Hauptfenster, StandardiseCommandAsksFirst)
     ASSERT_TRUE(QFile::copy(SourceDir() + QStringLiteral("/resources/normally.swv"), ordner_ + QStringLiteral("normally.swv")));
     THauptfenster& w = Starten({SammlungSchreiben(QStringLiteral("s.swd"))});
     ASSERT_TRUE(Aktion(w, "MenuExtrasDatenstruktur")->isEnabled());
-    const TZellen vorher = Kategorien[0]->Spalten;
+    const TZellen vorher = w.Dok.Kategorien[0]->Spalten;
     {
         ScriptedDialogs dialoge;
         dialoge.answer(mrNo);
@@ -533,7 +532,7 @@ TEST_F(Hauptfenster, StandardiseCommandAsksFirst)
             "If you do this, the fields of questions will be standardised. The extra fields will not be affected.\n\r"
             "NOTE: This routine will run a few seconds or minutes.\n\r\n\rDo you want to run this routine?"));
         EXPECT_EQ(dialoge.shown()[0].buttons, int(mbYesNo));
-        EXPECT_EQ(Kategorien[0]->Spalten, vorher);
+        EXPECT_EQ(w.Dok.Kategorien[0]->Spalten, vorher);
     }
     ScriptedDialogs dialoge;
     dialoge.answer(mrYes);
@@ -543,9 +542,9 @@ TEST_F(Hauptfenster, StandardiseCommandAsksFirst)
         KatZuf->close();
     });
     Aktion(w, "MenuExtrasDatenstruktur")->trigger();
-    EXPECT_EQ(Kategorien.size(), 3u);
+    EXPECT_EQ(w.Dok.Kategorien.size(), 3u);
     EXPECT_EQ(dialoge.texts().value(1), QString::fromLatin1(TxtAngleichenFertig));
-    EXPECT_NE(Kategorien[0]->Spalten, vorher);
+    EXPECT_NE(w.Dok.Kategorien[0]->Spalten, vorher);
     EXPECT_FALSE(w.Dok.Geaendert);
 }
 
@@ -571,7 +570,7 @@ TEST_F(Hauptfenster, FileReadAtStartAsUntitledStaysUntitled)
         ScriptedDialogs dialoge;
         THauptfenster& w = Starten(f.beimStart ? QStringList{} : QStringList{f.datei});
         EXPECT_TRUE(w.Dok.AktuelleDatei.isEmpty()) << f.fall;
-        EXPECT_FALSE(DateiBenannt) << f.fall;
+        EXPECT_FALSE(w.Dok.DateiBenannt) << f.fall;
         w.SetzeGeaendert(true);
         dialoge.fileCancelled();
         Aktion(w, "MenuDateiSpeichern")->trigger();
@@ -581,23 +580,22 @@ TEST_F(Hauptfenster, FileReadAtStartAsUntitledStaysUntitled)
         EXPECT_EQ(ReadFileBytes(beschaedigt), kaputt) << f.fall;
         w.SetzeGeaendert(false);
         fenster_.reset();
-        DokumentLeeren();
-    }
+        }
 }
 
 TEST_F(Hauptfenster, DescriptionAndHeadingsFollowTheSettings)
 {
     SammlungSchreiben(QStringLiteral("s.swd"));
     THauptfenster& w = Starten({ordner_ + QStringLiteral("s.swd")});
-    Artikelliste->Bahngesell = "DB";
-    Artikelliste->Farbgebung = "black";
+    w.Dok.Artikelliste->Bahngesell = "DB";
+    w.Dok.Artikelliste->Farbgebung = "black";
     Optionen->RazuInText->setChecked(true);
     Optionen->FarbeInText->setChecked(true);
     Optionen->WerteUebernehmen();
     w.SpaltentitelSetzen();
     w.DatenAnzeigen();
     EXPECT_EQ(Spalte(w, 2).value(0), QStringLiteral("DB Steam loco BR 01 (black)"));
-    Kategorien[0]->Spalten.push_back({6, 60, 1});
+    w.Dok.Kategorien[0]->Spalten.push_back({6, 60, 1});
     Optionen->Sammlerkatalog->setEditText(QStringLiteral("MIBA"));
     Optionen->WerteUebernehmen();
     w.ZeigeKategorie(1);
@@ -614,7 +612,6 @@ TEST_F(Hauptfenster, StatusModeIsKeptInTheSettings)
         w.close();
     }
     fenster_.reset();
-    DokumentLeeren();
     optionen_ = std::make_unique<TOptionen>();
     Optionen = optionen_.get();
     THauptfenster& w = Starten({ordner_ + QStringLiteral("s.swd")});
@@ -728,10 +725,10 @@ TEST_F(Hauptfenster, CategoryMenuAndButtonsForManyCategories)
     for (int i = 0; i < 31; ++i) {
         auto k = Testkategorie(("Cat " + std::to_string(i + 1)).c_str(), ("C" + std::to_string(i + 1)).c_str(), KatArtLok, {{1, 40, 0}});
         k->Symboldatei = i == 0 ? "streifen.bmp" : "missing.bmp";
-        Kategorien.push_back(std::move(k));
+        w.Dok.Kategorien.push_back(std::move(k));
     }
-    Kategorien[1]->Menueaufnahme = 0;
-    Kategorien[2]->Buttonerz = 0;
+    w.Dok.Kategorien[1]->Menueaufnahme = 0;
+    w.Dok.Kategorien[2]->Buttonerz = 0;
     w.KategorieMenueLeeren();
     w.KategorieMenueAufbauen();
     w.AktionenFreigeben();
@@ -771,7 +768,7 @@ TEST_F(Hauptfenster, CategoryMenuAndButtonsForManyCategories)
     EXPECT_FALSE(menue[7]->isChecked());
 
     // Rebuilding leaves the six fixed entries and no stale buttons.
-    Kategorien.resize(2);
+    w.Dok.Kategorien.resize(2);
     w.KategorieMenueLeeren();
     w.KategorieMenueAufbauen();
     EXPECT_EQ(w.Aktionen.MenuKategorie->actions().size(), 8);
@@ -807,14 +804,14 @@ TEST_F(Hauptfenster, ExtraFieldNamesInHeadings)
 {
     SammlungSchreiben(QStringLiteral("s.swd"));
     THauptfenster& w = Starten({ordner_ + QStringLiteral("s.swd")});
-    for (auto& k : Kategorien) {
+    for (auto& k : w.Dok.Kategorien) {
         k->Zusatznamen[0] = "  Box  ";
         k->Spalten.push_back({101, 50, 0});
         k->Spalten.push_back({102, 50, 0});
     }
     w.Dok.Spaltenliste.push_back({101, 50, 0});
     w.Dok.Spaltenliste.push_back({102, 50, 0});
-    Kategorien[1]->Zusatznamen[1] = "Era";
+    w.Dok.Kategorien[1]->Zusatznamen[1] = "Era";
     w.ZusatzfeldnamenPruefen();
     w.ZeigeKategorie(1);
     EXPECT_EQ(Titel(w).mid(Titel(w).size() - 2), (QStringList{"Box", "Extra 2"}));
@@ -947,16 +944,16 @@ TEST_F(Hauptfenster, ClickInTheHeadingAsksToEqualiseDifferentLayouts)
     QTest::qWait(10);
     EXPECT_TRUE(dialoge.shown().empty());
     EXPECT_EQ(w.Dok.LayoutsGleich, 1);
-    EXPECT_EQ(Kategorien[1]->Spalten, Kategorien[0]->Spalten);
+    EXPECT_EQ(w.Dok.Kategorien[1]->Spalten, w.Dok.Kategorien[0]->Spalten);
     // With equal layouts switched off nothing is copied.
     Optionen->KategorienGleich->setChecked(false);
     Optionen->WerteUebernehmen();
-    Kategorien[0]->Spalten.pop_back();
+    w.Dok.Kategorien[0]->Spalten.pop_back();
     QTest::mousePress(kopf, Qt::LeftButton, {}, QPoint(5, 5));
     QTest::mouseRelease(kopf, Qt::LeftButton, {}, QPoint(5, 5));
     QTest::qWait(10);
     EXPECT_EQ(w.Dok.LayoutsGleich, 0);
-    EXPECT_NE(Kategorien[1]->Spalten, Kategorien[0]->Spalten);
+    EXPECT_NE(w.Dok.Kategorien[1]->Spalten, w.Dok.Kategorien[0]->Spalten);
 }
 
 TEST_F(Hauptfenster, ListNeverKeepsAReplacedLayout)
@@ -969,7 +966,7 @@ TEST_F(Hauptfenster, ListNeverKeepsAReplacedLayout)
     ASSERT_EQ(w.Modell->columnCount(), 3);
     // A reader or the category editor replaces the categories while a box
     // is up: the list then paints with the layout that is there now.
-    Kategorien.clear();
+    w.Dok.Kategorien.clear();
     w.Datenbereich->viewport()->grab();
     w.Datenbereich->horizontalHeader()->grab();
     for (int c = 0; c < w.Modell->columnCount(); ++c)
@@ -1024,7 +1021,7 @@ TEST_F(Hauptfenster, ScreenshotOfAFilledDocument)
     QFile::copy(quelle + QStringLiteral("normally.swv"), ordner_ + QStringLiteral("normally.swv"));
     {
         THauptfenster& vorlage = Starten({ordner_ + QStringLiteral("normally.swv")});
-        ASSERT_GE(Kategorien.size(), 14u);
+        ASSERT_GE(vorlage.Dok.Kategorien.size(), 14u);
         struct Zeile {
             int kategorie;
             const char* firma;
@@ -1056,13 +1053,13 @@ TEST_F(Hauptfenster, ScreenshotOfAFilledDocument)
             if (vorher)
                 ArtikelVerketten(vorher, a);
             else
-                Artikelliste = a;
+                vorlage.Dok.Artikelliste = a;
             vorher = a;
-            ++Artikelanzahl;
+            ++vorlage.Dok.Artikelanzahl;
         }
-        vorlage.Dok.Anzeigeliste = Artikelliste;
+        vorlage.Dok.Anzeigeliste = vorlage.Dok.Artikelliste;
         vorlage.Dok.AktuelleKategorie = KategorieAlle;
-        Dateiwaehrung = "EUR";
+        vorlage.Dok.Dateiwaehrung = "EUR";
         const QByteArray sammlung = DateiDaten(vorlage.Dok, nullptr, 250, {});
         ASSERT_TRUE(WriteFileBytes(ordner_ + QStringLiteral("Collection.swd"), sammlung));
         // Kept for a look at the real program when asked for.
@@ -1072,8 +1069,7 @@ TEST_F(Hauptfenster, ScreenshotOfAFilledDocument)
             QFile::copy(HilfsDBStandarddatei(), qEnvironmentVariable("RAZU_SAMPLE_DIR") + QStringLiteral("/subsidiarydata.mbh"));
         }
         fenster_.reset();
-        DokumentLeeren();
-    }
+        }
     THauptfenster& w = Starten({ordner_ + QStringLiteral("Collection.swd")});
     EXPECT_EQ(w.Modell->rowCount(), 13);
     // Template icons on the category buttons and menu items.
@@ -1116,7 +1112,7 @@ TEST_F(Hauptfenster, CategoryEditorOKRebuildsTheViewAndMarksTheDocument)
     // Cancel: nothing of the moves reaches the document or the view.
     Aktion(w, "MenuExtrasKategorien")->trigger();
     EXPECT_EQ(gezeigt, 1);
-    EXPECT_EQ(Kategorien[1]->Name, "Freight wagons");
+    EXPECT_EQ(w.Dok.Kategorien[1]->Name, "Freight wagons");
     EXPECT_EQ(Aktion(w, "SpeedKategorie2")->text(), QStringLiteral("Frgt"));
     EXPECT_FALSE(w.IstGeaendert());
     EXPECT_EQ(w.Dok.AktuelleKategorie, 1);
@@ -1124,16 +1120,16 @@ TEST_F(Hauptfenster, CategoryEditorOKRebuildsTheViewAndMarksTheDocument)
     antwort = mrOk;
     Aktion(w, "MenuExtrasKategorien")->trigger();
     EXPECT_EQ(gezeigt, 2);
-    EXPECT_EQ(Kategorien[1]->Name, "Track");
+    EXPECT_EQ(w.Dok.Kategorien[1]->Name, "Track");
     EXPECT_EQ(Aktion(w, "SpeedKategorie2")->text(), QStringLiteral("Trck"));
     EXPECT_EQ(Aktion(w, "SpeedKategorie3")->text(), QStringLiteral("Frgt"));
-    EXPECT_EQ(Kategorien[1]->Kurzname, "Trck");  // shown in the editor, yet kept whole
+    EXPECT_EQ(w.Dok.Kategorien[1]->Kurzname, "Trck");  // shown in the editor, yet kept whole
     EXPECT_TRUE(w.IstGeaendert());
     EXPECT_EQ(w.Dok.AktuelleKategorie, KategorieAlle);
     EXPECT_EQ(w.Modell->rowCount(), 6);
     // The straight track now has number 2, the wagons 3.
     std::vector<int> nummern;
-    for (ArtikelHandle a = Artikelliste; a; a = a->Nachfolger())
+    for (ArtikelHandle a = w.Dok.Artikelliste; a; a = a->Nachfolger())
         nummern.push_back(a->Kategorienummer);
     std::sort(nummern.begin(), nummern.end());
     EXPECT_EQ(nummern, (std::vector<int>{1, 1, 1, 2, 3, 3}));

@@ -28,7 +28,7 @@ struct Liste {
 
     explicit Liste(int zeilen)
     {
-        Dateiwaehrung = "EUR";
+        a.Waehrung = "EUR";
         for (int i = 0; i < zeilen; ++i) {
             auto d = std::make_unique<TDaten>();
             d->Nummer = AnsiString("Row " + std::to_string(i + 1));
@@ -55,7 +55,6 @@ struct Liste {
             }
         };
     }
-    ~Liste() { Dateiwaehrung = ""; }
 
     QString pdf() const { return dir.filePath(QStringLiteral("liste.pdf")); }
     void drucker(QPrinter& p, QPageLayout::Orientation o = QPageLayout::Portrait) const

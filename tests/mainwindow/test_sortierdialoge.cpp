@@ -15,6 +15,7 @@
 #include "platform/modaldialog.h"
 #include "settings/locale.h"
 #include "support/testutil.h"
+#include "settings/programm.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>

@@ -12,6 +12,7 @@
 #include "settings/optionen.h"
 #include "settings/settingsstore.h"
 #include "support/testutil.h"
+#include "settings/programm.h"
 
 #include <QDir>
 #include <QFile>

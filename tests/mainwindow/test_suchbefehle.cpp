@@ -34,21 +34,21 @@ protected:
     void SetUp() override
     {
         // 1 locomotives, 2 wagons, 3 track without the maintenance field.
-        DreiKategorienAnlegen();
-        Kategorien[2]->Feldschalter[fsWartung] = 0;
+        w = FensterOhneStart();
+        DreiKategorienAnlegen(w->Dok);
+        w->Dok.Kategorien[2]->Feldschalter[fsWartung] = 0;
         Neu(1, "Pela", "2", "Lok BR 01", 41000);
         Neu(2, "Alba", "10", "Wagen Gbs", 45900);
         Neu(1, "Alba", "9", "Lok V 100", 45990);
         Neu(3, "Bremo", "1", "Gleis", 40000);
         Neu(2, "Pela", "7", "Lok-Transportwagen", FehlendesDatum);
 
-        w = FensterUeberDokument();
+        DokumentZeigen(*w);
         w->ZeigeKategorie(KategorieAlle);
     }
     void TearDown() override
     {
         w.reset();
-        DokumentLeeren();
     }
     TDaten* Neu(std::int32_t kategorie, const char* firma, const char* nummer, const char* text, TDateTime wartung)
     {
@@ -58,7 +58,7 @@ protected:
         a->Nummer = nummer;
         a->Kurztext = text;
         a->Wartung = wartung;
-        return ArtikelAnsEnde(a);
+        return ArtikelAnsEnde(w->Dok, a);
     }
     // Descriptions of the listed rows, and of the current one.
     QStringList Texte() const
@@ -127,7 +127,7 @@ TEST_F(Befehle, SortCommandSortsMarksModifiedAndCancelChangesNothing)
     EXPECT_EQ(w->Dok.Sortierfelder, (std::array<std::int32_t, 3>{-12, KeinSortierfeld, KeinSortierfeld}));
     EXPECT_FALSE(w->Dok.StandardsortierungAktiv);
     EXPECT_TRUE(w->Dok.Geaendert);
-    EXPECT_EQ(w->Dok.Anzeigeliste, Artikelliste);
+    EXPECT_EQ(w->Dok.Anzeigeliste, w->Dok.Artikelliste);
     EXPECT_TRUE(w->Panel(0).startsWith(QStringLiteral("Sortiere Daten. Bitte warten.   ")));
 }
 
@@ -166,8 +166,8 @@ TEST_F(Befehle, FieldChooserMarksTheDocumentModifiedWhenTheLayoutChanged)
         });
         w->Aktionen.MenuAnsichtFelder->trigger();
     }
-    EXPECT_EQ(Kategorien[0]->Spalten.back().Feldcode, 7);
-    EXPECT_EQ(Kategorien[1]->Spalten.size(), 3u);
+    EXPECT_EQ(w->Dok.Kategorien[0]->Spalten.back().Feldcode, 7);
+    EXPECT_EQ(w->Dok.Kategorien[1]->Spalten.size(), 3u);
     EXPECT_EQ(w->Modell->columnCount(), 4);
     EXPECT_TRUE(w->Dok.Geaendert);
 
@@ -183,7 +183,7 @@ TEST_F(Befehle, FieldChooserMarksTheDocumentModifiedWhenTheLayoutChanged)
         w->Aktionen.MenuAnsichtFelder->trigger();
     }
     const TZellen erwartet = {{1, 40, SpaltenAusrichtung(1)}, {3, 70, SpaltenAusrichtung(3)}, {7, 100, SpaltenAusrichtung(7)}};
-    for (const auto& k : Kategorien)
+    for (const auto& k : w->Dok.Kategorien)
         EXPECT_EQ(k->Spalten, erwartet);
     EXPECT_EQ(w->Dok.Spaltenliste, erwartet);
     EXPECT_FALSE(dialoge.unusedAnswers());
@@ -219,7 +219,7 @@ TEST_F(Befehle, FilterFromTheFormOnAndOff)
 TEST_F(Befehle, MaintenanceFilterAndItsDialog)
 {
     const TDateTime heute = Heute();
-    for (ArtikelHandle a = Artikelliste; a; a = a->Nachfolger())
+    for (ArtikelHandle a = w->Dok.Artikelliste; a; a = a->Nachfolger())
         if (!IstFehlendesDatum(a->Wartung))
             a->Wartung = heute - (46000 - a->Wartung);  // days back as built above
     {
@@ -329,7 +329,7 @@ TEST_F(Befehle, SearchAcrossCategoriesAndViews)
 // takes no part) and its options reach the search.
 TEST_F(Befehle, EntryWindowAsTheSearchForm)
 {
-    Artikelliste->Nachfolger()->Nachfolger()->Gealtert = 1;  // "Lok V 100"
+    w->Dok.Artikelliste->Nachfolger()->Nachfolger()->Gealtert = 1;  // "Lok V 100"
     StandardAdresslisten(w->Adresslisten);
     StandardWertelisten(w->HilfsDBListen);
     ASSERT_TRUE(w->VorlageEingeben);

@@ -4,6 +4,7 @@
 #include "mainwindow/artikelmodell.h"
 
 #include "model/dokument.h"
+#include "support/dokumentbau.h"
 #include "platform/datetime.h"
 #include "support/testutil.h"
 
@@ -16,27 +17,17 @@ class Zelltexte : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Kategorien.clear();
-        auto alles = std::make_unique<TKategorie>();
-        alles->Name = "Locomotives";
-        alles->Feldschalter.fill(1);
-        Kategorien.push_back(std::move(alles));
-        auto ohneKauf = std::make_unique<TKategorie>();
-        ohneKauf->Name = "Track";
-        ohneKauf->Feldschalter.fill(1);
-        ohneKauf->Feldschalter[fsKaufpreis] = 0;
-        ohneKauf->Feldschalter[fsBahngesell] = 0;
-        Kategorien.push_back(std::move(ohneKauf));
-        Waehrungsformat = "%s %.2n";
-        Dateiwaehrung = "EUR";
+        KategorieAnhaengen(dok, "Locomotives").Feldschalter.fill(1);
+        TKategorie& ohneKauf = KategorieAnhaengen(dok, "Track");
+        ohneKauf.Feldschalter.fill(1);
+        ohneKauf.Feldschalter[fsKaufpreis] = 0;
+        ohneKauf.Feldschalter[fsBahngesell] = 0;
+        dok.Waehrungsformat = "%s %.2n";
+        dok.Dateiwaehrung = "EUR";
         altesMuster_ = Datumseinstellung();
     }
-    void TearDown() override
-    {
-        Kategorien.clear();
-        Datumseinstellung() = altesMuster_;
-        Waehrungsformat = "%s %.2n";
-    }
+    void TearDown() override { Datumseinstellung() = altesMuster_; }
+    Dokument dok;
     ScopedFormatLocale locale_{TestLocale()};
     DatumsEinstellung altesMuster_;
 };
@@ -90,7 +81,7 @@ TEST_F(Zelltexte, EveryKindOfCellInItsOwnFormat)
         TDaten a;
         a.Kategorienummer = 1;
         f.setzen(a);
-        EXPECT_EQ(ZellText(TZelle{f.code, 50, 0}, a, keine, o).toQString(), QString::fromUtf8(f.erwartet)) << f.name;
+        EXPECT_EQ(ZellText(dok, TZelle{f.code, 50, 0}, a, keine, o).toQString(), QString::fromUtf8(f.erwartet)) << f.name;
     }
 }
 
@@ -105,11 +96,11 @@ TEST_F(Zelltexte, MoneyFollowsThePatternAndLengthsTheMeasuringSystem)
         const char* erwartet;
     } muster[] = {{"%s%.2n", "EUR5.00"}, {"%.2n%s", "5.00EUR"}, {"%s %.2n", "EUR 5.00"}, {"%.2n %s", "5.00 EUR"}};
     for (const auto& m : muster) {
-        Waehrungsformat = m.muster;
-        EXPECT_EQ(ZellText({17, 50, 1}, a, {}, o).toQString(), QLatin1String(m.erwartet)) << m.muster;
+        dok.Waehrungsformat = m.muster;
+        EXPECT_EQ(ZellText(dok, {17, 50, 1}, a, {}, o).toQString(), QLatin1String(m.erwartet)) << m.muster;
     }
     o.metrisch = false;
-    EXPECT_EQ(ZellText({28, 50, 1}, a, {}, o).toQString(), QStringLiteral("12.00 lines"));
+    EXPECT_EQ(ZellText(dok, {28, 50, 1}, a, {}, o).toQString(), QStringLiteral("12.00 lines"));
 }
 
 TEST_F(Zelltexte, ArticleNumberFoldsInPrefixAndSuffixWithoutOwnColumns)
@@ -120,19 +111,19 @@ TEST_F(Zelltexte, ArticleNumberFoldsInPrefixAndSuffixWithoutOwnColumns)
     a.NummerSuffix = "B";
     const Listenoptionen o;
     TKatMarke m;
-    EXPECT_EQ(ZellText({3, 50, 1}, a, m, o).toQString(), QStringLiteral("A 1234 B"));
+    EXPECT_EQ(ZellText(dok, {3, 50, 1}, a, m, o).toQString(), QStringLiteral("A 1234 B"));
     m.Setze(2, true);
-    EXPECT_EQ(ZellText({3, 50, 1}, a, m, o).toQString(), QStringLiteral("1234 B"));
+    EXPECT_EQ(ZellText(dok, {3, 50, 1}, a, m, o).toQString(), QStringLiteral("1234 B"));
     m.Setze(4, true);
-    EXPECT_EQ(ZellText({3, 50, 1}, a, m, o).toQString(), QStringLiteral("1234"));
+    EXPECT_EQ(ZellText(dok, {3, 50, 1}, a, m, o).toQString(), QStringLiteral("1234"));
     m.Zuruecksetzen();
     a.NummerPraefix = "";
-    EXPECT_EQ(ZellText({3, 50, 1}, a, m, o).toQString(), QStringLiteral("1234 B"));
+    EXPECT_EQ(ZellText(dok, {3, 50, 1}, a, m, o).toQString(), QStringLiteral("1234 B"));
     // Only the number's switch decides; prefix and suffix switches are not asked.
-    Kategorien[0]->Feldschalter[fsNummerSuffix] = 0;
-    EXPECT_EQ(ZellText({3, 50, 1}, a, m, o).toQString(), QStringLiteral("1234 B"));
-    Kategorien[0]->Feldschalter[fsNummer] = 0;
-    EXPECT_EQ(ZellText({3, 50, 1}, a, m, o).toQString(), QString());
+    dok.Kategorien[0]->Feldschalter[fsNummerSuffix] = 0;
+    EXPECT_EQ(ZellText(dok, {3, 50, 1}, a, m, o).toQString(), QStringLiteral("1234 B"));
+    dok.Kategorien[0]->Feldschalter[fsNummer] = 0;
+    EXPECT_EQ(ZellText(dok, {3, 50, 1}, a, m, o).toQString(), QString());
 }
 
 TEST_F(Zelltexte, DescriptionTakesThePartsWithoutOwnColumns)
@@ -147,24 +138,24 @@ TEST_F(Zelltexte, DescriptionTakesThePartsWithoutOwnColumns)
     Listenoptionen o;
     o.RazuInText = o.BRInText = o.FarbeInText = true;
     TKatMarke m;
-    EXPECT_EQ(ZellText({12, 50, 0}, a, m, o).toQString(), QStringLiteral("DB BR 01 Steam loco (black)"));
+    EXPECT_EQ(ZellText(dok, {12, 50, 0}, a, m, o).toQString(), QStringLiteral("DB BR 01 Steam loco (black)"));
     o.TypeInText = o.WappenInText = o.NameInText = true;
     a.Art = "Tender loco";
-    EXPECT_EQ(ZellText({12, 50, 0}, a, m, o).toQString(),
+    EXPECT_EQ(ZellText(dok, {12, 50, 0}, a, m, o).toQString(),
               QStringLiteral("DB BR 01 Tender loco Steam loco (black) Berlin \"Adler\""));
     // An own column for the kind keeps it out of the description.
     TZellen layout = {{12, 100, 0}, {13, 50, 0}, {9, 50, 0}};
     MarkeSetzen(m, layout);
-    EXPECT_EQ(ZellText({12, 50, 0}, a, m, o).toQString(), QStringLiteral("BR 01 Steam loco (black) Berlin \"Adler\""));
+    EXPECT_EQ(ZellText(dok, {12, 50, 0}, a, m, o).toQString(), QStringLiteral("BR 01 Steam loco (black) Berlin \"Adler\""));
     // The item's own category must show the part.
     m.Zuruecksetzen();
     a.Kategorienummer = 2;
-    EXPECT_EQ(ZellText({12, 50, 0}, a, m, o).toQString(),
+    EXPECT_EQ(ZellText(dok, {12, 50, 0}, a, m, o).toQString(),
               QStringLiteral("BR 01 Tender loco Steam loco (black) Berlin \"Adler\""));
     // All six with own columns: the short text alone.
     for (std::int32_t code : {9, 10, 13, 16, 46, 47})
         m.Setze(code, true);
-    EXPECT_EQ(ZellText({12, 50, 0}, a, m, o).toQString(), QStringLiteral("Steam loco"));
+    EXPECT_EQ(ZellText(dok, {12, 50, 0}, a, m, o).toQString(), QStringLiteral("Steam loco"));
 }
 
 TEST_F(Zelltexte, TheItemsOwnCategoryDecidesWhetherACellIsFilled)
@@ -178,19 +169,19 @@ TEST_F(Zelltexte, TheItemsOwnCategoryDecidesWhetherACellIsFilled)
     const Listenoptionen o;
     for (std::int32_t code : {19, 74, 75}) {
         a.Kategorienummer = 1;
-        EXPECT_FALSE(ZellText({code, 50, 1}, a, {}, o).empty()) << code;
+        EXPECT_FALSE(ZellText(dok, {code, 50, 1}, a, {}, o).empty()) << code;
         a.Kategorienummer = 2;  // purchase price switched off there
-        EXPECT_TRUE(ZellText({code, 50, 1}, a, {}, o).empty()) << code;
+        EXPECT_TRUE(ZellText(dok, {code, 50, 1}, a, {}, o).empty()) << code;
     }
     a.Kategorienummer = 2;
-    EXPECT_EQ(ZellText({76, 50, 1}, a, {}, o).toQString(), QStringLiteral("EUR 130.00"));
+    EXPECT_EQ(ZellText(dok, {76, 50, 1}, a, {}, o).toQString(), QStringLiteral("EUR 130.00"));
 
     // A category number outside the array reads as a category with every
     // switch off: nothing but the time stamps.
     for (std::int32_t nummer : {0, 3, -1, 99999}) {
         a.Kategorienummer = nummer;
         for (const FeldInfo& f : Feldcodes()) {
-            const AnsiString t = ZellText({f.code, 50, 0}, a, {}, o);
+            const AnsiString t = ZellText(dok, {f.code, 50, 0}, a, {}, o);
             if (f.code == 81 || f.code == 82)
                 EXPECT_FALSE(t.empty()) << nummer << " " << f.code;
             else
@@ -233,18 +224,18 @@ TEST_F(Zelltexte, StatusTotalsInEveryMode)
     } preis[] = {{1, "EUR 1,234.56"}, {2, "PP: EUR 1,000.00"}, {3, "EV: EUR 800.00"}, {4, "D(PP): EUR 234.56"},
                  {5, "D(EV): EUR -200.00"}, {6, "W(K): 23.46 %"}, {7, "W(S): -20.00 %"}};
     for (const auto& f : preis)
-        EXPECT_EQ(StatusPreisText(f.modus, s).value_or("?"), QString::fromUtf8(f.erwartet)) << f.modus;
-    EXPECT_FALSE(StatusPreisText(0, s).has_value());
-    EXPECT_FALSE(StatusPreisText(8, s).has_value());
+        EXPECT_EQ(StatusPreisText(dok, f.modus, s).value_or("?"), QString::fromUtf8(f.erwartet)) << f.modus;
+    EXPECT_FALSE(StatusPreisText(dok, 0, s).has_value());
+    EXPECT_FALSE(StatusPreisText(dok, 8, s).has_value());
     EXPECT_EQ(StatusMengenText(1, s).value_or("?"), QStringLiteral("1,234 pcs."));
     EXPECT_EQ(StatusMengenText(2, s).value_or("?"), QStringLiteral("12 items"));
     EXPECT_FALSE(StatusMengenText(3, s).has_value());
 
     // Empty view and percentages without a purchase total.
     const Listensummen leer;
-    EXPECT_EQ(StatusPreisText(1, leer).value_or("?"), QStringLiteral("EUR 0.00"));
-    EXPECT_EQ(StatusPreisText(6, leer).value_or("?"), QStringLiteral("---"));
-    EXPECT_EQ(StatusPreisText(7, leer).value_or("?"), QStringLiteral("---"));
+    EXPECT_EQ(StatusPreisText(dok, 1, leer).value_or("?"), QStringLiteral("EUR 0.00"));
+    EXPECT_EQ(StatusPreisText(dok, 6, leer).value_or("?"), QStringLiteral("---"));
+    EXPECT_EQ(StatusPreisText(dok, 7, leer).value_or("?"), QStringLiteral("---"));
     EXPECT_EQ(StatusMengenText(1, leer).value_or("?"), QStringLiteral("0 pcs."));
 }
 

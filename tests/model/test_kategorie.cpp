@@ -100,17 +100,16 @@ TEST(Kategorie, MarksByFieldCode)
 
 TEST(Kategorie, ItemsOutsideTheCategoriesSeeAnAllOffCategory)
 {
-    Kategorien.clear();
-    Kategorien.push_back(std::make_unique<TKategorie>());
+    Dokument dok;
+    dok.Kategorien.push_back(std::make_unique<TKategorie>());
     TDaten d;
     d.Kategorienummer = 1;
-    EXPECT_TRUE(KategorieVon(d).ZeigtFeld(3));
+    EXPECT_TRUE(dok.KategorieVon(d).ZeigtFeld(3));
     for (int bad : {0, 2, -5, 1000000}) {
         d.Kategorienummer = bad;
-        const TKategorie& k = KategorieVon(d);
+        const TKategorie& k = dok.KategorieVon(d);
         EXPECT_FALSE(k.ZeigtFeld(3)) << bad;
         EXPECT_EQ(k.Kategorieart, 0);
         EXPECT_TRUE(k.ZeigtFeld(81));  // time stamps are always shown
     }
-    Kategorien.clear();
 }

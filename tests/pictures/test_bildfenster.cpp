@@ -5,6 +5,7 @@
 #include "pictures/bildladen.h"
 #include "platform/exceptions.h"
 #include "support/testutil.h"
+#include "settings/programm.h"
 
 #include <QApplication>
 #include <QDir>
@@ -76,19 +77,17 @@ namespace {
 class BildfensterTest : public ::testing::Test {
 protected:
     QTemporaryDir ordner;
-    QString altesVerzeichnis;
+    QString Bilderverzeichnis;  // the document's picture folder
     Einstellungswerte alteOptionen;
 
     void SetUp() override
     {
-        altesVerzeichnis = Bilderverzeichnis;
         alteOptionen = Programmeinstellungen;
         Bilderverzeichnis = ordner.path() + "/";
         Programmeinstellungen = Einstellungswerte();
     }
     void TearDown() override
     {
-        Bilderverzeichnis = altesVerzeichnis;
         Programmeinstellungen = alteOptionen;
     }
     QString pcx(const QString& name, int w, int h, bool sechzehn)
@@ -104,6 +103,7 @@ protected:
 TEST_F(BildfensterTest, AutomaticSizeGrowsSmallPicturesTo100)
 {
     TBildfenster f;
+    f.Bilderverzeichnis = Bilderverzeichnis;
     ASSERT_TRUE(f.BildZeigen(pcx("klein.pcx", 40, 30, false), "Titel", 200, 100, 400, 600, nullptr));
     EXPECT_TRUE(f.isVisible());
     EXPECT_EQ(f.windowTitle(), QString("Titel"));
@@ -124,6 +124,7 @@ TEST_F(BildfensterTest, RememberedSizeShrinksThePictureCentred)
     Programmeinstellungen.Fensterpositionen.Graphik2_Breite = 120;
     Programmeinstellungen.Fensterpositionen.Graphik2_Hoehe = 80;
     TBildfenster eins, zwei;
+    eins.Bilderverzeichnis = zwei.Bilderverzeichnis = Bilderverzeichnis;
     zwei.IstBild1 = false;
     ASSERT_TRUE(eins.BildZeigen(pcx("a.pcx", 400, 100, false), "A", 200, 100, 400, 400, nullptr));
     ASSERT_TRUE(zwei.BildZeigen(pcx("b.pcx", 10, 10, true), "B", 200, 100, 400, 400, &eins));
@@ -173,6 +174,7 @@ TEST_F(BildfensterTest, AbsurdRememberedFramesComeOntoTheScreen)
     f.Graphik2_Breite = 200;
     f.Graphik2_Hoehe = 100;
     TBildfenster eins, zwei;
+    eins.Bilderverzeichnis = zwei.Bilderverzeichnis = Bilderverzeichnis;
     zwei.IstBild1 = false;
     ASSERT_TRUE(eins.BildZeigen(pcx("a.pcx", 40, 30, false), "A", 200, 100, 400, 400, nullptr));
     ASSERT_TRUE(zwei.BildZeigen(pcx("b.pcx", 10, 10, true), "B", 200, 100, 400, 400, &eins));
@@ -192,6 +194,7 @@ TEST_F(BildfensterTest, WithoutARememberedSizeTheDesignSizeIsKept)
     Programmeinstellungen.Fensterpositionen.Graphik_Breite = 0;
     Programmeinstellungen.Fensterpositionen.Graphik_Hoehe = 0;
     TBildfenster f;
+    f.Bilderverzeichnis = Bilderverzeichnis;
     const QSize entwurf = f.size();
     ASSERT_TRUE(f.BildZeigen(pcx("a.pcx", 40, 30, false), "A", 200, 100, 400, 600, nullptr));
     EXPECT_EQ(f.size(), entwurf);
@@ -204,6 +207,7 @@ TEST_F(BildfensterTest, WithoutARememberedSizeTheDesignSizeIsKept)
 TEST_F(BildfensterTest, EmptyNameClosesAndFailureLeavesTheWindow)
 {
     TBildfenster f;
+    f.Bilderverzeichnis = Bilderverzeichnis;
     ASSERT_TRUE(f.BildZeigen(pcx("a.pcx", 150, 120, false), "A", 0, 0, 10, 10, nullptr));
     const QRect vorher = f.Rahmen();
     ASSERT_TRUE(WriteFileBytes(Bilderverzeichnis + "kaputt.pcx", QByteArray("no picture")));
@@ -263,6 +267,7 @@ TEST_F(BildfensterTest, Screenshot)
             v.pixel.push_back(uint8_t(indiziert.pixelIndex(x, y)));
     ASSERT_TRUE(WriteFileBytes(Bilderverzeichnis + "lok.pcx", PcxSchreiben(v)));
     TBildfenster f;
+    f.Bilderverzeichnis = Bilderverzeichnis;
     ASSERT_TRUE(f.BildZeigen(QStringLiteral("lok.pcx"), "Bild 1", 0, 0, 10, 10, nullptr));
     QApplication::processEvents();
     EXPECT_TRUE(f.grab().save(QString::fromLocal8Bit(ziel)));

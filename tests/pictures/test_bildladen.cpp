@@ -30,13 +30,12 @@ public:
 class BildLadenTest : public ::testing::Test {
 protected:
     QTemporaryDir ordner;
-    QString altesVerzeichnis;
+    QString Bilderverzeichnis;  // the document's picture folder
     QString alterArbeitsordner;
     Protokollbibliothek* bibliothek = nullptr;
 
     void SetUp() override
     {
-        altesVerzeichnis = Bilderverzeichnis;
         alterArbeitsordner = QDir::currentPath();
         Bilderverzeichnis = ordner.path() + "/bilder/";
         QDir().mkpath(Bilderverzeichnis + "sub");
@@ -49,7 +48,6 @@ protected:
     void TearDown() override
     {
         NViewLibFreigeben();
-        Bilderverzeichnis = altesVerzeichnis;
         QDir::setCurrent(alterArbeitsordner);
     }
 
@@ -114,10 +112,10 @@ TEST_F(BildLadenTest, LoadOrder)
         bibliothek->gefragt.clear();
         QImage b = bild(1, 1, qRgb(9, 9, 9));
         if (f.breite == 0) {
-            EXPECT_THROW(BildLaden(b, f.name), EReadError);
+            EXPECT_THROW(BildLaden(b, f.name, Bilderverzeichnis), EReadError);
             EXPECT_EQ(b.size(), QSize(1, 1));  // unchanged
         } else {
-            EXPECT_NO_THROW(BildLaden(b, f.name));
+            EXPECT_NO_THROW(BildLaden(b, f.name, Bilderverzeichnis));
             EXPECT_EQ(b.width(), f.breite);
             if (f.format != QImage::Format_Invalid) {
                 EXPECT_EQ(b.format(), f.format);
@@ -134,11 +132,11 @@ TEST_F(BildLadenTest, EmptyNameAndDotChangeNothing)
 {
     for (const QString& name : {QString(), QStringLiteral(".")}) {
         QImage b = bild(2, 2, qRgb(1, 1, 1));
-        EXPECT_NO_THROW(BildLaden(b, name));
+        EXPECT_NO_THROW(BildLaden(b, name, Bilderverzeichnis));
         EXPECT_EQ(b.size(), QSize(2, 2));
     }
     QImage b;
-    EXPECT_NO_THROW(BildLaden(b, AnsiString()));
+    EXPECT_NO_THROW(BildLaden(b, AnsiString(), Bilderverzeichnis));
     EXPECT_TRUE(bibliothek->gefragt.isEmpty());
 }
 
@@ -148,7 +146,7 @@ TEST_F(BildLadenTest, WithoutLibraryTheFailureOfThePcxAttemptReachesTheCaller)
     EXPECT_EQ(NViewLibModul, nullptr);
     speichern(Bilderverzeichnis + "g.gif", bild(4, 4, qRgb(1, 2, 3)), "PNG");
     QImage b;
-    EXPECT_THROW(BildLaden(b, QStringLiteral("g.gif")), EReadError);
+    EXPECT_THROW(BildLaden(b, QStringLiteral("g.gif"), Bilderverzeichnis), EReadError);
 }
 
 TEST_F(BildLadenTest, QtReadersStandInForTheOutsideLibrary)
@@ -160,14 +158,14 @@ TEST_F(BildLadenTest, QtReadersStandInForTheOutsideLibrary)
     speichern(Bilderverzeichnis + "p.png", bild(5, 3, qRgb(1, 2, 3)), "PNG");
     speichern(Bilderverzeichnis + "png.bmp", bild(6, 3, qRgb(1, 2, 3)), "PNG");
     QImage b;
-    BildLaden(b, QStringLiteral("g.tif"));
+    BildLaden(b, QStringLiteral("g.tif"), Bilderverzeichnis);
     EXPECT_EQ(b.size(), QSize(4, 3));
-    BildLaden(b, QStringLiteral("p.png"));
+    BildLaden(b, QStringLiteral("p.png"), Bilderverzeichnis);
     EXPECT_EQ(b.size(), QSize(5, 3));
-    EXPECT_THROW(BildLaden(b, QStringLiteral("png.bmp")), EReadError);  // never asked for ".bmp"
+    EXPECT_THROW(BildLaden(b, QStringLiteral("png.bmp"), Bilderverzeichnis), EReadError);  // never asked for ".bmp"
     NViewLibFreigeben();
     EXPECT_EQ(NViewLibModul, nullptr);
-    EXPECT_THROW(BildLaden(b, QStringLiteral("g.tif")), EReadError);
+    EXPECT_THROW(BildLaden(b, QStringLiteral("g.tif"), Bilderverzeichnis), EReadError);
     SetProgramFolder(QString());
 }
 
@@ -183,7 +181,7 @@ TEST_F(BildLadenTest, RealLibraryBesideTheProgram)
 
     ASSERT_TRUE(WriteFileBytes(Bilderverzeichnis + "a.xyz", QByteArray("anything")));
     QImage b;
-    BildLaden(b, QStringLiteral("a.xyz"));
+    BildLaden(b, QStringLiteral("a.xyz"), Bilderverzeichnis);
     ASSERT_EQ(b.size(), QSize(2, 2));
     EXPECT_EQ(b.pixel(0, 1) | 0xFF000000, qRgb(255, 0, 0));
     EXPECT_EQ(b.pixel(1, 1) | 0xFF000000, qRgb(0, 255, 0));
@@ -191,7 +189,7 @@ TEST_F(BildLadenTest, RealLibraryBesideTheProgram)
     EXPECT_EQ(b.pixel(1, 0) | 0xFF000000, qRgb(255, 255, 255));
     // A handle of 0: the PCX attempt's failure.
     ASSERT_TRUE(WriteFileBytes(Bilderverzeichnis + "a.abc", QByteArray("anything")));
-    EXPECT_THROW(BildLaden(b, QStringLiteral("a.abc")), EReadError);
+    EXPECT_THROW(BildLaden(b, QStringLiteral("a.abc"), Bilderverzeichnis), EReadError);
     NViewLibFreigeben();
     selbe.unload();
 

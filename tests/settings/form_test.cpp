@@ -2,6 +2,7 @@
 #include "settingsfixture.h"
 #include "model/texte.h"
 #include "settings/updown.h"
+#include "settings/programm.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -39,6 +40,7 @@ protected:
 TEST_F(FormTest, OpensTranslatedWithEveryTab)
 {
     TOptionen o;
+    o.Dokumentwaehrung = "\x80";  // the open document's
     EXPECT_EQ(Optionen, &o);
     o.MaxBildhoehe = 450;
     o.show();
@@ -59,6 +61,7 @@ TEST_F(FormTest, OpensTranslatedWithEveryTab)
 TEST_F(FormTest, CurrencyListAndConversionValues)
 {
     TOptionen o;
+    o.Dokumentwaehrung = "\x80";  // the open document's
     o.show();
     auto* neu = teil<QComboBox>(o, "WaehrungBox");
     auto* gruppe = teil<QGroupBox>(o, "UmrechnungsGroup");
@@ -83,6 +86,7 @@ TEST_F(FormTest, CurrencyListAndConversionValues)
     // Without the list the boxes stay usable and the values must be typed.
     QFile::remove(dir.filePath("prog/waehrung.umr"));
     TOptionen p;
+    p.Dokumentwaehrung = "\x80";  // the open document's
     p.show();
     EXPECT_EQ(teil<QComboBox>(p, "WaehrungBox")->currentText(), QString::fromUtf8("€"));
     p.close();
@@ -127,6 +131,7 @@ TEST_F(FormTest, ConfirmedCurrencyChange)
         SCOPED_TRACE(c.name);
         ScriptedDialogs d;
         TOptionen o;
+        o.Dokumentwaehrung = "\x80";  // the open document's
         o.show();
         teil<QComboBox>(o, "WaehrungBox")->setCurrentText("CHF");
         teil<QLineEdit>(o, "UmrAltBox")->setText(c.alt);
@@ -157,6 +162,7 @@ TEST_F(FormTest, ConfirmedCurrencyChange)
     // Same currency: no question, no change.
     ScriptedDialogs d;
     TOptionen o;
+    o.Dokumentwaehrung = "\x80";  // the open document's
     o.show();
     klick(o, "OkBtn");
     EXPECT_TRUE(d.shown().empty());
@@ -169,6 +175,7 @@ TEST_F(FormTest, PictureHeightIsValidatedBeforeAnythingIsWritten)
         SCOPED_TRACE(falsch);
         ScriptedDialogs d;
         TOptionen o;
+        o.Dokumentwaehrung = "\x80";  // the open document's
         o.show();
         teil<QLineEdit>(o, "GrafikMaxHoehe")->setText(falsch);
         klick(o, "OkBtn");
@@ -181,6 +188,7 @@ TEST_F(FormTest, PictureHeightIsValidatedBeforeAnythingIsWritten)
         o.close();
     }
     TOptionen o;
+    o.Dokumentwaehrung = "\x80";  // the open document's
     o.show();
     teil<QLineEdit>(o, "GrafikMaxHoehe")->setText("120");
     teil<QLineEdit>(o, "GrafikMaxHoehe")->setText("12345");  // at most 4 characters
@@ -195,6 +203,7 @@ TEST_F(FormTest, PictureHeightIsValidatedBeforeAnythingIsWritten)
 TEST_F(FormTest, OkTrimsProxyTextsButNotThePassword)
 {
     TOptionen o;
+    o.Dokumentwaehrung = "\x80";  // the open document's
     o.show();
     teil<QLineEdit>(o, "OnlineProxyServer")->setText("  proxy.example.org ");
     teil<QLineEdit>(o, "OnlineProxyPort")->setText(" 8080");
@@ -207,6 +216,7 @@ TEST_F(FormTest, OkTrimsProxyTextsButNotThePassword)
     EXPECT_EQ(o.Proxy().Benutzer, "anna");
     EXPECT_EQ(o.Proxy().Passwort, "  pass word ");
     TOptionen b;
+    b.Dokumentwaehrung = "\x80";  // the open document's
     b.EinstellungenLesen();
     EXPECT_EQ(b.OnlineProxyUser->text(), "anna");
     EXPECT_EQ(b.OnlineProxyPasswort->text(), "  pass word ");
@@ -217,6 +227,7 @@ TEST_F(FormTest, PrinterFontSize)
     const std::vector<std::pair<const char*, int>> faelle = {
         {"1", 3}, {"abc", 3}, {"", 3}, {"12pt", 12}, {"72", 72}, {"200", 200}, {"1000", 1000}};
     TOptionen o;
+    o.Dokumentwaehrung = "\x80";  // the open document's
     o.show();
     auto* e = teil<QLineEdit>(o, "DruckerSchrift");
     for (auto [text, groesse] : faelle) {
@@ -244,6 +255,7 @@ TEST_F(FormTest, PrinterFontSize)
 TEST_F(FormTest, ControlsSetInCodeRunTheirHandling)
 {
     TOptionen o;
+    o.Dokumentwaehrung = "\x80";  // the open document's
     o.show();
     auto* box = teil<QComboBox>(o, "DatumFormatBox");
     EXPECT_FALSE(box->isEnabled());
@@ -278,6 +290,7 @@ TEST_F(FormTest, FileChoosersAddTheirExtension)
         {"HilfsdatenbankenWahl", "Hilfsdatenbanken", "/data/hilfs", "/data/hilfs.mbh"},
     };
     TOptionen o;
+    o.Dokumentwaehrung = "\x80";  // the open document's
     o.show();
     o.DateiAutoLaden->setChecked(true);
     for (const Fall& c : faelle) {
@@ -299,6 +312,7 @@ TEST_F(FormTest, FileChoosersAddTheirExtension)
 TEST_F(FormTest, CancelReadsTheStoredSettingsBack)
 {
     TOptionen o;
+    o.Dokumentwaehrung = "\x80";  // the open document's
     o.EinstellungenLesen();
     o.EinstellungenSchreiben();
     o.show();
@@ -328,6 +342,7 @@ TEST_F(FormTest, CancelReadsTheStoredSettingsBack)
 TEST_F(FormTest, ClosingHandsTheShownSettingsToTheProgram)
 {
     TOptionen o;
+    o.Dokumentwaehrung = "\x80";  // the open document's
     o.EinstellungenLesen();
     o.EinstellungenSchreiben();
     EXPECT_FALSE(Programmeinstellungen.AutoSpeichern);
@@ -362,6 +377,7 @@ TEST_F(FormTest, HelpOpensContext30000)
     int kontext = 0;
     TOptionen::Hilfeaufruf = [&](int k) { kontext = k; };
     TOptionen o;
+    o.Dokumentwaehrung = "\x80";  // the open document's
     o.show();
     klick(o, "HelpBtn");
     EXPECT_EQ(kontext, 30000);
@@ -391,6 +407,7 @@ TEST_F(FormTest, HelpOpensContext30000)
 TEST_F(FormTest, EveryTabDraws)
 {
     TOptionen o;
+    o.Dokumentwaehrung = "\x80";  // the open document's
     o.show();
     const QString ziel = qEnvironmentVariable("RAZU_SCREENSHOT_DIR");
     for (int i = 0; i < o.Seitenregister->count(); ++i) {

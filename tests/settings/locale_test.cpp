@@ -4,6 +4,7 @@
 #include "model/dokument.h"
 #include "platform/paths.h"
 #include "support/testutil.h"
+#include "settings/programm.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -7,6 +7,7 @@
 #include "settings/passwortschutz.h"
 #include "settings/settingsstore.h"
 #include "support/testutil.h"
+#include "settings/programm.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,7 +31,6 @@ protected:
         Programmeinstellungen.LetzterTipp = 0;
         Programmeinstellungen.Druckschriftgroesse = 8;
         Programmeinstellungen.Webadresse.clear();
-        Dateiwaehrung = "\x80";
     }
     void TearDown() override
     {

@@ -2,6 +2,7 @@
 #include "settingsfixture.h"
 #include "model/texte.h"
 #include "settings/updown.h"
+#include "settings/programm.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -6,41 +6,62 @@ void FakeDienste::Neu()
 {
     ++neuAufrufe;
     aufrufe << "Neu";
-    ArtikelFreigeben(Artikelliste);
-    Artikelliste = nullptr;
-    Artikelanzahl = 0;
-    Kategorien.clear();
-    for (int i = 1; i <= 10; ++i) {
-        Kategorien.push_back(std::make_unique<TKategorie>());
-        Kategorien.back()->Nummer = i;
-        Kategorien.back()->Name = AnsiString(("Vorlage " + std::to_string(i)).c_str());
-    }
-    Dateiversion = 250;
-    Dateiwaehrung = "TPL";
-    Passwortmodus = 0;
-    Dateipasswort = AnsiString();
-    Schluessel = 0;
+    Dokument& dok = *this->dok;
+    dok.ArtikelFreigebenAlle();
+    dok.Kategorien.clear();
+    for (int i = 1; i <= 10; ++i)
+        KategorieAnhaengen(dok, AnsiString("Vorlage " + std::to_string(i)));
+    dok.Dateiversion = 250;
+    dok.Dateiwaehrung = "TPL";
+    dok.Passwortmodus = 0;
+    dok.Dateipasswort = AnsiString();
+    dok.Schluessel = 0;
 }
 
-void DokumentZuruecksetzen()
+void DokumentZuruecksetzen(Dokument& z)
 {
-    ArtikelFreigeben(Artikelliste);
-    Artikelliste = nullptr;
-    Artikelanzahl = 0;
-    Kategorien.clear();
-    Dateiversion = 250;
-    Dateiwaehrung = "";
-    Spurweitenname = AnsiString();
-    Spurweitenindex = 0;
-    Mittelleiterunterstuetzung = 1;
-    Sammlerkatalogunterstuetzung = 1;
-    Passwortmodus = 0;
-    Dateipasswort = AnsiString();
-    Schluessel = 0;
-    DateiBenannt = 0;
-    Bilderverzeichnis.clear();
-    Dateibasisname.clear();
-    Dateiverzeichnis.clear();
+    z.ArtikelFreigebenAlle();
+    z.Kategorien.clear();
+    z.Vorlagekategorien.clear();
+    z.FehlendeVorlagekategorien.clear();
+    const Dokument neu;
+    z.Dateiversion = 250;
+    z.Dateiwaehrung = neu.Dateiwaehrung;
+    z.Waehrungsformat = neu.Waehrungsformat;
+    z.Spurweitenname = neu.Spurweitenname;
+    z.Spurweitenindex = neu.Spurweitenindex;
+    z.Mittelleiterunterstuetzung = neu.Mittelleiterunterstuetzung;
+    z.Sammlerkatalogunterstuetzung = neu.Sammlerkatalogunterstuetzung;
+    z.Passwortmodus = neu.Passwortmodus;
+    z.Dateipasswort = neu.Dateipasswort;
+    z.Schluessel = neu.Schluessel;
+    z.DateiBenannt = neu.DateiBenannt;
+    z.Bilderverzeichnis = neu.Bilderverzeichnis;
+    z.Dateibasisname = neu.Dateibasisname;
+    z.Dateiverzeichnis = neu.Dateiverzeichnis;
+    z.Titelpraefix = neu.Titelpraefix;
+    AnsichtZuruecksetzen(z);
+}
+
+void AnsichtZuruecksetzen(Dokument& z)
+{
+    const Dokument neu;
+    z.AktuelleDatei = neu.AktuelleDatei;
+    z.Spaltenliste = neu.Spaltenliste;
+    z.AktuelleKategorie = neu.AktuelleKategorie;
+    z.LayoutsGleich = neu.LayoutsGleich;
+    z.Sortierfelder = neu.Sortierfelder;
+    z.StandardsortierungAktiv = neu.StandardsortierungAktiv;
+    z.HoechsteArtikelnummer = neu.HoechsteArtikelnummer;
+    z.Anzeigeliste = nullptr;
+    z.VorigesBilderverzeichnis = neu.VorigesBilderverzeichnis;
+    z.StartErledigt = neu.StartErledigt;
+    z.Geaendert = neu.Geaendert;
+    z.Bearbeitbar = neu.Bearbeitbar;
+    z.Fortschrittstext = neu.Fortschrittstext;
+    z.FortschrittGesamt = neu.FortschrittGesamt;
+    z.FortschrittPosition = neu.FortschrittPosition;
+    z.LetzterFortschritt = neu.LetzterFortschritt;
 }
 
 void ArtikelFuellen(TDaten& a, int n)
@@ -119,25 +140,11 @@ void ErwarteGleicheArtikel(const TDaten& a, const TDaten& b, int format)
     }
 }
 
-std::vector<const TDaten*> ArtikelDesDokuments()
+std::vector<const TDaten*> ArtikelDesDokuments(const Dokument& z)
 {
     std::vector<const TDaten*> v;
-    for (ArtikelHandle a = Artikelliste; a; a = a->Nachfolger())
+    for (ArtikelHandle a = z.Artikelliste; a; a = a->Nachfolger())
         v.push_back(a);
     return v;
 }
 
-TDaten* ArtikelAnhaengen()
-{
-    auto* neu = new TDaten();
-    if (!Artikelliste) {
-        Artikelliste = neu;
-    } else {
-        ArtikelHandle a = Artikelliste;
-        while (a->Nachfolger())
-            a = a->Nachfolger();
-        ArtikelVerketten(a, neu);
-    }
-    ++Artikelanzahl;
-    return neu;
-}

@@ -1,7 +1,7 @@
 #pragma once
 // Shared pieces of the storage tests: a hand-made byte builder for expected
-// files, a recording stand-in for the main window, and a fixture that resets
-// the document globals.
+// files, a recording stand-in for the main window, and a fixture that holds
+// a document.
 
 #include "model/dokument.h"
 #include "model/feldcodes.h"
@@ -9,6 +9,7 @@
 #include "platform/dialogs.h"
 #include "storage/dokumentzustand.h"
 #include "storage/leeredienste.h"
+#include "support/dokumentbau.h"
 
 #include <QByteArray>
 #include <QString>
@@ -45,6 +46,8 @@ struct Bytes {
 
 class FakeDienste : public LeereHauptfensterdienste {
 public:
+    explicit FakeDienste(Dokument& dokument) : dok(&dokument) {}
+    Dokument* dok;  // what New fills
     QStringList aufrufe;
     QStringList statustexte;
     Passworteingabe passwort{2, {}};
@@ -74,15 +77,18 @@ public:
     }
 };
 
-// Resets every document global the readers and writers touch.
-void DokumentZuruecksetzen();
+// Puts every member of the document back as a new one has it, but in the
+// current format: how the storage tests start.
+void DokumentZuruecksetzen(Dokument& z);
+// The same for the view and the work on it only (name, layout, sort, flags),
+// keeping the file's values, categories and items.
+void AnsichtZuruecksetzen(Dokument& z);
 
 class DokumentTest : public ::testing::Test {
 protected:
-    void SetUp() override { DokumentZuruecksetzen(); }
-    void TearDown() override { DokumentZuruecksetzen(); }
-    Dokumentzustand z;
-    FakeDienste d;
+    void SetUp() override { DokumentZuruecksetzen(z); }
+    Dokument z;
+    FakeDienste d{z};
 };
 
 // Every member of an item set to a value derived from n (dates fixed).
@@ -94,6 +100,5 @@ void ErwarteGleicheFelder(const TDaten& a, const TDaten& b,
 // Every member that the record of the format carries compares equal.
 void ErwarteGleicheArtikel(const TDaten& a, const TDaten& b, int format);
 // Items of the document, in storage order.
-std::vector<const TDaten*> ArtikelDesDokuments();
-// Appends an item to the document's storage order.
-TDaten* ArtikelAnhaengen();
+std::vector<const TDaten*> ArtikelDesDokuments(const Dokument& z);
+

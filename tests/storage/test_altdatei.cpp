@@ -27,7 +27,7 @@ protected:
     void Oeffnen(const QString& name)
     {
         SetzeDateiname(z, d, name);
-        DateiBenannt = 1;
+        z.DateiBenannt = 1;
         DateiLesen(z, d, name);
     }
 };
@@ -39,9 +39,8 @@ TEST_F(Legacy, EverySignature)
     ScopedFormatLocale ortsangabe(ort);
     for (const Signatur& s : kSignaturen) {
         SCOPED_TRACE(s.kennung);
-        DokumentZuruecksetzen();
-        z = Dokumentzustand{};
-        d = FakeDienste{};
+        DokumentZuruecksetzen(z);
+        d = FakeDienste{z};
         WriteFileBytes(Datei(), AltDatei(s));
         WriteFileBytes(Datei("alt.swt"), AltNotizen(s.kennung, 2));
         ScriptedDialogs dialoge;
@@ -49,15 +48,15 @@ TEST_F(Legacy, EverySignature)
         Oeffnen(Datei());
         EXPECT_EQ(dialoge.texts(), QStringList{TxtAlteVersionFrage});
         EXPECT_EQ(d.neuAufrufe, 1);
-        EXPECT_EQ(Dateiversion, s.format);
+        EXPECT_EQ(z.Dateiversion, s.format);
         EXPECT_EQ(z.AktuelleDatei, Datei());
-        EXPECT_EQ(Kategorien.size(), 10u) << "the template's categories";
+        EXPECT_EQ(z.Kategorien.size(), 10u) << "the template's categories";
         if (std::string_view(s.kennung) == "SWPRO-V100")
-            EXPECT_EQ(Dateiwaehrung.wert(), AnsiString("Fr.S")) << "the symbol of the locale the program formats with";
+            EXPECT_EQ(z.Dateiwaehrung.wert(), AnsiString("Fr.S")) << "the symbol of the locale the program formats with";
         else
-            EXPECT_EQ(Dateiwaehrung, "DM");
-        ASSERT_EQ(Artikelanzahl, 2);
-        const auto artikel = ArtikelDesDokuments();
+            EXPECT_EQ(z.Dateiwaehrung, "DM");
+        ASSERT_EQ(z.Artikelanzahl, 2);
+        const auto artikel = ArtikelDesDokuments(z);
         ASSERT_EQ(artikel.size(), 2u);
         const TDaten& a = *artikel[0];
         const TDaten& b = *artikel[1];
@@ -103,8 +102,8 @@ TEST_F(Legacy, EverySignature)
         EXPECT_EQ(a.Notiz()->Text, AnsiString("Notiz 1\r\nmehr"));
         EXPECT_EQ(b.Notiz()->Text, AnsiString());
         EXPECT_EQ(d.gezeigteKategorie, KategorieAlle);
-        EXPECT_EQ(z.Anzeigeliste, Artikelliste);
-        EXPECT_EQ(Bilderverzeichnis, dir.path() + QStringLiteral("/alt/"));
+        EXPECT_EQ(z.Anzeigeliste, z.Artikelliste);
+        EXPECT_EQ(z.Bilderverzeichnis, dir.path() + QStringLiteral("/alt/"));
     }
 }
 
@@ -133,8 +132,8 @@ TEST_F(Legacy, NotesCountMismatch)
     } catch (const EFileFormatError& e) {
         EXPECT_EQ(e.message(), QStringLiteral("3-2 The text file is incompatible to the data file"));
     }
-    EXPECT_EQ(Artikelanzahl, 2);
-    for (const TDaten* a : ArtikelDesDokuments())
+    EXPECT_EQ(z.Artikelanzahl, 2);
+    for (const TDaten* a : ArtikelDesDokuments(z))
         EXPECT_EQ(a->Notiz(), nullptr);
     EXPECT_TRUE(z.AktuelleDatei.isEmpty()) << "Save must not replace the old files unasked";
 }
@@ -147,7 +146,7 @@ TEST_F(Legacy, NotesWithWrongSignatureEmptyTheDocument)
     Oeffnen(Datei());
     EXPECT_EQ(dialoge.texts(), QStringList{TxtKeineDatei});
     EXPECT_EQ(d.neuAufrufe, 2);
-    EXPECT_EQ(Artikelliste, nullptr);
+    EXPECT_EQ(z.Artikelliste, nullptr);
     EXPECT_TRUE(z.AktuelleDatei.isEmpty());
 }
 
@@ -157,25 +156,24 @@ TEST_F(Legacy, NotesFileNameAndLetterCase)
     const Fall faelle[] = {{"a.swd", "a.swt"}, {"B.SWD", "B.SWT"}, {"c.swd", "c.SWT"}, {"D.SWD", "D.swt"}};
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.daten);
-        DokumentZuruecksetzen();
-        z = Dokumentzustand{};
+        DokumentZuruecksetzen(z);
         WriteFileBytes(Datei(f.daten), AltDatei(kSignaturen[3]));
         WriteFileBytes(Datei(f.notizen), AltNotizen("SW98-V1.10", 2));
         EXPECT_EQ(AltTextdateiName(Datei(f.daten)), Datei(f.notizen));
         ScriptedDialogs dialoge;
         dialoge.answer(mrNo);
         Oeffnen(Datei(f.daten));
-        ASSERT_NE(Artikelliste, nullptr);
-        EXPECT_EQ(Artikelliste->Notiz()->Text, AnsiString("Notiz 1\r\nmehr"));
+        ASSERT_NE(z.Artikelliste, nullptr);
+        EXPECT_EQ(z.Artikelliste->Notiz()->Text, AnsiString("Notiz 1\r\nmehr"));
     }
     // no notes file: the failure reaches the command
     WriteFileBytes(Datei("ohne.swd"), AltDatei(kSignaturen[3]));
     ScriptedDialogs dialoge;
     d.aufrufe.clear();
     EXPECT_THROW(Oeffnen(Datei("ohne.swd")), Exception);
-    EXPECT_EQ(Artikelanzahl, 2) << "the items read stay";
+    EXPECT_EQ(z.Artikelanzahl, 2) << "the items read stay";
     EXPECT_TRUE(z.AktuelleDatei.isEmpty()) << "Save must not replace the old files with items without notes";
-    EXPECT_EQ(DateiBenannt, 0);
+    EXPECT_EQ(z.DateiBenannt, 0);
     ASSERT_FALSE(d.aufrufe.isEmpty());
     EXPECT_EQ(d.aufrufe.last(), QStringLiteral("Einzeltext aus")) << "the status bar returns to its panels";
 }
@@ -188,18 +186,17 @@ TEST_F(Legacy, EveryTruncationIsReportedAsDamaged)
         for (qsizetype n = 10; n < ganz.size(); ++n) {
             SCOPED_TRACE(testing::Message() << s.kennung << " " << n);
             WriteFileBytes(Datei(), ganz.left(n));
-            DokumentZuruecksetzen();
-            z = Dokumentzustand{};
+            DokumentZuruecksetzen(z);
             ScriptedDialogs dialoge;
             Oeffnen(Datei());
             ASSERT_EQ(dialoge.texts(), QStringList{TxtDateiBeschaedigt});
             EXPECT_TRUE(z.AktuelleDatei.isEmpty());
             // the items read keep their notes
-            for (const TDaten* a : ArtikelDesDokuments()) {
+            for (const TDaten* a : ArtikelDesDokuments(z)) {
                 ASSERT_NE(a->Notiz(), nullptr);
             }
-            if (Artikelliste) {
-                EXPECT_EQ(Artikelliste->Notiz()->Text, AnsiString("Notiz 1\r\nmehr"));
+            if (z.Artikelliste) {
+                EXPECT_EQ(z.Artikelliste->Notiz()->Text, AnsiString("Notiz 1\r\nmehr"));
             }
         }
         // a cut notes file too
@@ -207,8 +204,7 @@ TEST_F(Legacy, EveryTruncationIsReportedAsDamaged)
         const QByteArray notizen = AltNotizen(s.kennung, 2);
         for (qsizetype n = 10; n < notizen.size(); ++n) {
             WriteFileBytes(Datei("alt.swt"), notizen.left(n));
-            DokumentZuruecksetzen();
-            z = Dokumentzustand{};
+            DokumentZuruecksetzen(z);
             ScriptedDialogs dialoge;
             Oeffnen(Datei());
             ASSERT_EQ(dialoge.texts(), QStringList{TxtDateiBeschaedigt}) << n;
@@ -220,10 +216,10 @@ TEST_F(Legacy, EveryTruncationIsReportedAsDamaged)
     ScriptedDialogs dialoge;
     Oeffnen(Datei());
     EXPECT_EQ(dialoge.texts(), QStringList{TxtDateiBeschaedigt});
-    EXPECT_EQ(Artikelanzahl, 2);
-    ASSERT_NE(Artikelliste, nullptr);
-    ASSERT_NE(Artikelliste->Notiz(), nullptr);
-    EXPECT_EQ(Artikelliste->Notiz()->Text, AnsiString("Notiz 1\r\nmehr"));
+    EXPECT_EQ(z.Artikelanzahl, 2);
+    ASSERT_NE(z.Artikelliste, nullptr);
+    ASSERT_NE(z.Artikelliste->Notiz(), nullptr);
+    EXPECT_EQ(z.Artikelliste->Notiz()->Text, AnsiString("Notiz 1\r\nmehr"));
 }
 
 // Data and notes files larger than the reader's buffer read the same from
@@ -250,9 +246,9 @@ TEST_F(Legacy, LargeFilesStreamFromDiskAsFromMemory)
         Oeffnen(Datei());
         EXPECT_EQ(dialoge.texts(), QStringList{TxtAlteVersionFrage});
     }
-    ASSERT_EQ(Artikelanzahl, anzahl);
+    ASSERT_EQ(z.Artikelanzahl, anzahl);
     std::vector<std::unique_ptr<TDaten>> vonDisk;
-    for (const TDaten* a : ArtikelDesDokuments()) {
+    for (const TDaten* a : ArtikelDesDokuments(z)) {
         vonDisk.push_back(std::make_unique<TDaten>());
         vonDisk.back()->NotizAnlegen();
         vonDisk.back()->Zuweisen(*a);
@@ -260,16 +256,16 @@ TEST_F(Legacy, LargeFilesStreamFromDiskAsFromMemory)
 
     // the same categories (the template's), no items
     auto ohneArtikel = [&] {
-        ArtikelFreigeben(Artikelliste);
-        Artikelliste = nullptr;
-        Artikelanzahl = 0;
-        z = Dokumentzustand{};
+        ArtikelFreigeben(z.Artikelliste);
+        z.Artikelliste = nullptr;
+        z.Artikelanzahl = 0;
+        AnsichtZuruecksetzen(z);
     };
     ohneArtikel();
     Leseumgebung u;
     EXPECT_FALSE(AltdateiEinlesenDaten(z, Datei(), b.b, u).Beschaedigt);
     EXPECT_EQ(AltTextdateiEinlesenDaten(z, n.b, u).Ausgang, Altnotizausgang::Gelesen);
-    const auto artikel = ArtikelDesDokuments();
+    const auto artikel = ArtikelDesDokuments(z);
     ASSERT_EQ(artikel.size(), vonDisk.size());
     for (std::size_t i = 0; i < artikel.size(); ++i) {
         SCOPED_TRACE(i);
@@ -282,15 +278,14 @@ TEST_F(Legacy, LargeFilesStreamFromDiskAsFromMemory)
 
     const qsizetype schnitt = qsizetype(BinReader::StandardPuffer) + 3;
     WriteFileBytes(Datei(), b.b.left(schnitt));
-    DokumentZuruecksetzen();
-    z = Dokumentzustand{};
+    DokumentZuruecksetzen(z);
     ScriptedDialogs beschaedigt;
     Oeffnen(Datei());
     EXPECT_EQ(beschaedigt.texts(), QStringList{TxtDateiBeschaedigt});
-    const std::int32_t gelesenVonDisk = Artikelanzahl;
+    const std::int32_t gelesenVonDisk = z.Artikelanzahl;
     ohneArtikel();
     EXPECT_TRUE(AltdateiEinlesenDaten(z, Datei(), b.b.left(schnitt), u).Beschaedigt);
-    EXPECT_EQ(Artikelanzahl, gelesenVonDisk);
+    EXPECT_EQ(z.Artikelanzahl, gelesenVonDisk);
     EXPECT_GT(gelesenVonDisk, 0);
 }
 
@@ -306,8 +301,8 @@ TEST_F(Legacy, AFailingDiskIsNotTakenForDamage)
     BinReader r(g, 64);
     Leseumgebung u;
     EXPECT_THROW(AltdateiLesen(z, Datei(), r, u), EStreamDeviceError);
-    EXPECT_GT(Artikelanzahl, 100);
-    EXPECT_LT(Artikelanzahl, 200);
+    EXPECT_GT(z.Artikelanzahl, 100);
+    EXPECT_LT(z.Artikelanzahl, 200);
 }
 
 TEST_F(Legacy, ACutDataFileKeepsTheNotesOfTheItemsRead)
@@ -339,8 +334,7 @@ TEST_F(Legacy, ACutDataFileKeepsTheNotesOfTheItemsRead)
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
-        DokumentZuruecksetzen();
-        z = Dokumentzustand{};
+        DokumentZuruecksetzen(z);
         QFile::remove(Datei("alt.swt"));
         if (!f.notizen.isEmpty())
             WriteFileBytes(Datei("alt.swt"), f.notizen);
@@ -349,7 +343,7 @@ TEST_F(Legacy, ACutDataFileKeepsTheNotesOfTheItemsRead)
         EXPECT_EQ(dialoge.texts(), QStringList{TxtDateiBeschaedigt});
         EXPECT_TRUE(z.AktuelleDatei.isEmpty());
         QStringList notizen;
-        for (const TDaten* a : ArtikelDesDokuments())
+        for (const TDaten* a : ArtikelDesDokuments(z))
             notizen << (a->Notiz() ? a->Notiz()->Text.toQString() : QString());
         EXPECT_EQ(notizen, f.erwartet);
     }

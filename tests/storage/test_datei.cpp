@@ -56,25 +56,25 @@ void KategorieB(TKategorie& k)  // constructor switches
     k.Kategorieart = KatArtPersonenwagen;
 }
 
-void Fixturdokument(Dokumentzustand& z, bool gefuellt)
+void Fixturdokument(Dokument& z, bool gefuellt)
 {
-    Dateiwaehrung = "EUR";
-    Spurweitenname = "H0";
-    Mittelleiterunterstuetzung = 1;
-    Sammlerkatalogunterstuetzung = 0;
+    z.Dateiwaehrung = "EUR";
+    z.Spurweitenname = "H0";
+    z.Mittelleiterunterstuetzung = 1;
+    z.Sammlerkatalogunterstuetzung = 0;
     z.Spaltenliste = {{3, 120, 0}, {80, 60, 1}};
-    Kategorien.push_back(std::make_unique<TKategorie>());
-    KategorieA(*Kategorien.back());
+    z.Kategorien.push_back(std::make_unique<TKategorie>());
+    KategorieA(*z.Kategorien.back());
     z.AktuelleKategorie = 1;
     z.LayoutsGleich = 1;
     if (!gefuellt)
         return;
-    Kategorien.push_back(std::make_unique<TKategorie>());
-    KategorieB(*Kategorien.back());
+    z.Kategorien.push_back(std::make_unique<TKategorie>());
+    KategorieB(*z.Kategorien.back());
     z.AktuelleKategorie = 2;
     z.Sortierfelder = {3, 0xFFFF, 0xFFFF};
     z.HoechsteArtikelnummer = 7;
-    TDaten& x = *ArtikelAnhaengen();
+    TDaten& x = *ArtikelAnhaengen(z);
     x.Kategorienummer = 2;
     x.Firma = "Mk";
     x.Nummer = "4711";
@@ -93,7 +93,7 @@ void Fixturdokument(Dokumentzustand& z, bool gefuellt)
     x.AnzahlHaftreifen = 2;
     x.Zusatz3 = "z3";
     x.NotizAnlegen()->Text = "Hallo";
-    TDaten& y = *ArtikelAnhaengen();
+    TDaten& y = *ArtikelAnhaengen(z);
     y.Kaufdatum = y.Wartung = y.Anlagedatum = y.Aenderungsdatum = 0.0;
     y.Inventarnummer = "3";
 }
@@ -198,10 +198,9 @@ protected:
     // Empties the document and reads the file into a fresh state.
     void NeuLesen(const QString& name)
     {
-        DokumentZuruecksetzen();
-        z = Dokumentzustand{};
+        DokumentZuruecksetzen(z);
         SetzeDateiname(z, d, name);
-        DateiBenannt = 1;
+        z.DateiBenannt = 1;
         DateiLesen(z, d, name);
     }
 };
@@ -211,10 +210,9 @@ TEST_F(DataFile, ByteExactFixtures)
     for (int format : {250, 170}) {
         for (bool gefuellt : {false, true}) {
             SCOPED_TRACE(testing::Message() << format << (gefuellt ? " filled" : " empty"));
-            DokumentZuruecksetzen();
-            z = Dokumentzustand{};
+            DokumentZuruecksetzen(z);
             Fixturdokument(z, gefuellt);
-            Dateiversion = std::uint16_t(format);
+            z.Dateiversion = std::uint16_t(format);
             ScriptedDialogs dialoge;
             if (format == 170)
                 dialoge.answer(mrNo);  // keep the old format
@@ -230,20 +228,20 @@ TEST_F(DataFile, ByteExactFixtures)
             ScriptedDialogs lesen;
             lesen.answer(mrNo);
             NeuLesen(Datei());
-            EXPECT_EQ(Dateiversion, format);
-            EXPECT_EQ(Dateiwaehrung, "EUR");
-            EXPECT_EQ(Spurweitenindex, 3);
-            EXPECT_EQ(Mittelleiterunterstuetzung, 1);
-            EXPECT_EQ(Sammlerkatalogunterstuetzung, 0);
+            EXPECT_EQ(z.Dateiversion, format);
+            EXPECT_EQ(z.Dateiwaehrung, "EUR");
+            EXPECT_EQ(z.Spurweitenindex, 3);
+            EXPECT_EQ(z.Mittelleiterunterstuetzung, 1);
+            EXPECT_EQ(z.Sammlerkatalogunterstuetzung, 0);
             EXPECT_EQ(z.Spaltenliste, (TZellen{{3, 120, 0}, {format == 250 ? 80 : 1, 60, 1}}));
-            ASSERT_EQ(Kategorien.size(), gefuellt ? 2u : 1u);
+            ASSERT_EQ(z.Kategorien.size(), gefuellt ? 2u : 1u);
             TKategorie a;
             KategorieA(a);
-            EXPECT_EQ(Kategorien[0]->Name, a.Name);
-            EXPECT_EQ(Kategorien[0]->Zusatznamen[0], AnsiString("Extra"));
+            EXPECT_EQ(z.Kategorien[0]->Name, a.Name);
+            EXPECT_EQ(z.Kategorien[0]->Zusatznamen[0], AnsiString("Extra"));
             if (format == 250) {
-                EXPECT_EQ(Kategorien[0]->Feldschalter, a.Feldschalter);
-                EXPECT_EQ(Kategorien[0]->Reserve1, 0);
+                EXPECT_EQ(z.Kategorien[0]->Feldschalter, a.Feldschalter);
+                EXPECT_EQ(z.Kategorien[0]->Reserve1, 0);
             }
             EXPECT_EQ(z.AktuelleKategorie, gefuellt ? 2 : 1);
             EXPECT_EQ(z.LayoutsGleich, 1);
@@ -251,9 +249,9 @@ TEST_F(DataFile, ByteExactFixtures)
             EXPECT_EQ(z.Sortierfelder[2], 0xFFFF);
             EXPECT_EQ(z.StandardsortierungAktiv, !gefuellt);
             EXPECT_EQ(z.AktuelleDatei, Datei());
-            EXPECT_EQ(Artikelanzahl, gefuellt ? 2 : 0);
+            EXPECT_EQ(z.Artikelanzahl, gefuellt ? 2 : 0);
             if (gefuellt) {
-                const auto artikel = ArtikelDesDokuments();
+                const auto artikel = ArtikelDesDokuments(z);
                 ASSERT_EQ(artikel.size(), 2u);
                 EXPECT_EQ(artikel[0]->Kurztext, AnsiString("Lok \xE4"));
                 EXPECT_EQ(artikel[0]->Notiz()->Text, AnsiString("Hallo"));
@@ -263,7 +261,7 @@ TEST_F(DataFile, ByteExactFixtures)
                 EXPECT_EQ(artikel[0]->Inventarnummer, AnsiString(format == 250 ? "7" : "1"));
                 EXPECT_EQ(artikel[1]->Inventarnummer, AnsiString(format == 250 ? "3" : "2"));
                 EXPECT_EQ(z.HoechsteArtikelnummer, format == 250 ? 7 : 2);
-                EXPECT_EQ(z.Anzeigeliste, Artikelliste);
+                EXPECT_EQ(z.Anzeigeliste, z.Artikelliste);
                 EXPECT_TRUE(d.aufrufe.contains("ZeigeKategorie 2"));
             } else {
                 // no items: the stored category is not shown
@@ -277,15 +275,15 @@ TEST_F(DataFile, ByteExactFixtures)
 TEST_F(DataFile, OldFormatQuestionYesRaisesTheFormat)
 {
     Fixturdokument(z, true);
-    Dateiversion = 150;
+    z.Dateiversion = 150;
     ScriptedDialogs dialoge;
     dialoge.answer(mrYes);
     ASSERT_EQ(Speichern(Datei()), 0);
-    EXPECT_EQ(Dateiversion, 250);
+    EXPECT_EQ(z.Dateiversion, 250);
     EXPECT_EQ(ReadFileBytes(Datei()), ErwarteteDatei(250, true));
 
     // a 170 file read: Yes runs the standardisation
-    Dateiversion = 170;
+    z.Dateiversion = 170;
     dialoge.answer(mrNo);
     ASSERT_EQ(Speichern(Datei()), 0);
     dialoge.answer(mrYes);
@@ -297,19 +295,18 @@ TEST_F(DataFile, RoundTripEveryMemberWithAndWithoutPassword)
 {
     for (const char* passwort : {"", "Geheim \xE4!", "\x01"}) {
         SCOPED_TRACE(passwort);
-        DokumentZuruecksetzen();
-        z = Dokumentzustand{};
+        DokumentZuruecksetzen(z);
         Fixturdokument(z, true);
         std::vector<std::unique_ptr<TDaten>> vorher;
-        ArtikelFreigeben(Artikelliste);
-        Artikelliste = nullptr;
-        Artikelanzahl = 0;
+        ArtikelFreigeben(z.Artikelliste);
+        z.Artikelliste = nullptr;
+        z.Artikelanzahl = 0;
         for (int i = 0; i < 5; ++i) {
-            ArtikelFuellen(*ArtikelAnhaengen(), i);
+            ArtikelFuellen(*ArtikelAnhaengen(z), i);
             vorher.push_back(std::make_unique<TDaten>());
             ArtikelFuellen(*vorher.back(), i);
         }
-        SetzePasswort(d, passwort);
+        SetzePasswort(z, d, passwort);
         ScriptedDialogs dialoge;
         ASSERT_EQ(Speichern(Datei()), 0);
         EXPECT_FALSE(z.Geaendert);
@@ -317,14 +314,14 @@ TEST_F(DataFile, RoundTripEveryMemberWithAndWithoutPassword)
         NeuLesen(Datei());
         EXPECT_TRUE(dialoge.texts().isEmpty()) << dialoge.texts().join("|").toStdString();
         EXPECT_EQ(d.passwortAbfragen, passwort[0] ? 1 : 0);
-        EXPECT_EQ(Passwortmodus, passwort[0] ? -1 : 0);
-        EXPECT_EQ(Dateipasswort, AnsiString(passwort));
-        const auto artikel = ArtikelDesDokuments();
+        EXPECT_EQ(z.Passwortmodus, passwort[0] ? -1 : 0);
+        EXPECT_EQ(z.Dateipasswort, AnsiString(passwort));
+        const auto artikel = ArtikelDesDokuments(z);
         ASSERT_EQ(artikel.size(), vorher.size());
         for (std::size_t i = 0; i < artikel.size(); ++i)
             ErwarteGleicheArtikel(*vorher[i], *artikel[i], 250);
-        EXPECT_EQ(Kategorien[1]->Symboldatei, AnsiString("w.bmp"));
-        EXPECT_EQ(Dateiwaehrung, "EUR");
+        EXPECT_EQ(z.Kategorien[1]->Symboldatei, AnsiString("w.bmp"));
+        EXPECT_EQ(z.Dateiwaehrung, "EUR");
         EXPECT_EQ(z.HoechsteArtikelnummer, 104);
         d.passwortAbfragen = 0;
     }
@@ -333,7 +330,7 @@ TEST_F(DataFile, RoundTripEveryMemberWithAndWithoutPassword)
 TEST_F(DataFile, PasswordBlockHoldsSaltedVerifierAndScrambledTexts)
 {
     Fixturdokument(z, false);
-    SetzePasswort(d, "pw");
+    SetzePasswort(z, d, "pw");
     ScriptedDialogs dialoge;
     ASSERT_EQ(Speichern(Datei()), 0);
     const QByteArray erste = ReadFileBytes(Datei());
@@ -370,11 +367,10 @@ TEST_F(DataFile, WrongPassword)
     const Fall faelle[] = {{mrOk, "geheim"}, {mrOk, "Geheim "}, {mrOk, ""}, {mrCancel, "Geheim"}};
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.text);
-        DokumentZuruecksetzen();
-        z = Dokumentzustand{};
+        DokumentZuruecksetzen(z);
         Fixturdokument(z, true);
-        Dateiversion = 170;
-        SetzePasswort(d, "Geheim");
+        z.Dateiversion = 170;
+        SetzePasswort(z, d, "Geheim");
         ScriptedDialogs dialoge;
         dialoge.answer(mrNo);
         ASSERT_EQ(Speichern(Datei()), 0);
@@ -384,23 +380,22 @@ TEST_F(DataFile, WrongPassword)
         // the wrong-password message, and no old-format question
         EXPECT_EQ(dialoge.texts(), (QStringList{TxtAltesFormatFrage, TxtFalschesPasswort}));
         EXPECT_TRUE(z.AktuelleDatei.isEmpty());
-        EXPECT_EQ(DateiBenannt, 0);
-        EXPECT_EQ(Passwortmodus, 0);
-        EXPECT_EQ(Schluessel, 0);
-        EXPECT_EQ(Artikelliste, nullptr);
+        EXPECT_EQ(z.DateiBenannt, 0);
+        EXPECT_EQ(z.Passwortmodus, 0);
+        EXPECT_EQ(z.Schluessel, 0);
+        EXPECT_EQ(z.Artikelliste, nullptr);
         EXPECT_TRUE(d.aufrufe.contains("AktionenSperren"));
         EXPECT_TRUE(d.aufrufe.contains("KategorieMenueLeeren"));
-        EXPECT_EQ(Dateiversion, 170);
+        EXPECT_EQ(z.Dateiversion, 170);
     }
 }
 
 TEST_F(DataFile, TemplateSignatureLeavesDocumentUntitled)
 {
     for (bool richtig : {true, false}) {
-        DokumentZuruecksetzen();
-        z = Dokumentzustand{};
+        DokumentZuruecksetzen(z);
         Fixturdokument(z, true);
-        SetzePasswort(d, "x");
+        SetzePasswort(z, d, "x");
         ScriptedDialogs dialoge;
         ASSERT_EQ(Speichern(Datei()), 0);
         QByteArray b = ReadFileBytes(Datei());
@@ -409,9 +404,9 @@ TEST_F(DataFile, TemplateSignatureLeavesDocumentUntitled)
         d.passwort = {mrOk, richtig ? "x" : "y"};
         NeuLesen(Datei());
         EXPECT_TRUE(z.AktuelleDatei.isEmpty());
-        EXPECT_EQ(DateiBenannt, 0);
-        EXPECT_EQ(Artikelanzahl, richtig ? 2 : 0);
-        EXPECT_EQ(Passwortmodus, richtig ? -1 : 0);
+        EXPECT_EQ(z.DateiBenannt, 0);
+        EXPECT_EQ(z.Artikelanzahl, richtig ? 2 : 0);
+        EXPECT_EQ(z.Passwortmodus, richtig ? -1 : 0);
     }
 }
 
@@ -430,10 +425,9 @@ TEST_F(DataFile, NotADataFile)
 TEST_F(DataFile, EveryTruncationIsReportedAsDamaged)
 {
     for (const char* passwort : {"", "pw"}) {
-        DokumentZuruecksetzen();
-        z = Dokumentzustand{};
+        DokumentZuruecksetzen(z);
         Fixturdokument(z, true);
-        SetzePasswort(d, passwort);
+        SetzePasswort(z, d, passwort);
         ScriptedDialogs schreiben;
         ASSERT_EQ(Speichern(Datei()), 0);
         const QByteArray ganz = ReadFileBytes(Datei());
@@ -447,8 +441,8 @@ TEST_F(DataFile, EveryTruncationIsReportedAsDamaged)
             NeuLesen(Datei());
             ASSERT_EQ(dialoge.texts(), QStringList{TxtDateiBeschaedigt});
             EXPECT_TRUE(z.AktuelleDatei.isEmpty()) << "Save must not overwrite the intact file";
-            EXPECT_EQ(DateiBenannt, 0);
-            for (ArtikelHandle a = Artikelliste; a; a = a->Nachfolger())
+            EXPECT_EQ(z.DateiBenannt, 0);
+            for (ArtikelHandle a = z.Artikelliste; a; a = a->Nachfolger())
                 EXPECT_NE(a->Notiz(), nullptr);
         }
     }
@@ -461,17 +455,16 @@ TEST_F(DataFile, LargeFileStreamsFromDiskAsFromMemory)
 {
     for (const char* passwort : {"", "pw"}) {
         SCOPED_TRACE(passwort);
-        DokumentZuruecksetzen();
-        z = Dokumentzustand{};
+        DokumentZuruecksetzen(z);
         Fixturdokument(z, true);
         TDaten* letzter = nullptr;
         for (int i = 0; i < 3000; ++i) {
-            letzter = ArtikelAnhaengen();
+            letzter = ArtikelAnhaengen(z);
             letzter->Kurztext = AnsiString(std::string(std::size_t(i % 300), char('a' + i % 26)));
             letzter->Inventarnummer = AnsiString(std::to_string(i));
         }
         letzter->NotizAnlegen()->Text = AnsiString(std::string(700000, 'n'));
-        SetzePasswort(d, passwort);
+        SetzePasswort(z, d, passwort);
         ScriptedDialogs schreiben;
         ASSERT_EQ(Speichern(Datei()), 0);
         const QByteArray ganz = ReadFileBytes(Datei());
@@ -482,13 +475,12 @@ TEST_F(DataFile, LargeFileStreamsFromDiskAsFromMemory)
         ScriptedDialogs dialoge;
         NeuLesen(Datei());
         EXPECT_TRUE(dialoge.texts().isEmpty()) << dialoge.texts().join('\n').toStdString();
-        EXPECT_EQ(Artikelanzahl, 3002);
+        EXPECT_EQ(z.Artikelanzahl, 3002);
         const QByteArray vonDisk = DateiDaten(z, {}, 250, salz);
 
         Leseumgebung u;
         u.Passwort = [&](std::uint16_t) { return Passworteingabe{mrOk, passwort}; };
-        DokumentZuruecksetzen();
-        z = Dokumentzustand{};
+        DokumentZuruecksetzen(z);
         EXPECT_EQ(DateiEinlesenDaten(z, Datei(), ganz, u).Ausgang, Leseausgang::Gelesen);
         EXPECT_TRUE(DateiDaten(z, {}, 250, salz) == vonDisk) << "disk and memory read different documents";
         for (qsizetype schnitt : {ganz.size() - 1000, qsizetype(BinReader::StandardPuffer) + 3}) {
@@ -497,11 +489,10 @@ TEST_F(DataFile, LargeFileStreamsFromDiskAsFromMemory)
             ScriptedDialogs beschaedigt;
             NeuLesen(Datei());
             EXPECT_EQ(beschaedigt.texts(), QStringList{TxtDateiBeschaedigt});
-            const std::int32_t vonDisk = Artikelanzahl;
-            DokumentZuruecksetzen();
-            z = Dokumentzustand{};
+            const std::int32_t vonDisk = z.Artikelanzahl;
+            DokumentZuruecksetzen(z);
             EXPECT_EQ(DateiEinlesenDaten(z, Datei(), ganz.left(schnitt), u).Ausgang, Leseausgang::Beschaedigt);
-            EXPECT_EQ(Artikelanzahl, vonDisk);
+            EXPECT_EQ(z.Artikelanzahl, vonDisk);
         }
     }
 }
@@ -532,7 +523,7 @@ TEST_F(DataFile, HostileCountsFailCleanly)
         EXPECT_EQ(dialoge.texts(), QStringList{TxtDateiBeschaedigt});
     }
     // an iteration count no file of ours holds is refused before PBKDF2 runs
-    SetzePasswort(d, "pw");
+    SetzePasswort(z, d, "pw");
     ASSERT_EQ(Speichern(Datei()), 0);
     for (std::int64_t n : {std::int64_t(0x7FFFFFFF), std::int64_t(0), std::int64_t(-5)}) {
         QByteArray b = ReadFileBytes(Datei());
@@ -552,7 +543,7 @@ TEST_F(DataFile, DamagedPasswordBlockLeavesNoPassword)
     // must not protect the document with it (an empty one could never be
     // typed in again).
     Fixturdokument(z, true);
-    SetzePasswort(d, "pw");
+    SetzePasswort(z, d, "pw");
     ScriptedDialogs schreiben;
     ASSERT_EQ(Speichern(Datei()), 0);
     const QByteArray ganz = ReadFileBytes(Datei());
@@ -572,9 +563,9 @@ TEST_F(DataFile, DamagedPasswordBlockLeavesNoPassword)
             ScriptedDialogs dialoge;
             NeuLesen(name);
             EXPECT_EQ(dialoge.texts(), QStringList{TxtDateiBeschaedigt});
-            EXPECT_EQ(Passwortmodus, 0);
-            EXPECT_TRUE(Dateipasswort.empty());
-            EXPECT_EQ(Schluessel, 0);
+            EXPECT_EQ(z.Passwortmodus, 0);
+            EXPECT_TRUE(z.Dateipasswort.empty());
+            EXPECT_EQ(z.Schluessel, 0);
         }
     }
 }
@@ -587,25 +578,24 @@ TEST_F(DataFile, CategoryNumbersOutsideTheCategoriesAreMapped)
         {KategorieAlle, 0, KategorieAlle, 1}, {2, 3, 2, 1},
     };
     for (const Fall& f : faelle) {
-        DokumentZuruecksetzen();
-        z = Dokumentzustand{};
+        DokumentZuruecksetzen(z);
         Fixturdokument(z, true);
         z.AktuelleKategorie = f.gezeigt;
-        Artikelliste->Kategorienummer = f.artikelKat;
+        z.Artikelliste->Kategorienummer = f.artikelKat;
         ScriptedDialogs dialoge;
         ASSERT_EQ(Speichern(Datei()), 0);
         NeuLesen(Datei());
         EXPECT_TRUE(dialoge.texts().isEmpty());
         EXPECT_EQ(z.AktuelleKategorie, f.erwartetGezeigt);
-        EXPECT_EQ(Artikelliste->Kategorienummer, f.erwartetKat);
+        EXPECT_EQ(z.Artikelliste->Kategorienummer, f.erwartetKat);
     }
 }
 
 // The older password blocks are read only: spliced in front of a body
 // scrambled with the password's key.
-QByteArray AlterPasswortblock(Dokumentzustand& z, FakeDienste& d, std::uint16_t modus, const char* passwort)
+QByteArray AlterPasswortblock(Dokument& z, FakeDienste& d, std::uint16_t modus, const char* passwort)
 {
-    SetzePasswort(d, passwort);
+    SetzePasswort(z, d, passwort);
     const QByteArray neu = DateiDaten(z, nullptr, 250, QByteArray(16, 'S'));
     const QByteArray koerper = neu.mid(12 + 2 + 16 + 4 + 32);
     const std::int32_t k = SchluesselBilden(passwort);
@@ -635,8 +625,7 @@ TEST_F(DataFile, OlderPasswordModes)
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(testing::Message() << std::hex << f.modus << " " << f.getippt);
-        DokumentZuruecksetzen();
-        z = Dokumentzustand{};
+        DokumentZuruecksetzen(z);
         Fixturdokument(z, true);
         WriteFileBytes(Datei(), AlterPasswortblock(z, d, f.modus, "abc"));
         d.passwort = {f.ergebnis, f.getippt};
@@ -645,12 +634,12 @@ TEST_F(DataFile, OlderPasswordModes)
         EXPECT_EQ(d.abgefragterModus, f.modus);
         if (f.richtig) {
             EXPECT_TRUE(dialoge.texts().isEmpty()) << dialoge.texts().join("|").toStdString();
-            EXPECT_EQ(Artikelanzahl, 2);
-            EXPECT_EQ(Artikelliste->Kurztext, AnsiString("Lok \xE4"));
-            EXPECT_EQ(Passwortmodus, -1);
+            EXPECT_EQ(z.Artikelanzahl, 2);
+            EXPECT_EQ(z.Artikelliste->Kurztext, AnsiString("Lok \xE4"));
+            EXPECT_EQ(z.Passwortmodus, -1);
         } else {
             EXPECT_EQ(dialoge.texts(), QStringList{TxtFalschesPasswort});
-            EXPECT_EQ(Artikelanzahl, 0);
+            EXPECT_EQ(z.Artikelanzahl, 0);
         }
     }
 }
@@ -659,8 +648,8 @@ TEST_F(DataFile, EarliestVariantAndHeaderValues)
 {
     // "QXRazu98_170": one switch byte, "Häuser" becomes "Gebäude"
     Fixturdokument(z, true);
-    Kategorien[1]->Name = "H\xE4user";
-    Dateiversion = 170;
+    z.Kategorien[1]->Name = "H\xE4user";
+    z.Dateiversion = 170;
     ScriptedDialogs dialoge;
     dialoge.answer(mrNo);
     ASSERT_EQ(Speichern(Datei()), 0);
@@ -671,11 +660,11 @@ TEST_F(DataFile, EarliestVariantAndHeaderValues)
     WriteFileBytes(Datei(), b);
     dialoge.answer(mrNo);
     NeuLesen(Datei());
-    EXPECT_EQ(Artikelanzahl, 2);
-    EXPECT_EQ(Kategorien[1]->Name, AnsiString("Geb\xE4ude"));
-    EXPECT_EQ(Kategorien[1]->Kurzname, AnsiString("Geb"));
-    EXPECT_EQ(Mittelleiterunterstuetzung, 0);
-    EXPECT_EQ(Sammlerkatalogunterstuetzung, 1);
+    EXPECT_EQ(z.Artikelanzahl, 2);
+    EXPECT_EQ(z.Kategorien[1]->Name, AnsiString("Geb\xE4ude"));
+    EXPECT_EQ(z.Kategorien[1]->Kurzname, AnsiString("Geb"));
+    EXPECT_EQ(z.Mittelleiterunterstuetzung, 0);
+    EXPECT_EQ(z.Sammlerkatalogunterstuetzung, 1);
 
     struct Fall { const char* waehrung; const char* spur; std::int32_t index; };
     const Fall faelle[] = {{"EURO5", "H0/00", 3}, {"$", "H0", 3}, {"?", "N", 5}, {"DM", "Gartenbahn", 8}, {"", "2m (LGB)", 0}};
@@ -691,8 +680,8 @@ TEST_F(DataFile, EarliestVariantAndHeaderValues)
         const AnsiString erwartet = std::string_view(f.waehrung) == "?"
             ? AnsiString("Fr.S")
             : AnsiString(f.waehrung).left(4);
-        EXPECT_EQ(Dateiwaehrung.wert(), erwartet);
-        EXPECT_EQ(Spurweitenindex, f.index) << f.spur;
+        EXPECT_EQ(z.Dateiwaehrung.wert(), erwartet);
+        EXPECT_EQ(z.Spurweitenindex, f.index) << f.spur;
     }
 }
 
@@ -703,14 +692,14 @@ TEST_F(DataFile, PictureFolderKeepsCase)
     const QString name = Datei(QStringLiteral("Meine.Sammlung.swd"));
     ASSERT_EQ(Speichern(name), 0);
     NeuLesen(name);
-    EXPECT_EQ(Bilderverzeichnis, dir.path() + QStringLiteral("/Meine.Sammlung/"));
+    EXPECT_EQ(z.Bilderverzeichnis, dir.path() + QStringLiteral("/Meine.Sammlung/"));
 }
 
 TEST_F(DataFile, ProgressTexts)
 {
     Fixturdokument(z, false);
     for (int i = 0; i < 40; ++i)
-        ArtikelAnhaengen();
+        ArtikelAnhaengen(z);
     ScriptedDialogs dialoge;
     ASSERT_EQ(Speichern(Datei()), 0);
     ASSERT_FALSE(d.statustexte.isEmpty());
@@ -762,7 +751,7 @@ TEST_F(SafeSave, FirstSaveHasNoBackupSecondKeepsThePrevious)
     ASSERT_EQ(Speichern(Datei()), 0);
     EXPECT_EQ(Dateien(), QStringList{"Sammlung.swd"});
     const QByteArray erste = ReadFileBytes(Datei());
-    Dateiwaehrung = "CHF";
+    z.Dateiwaehrung = "CHF";
     ASSERT_EQ(Speichern(Datei()), 0);
     EXPECT_EQ(Dateien(), (QStringList{"Sammlung.swd", "Sammlung.~wd"}));
     EXPECT_EQ(ReadFileBytes(Datei("Sammlung.~wd")), erste);
@@ -774,7 +763,7 @@ TEST_F(SafeSave, FailingDiskLeavesFileAndBackupAsTheyWere)
     Fixturdokument(z, true);
     ScriptedDialogs dialoge;
     ASSERT_EQ(Speichern(Datei()), 0);
-    Dateiwaehrung = "CHF";
+    z.Dateiwaehrung = "CHF";
     ASSERT_EQ(Speichern(Datei()), 0);
     const QByteArray datei = ReadFileBytes(Datei());
     const QByteArray sicherung = ReadFileBytes(Datei("Sammlung.~wd"));
@@ -793,7 +782,7 @@ TEST_F(SafeSave, FailingDiskLeavesFileAndBackupAsTheyWere)
             return w;
         });
         SetzeGeaendert(z, d, true);
-        Dateiwaehrung = "USD";
+        z.Dateiwaehrung = "USD";
         ScriptedDialogs fehler;
         EXPECT_EQ(DateiSchreiben(z, d), 1);
         EXPECT_EQ(fehler.texts(), QStringList{TxtSpeicherfehler});
@@ -822,9 +811,9 @@ TEST_F(SafeSave, NameThatIsItsOwnBackupNameKeepsTheNewVersion)
         SCOPED_TRACE(name);
         const QString datei = Datei(QString::fromLatin1(name));
         ASSERT_EQ(SicherungsName(datei), datei);
-        Dateiwaehrung = "CHF";
+        z.Dateiwaehrung = "CHF";
         ASSERT_EQ(Speichern(datei), 0);
-        Dateiwaehrung = "USD";
+        z.Dateiwaehrung = "USD";
         ASSERT_EQ(Speichern(datei), 0);
         EXPECT_EQ(ReadFileBytes(datei), DateiDaten(z, nullptr, AktuellesFormat, QByteArray()));
         EXPECT_TRUE(dialoge.texts().isEmpty());
@@ -841,7 +830,7 @@ TEST_F(SafeSave, SavedFileKeepsThePreviousPermissions)
         | QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther;
     ASSERT_TRUE(QFile::setPermissions(Datei(), rechte));
     const QFileDevice::Permissions vorher = QFileInfo(Datei()).permissions();
-    Dateiwaehrung = "CHF";
+    z.Dateiwaehrung = "CHF";
     ASSERT_EQ(Speichern(Datei()), 0);
     EXPECT_EQ(QFileInfo(Datei()).permissions(), vorher);
 }
@@ -884,7 +873,7 @@ TEST_F(SafeSave, ALinkIsSavedThroughToItsTarget)
     // a relative link, and a link to that link
     ASSERT_TRUE(QFile::link("echt/Sammlung.swd", Datei("verweis.swd")));
     ASSERT_TRUE(QFile::link(Datei("verweis.swd"), Datei("kette.swd")));
-    Dateiwaehrung = "CHF";
+    z.Dateiwaehrung = "CHF";
     ASSERT_EQ(Speichern(Datei("verweis.swd")), 0);
     EXPECT_TRUE(QFileInfo(Datei("verweis.swd")).isSymLink()) << "the link stays a link";
     const QByteArray zweite = ReadFileBytes(echt);
@@ -892,7 +881,7 @@ TEST_F(SafeSave, ALinkIsSavedThroughToItsTarget)
     EXPECT_EQ(ReadFileBytes(Datei("verweis.swd")), zweite);
     EXPECT_EQ(ReadFileBytes(Datei("echt/Sammlung.~wd")), erste) << "the backup beside the target";
     EXPECT_FALSE(QFileInfo::exists(Datei("verweis.~wd")));
-    Dateiwaehrung = "USD";
+    z.Dateiwaehrung = "USD";
     ASSERT_EQ(Speichern(Datei("kette.swd")), 0);
     EXPECT_TRUE(QFileInfo(Datei("kette.swd")).isSymLink());
     EXPECT_EQ(ReadFileBytes(Datei("echt/Sammlung.~wd")), zweite);

@@ -62,28 +62,23 @@ protected:
     // Two categories, three items with notes, in the given format.
     QByteArray Dokumentbytes(int format, const char* passwort)
     {
-        DokumentZuruecksetzen();
-        z = Dokumentzustand{};
-        for (int i = 1; i <= 2; ++i) {
-            Kategorien.push_back(std::make_unique<TKategorie>());
-            Kategorien.back()->Nummer = i;
-        }
+        DokumentZuruecksetzen(z);
+        for (int i = 1; i <= 2; ++i)
+            KategorieAnhaengen(z);
         for (int i = 0; i < 3; ++i)
-            ArtikelFuellen(*ArtikelAnhaengen(), i);
-        PasswortUebernehmen(passwort);
+            ArtikelFuellen(*ArtikelAnhaengen(z), i);
+        z.PasswortUebernehmen(passwort);
         const QByteArray b = DateiDaten(z, nullptr, format, QByteArray(Salzlaenge, 'S'));
-        DokumentZuruecksetzen();
-        z = Dokumentzustand{};
+        DokumentZuruecksetzen(z);
         return b;
     }
 
     // Reads as the program does: the document named first, then read.
     Leseergebnis Lesen(const QByteArray& b, const char* passwort)
     {
-        DokumentZuruecksetzen();
-        z = Dokumentzustand{};
-        DateinameUebernehmen(z, Datei());
-        DateiBenannt = 1;
+        DokumentZuruecksetzen(z);
+        z.DateinameUebernehmen(Datei());
+        z.DateiBenannt = 1;
         passwortFragen = vorlagen = schritte = begonnen = beendet = 0;
         return DateiEinlesenDaten(z, Datei(), b, Umgebung(passwort));
     }
@@ -133,21 +128,21 @@ TEST_F(Einlesen, DataFileOutcomes)
         const Leseergebnis e = Lesen(f.bytes, f.passwort);
         EXPECT_STREQ(Name(e.Ausgang), Name(f.ausgang));
         if (f.artikel >= 0) {
-            EXPECT_EQ(Artikelanzahl, f.artikel);
+            EXPECT_EQ(z.Artikelanzahl, f.artikel);
         } else {
-            EXPECT_GT(Artikelanzahl, 0);
-            EXPECT_LT(Artikelanzahl, 3);
+            EXPECT_GT(z.Artikelanzahl, 0);
+            EXPECT_LT(z.Artikelanzahl, 3);
         }
         EXPECT_EQ(z.AktuelleDatei.isEmpty(), !f.benannt) << "Save must not overwrite a file that was not read whole";
-        EXPECT_EQ(DateiBenannt, f.benannt ? 1 : 0);
+        EXPECT_EQ(z.DateiBenannt, f.benannt ? 1 : 0);
         EXPECT_EQ(e.AltesFormat, f.altesFormat);
         EXPECT_EQ(e.Vorlage, std::string_view(f.name) == "template");
         EXPECT_FALSE(e.Alt);
-        EXPECT_EQ(Passwortmodus, f.passwortmodus);
-        EXPECT_EQ(Dateipasswort.empty(), f.passwortmodus == 0) << "an unchecked password is never kept";
+        EXPECT_EQ(z.Passwortmodus, f.passwortmodus);
+        EXPECT_EQ(z.Dateipasswort.empty(), f.passwortmodus == 0) << "an unchecked password is never kept";
         EXPECT_EQ(passwortFragen, f.gefragt ? 1 : 0);
-        EXPECT_EQ(z.Anzeigeliste, Artikelliste);
-        for (ArtikelHandle a = Artikelliste; a; a = a->Nachfolger())
+        EXPECT_EQ(z.Anzeigeliste, z.Artikelliste);
+        for (ArtikelHandle a = z.Artikelliste; a; a = a->Nachfolger())
             EXPECT_NE(a->Notiz(), nullptr);
         // the core never ends the progress it began: the window does
         EXPECT_EQ(beendet, 0);
@@ -162,10 +157,10 @@ TEST_F(Einlesen, DataFileOutcomes)
 TEST_F(Einlesen, WithoutAPasswordCallbackAProtectedFileIsNotRead)
 {
     const QByteArray b = Dokumentbytes(250, "pw");
-    DateinameUebernehmen(z, Datei());
+    z.DateinameUebernehmen(Datei());
     const Leseergebnis e = DateiEinlesenDaten(z, Datei(), b, Leseumgebung{});
     EXPECT_EQ(e.Ausgang, Leseausgang::FalschesPasswort);
-    EXPECT_EQ(Artikelanzahl, 0);
+    EXPECT_EQ(z.Artikelanzahl, 0);
     EXPECT_TRUE(z.AktuelleDatei.isEmpty());
 }
 
@@ -205,10 +200,10 @@ TEST_F(Einlesen, LegacyOutcomes)
         EXPECT_TRUE(e.Alt);
         EXPECT_EQ(e.AltGelesen, 2);
         EXPECT_EQ(vorlagen, 1) << "a legacy document starts from the template";
-        EXPECT_EQ(Kategorien.size(), 10u);
-        EXPECT_EQ(Artikelanzahl, f.artikel);
-        ASSERT_NE(Artikelliste, nullptr);
-        EXPECT_EQ(Artikelliste->Notiz() && Artikelliste->Notiz()->Text == AnsiString("Notiz 1\r\nmehr"), f.mitNotizen);
+        EXPECT_EQ(z.Kategorien.size(), 10u);
+        EXPECT_EQ(z.Artikelanzahl, f.artikel);
+        ASSERT_NE(z.Artikelliste, nullptr);
+        EXPECT_EQ(z.Artikelliste->Notiz() && z.Artikelliste->Notiz()->Text == AnsiString("Notiz 1\r\nmehr"), f.mitNotizen);
         EXPECT_EQ(z.AktuelleDatei.isEmpty(), !f.benannt);
         EXPECT_EQ(e.AltesFormat, f.altesFormat);
         EXPECT_EQ(passwortFragen, 0);
@@ -236,8 +231,7 @@ TEST_F(Einlesen, LegacyNotesAloneFromMemory)
         {AltNotizen(s.kennung, 1), Altnotizausgang::Unpassend},
     };
     for (const Fall& f : faelle) {
-        DokumentZuruecksetzen();
-        z = Dokumentzustand{};
+        DokumentZuruecksetzen(z);
         const Leseumgebung u = Umgebung(nullptr);
         const Altdatenergebnis a = AltdateiEinlesenDaten(z, Datei(), AltDatei(s), u);
         ASSERT_EQ(a.Gelesen, 2);
@@ -250,9 +244,9 @@ TEST_F(Einlesen, LegacyNotesAloneFromMemory)
 
 TEST_F(Einlesen, ExportOfAProtectedDocumentNeedsAnExplicitYes)
 {
-    ArtikelAnhaengen()->Kurztext = "geheim";
-    Kategorien.push_back(std::make_unique<TKategorie>());
-    Passwortmodus = -1;
+    ArtikelAnhaengen(z)->Kurztext = "geheim";
+    z.Kategorien.push_back(std::make_unique<TKategorie>());
+    z.Passwortmodus = -1;
     Textexportformat format;
     const QString datei = Datei(QStringLiteral("export.txt"));
     EXPECT_EQ(TextExportieren(z, d, datei, format), Exportergebnis::Abgelehnt);

@@ -40,9 +40,8 @@ class Dialoge : public TextTest {};
 
 TEST_F(Dialoge, ColumnDialogOnlyEndsThroughOkAfterAChoice)
 {
-    Importdialoge dialoge(nullptr);
-    ASSERT_NE(Ersatzfenster, nullptr);
-    TErsatzfenster& f = *Ersatzfenster;
+    Importdialoge dialoge(nullptr, z.Kategorien);
+    TErsatzfenster& f = dialoge.Ersatz();
     EXPECT_TRUE(f.windowFlags() & Qt::CustomizeWindowHint);
     EXPECT_FALSE(f.windowFlags() & Qt::WindowCloseButtonHint);
     ASSERT_EQ(f.ListBox1->count(), 105);
@@ -50,7 +49,7 @@ TEST_F(Dialoge, ColumnDialogOnlyEndsThroughOkAfterAChoice)
     EXPECT_EQ(f.ListBox1->item(104)->text(), "Text");
     // names from the file are shown as they are, never as markup
     EXPECT_EQ(f.Unbekannt->textFormat(), Qt::PlainText);
-    for (QLabel* l : {Kategoriefenster->Kat, Kategoriefenster->Bahngesellschaft, Kategoriefenster->Kurzbeschreibung})
+    for (QLabel* l : {dialoge.Kategorie().Kat, dialoge.Kategorie().Bahngesellschaft, dialoge.Kategorie().Kurzbeschreibung})
         EXPECT_EQ(l->textFormat(), Qt::PlainText) << l->objectName().toStdString();
 
     int gezeigt = 0;
@@ -89,8 +88,8 @@ TEST_F(Dialoge, ColumnDialogOnlyEndsThroughOkAfterAChoice)
 
 TEST_F(Dialoge, CategoryDialogChoiceIgnoreBoxAndNewEntry)
 {
-    Importdialoge dialoge(nullptr);
-    TKategoriefenster& f = *Kategoriefenster;
+    Importdialoge dialoge(nullptr, z.Kategorien);
+    TKategoriefenster& f = dialoge.Kategorie();
     ASSERT_EQ(f.ListBox1->count(), 3);
     EXPECT_EQ(f.ListBox1->item(0)->text(), "Loks");
 
@@ -142,36 +141,36 @@ TEST_F(Dialoge, ImportThroughTheRealDialogs)
 {
     // The import asks the column dialog, then the category dialog, and the
     // user's clicks decide where the values go.
-    Importdialoge dialoge(nullptr);
+    Importdialoge dialoge(nullptr, z.Kategorien);
     QStringList gezeigt;
     ScopedDialogausfuehrung seam([&](QDialog& d) {
         d.show();
         gezeigt << d.objectName();
-        if (&d == Ersatzfenster) {
-            KlickeEintrag(Ersatzfenster->ListBox1, 3);
-            QTest::mouseClick(Ersatzfenster->Ok, Qt::LeftButton);
+        if (&d == &dialoge.Ersatz()) {
+            KlickeEintrag(dialoge.Ersatz().ListBox1, 3);
+            QTest::mouseClick(dialoge.Ersatz().Ok, Qt::LeftButton);
         } else {
-            KlickeEintrag(Kategoriefenster->ListBox1, 2);
-            QTest::mouseClick(Kategoriefenster->Ok, Qt::LeftButton);
+            KlickeEintrag(dialoge.Kategorie().ListBox1, 2);
+            QTest::mouseClick(dialoge.Kategorie().Ok, Qt::LeftButton);
         }
         EXPECT_FALSE(d.isVisible());
         return d.result();
     });
     TextImportierenDaten(z, d, "Hersteller;Category;Description\r\nMaehler;Schienen;Gerade\r\n", dialoge);
     EXPECT_EQ(gezeigt, (QStringList{"Ersatzfenster", "Kategoriefenster"}));
-    ASSERT_EQ(Artikelanzahl, 1);
-    EXPECT_EQ(Artikelliste->Firma, "Maehler");
-    EXPECT_EQ(Artikelliste->Kategorienummer, 3);
-    EXPECT_EQ(Kategoriefenster->ListBox1->item(2)->text(), "Gleise") << "the entry keeps its name";
+    ASSERT_EQ(z.Artikelanzahl, 1);
+    EXPECT_EQ(z.Artikelliste->Firma, "Maehler");
+    EXPECT_EQ(z.Artikelliste->Kategorienummer, 3);
+    EXPECT_EQ(dialoge.Kategorie().ListBox1->item(2)->text(), "Gleise") << "the entry keeps its name";
 }
 
 TEST_F(Dialoge, TranslateFromTheLanguageFile)
 {
     const auto ini = IniFile::load(SourceDir() + "/resources/english.lng");
     ASSERT_TRUE(ini.has_value());
-    Importdialoge dialoge(nullptr);
+    Importdialoge dialoge(nullptr, z.Kategorien);
     // set by the import, never translated
-    for (QWidget* form : {static_cast<QWidget*>(Ersatzfenster), static_cast<QWidget*>(Kategoriefenster)})
+    for (QWidget* form : {static_cast<QWidget*>(&dialoge.Ersatz()), static_cast<QWidget*>(&dialoge.Kategorie())})
         ErwarteSprachabschnittPasst(form, *ini, {"Unbekannt", "Kat", "Bahngesellschaft", "Kurzbeschreibung"});
 }
 

@@ -285,7 +285,7 @@ TEST_F(ItemRecord, OtherKeyGivesScrambledTextsSameNumbers)
 
 TEST_F(ItemRecord, ClipboardCarriesPictureFolder)
 {
-    Bilderverzeichnis = QStringLiteral("/home/u/Samm lung/");
+    z.Bilderverzeichnis = QStringLiteral("/home/u/Samm lung/");
     struct Fall { const char* bild; const char* erwartet; };
     const Fall faelle[] = {
         {"lok.jpg", "/home/u/Samm lung/lok.jpg"},
@@ -297,7 +297,7 @@ TEST_F(ItemRecord, ClipboardCarriesPictureFolder)
         TDaten a;
         a.Bild1 = f.bild;
         a.Bild2 = f.bild;
-        const QByteArray b = Schreibe([&](BinWriter& w) { Schreiben(a, w, -250); });
+        const QByteArray b = Schreibe([&](BinWriter& w) { Schreiben(a, w, -250, z.Bilderverzeichnis); });
         BinReader r(b);
         TDaten g;
         ASSERT_TRUE(Lesen(g, r, 250));

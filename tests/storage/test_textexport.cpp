@@ -23,7 +23,7 @@ protected:
     }
     QByteArray Daten(char trenner = '\t')
     {
-        const auto d = TextexportDaten(Format(trenner));
+        const auto d = TextexportDaten(z, Format(trenner));
         EXPECT_TRUE(d.has_value());
         return d.value_or(QByteArray());
     }
@@ -74,9 +74,9 @@ TEST_F(Export, ExtraCaptionsAreCleanedSoTheHeaderKeeps105Fields)
     Textexportformat f = Format(';');
     f.Zusatzfeldnamen[0] = "Farbe; Ton";
     f.Zusatzfeldnamen[1] = "zwei\r\nZeilen";
-    const QList<QByteArray> z = Zeilen(*TextexportDaten(f));
-    ASSERT_EQ(z.size(), 1);
-    const QList<QByteArray> kopf = Felder(z[0], ';');
+    const QList<QByteArray> zeilen = Zeilen(*TextexportDaten(z, f));
+    ASSERT_EQ(zeilen.size(), 1);
+    const QList<QByteArray> kopf = Felder(zeilen[0], ';');
     ASSERT_EQ(kopf.size(), 105);
     EXPECT_EQ(kopf[91], "Farbe, Ton");
     EXPECT_EQ(kopf[92], "zwei  Zeilen");
@@ -84,7 +84,7 @@ TEST_F(Export, ExtraCaptionsAreCleanedSoTheHeaderKeeps105Fields)
 
 TEST_F(Export, ValueFormatsOfEveryKind)
 {
-    TDaten* a = ArtikelAnhaengen();
+    TDaten* a = ArtikelAnhaengen(z);
     a->Kategorienummer = 2;
     a->Inventarnummer = "17";
     a->Kinematik = 1;
@@ -114,7 +114,7 @@ TEST_F(Export, ValueFormatsOfEveryKind)
     a->Bild1 = "lok.jpg";
     a->Bild2 = "C:\\Fotos\\lok.jpg";
     a->NotizAnlegen()->Text = "a\r\nb";
-    Bilderverzeichnis = QStringLiteral("/home/anna/Sammlung/");
+    z.Bilderverzeichnis = QStringLiteral("/home/anna/Sammlung/");
 
     const QList<QByteArray> f = ErsteZeile();
     ASSERT_EQ(f.size(), 105);
@@ -156,7 +156,7 @@ TEST_F(Export, NumbersFollowTheSystemSeparatorsAndTheCommaSeparatorCleansThem)
     deutsch.dezimaltrenner = QLatin1Char(',');
     deutsch.tausendertrenner = QLatin1Char('.');
     ScopedFormatLocale l(deutsch);
-    TDaten* a = ArtikelAnhaengen();
+    TDaten* a = ArtikelAnhaengen(z);
     a->Katalogwert = 1234.5;
     EXPECT_EQ(ErsteZeile('\t')[19], "1.234,50");
     EXPECT_EQ(ErsteZeile(';')[19], "1.234,50");
@@ -172,7 +172,7 @@ TEST_F(Export, MoneyFormatMatchesTheProgramsNumberFormat)
     QRandomGenerator zufall(17);
     for (int i = 0; i < 2000; ++i)
         werte.push_back((zufall.generateDouble() - 0.5) * std::pow(10.0, zufall.bounded(12)));
-    TDaten* a = ArtikelAnhaengen();
+    TDaten* a = ArtikelAnhaengen(z);
     for (const FormatLocale& l : {TestLocale(), FormatLocale{QLatin1Char(','), QChar(), {}, 0}}) {
         ScopedFormatLocale s(l);
         for (double v : werte) {
@@ -207,12 +207,12 @@ TEST_F(Export, CleaningKeepsEveryLineAt105Fields)
     }
 
     // Whatever the values hold, every line has 104 separators and one CR LF.
-    TDaten* a = ArtikelAnhaengen();
+    TDaten* a = ArtikelAnhaengen(z);
     for (const FeldInfo& fi : Feldcodes())
         if (fi.text)
             a->*(fi.text) = "x\t;,\r\n\r;,\ty";
     a->NotizAnlegen()->Text = "\r\n;\t,";
-    Kategorien[0]->Name = "Loks; Dampf,\tund\r\nmehr";
+    z.Kategorien[0]->Name = "Loks; Dampf,\tund\r\nmehr";
     for (char t : {'\t', ',', ';'}) {
         const QList<QByteArray> z = Zeilen(Daten(t));
         ASSERT_EQ(z.size(), 2);
@@ -223,13 +223,13 @@ TEST_F(Export, CleaningKeepsEveryLineAt105Fields)
 
 TEST_F(Export, PasswordQuestionNoLeavesNoFile)
 {
-    ArtikelAnhaengen()->Kurztext = "geheim";
-    Passwortmodus = -1;
+    ArtikelAnhaengen(z)->Kurztext = "geheim";
+    z.Passwortmodus = -1;
     const QString datei = Pfad("export.txt");
     {
         ScriptedDialogs dialoge;
         dialoge.answer(mrNo);
-        EXPECT_EQ(TextExportieren(z, d, datei, Format('\t'), ExportBestaetigen), Exportergebnis::Abgelehnt);
+        EXPECT_EQ(TextExportieren(z, d, datei, Format('\t'), [this] { return ExportBestaetigen(z); }), Exportergebnis::Abgelehnt);
         ASSERT_EQ(dialoge.shown().size(), 1u);
         EXPECT_EQ(dialoge.shown()[0].text, QString::fromLatin1(TxtExportUnverschluesselt));
         EXPECT_EQ(dialoge.shown()[0].type, MsgDlgType::Warning);
@@ -240,26 +240,26 @@ TEST_F(Export, PasswordQuestionNoLeavesNoFile)
     {
         ScriptedDialogs dialoge;
         dialoge.answer(mrYes);
-        EXPECT_EQ(TextExportieren(z, d, datei, Format('\t'), ExportBestaetigen), Exportergebnis::Geschrieben);
+        EXPECT_EQ(TextExportieren(z, d, datei, Format('\t'), [this] { return ExportBestaetigen(z); }), Exportergebnis::Geschrieben);
         EXPECT_TRUE(ReadFileBytes(datei).contains("geheim"));
     }
     // without a password nothing is asked
-    Passwortmodus = 0;
+    z.Passwortmodus = 0;
     ScriptedDialogs dialoge;
-    EXPECT_EQ(TextExportieren(z, d, datei, Format('\t'), ExportBestaetigen), Exportergebnis::Geschrieben);
+    EXPECT_EQ(TextExportieren(z, d, datei, Format('\t'), [this] { return ExportBestaetigen(z); }), Exportergebnis::Geschrieben);
     EXPECT_TRUE(dialoge.shown().empty());
 }
 
 TEST_F(Export, WritesTheFileWithProgressAndTouchesNothingElse)
 {
     for (int i = 0; i < 40; ++i)
-        TextArtikelFuellen(*ArtikelAnhaengen(), i);
+        TextArtikelFuellen(*ArtikelAnhaengen(z), i);
     z.AktuelleDatei = Pfad("sammlung.swd");
     z.Geaendert = false;
     const QString datei = Pfad("export.txt");
     ScriptedDialogs dialoge;
     EXPECT_EQ(TextExportieren(z, d, datei, Format(';')), Exportergebnis::Geschrieben);
-    EXPECT_EQ(ReadFileBytes(datei), *TextexportDaten(Format(';')));
+    EXPECT_EQ(ReadFileBytes(datei), *TextexportDaten(z, Format(';')));
     EXPECT_EQ(Zeilen(ReadFileBytes(datei)).size(), 41);
     // no backup, no temporary file
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"export.txt"});
@@ -276,7 +276,7 @@ TEST_F(Export, FailureLeavesThePreviousFileIntact)
 {
     const QString datei = Pfad("export.txt");
     ASSERT_TRUE(WriteFileBytes(datei, "previous export\r\n"));
-    TDaten* a = ArtikelAnhaengen();
+    TDaten* a = ArtikelAnhaengen(z);
     ScriptedDialogs dialoge;
 
     // an item of a category that does not exist, a condition out of range
@@ -294,13 +294,13 @@ TEST_F(Export, FailureLeavesThePreviousFileIntact)
     // a fault deep in a big document, after megabytes went to the disk
     TDaten* letzter = nullptr;
     for (int i = 0; i < 4000; ++i)
-        TextArtikelFuellen(*(letzter = ArtikelAnhaengen()), i);
+        TextArtikelFuellen(*(letzter = ArtikelAnhaengen(z)), i);
     letzter->Kategorienummer = 0;
     EXPECT_EQ(TextExportieren(z, d, datei, Format('\t')), Exportergebnis::Fehler);
     EXPECT_EQ(ReadFileBytes(datei), "previous export\r\n");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"export.txt"});
     letzter->Kategorienummer = 1;
-    EXPECT_GT(TextexportDaten(Format('\t'))->size(), 3 << 20) << "the fault came after several blocks";
+    EXPECT_GT(TextexportDaten(z, Format('\t'))->size(), 3 << 20) << "the fault came after several blocks";
 
     // a disk that fills up while writing
     bool voll = false;

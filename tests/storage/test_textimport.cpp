@@ -18,7 +18,7 @@ protected:
     {
         const QByteArray datei = QByteArray("Category\tDescription\t") + spalte + "\r\nLoks\tx\t" + wert + "\r\n";
         Importieren(datei);
-        return *ArtikelDesDokuments().back();
+        return *ArtikelDesDokuments(z).back();
     }
     Antworten antworten;
 };
@@ -157,7 +157,7 @@ TEST_F(Import, ExportReimportsIntoAnEmptyDocumentForEverySeparator)
     for (char t : {'\t', ',', ';'}) {
         SCOPED_TRACE(int(t));
         for (int i = 0; i < 12; ++i)
-            TextArtikelFuellen(*ArtikelAnhaengen(), i);
+            TextArtikelFuellen(*ArtikelAnhaengen(z), i);
         Textexportformat f;
         f.Trenner = t;
         for (int i = 0; i < 11; ++i)
@@ -168,14 +168,14 @@ TEST_F(Import, ExportReimportsIntoAnEmptyDocumentForEverySeparator)
             ASSERT_EQ(TextExportieren(z, d, datei, f), Exportergebnis::Geschrieben);
         }
         std::vector<std::unique_ptr<TDaten>> vorher;
-        for (ArtikelHandle a = Artikelliste; a; a = a->Nachfolger()) {
+        for (ArtikelHandle a = z.Artikelliste; a; a = a->Nachfolger()) {
             vorher.push_back(std::make_unique<TDaten>());
             vorher.back()->Zuweisen(*a);
             vorher.back()->NotizAnlegen()->Text = a->Notiz()->Text;
         }
-        ArtikelFreigeben(Artikelliste);
-        Artikelliste = nullptr;
-        Artikelanzahl = 0;
+        ArtikelFreigeben(z.Artikelliste);
+        z.Artikelliste = nullptr;
+        z.Artikelanzahl = 0;
         z.HoechsteArtikelnummer = 0;
 
         const Importergebnis e = TextImportieren(z, d, datei, antworten);
@@ -183,43 +183,43 @@ TEST_F(Import, ExportReimportsIntoAnEmptyDocumentForEverySeparator)
         EXPECT_EQ(e.Artikel, 12);
         EXPECT_FALSE(e.DatumNichtLesbar);
         EXPECT_TRUE(antworten.fragen.isEmpty()) << antworten.fragen.join("; ").toStdString();
-        EXPECT_EQ(Kategorien.size(), 3u);
+        EXPECT_EQ(z.Kategorien.size(), 3u);
         EXPECT_EQ(z.HoechsteArtikelnummer, 111);
         // the rows come in from the last line, so the new items stand reversed
-        const std::vector<const TDaten*> nachher = ArtikelDesDokuments();
+        const std::vector<const TDaten*> nachher = ArtikelDesDokuments(z);
         ASSERT_EQ(nachher.size(), vorher.size());
-        EXPECT_EQ(Artikelanzahl, 12);
+        EXPECT_EQ(z.Artikelanzahl, 12);
         for (std::size_t i = 0; i < vorher.size(); ++i) {
             SCOPED_TRACE(i);
             ErwarteGleichNachText(*vorher[i], *nachher[nachher.size() - 1 - i]);
         }
         // the display order follows the storage order
-        EXPECT_EQ(z.Anzeigeliste, Artikelliste);
+        EXPECT_EQ(z.Anzeigeliste, z.Artikelliste);
         std::size_t n = 0;
         for (ArtikelHandle a = z.Anzeigeliste; a; a = a->AnzeigeNachfolger(), ++n)
             EXPECT_EQ(a, nachher[n]);
         EXPECT_EQ(n, nachher.size());
-        ArtikelFreigeben(Artikelliste);
-        Artikelliste = nullptr;
-        Artikelanzahl = 0;
+        ArtikelFreigeben(z.Artikelliste);
+        z.Artikelliste = nullptr;
+        z.Artikelanzahl = 0;
     }
 }
 
 TEST_F(Import, NamedExtraFieldsAreAskedFor)
 {
     // Only "Extra 1" to "Extra 11" match without a question.
-    TextArtikelFuellen(*ArtikelAnhaengen(), 1);
+    TextArtikelFuellen(*ArtikelAnhaengen(z), 1);
     Textexportformat f;
     f.Trenner = ';';
     for (int i = 0; i < 11; ++i)
         f.Zusatzfeldnamen[std::size_t(i)] = AnsiString("Extra " + std::to_string(i + 1));
     f.Zusatzfeldnamen[0] = "Farbe";
     f.Zusatzfeldnamen[10] = "extra 1";
-    const QByteArray datei = *TextexportDaten(f);
+    const QByteArray datei = *TextexportDaten(z, f);
     antworten.spalten = {91};
     Importieren(datei);
     EXPECT_EQ(antworten.fragen, QStringList{"Spalte Farbe"});
-    const auto a = ArtikelDesDokuments();
+    const auto a = ArtikelDesDokuments(z);
     ASSERT_EQ(a.size(), 2u);
     EXPECT_EQ(a[1]->Zusatz1, a[0]->Zusatz1) << "the leftmost of the two columns taken as Extra 1";
     EXPECT_EQ(a[1]->Zusatz11, "");
@@ -247,7 +247,7 @@ TEST_F(Import, SpreadsheetFilesOfEverySeparator)
         SCOPED_TRACE(datei);
         Importieren(datei);
         EXPECT_TRUE(antworten.fragen.isEmpty()) << antworten.fragen.join("; ").toStdString();
-        const std::vector<const TDaten*> a = ArtikelDesDokuments();
+        const std::vector<const TDaten*> a = ArtikelDesDokuments(z);
         ASSERT_EQ(a.size(), 3u);
         // reversed: the last line first
         const TDaten& maehler = *a[2];
@@ -271,18 +271,18 @@ TEST_F(Import, SpreadsheetFilesOfEverySeparator)
         EXPECT_EQ(roco.Katalogwert, 0.99);
         EXPECT_EQ(roco.Kategorienummer, 3);
         EXPECT_EQ(roco.Modellzustand, 0) << "an unknown condition leaves the default";
-        ArtikelFreigeben(Artikelliste);
-        Artikelliste = nullptr;
-        Artikelanzahl = 0;
+        ArtikelFreigeben(z.Artikelliste);
+        z.Artikelliste = nullptr;
+        z.Artikelanzahl = 0;
     }
 }
 
 TEST_F(Import, Utf8FileWithByteOrderMarkIsConvertedToTheCodePage)
 {
     Importieren("\xEF\xBB\xBFMf.;Description;Category\r\nM\xC3\xA4hler;Geb\xC3\xA4ude \xE2\x82\xAC;Loks\r\n");
-    ASSERT_EQ(Artikelanzahl, 1);
-    EXPECT_EQ(Artikelliste->Firma, "M\xE4hler");
-    EXPECT_EQ(Artikelliste->Kurztext, "Geb\xE4ude \x80");
+    ASSERT_EQ(z.Artikelanzahl, 1);
+    EXPECT_EQ(z.Artikelliste->Firma, "M\xE4hler");
+    EXPECT_EQ(z.Artikelliste->Kurztext, "Geb\xE4ude \x80");
 }
 
 // ---------------------------------------------------------------- values
@@ -336,7 +336,7 @@ TEST_F(Import, UnreadableDatesBecomeMissingAndAreReportedOnce)
                                          "Loks\t31.02.2005\t00.00.0000\r\n"
                                          "Loks\t09.03.2005\tbald\r\n");
     EXPECT_TRUE(e.DatumNichtLesbar);
-    const auto a = ArtikelDesDokuments();
+    const auto a = ArtikelDesDokuments(z);
     ASSERT_EQ(a.size(), 2u);
     EXPECT_EQ(a[1]->Kaufdatum, FehlendesDatum);
     EXPECT_EQ(a[1]->Wartung, FehlendesDatum);
@@ -360,7 +360,7 @@ TEST_F(Import, RowsAndColumnsOrder)
                 "\r\n");
     // the empty last line asks first, then "kurz"
     EXPECT_EQ(antworten.fragen, (QStringList{"Kategorie  (, 3 Eintraege)", "Kategorie  (kurz, 3 Eintraege)"}));
-    const auto a = ArtikelDesDokuments();
+    const auto a = ArtikelDesDokuments(z);
     ASSERT_EQ(a.size(), 3u);
     EXPECT_EQ(a[0]->Kurztext, "");
     EXPECT_EQ(a[0]->Notiz()->Text, "\r\n\r\n");
@@ -382,10 +382,10 @@ TEST_F(Import, UnknownHeaderNamesAreAskedFromTheRight)
     Importieren("Hersteller; Mf.;Mf.;Kurz\r\nA;B;C;D\r\n");
     EXPECT_EQ(antworten.fragen,
               (QStringList{"Spalte Kurz", "Spalte  Mf.", "Spalte Hersteller", "Kategorie  (D, 3 Eintraege)"}));
-    ASSERT_EQ(Artikelanzahl, 1);
-    EXPECT_EQ(Artikelliste->Kurztext, "D");
-    EXPECT_EQ(Artikelliste->Firma, "B") << "leftmost of the two columns of the field";
-    EXPECT_EQ(Artikelliste->Notiz()->Text, "A\r\n") << "no choice: the column goes to the notes";
+    ASSERT_EQ(z.Artikelanzahl, 1);
+    EXPECT_EQ(z.Artikelliste->Kurztext, "D");
+    EXPECT_EQ(z.Artikelliste->Firma, "B") << "leftmost of the two columns of the field";
+    EXPECT_EQ(z.Artikelliste->Notiz()->Text, "A\r\n") << "no choice: the column goes to the notes";
 }
 
 TEST_F(Import, HeaderWithOneSemicolonIsSplitAtCommas)
@@ -394,8 +394,8 @@ TEST_F(Import, HeaderWithOneSemicolonIsSplitAtCommas)
     antworten.kategorien = {{0, false}};
     Importieren("Mf.;Art-Number\r\nMaehler;3012\r\n");
     EXPECT_EQ(antworten.fragen.first(), "Spalte Mf.;Art-Number");
-    ASSERT_EQ(Artikelanzahl, 1);
-    EXPECT_EQ(Artikelliste->Nummer, "Maehler;3012");
+    ASSERT_EQ(z.Artikelanzahl, 1);
+    EXPECT_EQ(z.Artikelliste->Nummer, "Maehler;3012");
 }
 
 TEST_F(Import, HeaderKeepsItsFirst105Fields)
@@ -407,10 +407,10 @@ TEST_F(Import, HeaderKeepsItsFirst105Fields)
     }
     antworten.kategorien = {{0, false}};
     Importieren(kopf + "\r\n" + zeile);
-    ASSERT_EQ(Artikelanzahl, 1);
-    EXPECT_TRUE(Artikelliste->Notiz()->Text.view().starts_with("104\r\n103\r\n"));
-    EXPECT_TRUE(Artikelliste->Notiz()->Text.view().ends_with("\r\n0\r\n"));
-    EXPECT_EQ(Artikelliste->Notiz()->Text.view().find("105"), std::string_view::npos);
+    ASSERT_EQ(z.Artikelanzahl, 1);
+    EXPECT_TRUE(z.Artikelliste->Notiz()->Text.view().starts_with("104\r\n103\r\n"));
+    EXPECT_TRUE(z.Artikelliste->Notiz()->Text.view().ends_with("\r\n0\r\n"));
+    EXPECT_EQ(z.Artikelliste->Notiz()->Text.view().find("105"), std::string_view::npos);
 }
 
 // ---------------------------------------------------------------- categories
@@ -425,9 +425,9 @@ TEST_F(Import, UnknownCategoryIsAskedOnceAndRememberedBesideItsName)
                 "Lokomotiven;zwei;DB\r\n"
                 "lokomotiven;eins;DR\r\n");
     EXPECT_EQ(antworten.fragen, QStringList{"Kategorie lokomotiven (eins, 3 Eintraege)"});
-    for (const TDaten* a : ArtikelDesDokuments())
+    for (const TDaten* a : ArtikelDesDokuments(z))
         EXPECT_EQ(a->Kategorienummer, 1) << a->Kurztext.toStdString();
-    EXPECT_EQ(Kategorien[0]->Name, "Loks");
+    EXPECT_EQ(z.Kategorien[0]->Name, "Loks");
 }
 
 TEST_F(Import, AliasesHoldForOneImportOnly)
@@ -436,7 +436,7 @@ TEST_F(Import, AliasesHoldForOneImportOnly)
     Importieren("Category\r\nLokomotiven\r\n");
     Importieren("Category\r\nLokomotiven\r\n");
     EXPECT_EQ(antworten.fragen.size(), 2);
-    const auto a = ArtikelDesDokuments();
+    const auto a = ArtikelDesDokuments(z);
     EXPECT_EQ(a[0]->Kategorienummer, 2);
     EXPECT_EQ(a[1]->Kategorienummer, 3);
 }
@@ -446,14 +446,14 @@ TEST_F(Import, IgnoreBoxSendsOnlyUnknownNamesIntoOneNewCategory)
     antworten.kategorien = {{-1, true}};
     Importieren("Category\r\nWagen\r\nFantasie\r\n\r\nAnders\r\nloks\r\n");
     EXPECT_EQ(antworten.fragen, QStringList{"Kategorie Anders (, 3 Eintraege)"}) << "asked once";
-    ASSERT_EQ(Kategorien.size(), 4u);
-    const TKategorie& ohne = *Kategorien[3];
+    ASSERT_EQ(z.Kategorien.size(), 4u);
+    const TKategorie& ohne = *z.Kategorien[3];
     EXPECT_EQ(ohne.Name, TxtOhneKategorie);
     EXPECT_EQ(ohne.Kurzname, "---");
     EXPECT_EQ(ohne.Buttonerz, 1);
     EXPECT_EQ(ohne.Menueaufnahme, 1);
     std::vector<std::int32_t> nummern;
-    for (const TDaten* a : ArtikelDesDokuments())
+    for (const TDaten* a : ArtikelDesDokuments(z))
         nummern.push_back(a->Kategorienummer);
     EXPECT_EQ(nummern, (std::vector<std::int32_t>{1, 4, 4, 4, 2}));
 
@@ -468,24 +468,24 @@ TEST_F(Import, DialogWithoutChoiceCannotLoseTheItem)
 {
     antworten.kategorien = {{-1, false}, {7, false}};
     Importieren("Category\r\nA\r\nB\r\n");
-    ASSERT_EQ(Kategorien.size(), 4u);
-    for (const TDaten* a : ArtikelDesDokuments())
+    ASSERT_EQ(z.Kategorien.size(), 4u);
+    for (const TDaten* a : ArtikelDesDokuments(z))
         EXPECT_EQ(a->Kategorienummer, 4);
 }
 
 TEST_F(Import, ItemsOfTheDocumentWithoutCategoryAreAskedAfterwards)
 {
-    TDaten* alt = ArtikelAnhaengen();
+    TDaten* alt = ArtikelAnhaengen(z);
     alt->Kurztext = "alt";
     alt->Kategorienummer = 0;
-    TDaten* gut = ArtikelAnhaengen();
+    TDaten* gut = ArtikelAnhaengen(z);
     gut->Kategorienummer = 2;
     antworten.kategorien = {{2, false}};
     Importieren("Category\r\nLoks\r\n");
     EXPECT_EQ(antworten.fragen, QStringList{"Kategorie  (alt, 3 Eintraege)"});
     EXPECT_EQ(alt->Kategorienummer, 3);
     EXPECT_EQ(gut->Kategorienummer, 2);
-    const auto a = ArtikelDesDokuments();
+    const auto a = ArtikelDesDokuments(z);
     ASSERT_EQ(a.size(), 3u);
     EXPECT_EQ(a[0], alt);
     EXPECT_EQ(a[1], gut);
@@ -505,13 +505,13 @@ TEST_F(Import, ImportedNumbersRaiseTheHighestNumber)
 
 TEST_F(Import, EmptyFileEndsWithAClearMessage)
 {
-    TDaten* alt = ArtikelAnhaengen();
+    TDaten* alt = ArtikelAnhaengen(z);
     for (const QByteArray& leer : {QByteArray(), QByteArray("\xEF\xBB\xBF")}) {
         const Importergebnis e = Importieren(leer);
         EXPECT_EQ(e.Status, Importergebnis::Leer);
         EXPECT_EQ(e.Artikel, 0);
-        EXPECT_EQ(Artikelliste, alt);
-        EXPECT_EQ(Artikelanzahl, 1);
+        EXPECT_EQ(z.Artikelliste, alt);
+        EXPECT_EQ(z.Artikelanzahl, 1);
         ScriptedDialogs dialoge;
         ImportergebnisMelden(e);
         EXPECT_EQ(dialoge.texts(), QStringList{TxtImportLeer});
@@ -527,7 +527,7 @@ TEST_F(Import, FileThatCannotBeOpenedChangesNothing)
 {
     const Importergebnis e = TextImportieren(z, d, Pfad("fehlt.txt"), antworten);
     EXPECT_EQ(e.Status, Importergebnis::NichtGeoeffnet);
-    EXPECT_EQ(Artikelanzahl, 0);
+    EXPECT_EQ(z.Artikelanzahl, 0);
     const Importergebnis ordner = TextImportieren(z, d, dir.path(), antworten);
     EXPECT_NE(ordner.Status, Importergebnis::Importiert);
     ScriptedDialogs dialoge;

@@ -55,8 +55,8 @@ protected:
     {
         DokumentTest::SetUp();
         for (const char* n : {"Loks", "Wagen", "Gleise"}) {
-            Kategorien.push_back(std::make_unique<TKategorie>());
-            Kategorien.back()->Name = n;
+            z.Kategorien.push_back(std::make_unique<TKategorie>());
+            z.Kategorien.back()->Name = n;
         }
         datum_ = Datumseinstellung();
         Datumseinstellung() = DatumsEinstellung{};

@@ -6,6 +6,7 @@
 #include "platform/dialogs.h"
 #include "settings/locale.h"
 #include "support/testutil.h"
+#include "settings/programm.h"
 
 #include <QAction>
 #include <QComboBox>

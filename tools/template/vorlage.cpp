@@ -93,39 +93,11 @@ QByteArray VorlageErzeugen(const QString& tabelle)
         for (const IniFile::Entry& e : g->entries)
             gruppen[e.key.toStdString()] = woerter(e.value);
 
-    // Document state of the template; saved and restored around the build so a
-    // caller's document is untouched.
-    TKategorieArray alteKategorien = std::move(Kategorien);
-    Kategorien.clear();
-    const auto alteWaehrung = Dateiwaehrung;
-    const AnsiString alteSpur = Spurweitenname;
-    const auto alteModi = std::tuple(Mittelleiterunterstuetzung, Sammlerkatalogunterstuetzung, Passwortmodus,
-                                     Artikelanzahl, Artikelliste);
-    // Also when the table is refused half-way.
-    struct Zurueck {
-        TKategorieArray& alt;
-        decltype(alteWaehrung) waehrung;
-        AnsiString spur;
-        decltype(alteModi) modi;
-        ~Zurueck()
-        {
-            Kategorien = std::move(alt);
-            Dateiwaehrung = waehrung;
-            Spurweitenname = spur;
-            std::tie(Mittelleiterunterstuetzung, Sammlerkatalogunterstuetzung, Passwortmodus, Artikelanzahl,
-                     Artikelliste) = modi;
-        }
-    } zurueck{alteKategorien, alteWaehrung, alteSpur, alteModi};
-
-    Dateiwaehrung = ini->value("Document", "Waehrung", "EUR");
-    Spurweitenname = ini->value("Document", "Spurweite", "H0/00");
-    Mittelleiterunterstuetzung = ini->value("Document", "Mittelleiter", "1") == "1" ? 1 : 0;
-    Sammlerkatalogunterstuetzung = ini->value("Document", "Sammlerkatalog", "1") == "1" ? 1 : 0;
-    Passwortmodus = 0;
-    Artikelanzahl = 0;
-    Artikelliste = nullptr;
-
-    Dokumentzustand z;
+    Dokument z;
+    z.Dateiwaehrung = ini->value("Document", "Waehrung", "EUR");
+    z.Spurweitenname = ini->value("Document", "Spurweite", "H0/00");
+    z.Mittelleiterunterstuetzung = ini->value("Document", "Mittelleiter", "1") == "1" ? 1 : 0;
+    z.Sammlerkatalogunterstuetzung = ini->value("Document", "Sammlerkatalog", "1") == "1" ? 1 : 0;
     z.Spaltenliste = spalten(ini->value("Document", "Columns"));
     if (z.Spaltenliste.empty())
         StandardSpalten(z.Spaltenliste);
@@ -173,9 +145,9 @@ QByteArray VorlageErzeugen(const QString& tabelle)
         k->Spalten = spalten(ini->value(name, "Columns"));
         if (k->Name.empty() || k->Spalten.empty())
             fehler(QStringLiteral("category %1 needs a name and columns").arg(n));
-        Kategorien.push_back(std::move(k));
+        z.Kategorien.push_back(std::move(k));
     }
-    if (Kategorien.empty())
+    if (z.Kategorien.empty())
         fehler(QStringLiteral("no categories"));
 
     QByteArray daten = DateiDaten(z, nullptr, 250, QByteArray());

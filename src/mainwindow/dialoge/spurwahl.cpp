@@ -15,9 +15,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-TSpurwahl* Spurwahl = nullptr;
-
-TSpurwahl::TSpurwahl(QWidget* owner, const AnsiString& sammlerkatalog) : QDialog(owner)
+TSpurwahl::TSpurwahl(Dokument& dok, QWidget* owner, const AnsiString& sammlerkatalog)
+    : QDialog(owner), dok_(dok)
 {
     setObjectName(QStringLiteral("Spurwahl"));
     setWindowTitle(QStringLiteral("Bitte wählen Sie die Spurweite"));
@@ -89,7 +88,7 @@ void TSpurwahl::FormCreate(const AnsiString& sammlerkatalog)
     if (!sammlerkatalog.empty())
         Kollnummer->setText(Format(TxtSammlerkatalogAktivieren, {sammlerkatalog}));
     Spurweite->setCurrentIndex(3);
-    Wae_Windows->setText(Dateiwaehrung.toQString());
+    Wae_Windows->setText(dok_.Dateiwaehrung.toQString());
     // The document's currency is a choice of its own only when it is none of
     // the two euro texts (a second "EUR" or "€" would be the same choice).
     const QString eigene = Wae_Windows->text();
@@ -103,22 +102,20 @@ void TSpurwahl::SpurweiteChange()
 
 void TSpurwahl::OkClick()
 {
-    Spurweitenindex = Spurweite->currentIndex();
+    dok_.Spurweitenindex = Spurweite->currentIndex();
     done(mrOk);
 }
 
-void SpurweiteWaehlenDialog(QWidget* owner, const AnsiString& sammlerkatalog)
+void SpurweiteWaehlenDialog(Dokument& dok, QWidget* owner, const AnsiString& sammlerkatalog)
 {
-    TSpurwahl dlg(owner, sammlerkatalog);
-    Spurwahl = &dlg;
+    TSpurwahl dlg(dok, owner, sammlerkatalog);
     QApplication::beep();
     DialogAusfuehren(dlg);
-    Spurwahl = nullptr;
-    Mittelleiterunterstuetzung = dlg.Puko->isChecked() ? 1 : 0;
-    Sammlerkatalogunterstuetzung = dlg.Kollnummer->isChecked() ? 1 : 0;
-    Spurweitenname = AnsiString::fromQString(dlg.Spurweite->currentText());
+    dok.Mittelleiterunterstuetzung = dlg.Puko->isChecked() ? 1 : 0;
+    dok.Sammlerkatalogunterstuetzung = dlg.Kollnummer->isChecked() ? 1 : 0;
+    dok.Spurweitenname = AnsiString::fromQString(dlg.Spurweite->currentText());
     if (dlg.Wae_Euro_ISO->isChecked())
-        Dateiwaehrung = "EUR";
+        dok.Dateiwaehrung = "EUR";
     else if (dlg.Wae_Euro_Sym->isChecked())
-        Dateiwaehrung = AnsiString("\x80");
+        dok.Dateiwaehrung = AnsiString("\x80");
 }

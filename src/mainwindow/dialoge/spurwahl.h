@@ -1,7 +1,10 @@
 #pragma once
 // The gauge and currency dialog of a new document.
 
+#include "model/texte.h"
 #include "platform/ansistring.h"
+
+class Dokument;
 
 #include <QDialog>
 
@@ -12,13 +15,13 @@ class QPushButton;
 class QRadioButton;
 
 inline constexpr const char* TxtSammlerkatalogAktivieren = "Activating support of the collector's catalogue %s";
-inline constexpr const char* TxtAndereSpurweiten = "Other gauges";
 
 class TSpurwahl : public QDialog {
     Q_OBJECT
 public:
-    // sammlerkatalog: the settings' catalogue choice (empty: none).
-    explicit TSpurwahl(QWidget* owner = nullptr, const AnsiString& sammlerkatalog = {});
+    // sammlerkatalog: the settings' catalogue choice (empty: none). OK takes
+    // the gauge's index into the document.
+    explicit TSpurwahl(Dokument& dok, QWidget* owner = nullptr, const AnsiString& sammlerkatalog = {});
 
     QLabel *BitteWaehlen = nullptr, *Hinweis = nullptr, *Label2 = nullptr;
     QLabel* SpurweiteT = nullptr;
@@ -34,11 +37,9 @@ public slots:
 
 private:
     void FormCreate(const AnsiString& sammlerkatalog);
+    Dokument& dok_;
 };
 
-// Shown while the gauge dialog is open.
-extern TSpurwahl* Spurwahl;
-
-// Shows the dialog and takes its choices into the document globals:
-// Spurweitenindex, Spurweitenname, the two switches and the currency.
-void SpurweiteWaehlenDialog(QWidget* owner, const AnsiString& sammlerkatalog);
+// Shows the dialog and takes its choices into the document: Spurweitenindex,
+// Spurweitenname, the two switches and the currency.
+void SpurweiteWaehlenDialog(Dokument& dok, QWidget* owner, const AnsiString& sammlerkatalog);

@@ -12,6 +12,7 @@
 #include "platform/shell.h"
 #include "settings/locale.h"
 #include "support/testutil.h"
+#include "settings/programm.h"
 
 #include <QApplication>
 #include <QCheckBox>

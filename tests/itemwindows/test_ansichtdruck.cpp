@@ -307,7 +307,7 @@ TEST(Ansichtdruck, ToAFileOnlyWhenComplete)
         Druckziel ziel;
         Streikdrucker p(f.streikAb > 0 ? f.streikAb : 1000);
         ziel.einrichten(p);
-        const Ansichtdruckbericht b = AnsichtDrucken(p, AnsichtBlattFuellen(t.artikel, t.kategorie, t.optionen), t.druck);
+        const Ansichtdruckbericht b = AnsichtDrucken(p, AnsichtBlattFuellen(t.dok, t.artikel, t.kategorie, t.optionen), t.druck);
         EXPECT_EQ(b.Ergebnis, f.ergebnis);
         EXPECT_TRUE(ziel.daneben().isEmpty()) << ziel.daneben().join(QLatin1Char(' ')).toStdString();
         EXPECT_EQ(p.outputFileName(), ziel.datei());

@@ -463,7 +463,7 @@ TEST_F(Eingabefenster, LangerHerstellerschluesselBleibtGanzNurTippenIstBegrenzt)
         TDaten artikel;
         artikel.Kategorienummer = 1;
         artikel.Firma = "M\xe4rklin";
-        TFensterEingabeFenster f(nullptr, adressen, listen, einstellungen);
+        TFensterEingabeFenster f(dok, nullptr, adressen, listen, einstellungen);
         f.ModusSetzen(Eingabemodus::Aendern, 1);
         f.ArtikelLaden(artikel);
         Waehrend([&] {
@@ -485,7 +485,7 @@ TEST_F(Eingabefenster, LangerHerstellerschluesselBleibtGanzNurTippenIstBegrenzt)
     }
     TDaten artikel;
     artikel.Kategorienummer = 1;
-    TFensterEingabeFenster f(nullptr, adressen, listen, einstellungen);
+    TFensterEingabeFenster f(dok, nullptr, adressen, listen, einstellungen);
     f.ModusSetzen(Eingabemodus::Aendern, 1);
     f.ArtikelLaden(artikel);
     Waehrend([&] {
@@ -811,11 +811,10 @@ TEST_F(Eingabefenster, BildAusDemBilderordnerMitBlossemNamen)
 TEST_F(Eingabefenster, BilddialogBietetJedesLesbareFormatUndAlleDateien)
 {
     QTemporaryDir dir;
-    const QString altesBildverzeichnis = Bilderverzeichnis;
-    Bilderverzeichnis = dir.path() + QLatin1Char('/');
+    dok.Bilderverzeichnis = dir.path() + QLatin1Char('/');
     NViewLibSetzen(QtBildleserBibliothek());  // as the start-up binds it without an outside library
     TDaten artikel;
-    TFensterEingabeFenster f(nullptr, adressen, listen, einstellungen);
+    TFensterEingabeFenster f(dok, nullptr, adressen, listen, einstellungen);
     f.ModusSetzen(Eingabemodus::Neu, 1);
     f.ArtikelLaden(artikel);
     ScriptedDialogs boxen;
@@ -845,13 +844,12 @@ TEST_F(Eingabefenster, BilddialogBietetJedesLesbareFormatUndAlleDateien)
         if (!schreiber.write(probe))
             continue;  // a format Qt reads but does not write
         QImage b;
-        EXPECT_NO_THROW(BildLaden(b, name)) << name.toStdString();
+        EXPECT_NO_THROW(BildLaden(b, name, dok.Bilderverzeichnis)) << name.toStdString();
         EXPECT_FALSE(b.isNull()) << name.toStdString();  // an icon format may store another size
         ++gezeigt;
     }
     EXPECT_GE(gezeigt, 6);
     NViewLibFreigeben();
-    Bilderverzeichnis = altesBildverzeichnis;
 }
 
 TEST_F(Eingabefenster, LayoutFolgtDenSchalternDerKategorie)

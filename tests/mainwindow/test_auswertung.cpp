@@ -89,19 +89,20 @@ protected:
     void SetUp() override
     {
         Programmordner::SetUp();
-        Kategorien.push_back(Testkategorie("Locomotives", "Loco", KatArtLok, {{1, 40, 2}, {3, 70, 1}, {12, 200, 0}, {7, 40, 1}}));
-        Kategorien.push_back(Testkategorie("Track", "Trac", KatArtGleis, {{1, 40, 2}, {3, 70, 1}, {12, 200, 0}}));
+        Dokument dok;
+        dok.Kategorien.push_back(Testkategorie("Locomotives", "Loco", KatArtLok, {{1, 40, 2}, {3, 70, 1}, {12, 200, 0}, {7, 40, 1}}));
+        dok.Kategorien.push_back(Testkategorie("Track", "Trac", KatArtGleis, {{1, 40, 2}, {3, 70, 1}, {12, 200, 0}}));
         TDaten* letzter = nullptr;
         for (const char* nummer : {"42510", "42520", "42530"})
-            letzter = ArtikelAnsEnde(Testartikel(2, "Alba", nummer, "Straight track", 10));
+            letzter = ArtikelAnsEnde(dok, Testartikel(2, "Alba", nummer, "Straight track", 10));
         for (int i = 0; i < 100000; ++i) {
             TDaten* a = Testartikel(1, "Falke", std::to_string(40000 + i).c_str(), "Steam locomotive", 1);
             ArtikelVerketten(letzter, a);
             letzter = a;
-            ++Artikelanzahl;
+            ++dok.Artikelanzahl;
         }
-        Dateiwaehrung = "EUR";
-        DokumentSchreiben(QStringLiteral("lang.swd"));
+        dok.Dateiwaehrung = "EUR";
+        DokumentSchreiben(dok, QStringLiteral("lang.swd"));
         Starten({ordner_ + QStringLiteral("lang.swd")});
     }
     void TearDown() override

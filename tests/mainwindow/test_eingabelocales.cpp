@@ -45,7 +45,7 @@ class Eingabelocales : public EingabeFixture {};
 TEST_F(Eingabelocales, ChangeOkKeepsEveryNumberAndDateInEveryLocale)
 {
     // Every field shown, so the user can pass through each of them.
-    Kategorien[0]->Feldschalter.fill(1);
+    dok.Kategorien[0]->Feldschalter.fill(1);
     const char* const seite1[] = {"EingabeStueck", "EingabePreis", "EingabeSchaetzwert", "EingabeKaufpreis",
                                   "EingabeDatum", "EingabeWartung", "EingabeLaenge", "EingabeBreite",
                                   "EingabeHoehe", "EingabeGewicht"};
@@ -59,7 +59,7 @@ TEST_F(Eingabelocales, ChangeOkKeepsEveryNumberAndDateInEveryLocale)
             ScriptedDialogs boxen;
             TDaten artikel;
             Beispielartikel(artikel);
-            TFensterEingabeFenster f(nullptr, adressen, listen, einstellungen);
+            TFensterEingabeFenster f(dok, nullptr, adressen, listen, einstellungen);
             f.ModusSetzen(Eingabemodus::Aendern, 1);
             f.ArtikelLaden(artikel);
             QStringList gezeigt;

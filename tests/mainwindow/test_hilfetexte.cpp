@@ -14,6 +14,7 @@
 #include "platform/paths.h"
 #include "settings/settingsstore.h"
 #include "settings/sprachdatei.h"
+#include "settings/programm.h"
 #include "support/testutil.h"
 
 #include <QAction>

@@ -7,6 +7,7 @@
 #include "platform/dialogs.h"
 #include "platform/paths.h"
 #include "platform/shell.h"
+#include "settings/programm.h"
 #include "support/testutil.h"
 
 #include <gtest/gtest.h>

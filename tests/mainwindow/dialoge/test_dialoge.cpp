@@ -329,16 +329,14 @@ TEST(PreisDialog, EnterMeansNextOkAndEscapeCancel)
 // document's own currency, where it is a choice of its own, can be kept.
 TEST(Spurwahl, CurrencyChoicesAreDistinctAndTheOwnOneCanBeKept)
 {
-    const AnsiString vorher = Dateiwaehrung, spurVorher = Spurweitenname;
-    const auto indexVorher = Spurweitenindex;
-    const auto mittelleiterVorher = Mittelleiterunterstuetzung, katalogVorher = Sammlerkatalogunterstuetzung;
     const struct {
         const char* waehrung;
         bool eigene;  // offered as a choice of its own
     } faelle[] = {{"EUR", false}, {"\x80", false}, {"$", true}, {"CHF", true}, {"", false}};
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.waehrung);
-        Dateiwaehrung = f.waehrung;
+        Dokument dok;
+        dok.Dateiwaehrung = f.waehrung;
         WennOffen([&] {
             auto* dlg = qobject_cast<TSpurwahl*>(QApplication::activeModalWidget());
             ASSERT_NE(dlg, nullptr);
@@ -354,14 +352,9 @@ TEST(Spurwahl, CurrencyChoicesAreDistinctAndTheOwnOneCanBeKept)
                 QTest::mouseClick(dlg->Wae_Windows, Qt::LeftButton, {}, QPoint(6, dlg->Wae_Windows->height() / 2));
             QTest::mouseClick(dlg->Ok, Qt::LeftButton);
         });
-        SpurweiteWaehlenDialog(nullptr, AnsiString());
-        EXPECT_EQ(Dateiwaehrung, f.eigene ? AnsiString(f.waehrung) : AnsiString("\x80"));
+        SpurweiteWaehlenDialog(dok, nullptr, AnsiString());
+        EXPECT_EQ(dok.Dateiwaehrung, f.eigene ? AnsiString(f.waehrung) : AnsiString("\x80"));
     }
-    Dateiwaehrung = vorher;
-    Spurweitenname = spurVorher;
-    Spurweitenindex = indexVorher;
-    Mittelleiterunterstuetzung = mittelleiterVorher;
-    Sammlerkatalogunterstuetzung = katalogVorher;
 }
 
 // ---------------------------------------------------------------- language file

@@ -684,11 +684,13 @@ void TAnsicht::Bildknopf(QToolButton* knopf, bool istBild1)
     TBildfenster* fenster = istBild1 ? Bildfenster1 : Bildfenster2;
     if (knopf->isChecked()) {
         bool gezeigt = false;
+        const QRect rahmen = RahmenVon(this);  // pictures go beside the sheet's frame
         try {
             if (fenster) {
                 fenster->Bilderverzeichnis = dok_.Bilderverzeichnis;
                 gezeigt = fenster->BildZeigen(istBild1 ? Bildpfad1 : Bildpfad2, AnsiString::fromQString(windowTitle()),
-                                              y(), x(), height(), width(), istBild1 ? nullptr : Bildfenster1);
+                                              rahmen.y(), rahmen.x(), rahmen.height(), rahmen.width(),
+                                              istBild1 ? nullptr : Bildfenster1);
             }
         } catch (const std::exception&) {
             gezeigt = false;
@@ -709,8 +711,9 @@ void TAnsicht::ZeigeBild1Click()
     if (Bildfenster2 && Bildfenster2->isVisible()) {
         try {
             Bildfenster2->Bilderverzeichnis = dok_.Bilderverzeichnis;
-            Bildfenster2->BildZeigen(Bildpfad2, AnsiString::fromQString(windowTitle()), y(), x(), height(), width(),
-                                     Bildfenster1);
+            const QRect rahmen = RahmenVon(this);
+            Bildfenster2->BildZeigen(Bildpfad2, AnsiString::fromQString(windowTitle()), rahmen.y(), rahmen.x(),
+                                     rahmen.height(), rahmen.width(), Bildfenster1);
         } catch (const std::exception&) {
         }
     }
@@ -720,6 +723,10 @@ void TAnsicht::ZeigeBild2Click() { Bildknopf(ZeigeBild2, false); }
 
 void TAnsicht::ZeigeBildAlleClick()
 {
+    // Pictures shown already come up over the sheet again.
+    for (TBildfenster* b : {Bildfenster1, Bildfenster2})
+        if (b && b->isVisible())
+            b->Heben();
     if (!ZeigeBild1->isChecked() && ZeigeBild1->isEnabled()) {
         ZeigeBild1->setChecked(true);
         ZeigeBild1Click();

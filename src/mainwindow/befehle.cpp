@@ -129,7 +129,10 @@ void THauptfenster::ArtikelbilderZeigen()
         } else {
             BildfensterSchliessen();
         }
-        activateWindow();
+        // The picture windows leave the focus where it was; taking it back
+        // from elsewhere would put this window over them.
+        if (!isActiveWindow())
+            activateWindow();
         // Only an earlier picture message goes; the sort's mark stays.
         if (Panels[0]->text() == QLatin1String(TxtBildNichtGefunden))
             Panels[0]->clear();

@@ -8,7 +8,6 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QResizeEvent>
-#include <QScreen>
 #include <QWindow>
 
 #include <algorithm>
@@ -69,6 +68,8 @@ TBildfenster::TBildfenster(QWidget* owner)
     Bild->setAlignment(Qt::AlignCenter);
     Bild->setGeometry(rect());
     setAttribute(Qt::WA_QuitOnClose, false);  // a picture window never ends the program
+    // Shown beside the window the user works in, which keeps the keyboard.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     move(605, 46);
     resize(413, 396);
     IstBild1 = true;
@@ -97,31 +98,15 @@ void BildfensterpaarErzeugen(QWidget* owner)
     Bildfenster2 = zweites;
 }
 
-QMargins TBildfenster::rahmenraender() const
-{
-    // Asked of the platform window itself: QWidget's cached frame lags behind
-    // during a resize. Unknown (0) until the window has been shown.
-    const QWindow* w = windowHandle();
-    return w ? w->frameMargins() : QMargins();
-}
-
 QRect TBildfenster::Rahmen() const
 {
-    const QMargins m = rahmenraender();
-    return QRect(pos(), QSize(width() + m.left() + m.right(), height() + m.top() + m.bottom()));
+    return RahmenVon(this);
 }
 
 void TBildfenster::SetzeRahmengroesse(int width, int height)
 {
-    // The picture is painted on a canvas of the window's size: an absurd
-    // remembered size must not ask for gigabytes before the frame is fitted.
-    if (const QScreen* s = screen()) {
-        const QSize desktop = s->availableVirtualGeometry().size();
-        width = std::min(width, desktop.width());
-        height = std::min(height, desktop.height());
-    }
-    const QMargins m = rahmenraender();
-    resize(std::max(width - m.left() - m.right(), 0), std::max(height - m.top() - m.bottom(), 0));
+    const QRect r = Rahmen();
+    RahmenSetzen(this, r.x(), r.y(), width, height);
 }
 
 bool TBildfenster::BildZeigen(const AnsiString& name, const AnsiString& caption, int refTop, int refLeft,
@@ -146,40 +131,82 @@ bool TBildfenster::BildZeigen(const QString& name, const QString& caption, int r
         Bild->setPixmap(QPixmap::fromImage(bild));
     const QRect ref(refLeft, refTop, refWidth, refHeight);
     GroesseUndOrt(ref, other);
-    const QMargins vorher = rahmenraender();
+    const QMargins vorher = RahmenRaender(this);
     show();
-    // The frame is known only once the window is shown: size and place again.
-    if (rahmenraender() != vorher)
+    // The frame may be known only once the window is shown: size and place again.
+    if (RahmenRaender(this) != vorher)
         GroesseUndOrt(ref, other);
+    // A remembered size brought onto the screen is the size from now on.
+    GroesseMerken();
+    Heben();
     return true;
+}
+
+void TBildfenster::Heben()
+{
+    // Over the window that asked for it (its owner), also when shown
+    // already. A window manager stacks a window it has not put on the screen
+    // yet by its own rules (one shown without the focus goes below the active
+    // window, and an owner shown after it goes over it), so the raise waits
+    // until both are on the screen.
+    hebenWartet_ = true;
+    for (QWidget* w : {static_cast<QWidget*>(this), Besitzer()})
+        if (QWindow* h = w ? w->windowHandle() : nullptr; h && !beobachtet_.contains(h)) {
+            h->installEventFilter(this);
+            beobachtet_.append(h);
+        }
+    HebenWennSichtbar();
+}
+
+QWidget* TBildfenster::Besitzer() const
+{
+    return parentWidget() ? parentWidget()->window() : nullptr;
+}
+
+void TBildfenster::HebenWennSichtbar()
+{
+    const QWindow* eigen = windowHandle();
+    if (!hebenWartet_ || !isVisible() || !eigen || !eigen->isExposed())
+        return;
+    if (const QWidget* b = Besitzer(); b && b->isVisible() && !(b->windowHandle() && b->windowHandle()->isExposed()))
+        return;
+    hebenWartet_ = false;
+    raise();
+}
+
+bool TBildfenster::eventFilter(QObject* o, QEvent* e)
+{
+    if (e->type() == QEvent::Expose && beobachtet_.contains(o))
+        HebenWennSichtbar();
+    return QWidget::eventFilter(o, e);
 }
 
 void TBildfenster::GroesseUndOrt(const QRect& ref, TBildfenster* other)
 {
     const Einstellungswerte& e = Programmeinstellungen;
     const TFensterpositionen& f = e.Fensterpositionen;
+    const QMargins m = RahmenRaender(this);
+    const QSize rand(m.left() + m.right(), m.top() + m.bottom());
+    QSize rahmen = size() + rand;
     if (e.BildAutoGroesse) {
-        const QMargins m = rahmenraender();
-        resize(Bildkopie.size());
-        const int w = std::max(Bildkopie.width() + m.left() + m.right(), 100);
-        const int h = std::max(Bildkopie.height() + m.top() + m.bottom(), 100);
-        SetzeRahmengroesse(w, h);
+        rahmen = (Bildkopie.size() + rand).expandedTo(QSize(100, 100));
     } else {
         const int w = IstBild1 ? f.Graphik_Breite : f.Graphik2_Breite;
         const int h = IstBild1 ? f.Graphik_Hoehe : f.Graphik2_Hoehe;
         // Nothing remembered yet (0 at first start): keep the window's size
         // rather than shrink it to nothing.
         if (w > 0 && h > 0)
-            SetzeRahmengroesse(w, h);
-        BildEinpassen(&Bildkopie);
+            rahmen = QSize(w, h);
     }
     QRect anderer;
     if (other)
         anderer = other->Rahmen();
-    // Wherever the placement or a remembered place puts it, the window stays
-    // on a screen with its title bar reachable.
-    const QPoint ort = BildfensterPosition(e, IstBild1, ref, other ? &anderer : nullptr, Rahmen().size());
-    RahmenSetzen(this, ort.x(), ort.y());
+    // Wherever the placement or a remembered place puts it, the frame stays
+    // on a screen (no larger than it) with its title bar reachable.
+    const QPoint ort = BildfensterPosition(e, IstBild1, ref, other ? &anderer : nullptr, rahmen);
+    RahmenSetzen(this, ort.x(), ort.y(), rahmen.width(), rahmen.height());
+    if (!e.BildAutoGroesse)
+        BildEinpassen(&Bildkopie);
 }
 
 void TBildfenster::BildEinpassen(const QImage* picture)
@@ -199,14 +226,18 @@ void TBildfenster::BildEinpassen(const QImage* picture)
     Bild->setPixmap(leinwand);
 }
 
+void TBildfenster::GroesseMerken()
+{
+    const QRect r = Rahmen();
+    TFensterpositionen& f = Programmeinstellungen.Fensterpositionen;
+    (IstBild1 ? f.Graphik_Breite : f.Graphik2_Breite) = r.width();
+    (IstBild1 ? f.Graphik_Hoehe : f.Graphik2_Hoehe) = r.height();
+}
+
 void TBildfenster::FormResize()
 {
-    if (isVisible()) {
-        const QRect r = Rahmen();
-        TFensterpositionen& f = Programmeinstellungen.Fensterpositionen;
-        (IstBild1 ? f.Graphik_Breite : f.Graphik2_Breite) = r.width();
-        (IstBild1 ? f.Graphik_Hoehe : f.Graphik2_Hoehe) = r.height();
-    }
+    if (isVisible())
+        GroesseMerken();
     if (!Programmeinstellungen.BildAutoGroesse)
         BildEinpassen(&Bildkopie);
 }

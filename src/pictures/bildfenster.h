@@ -5,6 +5,8 @@
 #include "settings/einstellungswerte.h"
 
 #include <QImage>
+#include <QList>
+#include <QPointer>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -52,16 +54,24 @@ public:
     // program place windows.
     QRect Rahmen() const;
     void SetzeRahmengroesse(int width, int height);
+    // Raises the window over its owner without taking the focus, once both
+    // are on the screen.
+    void Heben();
 
 public slots:
     void FormResize();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
-    QMargins rahmenraender() const;
     void GroesseUndOrt(const QRect& ref, TBildfenster* other);
+    void HebenWennSichtbar();
+    void GroesseMerken();
+    QWidget* Besitzer() const;
+    bool hebenWartet_ = false;
+    QList<QPointer<QObject>> beobachtet_;  // the windows whose appearance the raise waits for
 };
 
 // The current pair; created and owned by the main window (or the item sheet).

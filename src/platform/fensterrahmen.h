@@ -5,6 +5,7 @@
 // is brought onto a screen before it is used.
 
 #include <QList>
+#include <QMargins>
 #include <QRect>
 #include <QSize>
 
@@ -31,5 +32,9 @@ void RahmenSetzen(QWidget* fenster, std::int32_t links, std::int32_t oben, std::
                   std::int32_t hoehe = 0);
 
 // A top-level window's frame in its normal state (what a maximised window
-// goes back to), to be remembered.
+// goes back to, where a hidden window was last), to be remembered.
 QRect RahmenVon(const QWidget* fenster);
+
+// The margins of the frame a window wears in its normal state, or will wear
+// once the window manager has framed it (then a guess from other windows).
+QMargins RahmenRaender(const QWidget* fenster);

@@ -129,10 +129,14 @@ void THauptfenster::ArtikelbilderZeigen()
         } else {
             BildfensterSchliessen();
         }
-        // The picture windows leave the focus where it was; taking it back
-        // from elsewhere would put this window over them.
-        if (!isActiveWindow())
+        // The picture windows leave the focus where it was; taken back from
+        // elsewhere, this window comes up over them, so they go up again.
+        if (!isActiveWindow()) {
             activateWindow();
+            for (TBildfenster* b : {Bildfenster1, Bildfenster2})
+                if (b && b->isVisible())
+                    b->Heben();
+        }
         // Only an earlier picture message goes; the sort's mark stays.
         if (Panels[0]->text() == QLatin1String(TxtBildNichtGefunden))
             Panels[0]->clear();

@@ -189,7 +189,10 @@ void TBildfenster::GroesseUndOrt(const QRect& ref, TBildfenster* other)
     const QSize rand(m.left() + m.right(), m.top() + m.bottom());
     QSize rahmen = size() + rand;
     if (e.BildAutoGroesse) {
-        rahmen = (Bildkopie.size() + rand).expandedTo(QSize(100, 100));
+        // The client area takes the picture's size, whatever the frame
+        // turns out to be; the window is put without a size of its own.
+        resize(Bildkopie.size().expandedTo(QSize(100, 100) - rand));
+        rahmen = size() + rand;
     } else {
         const int w = IstBild1 ? f.Graphik_Breite : f.Graphik2_Breite;
         const int h = IstBild1 ? f.Graphik_Hoehe : f.Graphik2_Hoehe;
@@ -204,7 +207,10 @@ void TBildfenster::GroesseUndOrt(const QRect& ref, TBildfenster* other)
     // Wherever the placement or a remembered place puts it, the frame stays
     // on a screen (no larger than it) with its title bar reachable.
     const QPoint ort = BildfensterPosition(e, IstBild1, ref, other ? &anderer : nullptr, rahmen);
-    RahmenSetzen(this, ort.x(), ort.y(), rahmen.width(), rahmen.height());
+    if (e.BildAutoGroesse)
+        RahmenSetzen(this, ort.x(), ort.y());
+    else
+        RahmenSetzen(this, ort.x(), ort.y(), rahmen.width(), rahmen.height());
     if (!e.BildAutoGroesse)
         BildEinpassen(&Bildkopie);
 }

@@ -62,6 +62,9 @@ std::optional<QMargins> wahreRaender(const QWidget* fenster)
     const QMargins m = raender(fenster);
     if (m.left() < 0 || m.top() < 0 || m.right() < 0 || m.bottom() < 0)
         return std::nullopt;
+    // Half-way through framing the client sits at the frame's corner.
+    if (m.left() == 0 && m.top() == 0 && (m.right() > 0 || m.bottom() > 0))
+        return std::nullopt;
     if (m.isNull() && !letzteRaender.isNull())
         return std::nullopt;
     return m;
@@ -142,11 +145,14 @@ protected:
         case QEvent::Show:
             if (!aktiv_)
                 break;
-            // Placed or sized otherwise since: that placing wins.
-            if (fenster_->pos() != gesetztOrt_ || (mitGroesse() && fenster_->size() != gesetztGroesse_)) {
+            // Placed otherwise since: that placing wins; sized otherwise:
+            // that size wins, and the frame is put at its place.
+            if (fenster_->pos() != gesetztOrt_) {
                 aktiv_ = false;
                 break;
             }
+            if (mitGroesse() && fenster_->size() != gesetztGroesse_)
+                breite_ = hoehe_ = 0;
             // The window has its final size now, and on some platforms its frame.
             beginnen();
             anwenden();
@@ -157,6 +163,16 @@ protected:
             break;
         case QEvent::Move:
         case QEvent::Resize:
+            antwort_ = antwort_ || e->spontaneous();
+            // The window manager's answer to a restore: the frame it wears
+            // in the normal state is known now.
+            if (nachWiederherstellen_ && e->spontaneous() && !ohneNormalzustand(fenster_)) {
+                nachWiederherstellen_ = false;
+                aktiv_ = true;
+                beginnen();
+                anwenden();
+                break;
+            }
             // Moved or sized by the program itself: that placing wins.
             if (!e->spontaneous() && !eigene_ && aktiv_ && fenster_->isVisible()) {
                 aktiv_ = false;
@@ -169,13 +185,11 @@ protected:
             // Back from maximised to a frame never seen in the normal state
             // (the window was maximised from the start): the window manager
             // knows no place to restore to but what it was first given.
-            if (!gesehen_ && fenster_->isVisible() && !ohneNormalzustand(fenster_) &&
-                (static_cast<QWindowStateChangeEvent*>(e)->oldState() &
-                 (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen))) {
-                aktiv_ = true;
-                beginnen();
-                anwenden();
-            }
+            // Its margins are those of the maximised frame until the window
+            // manager has answered, so the window is put after that.
+            nachWiederherstellen_ = !gesehen_ && fenster_->isVisible() && !ohneNormalzustand(fenster_) &&
+                                    (static_cast<QWindowStateChangeEvent*>(e)->oldState() &
+                                     (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen));
             break;
         default:
             break;
@@ -228,9 +242,10 @@ private:
             anwenden();
             return;
         }
-        // The frame stands where it was wished: what moves it from now on is
-        // the user's. (No frame at all may yet be one to come.)
-        if (!m->isNull() && fenster_->geometry().marginsAdded(*m) == zuletzt_)
+        // The window manager has put the frame where it was wished: what
+        // moves it from now on is the user's. (No frame at all may yet be
+        // one to come.)
+        if (antwort_ && !m->isNull() && fenster_->geometry().marginsAdded(*m) == zuletzt_)
             beenden();
     }
 
@@ -240,6 +255,7 @@ private:
     {
         const QMargins m = geschaetzteRaender();
         benutzt_ = m;  // first: the move below comes back here through its events
+        antwort_ = false;
         eigene_ = true;
         platzieren(m);
         eigene_ = false;
@@ -283,6 +299,8 @@ private:
     std::int32_t links_ = 0, oben_ = 0, breite_ = 0, hoehe_ = 0;
     bool aktiv_ = false;
     bool eigene_ = false;             // the window is being moved from here
+    bool antwort_ = false;            // the window manager answered since
+    bool nachWiederherstellen_ = false;  // restored, never seen in the normal state
     QRect zuletzt_;                   // the normal frame, as put or seen
     bool gesehen_ = false;            // zuletzt_ was seen, not only put
     std::optional<QMargins> raender_;  // the last true margins of this window

@@ -108,9 +108,11 @@ TDialogUeber::TDialogUeber(QWidget* owner, const AnsiString& webadresse, std::in
     Label4->setText(QLatin1String(TxtImInternet));
     FormularLokalisieren(this);
 
+    // Centred by its frame, title bar included.
     if (QScreen* s = QGuiApplication::primaryScreen()) {
         const QRect r = s->availableGeometry();
-        move(r.center() - QPoint(width() / 2, height() / 2));
+        const QSize rahmen = size().grownBy(RahmenRaender(this));
+        RahmenSetzen(this, r.center().x() - rahmen.width() / 2, r.center().y() - rahmen.height() / 2);
     }
 }
 

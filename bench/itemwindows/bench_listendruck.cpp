@@ -247,7 +247,7 @@ int main(int argc, char** argv)
     }
     {
         // Descriptions of a collector's lengths, some wider than their
-        // column; saved and read back again.
+        // column, each its own; saved and read back again.
         const char* texte[] = {
             "Steam locomotive BR 01 with tender, DB, epoch III, digital with sound and smoke generator",
             "Steam locomotive BR 23",
@@ -258,7 +258,7 @@ int main(int argc, char** argv)
         };
         int i = 0;
         for (ArtikelHandle h = dok.Artikelliste; h; h = h->Nachfolger(), ++i)
-            h->Kurztext = AnsiString(std::string(texte[i % 6]) + " " + std::to_string(i % 100));
+            h->Kurztext = AnsiString(std::string(texte[i % 6]) + " " + std::to_string(i));
         bench::Dienste d;
         if (!bench::SpeichernUndLesen(dok, d, dir.filePath(QStringLiteral("lang.swd")), AktuellesFormat))
             return 1;

@@ -6,7 +6,7 @@
 
 #include "mainwindow/dateimeldungen.h"
 #include "mainwindow/dokumentkommandos.h"
-#include "storage/importzuordnung.h"
+#include "mainwindow/dialoge/importzuordnung.h"
 #include "storage/textexport.h"
 #include "storage/textimport.h"
 

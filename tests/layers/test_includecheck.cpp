@@ -57,7 +57,7 @@ TEST(IncludeCheck, TableIsSound)
     // Spot checks of where a file lands: folder default, widget file in a
     // feature folder, widget-free file in a window folder, platform widgets.
     EXPECT_EQ(t.layerOf("storage/datei.cpp"), "features");
-    EXPECT_EQ(t.layerOf("storage/importzuordnung.h"), "windows");
+    EXPECT_EQ(t.layerOf("subsidiary/adressformular.h"), "windows");
     EXPECT_EQ(t.layerOf("mainwindow/sortierung.cpp"), "features");
     EXPECT_EQ(t.layerOf("mainwindow/sortierdialog.cpp"), "windows");
     EXPECT_EQ(t.layerOf("mainwindow/dialoge/katzuf.h"), "windows");
@@ -84,7 +84,7 @@ TEST(IncludeCheck, FaultyIncludesAreNamedAndAllowedOnesPass)
         {"platform/format.cpp", "#include \"model/daten.h\"\n",
          "platform file includes \"model/daten.h\" of layer model"},
         // A form beside a core, named without its folder, is still a form.
-        {"storage/textimport.cpp", "#include \"importzuordnung.h\"\n", "\"importzuordnung.h\" of layer windows"},
+        {"subsidiary/adressen.cpp", "#include \"adressformular.h\"\n", "\"adressformular.h\" of layer windows"},
         // The widget part of the platform is for windows only.
         {"storage/altdatei.cpp", "#include \"platform/dialogs.h\"\n", "of layer platform_ui"},
         {"platform/guard.cpp", "#include \"model/texte.h\"\n", "platform_ui file includes"},
@@ -100,7 +100,7 @@ TEST(IncludeCheck, FaultyIncludesAreNamedAndAllowedOnesPass)
          "#include \"storage/datei.h\"\n#include \"platform/dialogs.h\"\n#include \"itemwindows/ansicht.h\"\n"
          "#include <QMainWindow>\n",
          nullptr},
-        {"storage/importzuordnung.cpp", "#include \"settings/locale.h\"\n#include <QDialog>\n", nullptr},
+        {"subsidiary/adressformular.cpp", "#include \"settings/locale.h\"\n#include <QDialog>\n", nullptr},
         {"itemwindows/statistik.cpp", "#include \"mainwindow/sortierung.h\"\n#include <QPrinter>\n", nullptr},
         {"storage/datei.cpp",
          "// #include \"mainwindow/hauptfenster.h\"\n/* #include <QWidget>\n#include <QDialog> */\n"
@@ -111,7 +111,7 @@ TEST(IncludeCheck, FaultyIncludesAreNamedAndAllowedOnesPass)
     const auto table = realTable();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path + std::string(": ") + c.text);
-        Tree tree({{c.path, c.text}, {"storage/importzuordnung.h", ""}});
+        Tree tree({{c.path, c.text}, {"subsidiary/adressformular.h", ""}});
         const auto faults = layers::checkSources(table, tree.root(), qtOptions());
         if (!c.fault) {
             EXPECT_TRUE(faults.empty()) << joined(faults);
@@ -161,9 +161,9 @@ TEST(IncludeCheck, LinksOfWidgetFreeLibraries)
          {"razu_subsidiary (features) links razu_platform_ui of layer platform_ui",
           "razu_subsidiary (features) links Qt6::Widgets: razu_subsidiary -> razu_platform_ui -> Qt6::Widgets"}},
         // A form built into a core library.
-        {"target razu_storage\nsource razu_storage storage/datei.cpp\nsource razu_storage "
-         "storage/importzuordnung.cpp\n",
-         {"razu_storage (features) builds storage/importzuordnung.cpp of layer windows"}},
+        {"target razu_subsidiary\nsource razu_subsidiary subsidiary/hilfsdb.cpp\nsource razu_subsidiary "
+         "subsidiary/adressformular.cpp\n",
+         {"razu_subsidiary (features) builds subsidiary/adressformular.cpp of layer windows"}},
         // Windows may link widgets; a new library must be placed.
         {"target razu_mainwindow\nlink razu_mainwindow Qt6::Widgets\nlink razu_mainwindow razu_storage\n", {}},
         {"target razu_neu\nlink razu_neu razu_model\n", {"library razu_neu has no layer in the table"}},

@@ -18,7 +18,7 @@
 #include "settings/optionen.h"
 #include "settings/settingsstore.h"
 #include "storage/datei.h"
-#include "storage/importzuordnung.h"
+#include "mainwindow/dialoge/importzuordnung.h"
 #include "storage/textexport.h"
 #include "storage/textimport.h"
 #include "subsidiary/hilfsdbdatei.h"

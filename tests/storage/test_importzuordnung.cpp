@@ -5,7 +5,7 @@
 #include "platform/inifile.h"
 #include "platform/modaldialog.h"
 #include "settings/locale.h"
-#include "storage/importzuordnung.h"
+#include "mainwindow/dialoge/importzuordnung.h"
 #include "support/sprachpruefung.h"
 
 #include <QApplication>

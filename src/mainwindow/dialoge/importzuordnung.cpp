@@ -1,4 +1,4 @@
-#include "storage/importzuordnung.h"
+#include "mainwindow/dialoge/importzuordnung.h"
 
 #include "model/daten.h"
 #include "model/dokument.h"

@@ -20,12 +20,16 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <numeric>
 
 
 namespace {
@@ -38,6 +42,31 @@ W* benannt(W* w, const char* name)
     return w;
 }
 
+// Between a cell's text and the cell's edge.
+constexpr int Zellrand = 4;
+
+// Cells as the grids draw them: the fixed column bold on the button face
+// from its left, the values in black on white ending at their right; a
+// column is made wide enough for its texts, so none is cut short.
+class Zellenzeichner : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const bool fest = index.column() == 0;
+        p->save();
+        p->fillRect(option.rect, fest ? option.palette.button() : option.palette.base());
+        QFont f = option.font;
+        f.setBold(fest);
+        p->setFont(f);
+        p->setPen(option.palette.color(QPalette::Text));
+        p->drawText(option.rect.adjusted(Zellrand, 0, -Zellrand, 0),
+                    int(fest ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter | Qt::TextSingleLine,
+                    index.data().toString());
+        p->restore();
+    }
+};
+
 QTableWidget* grid(QWidget* parent, const char* name)
 {
     auto* g = benannt(new QTableWidget(parent), name);
@@ -46,10 +75,38 @@ QTableWidget* grid(QWidget* parent, const char* name)
     g->setSelectionMode(QAbstractItemView::SingleSelection);
     g->verticalHeader()->hide();
     g->setWordWrap(false);
-    g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    g->setItemDelegate(new Zellenzeichner(g));
+    // Only a window held narrower than its columns by the screen scrolls.
+    g->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     return g;
 }
+
+int Anteil(int gridbreite, int rand, std::size_t n)
+{
+    return std::max(10, int(std::lround(double(gridbreite - rand) / double(std::max<std::size_t>(n, 1) + 1))) - 2);
+}
 }  // namespace
+
+std::vector<int> Spaltenbreiten(int gridbreite, int rand, const std::vector<int>& bedarf)
+{
+    const int anteil = Anteil(gridbreite, rand, bedarf.size());
+    const int platz = gridbreite - rand;
+    std::vector<int> b(bedarf.size());
+    std::int64_t summe = 0, noetig = 0;
+    for (std::size_t c = 0; c < b.size(); ++c) {
+        b[c] = std::max(c == 0 ? 2 * anteil : anteil, bedarf[c]);
+        summe += b[c];
+        noetig += bedarf[c];
+    }
+    if (summe <= platz || summe == noetig)
+        return b;
+    // Too narrow for the shares: each column gives up of what it has beyond
+    // its texts in the same proportion, down to its texts (then the grid scrolls).
+    const std::int64_t bleibt = std::max<std::int64_t>(platz - noetig, 0);
+    for (std::size_t c = 0; c < b.size(); ++c)
+        b[c] = bedarf[c] + int((b[c] - bedarf[c]) * bleibt / (summe - noetig));
+    return b;
+}
 
 void TKlickLabel::mouseReleaseEvent(QMouseEvent* e)
 {
@@ -146,11 +203,21 @@ TGesamtfenster::TGesamtfenster(const Dokument& dok, QWidget* owner) : QDialog(ow
     SummeGrid->setFixedHeight(2 * zeile + 2 * SummeGrid->frameWidth());
     GesamtGrid->setMinimumHeight(4 * zeile);
     resize(700, 16 * zeile + 20 + SummeGrid->height() + 160);
+    // The headings are fixed cells: bold, from their left.
+    QFont fett = GesamtGrid->horizontalHeader()->font();
+    fett.setBold(true);
+    GesamtGrid->horizontalHeader()->setFont(fett);
+    GesamtGrid->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // The sums scroll with the grid above them.
+    connect(GesamtGrid->horizontalScrollBar(), &QScrollBar::valueChanged, SummeGrid->horizontalScrollBar(),
+            &QScrollBar::setValue);
+    SummeGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     if (Optionen) {
-        // The remembered place and height are the frame's.
+        // The remembered place, width and height are the frame's.
         const TFensterpositionen& p = Programmeinstellungen.Fensterpositionen;
         const QRect r = RahmenVon(this);
-        RahmenSetzen(this, p.WdGesamtLinks, p.WdGesamtOben, r.width(), p.WdGesamtHoehe > 0 ? p.WdGesamtHoehe : r.height());
+        RahmenSetzen(this, p.WdGesamtLinks, p.WdGesamtOben, p.WdGesamtBreite > 0 ? p.WdGesamtBreite : r.width(),
+                     p.WdGesamtHoehe > 0 ? p.WdGesamtHoehe : r.height());
     }
     Lokalisieren();
     SpaltenbreitenSetzen();
@@ -161,6 +228,7 @@ TGesamtfenster::~TGesamtfenster()
     if (Optionen) {
         TFensterpositionen& p = Programmeinstellungen.Fensterpositionen;
         const QRect r = RahmenVon(this);
+        p.WdGesamtBreite = r.width();
         p.WdGesamtHoehe = r.height();
         p.WdGesamtLinks = r.x();
         p.WdGesamtOben = r.y();
@@ -239,16 +307,61 @@ void TGesamtfenster::SpaltenSetzen()
     FormResize();
 }
 
+namespace {
+int Gridrand(const QTableWidget* g)
+{
+    return g->verticalScrollBar()->sizeHint().width() + 2 * g->frameWidth();
+}
+}  // namespace
+
 void TGesamtfenster::SpaltenbreitenSetzen()
 {
-    const int n = std::max(GesamtGrid->columnCount(), 1);
-    const int rand = GesamtGrid->verticalScrollBar()->sizeHint().width() + 2 * GesamtGrid->frameWidth();
-    const int breite = std::max(10, int(std::lround(double(GesamtGrid->width() - rand) / (n + 1))) - 2);
+    std::vector<int> bedarf = bedarf_;
+    bedarf.resize(std::size_t(std::max(GesamtGrid->columnCount(), 0)), 0);
+    const std::vector<int> breiten = Spaltenbreiten(GesamtGrid->width(), Gridrand(GesamtGrid), bedarf);
     for (QTableWidget* g : {GesamtGrid, SummeGrid}) {
-        g->horizontalHeader()->setDefaultSectionSize(breite);
+        g->horizontalHeader()->setDefaultSectionSize(Anteil(GesamtGrid->width(), Gridrand(GesamtGrid), bedarf.size()));
         for (int c = 0; c < g->columnCount(); ++c)
-            g->setColumnWidth(c, c == 0 ? 2 * breite : breite);
+            g->setColumnWidth(c, breiten[std::size_t(c)]);
     }
+}
+
+// The width each column's texts take: headings bold, the first column bold,
+// values plain, each with its margins and the grid line.
+void TGesamtfenster::BedarfMessen()
+{
+    const int n = GesamtGrid->columnCount();
+    bedarf_.assign(std::size_t(std::max(n, 0)), 0);
+    auto nehmen = [this](int c, int breite) {
+        if (c >= 0 && c < int(bedarf_.size()))
+            bedarf_[std::size_t(c)] = std::max(bedarf_[std::size_t(c)], breite + 2 * Zellrand + 1);
+    };
+    for (const QTableWidget* g : {GesamtGrid, SummeGrid}) {
+        QFont fett = g->font();
+        fett.setBold(true);
+        const QFontMetrics normal(g->font()), fest(fett);
+        for (int r = 0; r < g->rowCount(); ++r)
+            for (int c = 0; c < std::min(n, g->columnCount()); ++c)
+                if (const QTableWidgetItem* i = g->item(r, c))
+                    nehmen(c, (c == 0 ? fest : normal).horizontalAdvance(i->text()));
+    }
+    const QHeaderView* kopf = GesamtGrid->horizontalHeader();
+    const QFontMetrics kopfschrift(kopf->font());
+    for (int c = 0; c < n; ++c)
+        if (const QTableWidgetItem* i = GesamtGrid->horizontalHeaderItem(c)) {
+            nehmen(c, kopfschrift.horizontalAdvance(i->text()));
+            nehmen(c, kopf->sectionSizeHint(c) - 2 * Zellrand - 1);
+        }
+}
+
+// A window narrower than its columns need grows, as far as its screen lets it.
+void TGesamtfenster::BreiteAnpassen()
+{
+    const int fehlt = std::accumulate(bedarf_.begin(), bedarf_.end(), Gridrand(GesamtGrid)) - GesamtGrid->width();
+    if (fehlt <= 0)
+        return;
+    const QRect r = RahmenVon(this);
+    RahmenSetzen(this, r.x(), r.y(), r.width() + fehlt, r.height());
 }
 
 void TGesamtfenster::FormResize()
@@ -286,6 +399,8 @@ void TGesamtfenster::SummenZeileFuellen()
         Zelle(SummeGrid, 0, c, t.Summen[0][std::size_t(c)]);
     tabelle_.Kopf = t.Kopf;
     tabelle_.Summen[0] = t.Summen[0];
+    BedarfMessen();
+    SpaltenbreitenSetzen();
 }
 
 void TGesamtfenster::TabelleZeigen(const Statistiktabelle& t)
@@ -304,6 +419,9 @@ void TGesamtfenster::TabelleZeigen(const Statistiktabelle& t)
     const auto& summe = t.Summen[1];
     for (int c = 0; c < int(summe.size()) && c < SummeGrid->columnCount(); ++c)
         Zelle(SummeGrid, 1, c, summe[std::size_t(c)]);
+    BedarfMessen();
+    BreiteAnpassen();
+    SpaltenbreitenSetzen();
     for (const AnsiString& f : t.Fehler)
         Fehler(f);
 }

@@ -10,6 +10,8 @@
 #include <QDialog>
 #include <QLabel>
 
+#include <vector>
+
 class QCheckBox;
 class QFrame;
 class QPushButton;
@@ -78,6 +80,8 @@ protected:
 private:
     Statistikeinstellung Einstellung() const;
     void TabelleZeigen(const Statistiktabelle& t);
+    void BedarfMessen();
+    void BreiteAnpassen();
     void Zelle(QTableWidget* grid, int zeile, int spalte, const AnsiString& text);
     void Fehler(const AnsiString& text);
 
@@ -85,9 +89,17 @@ private:
     TStatistik statistik_;
     Statistiktabelle tabelle_;
     Statistikeinstellung eigene_;  // used when there is no settings form
+    std::vector<int> bedarf_;      // per column: the width its texts take
 };
 
 // The options dialog: which values the statistics show.
+// Column widths of the grids: each column its share of the grid's width
+// (the first column two) or the width its texts take, whichever is more;
+// where the grid is too narrow for that, what the columns have beyond their
+// texts shrinks alike. bedarf: per column the width its texts take; rand:
+// what the grid's frame and scroll bar take of its width.
+std::vector<int> Spaltenbreiten(int gridbreite, int rand, const std::vector<int>& bedarf);
+
 class TGesamtoption : public QDialog {
     Q_OBJECT
 public:

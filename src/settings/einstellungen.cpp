@@ -510,6 +510,9 @@ void TOptionen::FensterpositionenLesen()
         for (const Position& p : Positionen)
             if (p.standard)
                 Fensterpositionen.*p.feld = *p.standard;
+    // The statistics window's width, kept apart from the group: a store
+    // written before it was kept keeps its other places.
+    Fensterpositionen.WdGesamtBreite = s.zahl(QStringLiteral("WdGesamtBreite")).value_or(0);
     FensterpositionAnwenden(this, Fensterpositionen.WdObenOptionen, Fensterpositionen.WdLinksOptionen);
 }
 
@@ -523,5 +526,7 @@ void TOptionen::FensterpositionenSchreiben()
     for (const Position& p : Positionen)
         if (!s.schreibeZahl(QString::fromLatin1(p.name), Fensterpositionen.*p.feld))
             return;
+    if (!s.schreibeZahl(QStringLiteral("WdGesamtBreite"), Fensterpositionen.WdGesamtBreite))
+        return;
     s.sichern();
 }

@@ -31,6 +31,7 @@ struct TFensterpositionen {
     std::int32_t WdObenUeber = 0, WdLinksUeber = 0;
     std::int32_t WdObenOptionen = 0, WdLinksOptionen = 0;
     std::int32_t WdGesamtOben = 0, WdGesamtLinks = 0, WdGesamtHoehe = 0;
+    std::int32_t WdGesamtBreite = 0;  // stored beside the others; 0: the window's own
 };
 
 struct TProxyEinstellung {

@@ -23,11 +23,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <numeric>
 
 namespace {
 
@@ -462,4 +464,135 @@ TEST_F(GesamtfensterTest, PlacedAndRememberedByItsFrame)
         EXPECT_EQ(QRect(p.WdGesamtLinks, p.WdGesamtOben, r.width(), p.WdGesamtHoehe), r) << f.name;
     }
     Programmeinstellungen.Fensterpositionen = vorher;
+}
+
+// A collector's totals run to five and six digits: with every column shown
+// each text fits its column (headings bold, values and names with their
+// margins) at the window's own width, the values end four pixels before
+// their cell's right edge and the names start four pixels after its left;
+// the width the window then has is remembered. Held narrower by its screen,
+// the grid scrolls, and the sums with it.
+TEST_F(GesamtfensterTest, EveryTextFitsItsColumn)
+{
+    d.add(1, "Alba", "Schmidt", 1, 12345.67, 98765.43, 123456.78, 1234.0);
+    d.add(2, "Pela", "Meyer", 1, 99999.99, 45678.9, 88888.88, 50000.0);
+    const TFensterpositionen vorher = Programmeinstellungen.Fensterpositionen;
+    Programmeinstellungen.Fensterpositionen.WdGesamtBreite = 0;
+    optionen.Statistikoptionen = {true, true, true, true, true, true, false, false};
+    optionen.WerteUebernehmen();
+    auto pruefen = [](TGesamtfenster& w) {
+        const QHeaderView* kopf = w.GesamtGrid->horizontalHeader();
+        EXPECT_TRUE(kopf->font().bold());
+        EXPECT_EQ(kopf->defaultAlignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+        for (int c = 0; c < w.GesamtGrid->columnCount(); ++c) {
+            const QString t = w.GesamtGrid->horizontalHeaderItem(c)->text();
+            EXPECT_GE(kopf->sectionSize(c), QFontMetrics(kopf->font()).horizontalAdvance(t) + 8) << t.toStdString();
+            EXPECT_GE(kopf->sectionSize(c), kopf->sectionSizeHint(c)) << t.toStdString();
+        }
+        for (QTableWidget* g : {w.GesamtGrid, w.SummeGrid}) {
+            QFont fett = g->font();
+            fett.setBold(true);
+            for (int r = 0; r < g->rowCount(); ++r)
+                for (int c = 0; c < g->columnCount(); ++c) {
+                    const QTableWidgetItem* i = g->item(r, c);
+                    const QString t = i ? i->text() : QString();
+                    EXPECT_GE(g->columnWidth(c), QFontMetrics(c == 0 ? fett : g->font()).horizontalAdvance(t) + 8)
+                        << t.toStdString();
+                }
+        }
+    };
+    auto passt = [](TGesamtfenster& w) {
+        int summe = 0;
+        for (int c = 0; c < w.GesamtGrid->columnCount(); ++c)
+            summe += w.GesamtGrid->columnWidth(c);
+        return summe <= w.GesamtGrid->viewport()->width() && !w.GesamtGrid->horizontalScrollBar()->isVisible();
+    };
+    int breite = 0;
+    {
+        auto w = fenster();
+        QApplication::processEvents();
+        EXPECT_EQ(w->GesamtGrid->columnCount(), 7);
+        EXPECT_EQ(w->SummeGrid->item(0, 3)->text(), "EUR 212,620.66");
+        EXPECT_EQ(w->GesamtGrid->horizontalHeaderItem(3)->text(), "Estimated value");
+        pruefen(*w);
+        EXPECT_TRUE(passt(*w));
+
+        // Drawn where the margins say: a value ends 4 pixels before its
+        // right edge, a name starts 4 pixels after its left.
+        const QImage bild = w->SummeGrid->viewport()->grab().toImage();
+        auto dunkel = [&bild](int x, int y0, int y1) {
+            for (int y = y0; y < y1; ++y)
+                if (qGray(bild.pixel(x, y)) < 128)
+                    return true;
+            return false;
+        };
+        const QRect wert = w->SummeGrid->visualRect(w->SummeGrid->model()->index(0, 3));
+        const QRect name = w->SummeGrid->visualRect(w->SummeGrid->model()->index(0, 0));
+        int rechts = wert.right();
+        while (rechts > wert.left() && !dunkel(rechts, wert.top() + 1, wert.bottom()))
+            --rechts;
+        EXPECT_LE(rechts, wert.right() - 4);
+        EXPECT_GE(rechts, wert.right() - 7);
+        int links = name.left();
+        while (links < name.right() && !dunkel(links, name.top() + 1, name.bottom()))
+            ++links;
+        EXPECT_GE(links, name.left() + 4);
+        EXPECT_LE(links, name.left() + 6);
+        breite = w->frameGeometry().width();
+    }
+    EXPECT_EQ(Programmeinstellungen.Fensterpositionen.WdGesamtBreite, breite);
+    {
+        Programmeinstellungen.Fensterpositionen.WdGesamtBreite = breite + 30;
+        auto w = fenster();
+        QApplication::processEvents();
+        EXPECT_EQ(w->frameGeometry().width(), breite + 30);  // wider than it needs: as it was left
+        EXPECT_TRUE(passt(*w));
+
+        // A manufacturer's long name: the window grows, as far as the screen
+        // lets it, and the grid scrolls the rest.
+        TAddress& a = d.adressen.Liste(0).NeueAdresse();
+        a.Kuerzel = "Pela";
+        a.Anzeigename = "Pela Modellbahnzubehoer, Feinmechanische Werkstaetten und Versand";
+        QTest::mouseClick(w->FirmenLabel, Qt::LeftButton);
+        QApplication::processEvents();
+        pruefen(*w);
+        EXPECT_EQ(w->frameGeometry().width(), QGuiApplication::primaryScreen()->availableGeometry().width());
+        QScrollBar* rollen = w->GesamtGrid->horizontalScrollBar();
+        EXPECT_TRUE(rollen->isVisible());
+        rollen->setValue(rollen->maximum());
+        EXPECT_GT(rollen->value(), 0);
+        EXPECT_EQ(w->SummeGrid->horizontalScrollBar()->value(), rollen->value());
+    }
+    Programmeinstellungen.Fensterpositionen = vorher;
+}
+
+// The widths of the columns: their shares of the grid, or what their texts
+// take where that is more; too narrow for that, the columns give up what
+// they have beyond their texts alike.
+TEST(Gesamtspalten, SharesOrTexts)
+{
+    const struct {
+        int grid, rand;
+        std::vector<int> bedarf, erwartet;
+    } faelle[] = {
+        {720, 20, {50, 40, 40}, {346, 173, 173}},   // shares: round(700 / 4) - 2 = 173
+        {720, 20, {50, 30, 40}, {346, 173, 173}},
+        {920, 20, {50, 200, 40}, {446, 223, 223}},  // wide: shares only
+        {720, 20, {50, 200, 40}, {332, 200, 167}},  // 719 > 700: 410 of 429 beyond the texts stay
+        {220, 20, {300, 10, 10}, {300, 10, 10}},    // not even the texts: they alone, the grid scrolls
+        {20, 20, {0, 0}, {0, 0}},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(Spaltenbreiten(f.grid, f.rand, f.bedarf), f.erwartet) << f.grid;
+    // Whatever fits: every text, within the grid.
+    for (int grid : {300, 500, 640, 700, 1000})
+        for (const std::vector<int>& bedarf :
+             {std::vector<int>{50, 40, 40}, std::vector<int>{100, 90, 90, 90, 90}, std::vector<int>{200, 10, 10}}) {
+            const std::vector<int> b = Spaltenbreiten(grid, 20, bedarf);
+            if (std::accumulate(bedarf.begin(), bedarf.end(), 20) <= grid) {
+                EXPECT_LE(std::accumulate(b.begin(), b.end(), 20), grid) << grid;
+            }
+            for (std::size_t c = 0; c < b.size(); ++c)
+                EXPECT_GE(b[c], bedarf[c]) << grid;
+        }
 }

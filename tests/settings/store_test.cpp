@@ -402,7 +402,8 @@ TEST_F(StoreTest, WindowPositions)
     for (std::int32_t* p : {&f.Graphik_Oben, &f.Graphik_Links, &f.Graphik_Hoehe, &f.Graphik_Breite, &f.Graphik2_Oben,
                             &f.Graphik2_Links, &f.Graphik2_Hoehe, &f.Graphik2_Breite, &f.WdObenAnzeige,
                             &f.WdLinksAnzeige, &f.WdObenEingabe, &f.WdLinksEingabe, &f.WdObenUeber, &f.WdLinksUeber,
-                            &f.WdObenOptionen, &f.WdLinksOptionen, &f.WdGesamtOben, &f.WdGesamtLinks, &f.WdGesamtHoehe})
+                            &f.WdObenOptionen, &f.WdLinksOptionen, &f.WdGesamtOben, &f.WdGesamtLinks, &f.WdGesamtHoehe,
+                            &f.WdGesamtBreite})
         *p = 100 + i++;
     a.FensterpositionenSchreiben();
     // The positions are the run's values: start the reading form from the defaults.
@@ -412,6 +413,15 @@ TEST_F(StoreTest, WindowPositions)
     b.FensterpositionenLesen();
     EXPECT_EQ(std::memcmp(&geschrieben, &b.Fensterpositionen, sizeof(TFensterpositionen)), 0);
     EXPECT_EQ(b.pos(), QPoint(b.Fensterpositionen.WdLinksOptionen, b.Fensterpositionen.WdObenOptionen));
+
+    // The statistics window's width, kept beside the group: a store from
+    // before it was kept reads the others as stored and no width.
+    Setze("WdGesamtBreite", std::nullopt);
+    Programmeinstellungen = Einstellungswerte{};
+    TOptionen ohneBreite;
+    ohneBreite.FensterpositionenLesen();
+    EXPECT_EQ(ohneBreite.Fensterpositionen.WdGesamtHoehe, 119);
+    EXPECT_EQ(ohneBreite.Fensterpositionen.WdGesamtBreite, 0);
 
     // Any missing value: the fixed defaults, also over values read; sizes stay.
     Setze("Graphik2_Oben", std::nullopt);

@@ -23,6 +23,8 @@
 #include "settings/einstellungswerte.h"
 #include "subsidiary/adressen.h"
 #include "settings/programm.h"
+#include "settings/sprachdatei.h"
+#include "pictures/bildladen.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -37,6 +39,9 @@ inline constexpr const char* TxtPreisUngueltig = "The price is not a number. The
 inline constexpr const char* TxtOnlineSuchen = "Online - searching image";
 inline constexpr const char* TxtOnlineLaden = "Online - loading image";
 inline constexpr const char* TxtOffline = "Offline";
+inline constexpr const char* TxtKeineBilder =
+    "These files named by the pasted article could not be read as pictures and were not copied into the "
+    "picture folder; the article keeps their names:";
 
 // The entry window, shown through the test seam.
 void EingabeZeigen(TFensterEingabeFenster& f)
@@ -57,6 +62,18 @@ Bildkopie THauptfenster::BildkopieEinstellungen()
         return MessageDlg(QString::fromLatin1(TxtBildKopierenFrage), MsgDlgType::Confirmation, mbYesNo) == mrYes;
     };
     k.Kopieren = [](const QString& quelle, const QString& ziel) { return DateiKopieren(quelle, ziel); };
+    // What the picture windows can show: the program's own picture loading.
+    k.IstBild = [](const QString& datei) {
+        if (!QFileInfo(datei).isFile())
+            return false;
+        QImage bild;
+        try {
+            BildLaden(bild, datei, QString());
+        } catch (const std::exception&) {
+            return false;
+        }
+        return !bild.isNull();
+    };
     return k;
 }
 
@@ -388,14 +405,7 @@ void THauptfenster::MenuBearbeitenEinfuegenClick()
     }
     neu->Inventarnummer = AnsiString(std::to_string(NaechsteInventarnummer(Dok.HoechsteArtikelnummer)));
     Dok.HoechsteNummerMerken(neu->Inventarnummer);
-    const Bildkopie k = BildkopieEinstellungen();
-    for (AnsiString* bild : {&neu->Bild1, &neu->Bild2}) {
-        if (bild->empty())
-            continue;
-        *bild = BildUebernehmen(*bild, k, true);
-        if (BareFileName(bild->toQString()).trimmed().isEmpty())
-            *bild = AnsiString();
-    }
+    const QStringList keineBilder = EinfuegebilderUebernehmen(*neu, BildkopieEinstellungen());
     ArtikelHandle a = neu.release();
     ArtikelVoranstellen(Dok, a);
     DatenSortieren();
@@ -407,4 +417,8 @@ void THauptfenster::MenuBearbeitenEinfuegenClick()
     else
         ZeigeKategorie(a->Kategorienummer);
     ZeigeArtikel(a);
+    if (!keineBilder.isEmpty())
+        MessageDlg(Sprachdateitext("Hauptfenster", "TxtKeineBilder", QString::fromLatin1(TxtKeineBilder)) +
+                       QLatin1Char('\n') + keineBilder.join(QLatin1Char('\n')),
+                   MsgDlgType::Warning, mbOK);
 }

@@ -20,6 +20,7 @@
 #include "subsidiary/hilfsdbdatei.h"
 #include "subsidiary/hilfsdbdialoge.h"
 #include "settings/programm.h"
+#include "settings/sprachdatei.h"
 
 #include <QAction>
 #include <QApplication>
@@ -278,7 +279,7 @@ void THauptfenster::FormClose()
     // Past the close question nothing is saved any more: "No" discards.
     AutoSpeichernStoppen();
     StatuszeileEinzeltext(true);
-    Statustext(QString::fromLatin1(TxtHilfsDBSpeichern));
+    Statustext(Sprachdateitext("Hauptfenster", "TxtHilfsDBSpeichern", QString::fromLatin1(TxtHilfsDBSpeichern)));
     HilfsDBSpeichern();
     FensterpositionSchreiben();
     Einstellungsform::Schreiben();

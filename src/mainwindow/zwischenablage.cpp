@@ -79,22 +79,52 @@ QString FreierBildname(const QString& ordner, const QString& name, const QString
     }
 }
 
-AnsiString BildUebernehmen(const AnsiString& pfad, const Bildkopie& k, bool nurFremderOrdner)
+namespace {
+// The file a picture name would be copied from, or empty when it is left
+// alone whatever the settings say (a bare name, a path in the picture folder
+// for Paste, no file-name part).
+QString Kopierquelle(const AnsiString& pfad, const Bildkopie& k, bool nurFremderOrdner)
 {
     const QString quelle = NativePath(pfad.toQString());
     const QString ordner = Ordnerteil(quelle);
     if (ordner.isEmpty() && !quelle.contains(QLatin1Char(':')))
-        return pfad;  // a bare name: already in the picture folder
+        return {};  // a bare name: already in the picture folder
     if (nurFremderOrdner &&
         SamePathText(QDir::cleanPath(ordner.trimmed()), QDir::cleanPath(NativePath(k.Bilderverzeichnis).trimmed())))
+        return {};
+    if (BareFileName(quelle).trimmed().isEmpty())
+        return {};
+    return quelle;
+}
+}  // namespace
+
+AnsiString BildUebernehmen(const AnsiString& pfad, const Bildkopie& k, bool nurFremderOrdner)
+{
+    const QString quelle = Kopierquelle(pfad, k, nurFremderOrdner);
+    if (quelle.isEmpty())
         return pfad;
     if (!(k.Immer || (k.Nachfragen && k.Fragen && k.Fragen())))
         return pfad;
-    const QString name = BareFileName(quelle);
-    if (name.trimmed().isEmpty())
-        return pfad;
-    const QString ziel = FreierBildname(k.Bilderverzeichnis, name, quelle);
+    const QString ziel = FreierBildname(k.Bilderverzeichnis, BareFileName(quelle), quelle);
     if (!QFileInfo::exists(k.Bilderverzeichnis + ziel) && !(k.Kopieren && k.Kopieren(quelle, k.Bilderverzeichnis + ziel)))
         return pfad;
     return AnsiString::fromQString(ziel);
+}
+
+QStringList EinfuegebilderUebernehmen(TDaten& a, const Bildkopie& k)
+{
+    QStringList uebersprungen;
+    for (AnsiString* bild : {&a.Bild1, &a.Bild2}) {
+        if (bild->empty())
+            continue;
+        const QString quelle = Kopierquelle(*bild, k, true);
+        // Checked before the question: nothing is offered that is no picture.
+        if (!quelle.isEmpty() && (k.Immer || k.Nachfragen) && k.IstBild && !k.IstBild(quelle))
+            uebersprungen << bild->toQString();
+        else
+            *bild = BildUebernehmen(*bild, k, true);
+        if (BareFileName(bild->toQString()).trimmed().isEmpty())
+            *bild = AnsiString();
+    }
+    return uebersprungen;
 }

@@ -9,6 +9,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -43,12 +44,19 @@ struct Bildkopie {
     bool Nachfragen = false;                       // ask first
     std::function<bool()> Fragen;                  // Yes?
     std::function<bool(const QString& quelle, const QString& ziel)> Kopieren;
+    // Whether a file loads as a picture; empty: every file counts as one.
+    std::function<bool(const QString& datei)> IstBild;
 };
 // The path the item keeps for one picture. nurFremderOrdner: only a folder
 // other than the picture folder is copied (Paste); otherwise any path with a
 // folder part (New, Change). A different file of the same name in the picture
 // folder is never replaced: the copy gets a free name, which is returned.
 AnsiString BildUebernehmen(const AnsiString& pfad, const Bildkopie& k, bool nurFremderOrdner);
+// The pictures of a pasted item. The clipboard is outside input: a file it
+// names is copied (or offered for copying) only when it loads as a picture.
+// Returns the picture names skipped for that; the item keeps them as they
+// were. A name without a file-name part is cleared.
+QStringList EinfuegebilderUebernehmen(TDaten& a, const Bildkopie& k);
 // A name in ordner for the file quelle: the bare name itself when it is free
 // or already holds the same bytes, else name_2, name_3 ...
 QString FreierBildname(const QString& ordner, const QString& name, const QString& quelle);

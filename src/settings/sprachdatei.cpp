@@ -21,3 +21,12 @@ const AnsiString* Sprachtext(const IniFile::Section* abschnitt, std::string_view
     const IniFile::Entry* e = abschnitt->find(key);
     return (!e || e->value.empty()) ? nullptr : &e->value;
 }
+
+QString Sprachdateitext(std::string_view abschnitt, std::string_view key, const QString& standard)
+{
+    const std::optional<IniFile> ini = IniFile::load(Sprachdateipfad());
+    if (!ini)
+        return standard;
+    const AnsiString* t = Sprachtext(ini->section(abschnitt), key);
+    return t ? t->toQString() : standard;
+}

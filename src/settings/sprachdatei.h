@@ -18,3 +18,8 @@ QString Sprachdateipfad();
 // Text of the key in the section; nullptr when the section or key is missing
 // or the value is empty, so the caller keeps its design text.
 const AnsiString* Sprachtext(const IniFile::Section* abschnitt, std::string_view key);
+
+// A message of the program: the key's text in the section of the shipped
+// language file, or standard when the file, the section or the key is
+// missing or empty.
+QString Sprachdateitext(std::string_view abschnitt, std::string_view key, const QString& standard);

@@ -321,6 +321,7 @@ protected:
         a->Bild1 = AnsiString::fromQString(ordner_ + QStringLiteral("eins.png"));
         a->Bild2 = AnsiString::fromQString(ordner_ + QStringLiteral("zwei.png"));
         a->Katalogwert = 12345;
+        Dokumentzusatz(dok);
         dokument_ = DokumentSchreiben(dok, QStringLiteral("sammlung.swd"));
     }
 
@@ -331,6 +332,7 @@ protected:
     }
 
     virtual void Bildeinstellung(TOptionen&) {}
+    virtual void Dokumentzusatz(Dokument&) {}
 
     // Starts the program with the collection; its main window's frame.
     XRahmen Starten()
@@ -511,6 +513,59 @@ TEST_F(FensterorteX11, MainWindowMaximised)
 }
 
 TEST_F(FensterorteX11, ItemSheet) { FuenfMal("item sheet", {QStringLiteral("F8")}, QPoint(120, 75)); }
+
+namespace {
+// Two items, to step between in the item sheet.
+class BlattX11 : public FensterorteX11 {
+protected:
+    void Dokumentzusatz(Dokument& dok) override { ArtikelAnsEnde(dok, Testartikel(1, "MAE", "3001", "E-Lok", 1)); }
+
+    // The sheet of the item, once shown.
+    quint64 Blatt(const char* titel)
+    {
+        quint64 blatt = 0;
+        EXPECT_TRUE(Warten([&] {
+            for (quint64 w : x_.Fenster(razu_.processId()))
+                if (w != haupt_ && x_.Titel(w).contains(QLatin1String(titel)))
+                    return (blatt = w) != 0;
+            return false;
+        })) << "no sheet of " << titel;
+        return blatt;
+    }
+};
+}  // namespace
+
+// The sheet shown again for the next and the previous item, after the user
+// has read it a while, comes back where it was each time.
+TEST_F(BlattX11, ShownAgainForTheNextItem)
+{
+    Starten();
+    QRect erwartet;
+    for (int mal = 1; mal <= 2; ++mal) {
+        SCOPED_TRACE(mal);
+        Oeffnen({QStringLiteral("F8")});
+        quint64 blatt = Blatt("Dampflok");
+        XRahmen r = x_.StabilerRahmen(blatt);
+        if (mal == 1) {
+            x_.Ziehen(Griff(r), Griff(r) + QPoint(70, 90));
+            erwartet = r.rahmen().translated(70, 90);
+            r = x_.StabilerRahmen(blatt);
+        }
+        EXPECT_TRUE(Nahe(r.rahmen(), erwartet)) << r.rahmen() << " instead of " << erwartet;
+        // ">" after OK, "<" before it, each after the sheet was read a while.
+        for (const auto& [tasten, titel] : {std::pair{QStringList{"Tab", "space"}, "E-Lok"},
+                                            std::pair{QStringList{"shift+Tab", "space"}, "Dampflok"}}) {
+            QTest::qWait(2500);
+            x_.Tasten(blatt, tasten);
+            blatt = Blatt(titel);
+            r = x_.StabilerRahmen(blatt);
+            EXPECT_TRUE(TitelAufDemSchirm(r)) << r.rahmen();
+            EXPECT_TRUE(Nahe(r.rahmen(), erwartet)) << titel << ": " << r.rahmen() << " instead of " << erwartet;
+        }
+        Zu(blatt);
+    }
+    Schliessen();
+}
 
 TEST_F(FensterorteX11, Statistics) { FuenfMal("statistics", {QStringLiteral("ctrl+g")}, QPoint(131, 93)); }
 

@@ -38,6 +38,7 @@
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -45,6 +46,7 @@ class QRadioButton;
 class QTabWidget;
 class QTimer;
 class QToolButton;
+class QVBoxLayout;
 class TAddressLists;
 class THilfsDBLists;
 class TAnsicht;
@@ -224,8 +226,15 @@ protected:
 
 private:
     const Dokument& dok_;
+    // Building (eingabeseiten.cpp), each part from its table.
     void aufbauen();
     void seiteAufbauen(int seite, QWidget* page);
+    QWidget* steuerErzeugen(const Eingabefeld& feld, QWidget* eltern);
+    void beisteuerAnhaengen(const Eingabefeld& feld, QWidget* eltern, QHBoxLayout* zelle);
+    void ersteSeiteEinrichten();
+    void suchoptionenAufbauen();
+    void knoepfeAufbauen(QVBoxLayout* haupt);
+    void handlerVerbinden();
     void FormShow();
     void FormActivate();
     void FormClose();

@@ -176,6 +176,18 @@ void ImportergebnisMelden(const Importergebnis& e)
     case Importergebnis::Leer:
         MessageDlg(QString::fromLatin1(TxtImportLeer), MsgDlgType::Error, mbOK);
         break;
+    case Importergebnis::KopfzeileZuLang:
+        MessageDlg(QString::fromLatin1(TxtKopfzeileZuLang), MsgDlgType::Error, mbOK);
+        break;
+    case Importergebnis::KeinText:
+        MessageDlg(QString::fromLatin1(TxtKeinText), MsgDlgType::Error, mbOK);
+        break;
+    case Importergebnis::Abgebrochen:
+        MessageDlg(QString::fromLatin1(TxtImportAbgebrochen), MsgDlgType::Information, mbOK);
+        break;
+    case Importergebnis::Fehlgeschlagen:
+        MessageDlg(QString::fromLatin1(TxtImportFehler).arg(e.Ursache), MsgDlgType::Error, mbOK);
+        break;
     case Importergebnis::Importiert:
         if (e.DatumNichtLesbar)
             MessageDlg(QString::fromLatin1(TxtDatenNichtLesbar), MsgDlgType::Error, mbOK);

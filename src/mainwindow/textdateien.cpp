@@ -10,6 +10,9 @@
 #include "storage/textexport.h"
 #include "storage/textimport.h"
 
+#include <QProgressDialog>
+#include <functional>
+
 bool THauptfenster::TextExportieren(const QString& datei, char trenner)
 {
     Textexportformat format;
@@ -21,6 +24,39 @@ bool THauptfenster::TextExportieren(const QString& datei, char trenner)
     return e == Exportergebnis::Geschrieben;
 }
 
+namespace {
+// Progress of a long import with a cancel button; shown only when a stage
+// takes longer than a moment, and hidden between the stages so that it never
+// stands over a matching question.
+class Importfortschritt {
+public:
+    explicit Importfortschritt(QWidget* owner)
+        : dialog_(QString::fromLatin1(TxtImportLaeuft), QObject::tr("Cancel"), 0, 1000, owner)
+    {
+        dialog_.setObjectName(QStringLiteral("Importfortschritt"));
+        dialog_.setWindowModality(Qt::WindowModal);
+        dialog_.setMinimumDuration(500);
+        dialog_.setAutoClose(false);
+        dialog_.setAutoReset(false);
+    }
+    bool operator()(std::uint64_t fertig, std::uint64_t gesamt)
+    {
+        if (dialog_.wasCanceled())
+            return false;
+        if (gesamt == 0 || fertig >= gesamt) {
+            dialog_.reset();
+            dialog_.hide();
+            return true;
+        }
+        dialog_.setValue(int(fertig * 1000 / gesamt));
+        return !dialog_.wasCanceled();
+    }
+
+private:
+    QProgressDialog dialog_;
+};
+}
+
 bool THauptfenster::TextImportieren(const QString& datei)
 {
     if (!ImportBestaetigen())
@@ -29,7 +65,8 @@ bool THauptfenster::TextImportieren(const QString& datei)
     {
         // the two matching dialogs live for this import only
         Importdialoge dialoge(this, Dok.Kategorien);
-        e = ::TextImportieren(Dok, Dienste(), datei, dialoge);
+        Importfortschritt fortschritt(this);
+        e = ::TextImportieren(Dok, Dienste(), datei, dialoge, std::ref(fortschritt));
     }
     if (e.Status == Importergebnis::Importiert) {
         DatenSortieren();

@@ -1,5 +1,7 @@
 #include "platform/dialogs.h"
 
+#include "platform/aussentext.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QFileDialog>
@@ -90,7 +92,11 @@ int MessageDlg(const QString& text, MsgDlgType type, int buttons, int /*helpCont
         return s->takeAnswer(ShownMessage{text, type, buttons});
     QApplication::beep();
     QMessageBox box;
-    box.setText(text);
+    // a line quoting outside text could push the buttons off the screen
+    const QString kurz = AussentextKuerzen(text, box.fontMetrics(), AussentextBreite(nullptr) - 120);
+    box.setText(kurz);
+    if (kurz != text)
+        box.setToolTip(AussentextTooltip(text));
     box.setTextFormat(Qt::PlainText);
     switch (type) {
     case MsgDlgType::Warning: box.setIcon(QMessageBox::Warning); box.setWindowTitle(QStringLiteral("Warning")); break;

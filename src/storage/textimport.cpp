@@ -9,12 +9,16 @@
 
 #include <QDate>
 #include <QFile>
+#include <QStringDecoder>
 
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstring>
+#include <new>
+#include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace {
 bool IstUtf8Kennung(const QByteArray& b) { return b.startsWith("\xEF\xBB\xBF"); }
@@ -256,6 +260,19 @@ public:
         }
     }
 
+    // Room for the new category, so that Uebernehmen cannot fail.
+    void Vorbereiten()
+    {
+        if (neu_)
+            kategorien_.reserve(kategorien_.size() + 1);
+    }
+    // The new category into the document; never throws after Vorbereiten.
+    void Uebernehmen()
+    {
+        if (neu_)
+            kategorien_.push_back(std::move(neu_));
+    }
+
     std::int32_t Zuordnen(std::string_view text, const TDaten& artikel)
     {
         if (!text.empty()) {
@@ -285,14 +302,15 @@ private:
     std::int32_t OhneKategorie()
     {
         if (ohneKategorie_ == 0) {
+            // made apart; the document gets it only when the import succeeds
             auto k = std::make_unique<TKategorie>();
             k->Name = TxtOhneKategorie;
             k->Kurzname = "---";
             k->Buttonerz = 1;
             k->Menueaufnahme = 1;
-            kategorien_.push_back(std::move(k));
             namen_.push_back(TxtOhneKategorie);
             aliase_.emplace_back();
+            neu_ = std::move(k);
             ohneKategorie_ = std::int32_t(namen_.size());
         }
         return ohneKategorie_;
@@ -300,6 +318,7 @@ private:
 
     TKategorieArray& kategorien_;
     Importzuordnung& zuordnung_;
+    std::unique_ptr<TKategorie> neu_;
     std::vector<AnsiString> namen_;
     std::vector<std::vector<AnsiString>> aliase_;
     bool ignorieren_ = false;
@@ -413,26 +432,77 @@ private:
     Datumsleser leser_;
 };
 
-QByteArray Umwandeln(const QByteArray& daten)
+bool Utf16(const QByteArray& b, bool& le)
 {
-    if (!IstUtf8Kennung(daten))
-        return daten;
-    // A spreadsheet's UTF-8 file: to the code page the document holds.
-    return qStringToCp1252(QString::fromUtf8(daten.constData() + 3, daten.size() - 3)).toByteArray();
-}
+    if (b.size() < 2)
+        return false;
+    const auto b0 = static_cast<unsigned char>(b[0]), b1 = static_cast<unsigned char>(b[1]);
+    le = b0 == 0xFF && b1 == 0xFE;
+    return le || (b0 == 0xFE && b1 == 0xFF);
 }
 
-Importergebnis TextImportierenDaten(Dokument& z, Statusanzeige& d, const QByteArray& roh,
-                                    Importzuordnung& zuordnung)
+// The new items, kept apart from the document until the import succeeds.
+struct Neuartikel {
+    ArtikelHandle kopf = nullptr, ende = nullptr;
+    std::int32_t anzahl = 0;
+    std::int32_t hoechsteNummer = 0;
+
+    Neuartikel() = default;
+    Neuartikel(const Neuartikel&) = delete;
+    Neuartikel& operator=(const Neuartikel&) = delete;
+    ~Neuartikel() { ArtikelFreigeben(kopf); }
+
+    TDaten& Anhaengen()
+    {
+        ArtikelHandle a = new TDaten();
+        if (ende)
+            ArtikelVerketten(ende, a);
+        else
+            kopf = a;
+        ende = a;
+        ++anzahl;
+        return *a;
+    }
+};
+
+// The status bar goes back to its panels however the import ends.
+struct Fortschrittsende {
+    Dokument& z;
+    Statusanzeige& d;
+    ~Fortschrittsende() { FortschrittStarten(z, d, QString()); }
+};
+
+class Abbruch {};
+
+void Fragen(const Importabfrage& weiter, std::uint64_t fertig, std::uint64_t gesamt)
+{
+    if (weiter && !weiter(fertig, gesamt))
+        throw Abbruch();
+}
+
+Importergebnis Misslungen(enum Importergebnis::Status s, const QString& ursache = {})
+{
+    Importergebnis e;
+    e.Status = s;
+    e.Ursache = ursache;
+    return e;
+}
+
+Importergebnis Einlesen(Dokument& z, Statusanzeige& d, const QByteArray& roh, Importzuordnung& zuordnung,
+                        const Importabfrage& weiter)
 {
     Importergebnis ergebnis;
-    const QByteArray daten = Umwandeln(roh);
+    const QByteArray daten = TextInCodepage(roh);
     const std::vector<std::string_view> zeilen =
         TextzeilenZerlegen(std::string_view(daten.constData(), std::size_t(daten.size())));
-    if (zeilen.empty()) {
-        ergebnis.Status = Importergebnis::Leer;
-        return ergebnis;
-    }
+    if (zeilen.empty())
+        return Misslungen(Importergebnis::Leer);
+    if (zeilen[0].size() > GroessteKopfzeile)
+        return Misslungen(Importergebnis::KopfzeileZuLang);
+    if (zeilen[0].find('\0') != std::string_view::npos)
+        return Misslungen(Importergebnis::KeinText);
+    if (zeilen.size() - 1 > std::size_t(INT32_MAX - z.Artikelanzahl))
+        return Misslungen(Importergebnis::Fehlgeschlagen, QString::fromLatin1(TxtZuVieleArtikel));
 
     const char trenner = TrennzeichenErkennen(zeilen[0]);
     std::array<std::string_view, AnzahlTextspalten> felder;
@@ -445,32 +515,59 @@ Importergebnis TextImportierenDaten(Dokument& z, Statusanzeige& d, const QByteAr
         spalten[std::size_t(s)] = nr;
     }
 
+    Fortschrittsende ende{z, d};
     FortschrittStarten(z, d, QString::fromLatin1(TxtDatenLaden));
-    FortschrittGesamtSetzen(z, std::int32_t(std::min<std::size_t>(zeilen.size() - 1, INT32_MAX)));
+    FortschrittGesamtSetzen(z, std::int32_t(zeilen.size() - 1));
     FortschrittZeigen(z, d, 0);
 
-    ArtikelHandle letzter = z.Artikelliste;
-    while (letzter && letzter->Nachfolger())
-        letzter = letzter->Nachfolger();
+    const std::uint64_t gesamt = zeilen.size() - 1;
+    Neuartikel neu;
     Kategoriezuordner kategorien(z.Kategorien, zuordnung);
     Werteleser leser;
     for (std::size_t zeile = zeilen.size() - 1; zeile >= 1; --zeile) {
         FortschrittSchritt(z, d);
+        if ((gesamt - zeile) % 1024 == 0)
+            Fragen(weiter, gesamt - zeile, gesamt);
         FelderZerlegen(zeilen[zeile], trenner, felder.data(), spaltenzahl);
-        ArtikelHandle a = z.ArtikelAnhaengen(letzter);
-        a->NotizAnlegen();
+        TDaten& a = neu.Anhaengen();
+        a.NotizAnlegen();
         AnsiString kategorie;
         for (int s = spaltenzahl - 1; s >= 0; --s)
-            leser.Speichern(*a, spalten[std::size_t(s)], Getrimmt(felder[std::size_t(s)]), kategorie);
-        a->Kategorienummer = kategorien.Zuordnen(kategorie.view(), *a);
-        z.HoechsteNummerMerken(a->Inventarnummer);
-        ++ergebnis.Artikel;
+            leser.Speichern(a, spalten[std::size_t(s)], Getrimmt(felder[std::size_t(s)]), kategorie);
+        a.Kategorienummer = kategorien.Zuordnen(kategorie.view(), a);
+        neu.hoechsteNummer = std::max(neu.hoechsteNummer, GanzzahlAmAnfang(a.Inventarnummer.view()));
     }
-    ergebnis.DatumNichtLesbar = leser.datumFehler;
+    Fragen(weiter, gesamt, gesamt);
 
-    for (ArtikelHandle a = z.Artikelliste; a; a = a->Nachfolger())
+    // The document's own items without a category get one too; noted here,
+    // set when the import is taken.
+    std::vector<std::pair<ArtikelHandle, std::int32_t>> nachtraege;
+    ArtikelHandle letzter = nullptr;
+    for (ArtikelHandle a = z.Artikelliste; a; a = a->Nachfolger()) {
+        letzter = a;
+        if (a->Kategorienummer == 0)
+            nachtraege.emplace_back(a, kategorien.Zuordnen({}, *a));
+    }
+    for (ArtikelHandle a = neu.kopf; a; a = a->Nachfolger())
         if (a->Kategorienummer == 0)
             a->Kategorienummer = kategorien.Zuordnen({}, *a);
+    kategorien.Vorbereiten();
+
+    // ---- nothing below can fail: the import joins the document whole
+    kategorien.Uebernehmen();
+    for (const auto& [a, nr] : nachtraege)
+        a->Kategorienummer = nr;
+    if (neu.kopf) {
+        if (letzter)
+            ArtikelVerketten(letzter, neu.kopf);
+        else
+            z.Artikelliste = neu.kopf;
+        z.Artikelanzahl += neu.anzahl;
+        z.HoechsteArtikelnummer = std::max(z.HoechsteArtikelnummer, neu.hoechsteNummer);
+        ergebnis.Artikel = neu.anzahl;
+        neu.kopf = neu.ende = nullptr;
+    }
+    ergebnis.DatumNichtLesbar = leser.datumFehler;
 
     // The display order follows the storage order, as after a sort.
     z.Anzeigeliste = z.Artikelliste;
@@ -483,25 +580,95 @@ Importergebnis TextImportierenDaten(Dokument& z, Statusanzeige& d, const QByteAr
     }
     if (vorher)
         vorher->SetzeAnzeigeNachfolger(nullptr);
-    FortschrittStarten(z, d, QString());
     return ergebnis;
 }
 
-Importergebnis TextImportieren(Dokument& z, Statusanzeige& d, const QString& datei,
-                               Importzuordnung& zuordnung)
+// Runs one import and turns a cancel or a failure into its outcome.
+template <class F>
+Importergebnis Geschuetzt(F&& f)
 {
-    QFile f(datei);
-    if (!f.open(QIODevice::ReadOnly)) {
-        Importergebnis e;
-        e.Status = Importergebnis::NichtGeoeffnet;
-        return e;
+    try {
+        return f();
+    } catch (const Abbruch&) {
+        return Misslungen(Importergebnis::Abgebrochen);
+    } catch (const std::bad_alloc&) {
+        return Misslungen(Importergebnis::Fehlgeschlagen, QString::fromLatin1(TxtSpeicherVoll));
+    } catch (const std::exception& e) {
+        return Misslungen(Importergebnis::Fehlgeschlagen, QString::fromLocal8Bit(e.what()));
     }
-    const QByteArray daten = f.readAll();
-    if (f.error() != QFileDevice::NoError) {
-        Importergebnis e;
-        e.Status = Importergebnis::NichtGelesen;
-        return e;
+}
+}
+
+QByteArray TextInCodepage(const QByteArray& daten)
+{
+    bool le = false;
+    if (Utf16(daten, le)) {
+        QStringDecoder dec(le ? QStringConverter::Utf16LE : QStringConverter::Utf16BE, QStringConverter::Flag::Stateless);
+        return qStringToCp1252(dec.decode(QByteArrayView(daten).sliced(2))).toByteArray();
     }
-    f.close();
-    return TextImportierenDaten(z, d, daten, zuordnung);
+    if (!IstUtf8Kennung(daten))
+        return daten;
+    // A spreadsheet's UTF-8 file: to the code page the document holds.
+    return qStringToCp1252(QString::fromUtf8(daten.constData() + 3, daten.size() - 3)).toByteArray();
+}
+
+Importergebnis TextImportierenDaten(Dokument& z, Statusanzeige& d, const QByteArray& roh,
+                                    Importzuordnung& zuordnung, const Importabfrage& weiter)
+{
+    return Geschuetzt([&] { return Einlesen(z, d, roh, zuordnung, weiter); });
+}
+
+Importergebnis TextImportieren(Dokument& z, Statusanzeige& d, const QString& datei,
+                               Importzuordnung& zuordnung, const Importabfrage& weiter)
+{
+    return Geschuetzt([&]() -> Importergebnis {
+        QFile f(datei);
+        if (!f.open(QIODevice::ReadOnly))
+            return Misslungen(Importergebnis::NichtGeoeffnet);
+        // Read in pieces with progress; a first line too long to name columns
+        // is refused before the rest is read.
+        constexpr qint64 Stueck = qint64(8) << 20;
+        const qint64 groesse = f.size();
+        QByteArray daten;
+        daten.reserve(qsizetype(std::max<qint64>(groesse, 0)) + 1);
+        Fortschrittsende ende{z, d};
+        FortschrittStarten(z, d, QString::fromLatin1(TxtDateiLesen));
+        const std::int32_t stuecke = std::int32_t(std::min<qint64>(groesse / Stueck + 1, INT32_MAX));
+        FortschrittGesamtSetzen(z, stuecke);
+        FortschrittZeigen(z, d, 0);
+        bool kopfGeprueft = false;
+        for (;;) {
+            Fragen(weiter, std::uint64_t(daten.size()), std::uint64_t(std::max<qint64>(groesse, daten.size())));
+            const qsizetype alt = daten.size();
+            qint64 n = 0;
+            if (alt < groesse) {
+                // into the room reserved for the whole file
+                daten.resize(alt + qsizetype(std::min(Stueck, groesse - alt)));
+                n = f.read(daten.data() + alt, daten.size() - alt);
+                daten.resize(alt + qsizetype(std::max<qint64>(n, 0)));
+            } else {
+                // a file that grew while it was read, or one without a size
+                const QByteArray mehr = f.read(Stueck);
+                n = mehr.size();
+                daten += mehr;
+            }
+            if (n < 0 || f.error() != QFileDevice::NoError)
+                return Misslungen(Importergebnis::NichtGelesen);
+            if (!kopfGeprueft) {
+                // UTF-16 takes two bytes a character
+                const qsizetype grenze = qsizetype(GroessteKopfzeile) * 2 + 4;
+                const qsizetype bis = std::min(daten.size(), grenze);
+                const std::string_view anfang(daten.constData(), std::size_t(bis));
+                if (anfang.find_first_of("\r\n") != std::string_view::npos)
+                    kopfGeprueft = true;
+                else if (daten.size() >= grenze)
+                    return Misslungen(Importergebnis::KopfzeileZuLang);
+            }
+            FortschrittSchritt(z, d);
+            if (n == 0)
+                break;
+        }
+        f.close();
+        return Einlesen(z, d, daten, zuordnung, weiter);
+    });
 }

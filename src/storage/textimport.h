@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -80,24 +81,56 @@ private:
 
 // ---- the command
 
+// A first line longer than this names no columns a user could answer for.
+inline constexpr std::size_t GroessteKopfzeile = std::size_t(1) << 20;
+
+// Our own: why an import added nothing.
+inline constexpr const char* TxtKopfzeileZuLang =
+    "The first line of the file is longer than 1 MB, so it cannot be a line of column names. "
+    "Nothing has been imported.";
+inline constexpr const char* TxtKeinText =
+    "The first line of the file holds NUL bytes: the file is no text file. Nothing has been imported.";
+inline constexpr const char* TxtImportAbgebrochen = "The import was cancelled. Nothing has been imported.";
+inline constexpr const char* TxtImportFehler =
+    "The import failed: %1. Nothing has been imported; the document is as it was.";
+inline constexpr const char* TxtZuVieleArtikel = "the file holds more items than a document can take";
+inline constexpr const char* TxtSpeicherVoll = "Out of memory";
+inline constexpr const char* TxtDateiLesen = "Read file. Done:";
+inline constexpr const char* TxtImportLaeuft = "Importing the text file...";
+
 struct Importergebnis {
     enum Status {
         Importiert,
-        NichtGeoeffnet,  // (Err 2)
-        NichtGelesen,    // (Err 1)
-        Leer,            // no line at all
+        NichtGeoeffnet,    // (Err 2)
+        NichtGelesen,      // (Err 1)
+        Leer,              // no line at all
+        KopfzeileZuLang,   // first line over GroessteKopfzeile
+        KeinText,          // NUL bytes in the first line
+        Abgebrochen,       // the user cancelled
+        Fehlgeschlagen,    // Ursache says why
     } Status = Importiert;
     std::int32_t Artikel = 0;       // items added
     bool DatumNichtLesbar = false;  // some dates became missing dates
+    QString Ursache;                // of Fehlgeschlagen
 };
 
+// Asked now and then while the file is read and while its items are built,
+// with the work done and the whole of that stage; false cancels the import.
+using Importabfrage = std::function<bool(std::uint64_t fertig, std::uint64_t gesamt)>;
+
 // Reads the file and adds its items to the document (a file that starts
-// with the UTF-8 byte order mark is converted to the code page first): header matching,
+// with a UTF-8 or UTF-16 byte order mark is converted to the code page first): header matching,
 // values, categories (a new "Without category" when the user asks for it),
 // the highest item number; the display order follows the storage order.
-// Shows the status-bar progress. Leaves sorting and the view to the caller.
+// All or nothing: the items are built apart and joined to the document only
+// when the whole file has been taken; a failure or a cancel leaves the
+// document as it was. Shows the status-bar progress and ends it on every way
+// out. Leaves sorting and the view to the caller.
 Importergebnis TextImportieren(Dokument& z, Statusanzeige& d, const QString& datei,
-                               Importzuordnung& zuordnung);
+                               Importzuordnung& zuordnung, const Importabfrage& weiter = {});
 // The same over bytes in memory.
 Importergebnis TextImportierenDaten(Dokument& z, Statusanzeige& d, const QByteArray& daten,
-                                    Importzuordnung& zuordnung);
+                                    Importzuordnung& zuordnung, const Importabfrage& weiter = {});
+// The bytes as the document holds them: a UTF-8 or UTF-16 file (by its byte
+// order mark) in the code page, any other as it is.
+QByteArray TextInCodepage(const QByteArray& daten);

@@ -9,6 +9,9 @@
 #include "support/sprachpruefung.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QScreen>
 #include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
@@ -74,16 +77,24 @@ TEST_F(Dialoge, ColumnDialogOnlyEndsThroughOkAfterAChoice)
     EXPECT_EQ(f.Unbekannt->text(), "Kurzbeschreibung");
     EXPECT_FALSE(f.isVisible());
 
-    // the next question keeps the previous choice: OK is ready at once
+    // the next question starts without a choice: Enter gives the name no
+    // column the user has not seen
     QTimer::singleShot(0, [&] {
         okAmAnfang = f.Ok->isEnabled();
+        EXPECT_TRUE(f.ListBox1->selectedItems().isEmpty());
         EXPECT_EQ(f.Unbekannt->text(), QString::fromLatin1("Hersteller \xE4"));
-        KlickeEintrag(f.ListBox1, 3);
-        QTest::keyClick(f.ListBox1, Qt::Key_Down);
-        QTest::mouseClick(f.Ok, Qt::LeftButton);
+        QTest::keyClick(&f, Qt::Key_Return);
+        QTest::keyClick(f.ListBox1, Qt::Key_Enter);
+        EXPECT_TRUE(f.isVisible()) << "Enter without a choice";
+        // typing a name's first letters selects it where the user sees it
+        f.ListBox1->setFocus();
+        QTest::keyClicks(f.ListBox1, "Pre");
+        EXPECT_EQ(f.ListBox1->currentRow(), 4);
+        QTest::keyClick(f.ListBox1, Qt::Key_Return);
     });
     EXPECT_EQ(dialoge.SpalteWaehlen("Hersteller \xE4"), 4);
-    EXPECT_TRUE(okAmAnfang);
+    EXPECT_FALSE(okAmAnfang);
+    EXPECT_FALSE(f.isVisible());
 }
 
 TEST_F(Dialoge, CategoryDialogChoiceIgnoreBoxAndNewEntry)
@@ -128,11 +139,14 @@ TEST_F(Dialoge, CategoryDialogChoiceIgnoreBoxAndNewEntry)
         okAmAnfang = f.Ok->isEnabled();
         EXPECT_EQ(f.ListBox1->count(), 4);
         EXPECT_EQ(f.ListBox1->item(3)->text(), TxtOhneKategorie);
+        EXPECT_TRUE(f.ListBox1->selectedItems().isEmpty());
+        QTest::keyClick(&f, Qt::Key_Return);
+        EXPECT_TRUE(f.isVisible()) << "Enter without a choice";
         QTest::mouseClick(f.Ignoriere_Kategorien, Qt::LeftButton);
         QTest::mouseClick(f.Ok, Qt::LeftButton);
     });
     w = dialoge.KategorieWaehlen("", a, mehr);
-    EXPECT_TRUE(okAmAnfang) << "the previous choice is still selected";
+    EXPECT_FALSE(okAmAnfang) << "the previous choice is not offered again";
     EXPECT_EQ(f.Kat->text(), "Unknown: ");
     EXPECT_TRUE(w.Ignorieren);
 }
@@ -162,6 +176,80 @@ TEST_F(Dialoge, ImportThroughTheRealDialogs)
     EXPECT_EQ(z.Artikelliste->Firma, "Maehler");
     EXPECT_EQ(z.Artikelliste->Kategorienummer, 3);
     EXPECT_EQ(dialoge.Kategorie().ListBox1->item(2)->text(), "Gleise") << "the entry keeps its name";
+}
+
+// Texts from the file and the item, however long, leave the dialog on the
+// screen with its button in reach; the whole text is in the tooltip.
+TEST_F(Dialoge, LongOutsideTextsAreShortenedToTheScreen)
+{
+    Importdialoge dialoge(nullptr, z.Kategorien);
+    const QRect bildschirm = QGuiApplication::primaryScreen()->availableGeometry();
+    std::string woerter;
+    while (woerter.size() < 5000)
+        woerter += "Personenwagen ";
+    const std::string einWort(5000, 'W');
+    const auto imBild = [&](QDialog& f, QPushButton* ok, const char* was) {
+        EXPECT_LE(f.frameGeometry().width(), bildschirm.width()) << was;
+        EXPECT_TRUE(bildschirm.contains(QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size()))) << was;
+    };
+    const auto ganz = [](const QLabel* l) { return l->toolTip().remove(QLatin1Char('\n')); };
+
+    for (const std::string& text : {woerter, einWort}) {
+        TDaten a;
+        a.Bahngesell = AnsiString(text);
+        a.Kurztext = AnsiString(text);
+        TKategoriefenster& k = dialoge.Kategorie();
+        QTimer::singleShot(0, [&] {
+            imBild(k, k.Ok, "category question");
+            EXPECT_EQ(ganz(k.Kurzbeschreibung), QString::fromStdString(text));
+            EXPECT_EQ(ganz(k.Kat), QString::fromLatin1(TxtUnbekannteKategorie) + QString::fromStdString(text));
+            EXPECT_LT(k.Kurzbeschreibung->text().size(), 1000);
+            KlickeEintrag(k.ListBox1, 0);
+            QTest::mouseClick(k.Ok, Qt::LeftButton);
+        });
+        EXPECT_EQ(dialoge.KategorieWaehlen(AnsiString(text), a, {"Loks", "Wagen", "Gleise"}).Position, 0);
+
+        TErsatzfenster& e = dialoge.Ersatz();
+        QTimer::singleShot(0, [&] {
+            imBild(e, e.Ok, "column question");
+            EXPECT_EQ(ganz(e.Unbekannt), QString::fromStdString(text));
+            EXPECT_GT(e.Unbekannt->height(), 0);
+            KlickeEintrag(e.ListBox1, 104);
+            QTest::mouseClick(e.Ok, Qt::LeftButton);
+        });
+        EXPECT_EQ(dialoge.SpalteWaehlen(AnsiString(text)), 104);
+    }
+    // a short text is shown whole, without a tooltip
+    TDaten a;
+    a.Kurztext = "Personenwagen";
+    QTimer::singleShot(0, [&] {
+        EXPECT_EQ(dialoge.Kategorie().Kurzbeschreibung->text(), "Personenwagen");
+        EXPECT_TRUE(dialoge.Kategorie().Kurzbeschreibung->toolTip().isEmpty());
+        KlickeEintrag(dialoge.Kategorie().ListBox1, 1);
+        QTest::mouseClick(dialoge.Kategorie().Ok, Qt::LeftButton);
+    });
+    dialoge.KategorieWaehlen("Wagen2", a, {"Loks", "Wagen", "Gleise"});
+}
+
+// A message box quoting a line of a file stays on the screen as well.
+TEST_F(Dialoge, MessageBoxWithALongLineFitsTheScreen)
+{
+    const QRect bildschirm = QGuiApplication::primaryScreen()->availableGeometry();
+    const QString zeile(200000, QLatin1Char('x'));
+    bool gesehen = false;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        gesehen = true;
+        EXPECT_LE(box->frameGeometry().width(), bildschirm.width());
+        QAbstractButton* ok = box->button(QMessageBox::Ok);
+        ASSERT_NE(ok, nullptr);
+        EXPECT_TRUE(bildschirm.contains(QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size())));
+        EXPECT_TRUE(box->toolTip().remove(QLatin1Char('\n')).startsWith("Bad line: " + zeile.left(1000)));
+        QTest::mouseClick(ok, Qt::LeftButton);
+    });
+    EXPECT_EQ(MessageDlg("Bad line: " + zeile + "\nNothing has been imported.", MsgDlgType::Error, mbOK), mrOk);
+    EXPECT_TRUE(gesehen);
 }
 
 TEST_F(Dialoge, TranslateFromTheLanguageFile)

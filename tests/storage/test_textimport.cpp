@@ -7,6 +7,11 @@
 #include "model/texte.h"
 
 #include <QFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+#include <new>
+#include <stdexcept>
 
 namespace {
 
@@ -521,6 +526,279 @@ TEST_F(Import, EmptyFileEndsWithAClearMessage)
     EXPECT_EQ(e.Status, Importergebnis::Importiert);
     EXPECT_EQ(e.Artikel, 0);
     EXPECT_TRUE(antworten.fragen.isEmpty());
+}
+
+// ---------------------------------------------------------------- all or nothing
+
+// What the user has before an import: the saved file's bytes and what the
+// file does not hold (count, highest number, categories, order of view,
+// modified mark).
+struct Stand {
+    QByteArray datei;
+    std::int32_t anzahl, hoechste;
+    std::size_t kategorien;
+    std::vector<const TDaten*> anzeige;
+    bool geaendert;
+
+    static Stand Von(Dokument& z)
+    {
+        Stand s{DateiDaten(z, {}, AktuellesFormat, QByteArray()), z.Artikelanzahl, z.HoechsteArtikelnummer,
+                z.Kategorien.size(), {}, z.Geaendert};
+        for (ArtikelHandle a = z.Anzeigeliste; a; a = a->AnzeigeNachfolger())
+            s.anzeige.push_back(a);
+        return s;
+    }
+    void Vergleichen(Dokument& z) const
+    {
+        const Stand n = Von(z);
+        EXPECT_EQ(n.anzahl, anzahl);
+        EXPECT_EQ(n.hoechste, hoechste);
+        EXPECT_EQ(n.kategorien, kategorien);
+        EXPECT_EQ(n.anzeige, anzeige);
+        EXPECT_EQ(n.geaendert, geaendert);
+        EXPECT_TRUE(n.datei == datei) << "the saved file differs";
+    }
+};
+
+// Answers every question; the category question of the given call throws.
+class Stoerung : public Importzuordnung {
+public:
+    int werfenBei = -1;
+    bool ignorieren = false;
+    int fragen = 0;
+    int SpalteWaehlen(const AnsiString&) override { return 104; }
+    Kategoriewahl KategorieWaehlen(const AnsiString&, const TDaten&, const std::vector<AnsiString>&) override
+    {
+        if (fragen++ == werfenBei)
+            throw std::bad_alloc();
+        return {ignorieren ? -1 : 0, ignorieren};
+    }
+};
+
+class AllesOderNichts : public Import {
+protected:
+    void SetUp() override
+    {
+        Import::SetUp();
+        for (int i = 0; i < 3; ++i)
+            TextArtikelFuellen(*ArtikelAnhaengen(z), i);
+        // an item of the document without category: the import would give it one
+        ArtikelAnhaengen(z, 0)->Inventarnummer = "7";
+        z.HoechsteArtikelnummer = 105;
+        z.Anzeigeliste = z.Artikelliste;
+        z.Geaendert = false;
+        // rows of known, unknown and missing categories, numbers above the highest
+        datei = "Item No.\tCategory\tDescription\tUnbekannt\r\n";
+        for (int i = 0; i < 3000; ++i)
+            datei += QByteArray::number(1000 + i) + (i % 3 == 0 ? "\tLoks\t" : i % 3 == 1 ? "\tNeu\t" : "\t\t") +
+                     "Wagen\tx\r\n";
+    }
+    QByteArray datei;
+};
+
+TEST_F(AllesOderNichts, FailureOrCancelAtAnyPointLeavesDocumentAndFileAsTheyWere)
+{
+    const Stand vorher = Stand::Von(z);
+    ASSERT_FALSE(vorher.datei.isEmpty());
+    struct Fall {
+        const char* name;
+        int werfenBei;      // category question that throws, -1 none
+        bool ignorieren;    // the first answer makes "Without category"
+        std::int64_t abbruchBei;  // progress call that cancels (-1 none)
+        bool werfenStattAbbruch;  // that progress call throws instead
+        enum Importergebnis::Status status;
+    };
+    const Fall faelle[] = {
+        {"out of memory at the first question", 0, false, -1, false, Importergebnis::Fehlgeschlagen},
+        {"out of memory in the middle of an item", 700, false, -1, false, Importergebnis::Fehlgeschlagen},
+        {"failure after the new category was made", -1, true, 2, true, Importergebnis::Fehlgeschlagen},
+        // one question for "Neu", one for each of the 1000 rows without category, then the document's item
+        {"out of memory at the document's item without category", 1001, false, -1, false,
+         Importergebnis::Fehlgeschlagen},
+        {"cancel before the first item", -1, false, 0, false, Importergebnis::Abgebrochen},
+        {"cancel halfway", -1, true, 2, false, Importergebnis::Abgebrochen},
+        {"cancel when every row is read", -1, true, 3, false, Importergebnis::Abgebrochen},
+        {"failure thrown from the progress", -1, false, 2, true, Importergebnis::Fehlgeschlagen},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        for (bool ausDatei : {false, true}) {
+            SCOPED_TRACE(ausDatei ? "file" : "bytes");
+            Stoerung stoerung;
+            stoerung.werfenBei = f.werfenBei;
+            stoerung.ignorieren = f.ignorieren;
+            std::int64_t aufrufe = 0;
+            bool gelesen = !ausDatei;
+            const Importabfrage weiter = [&](std::uint64_t fertig, std::uint64_t gesamt) {
+                // the reading stage ends with its whole; the items' stage counts from there
+                if (!gelesen) {
+                    gelesen = fertig == gesamt && fertig > 0;
+                    return true;
+                }
+                if (aufrufe++ == f.abbruchBei) {
+                    if (f.werfenStattAbbruch)
+                        throw std::runtime_error("disk gone");
+                    return false;
+                }
+                return true;
+            };
+            d.aufrufe.clear();
+            Importergebnis e;
+            if (ausDatei) {
+                QFile q(Pfad("import.txt"));
+                ASSERT_TRUE(q.open(QIODevice::WriteOnly));
+                q.write(datei);
+                q.close();
+                e = TextImportieren(z, d, Pfad("import.txt"), stoerung, weiter);
+            } else {
+                e = TextImportierenDaten(z, d, datei, stoerung, weiter);
+            }
+            EXPECT_EQ(e.Status, f.status);
+            EXPECT_EQ(e.Artikel, 0);
+            vorher.Vergleichen(z);
+            ASSERT_FALSE(d.aufrufe.isEmpty());
+            EXPECT_EQ(d.aufrufe.last(), "Einzeltext aus") << "the status bar shows its panels again";
+            ScriptedDialogs dialoge;
+            ImportergebnisMelden(e);
+            ASSERT_EQ(dialoge.texts().size(), 1);
+            EXPECT_TRUE(dialoge.texts()[0].contains("Nothing has been imported")) << dialoge.texts()[0].toStdString();
+            if (f.werfenBei >= 0) {
+                EXPECT_TRUE(dialoge.texts()[0].contains(TxtSpeicherVoll));
+            }
+            if (f.werfenStattAbbruch) {
+                EXPECT_TRUE(dialoge.texts()[0].contains("disk gone"));
+            }
+        }
+    }
+    // and the same import without a fault takes every row at once
+    Stoerung keine;
+    const Importergebnis e = TextImportierenDaten(z, d, datei, keine);
+    EXPECT_EQ(e.Status, Importergebnis::Importiert);
+    EXPECT_EQ(e.Artikel, 3000);
+    EXPECT_EQ(z.Artikelanzahl, 3004);
+    EXPECT_EQ(z.HoechsteArtikelnummer, 3999);
+    EXPECT_EQ(ArtikelDesDokuments(z)[3]->Kategorienummer, 1) << "the document's item without category";
+}
+
+TEST_F(AllesOderNichts, CancelWhileTheFileIsRead)
+{
+    const Stand vorher = Stand::Von(z);
+    // a file of several reading pieces
+    QByteArray gross = datei;
+    while (gross.size() < (20 << 20))
+        gross += datei.mid(datei.indexOf('\n') + 1);
+    QFile q(Pfad("gross.txt"));
+    ASSERT_TRUE(q.open(QIODevice::WriteOnly));
+    q.write(gross);
+    q.close();
+    Stoerung stoerung;
+    std::vector<std::uint64_t> gesehen;
+    const Importergebnis e = TextImportieren(z, d, Pfad("gross.txt"), stoerung,
+                                             [&](std::uint64_t fertig, std::uint64_t gesamt) {
+                                                 gesehen.push_back(fertig);
+                                                 EXPECT_EQ(gesamt, std::uint64_t(gross.size()));
+                                                 return fertig == 0;
+                                             });
+    EXPECT_EQ(e.Status, Importergebnis::Abgebrochen);
+    EXPECT_EQ(gesehen.size(), 2u) << "asked before each piece";
+    EXPECT_EQ(stoerung.fragen, 0);
+    vorher.Vergleichen(z);
+    ASSERT_FALSE(d.statustexte.isEmpty());
+    EXPECT_TRUE(d.statustexte.first().startsWith(TxtDateiLesen)) << "the reading shows its progress";
+    EXPECT_EQ(d.aufrufe.last(), "Einzeltext aus");
+}
+
+// ---------------------------------------------------------------- files that are no table
+
+QByteArray Utf16(const QString& text, bool le)
+{
+    QStringEncoder enc(le ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
+    return (le ? QByteArray("\xFF\xFE") : QByteArray("\xFE\xFF")) + QByteArray(enc.encode(text));
+}
+
+TEST_F(Import, UnicodeFilesOfEveryByteOrderAreConvertedToTheCodePage)
+{
+    const QString text = QString::fromUtf8("Mf.\tDescription\tCategory\r\nM\xC3\xA4rklin\tStra\xC3\x9F" "enbahn \xE2\x82\xAC\tLoks\r\n");
+    struct Fall {
+        const char* name;
+        QByteArray bytes;
+    };
+    const Fall faelle[] = {
+        {"UTF-16 little endian", Utf16(text, true)},
+        {"UTF-16 big endian", Utf16(text, false)},
+        {"UTF-8", "\xEF\xBB\xBF" + text.toUtf8()},
+        {"code page", text.toLatin1().replace('?', "\x80")},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        ArtikelFreigeben(z.Artikelliste);
+        z.Artikelliste = nullptr;
+        z.Artikelanzahl = 0;
+        const Importergebnis e = Importieren(f.bytes);
+        EXPECT_EQ(e.Status, Importergebnis::Importiert);
+        ASSERT_EQ(z.Artikelanzahl, 1);
+        EXPECT_TRUE(antworten.fragen.isEmpty()) << antworten.fragen.join("; ").toStdString();
+        EXPECT_EQ(z.Artikelliste->Firma, "M\xE4rklin");
+        EXPECT_EQ(z.Artikelliste->Kurztext, "Stra\xDF" "enbahn \x80");
+        EXPECT_EQ(z.Artikelliste->Kategorienummer, 1);
+    }
+}
+
+TEST_F(Import, FilesThatAreNoTableAreRefusedWholeAndAskNothing)
+{
+    TDaten* alt = ArtikelAnhaengen(z);
+    QByteArray binaer("MZ\x90\0\x03\0\0\0\x04\0\0\0\xFF\xFF\0\0\r\n", 18);
+    binaer += QByteArray(100000, '\0') + "\r\nx\ty\tz\r\n";
+    QByteArray langerKopf(GroessteKopfzeile + 1, 'K');
+    langerKopf += "\r\nLoks\r\n";
+    // UTF-16 takes two bytes a character: a header of the limit's characters still reads
+    const QByteArray langerKopf16 = Utf16(QString(int(GroessteKopfzeile) + 1, QLatin1Char('K')) + "\r\nLoks\r\n", true);
+    struct Fall {
+        const char* name;
+        QByteArray bytes;
+        enum Importergebnis::Status status;
+        const char* meldung;
+    };
+    const Fall faelle[] = {
+        {"program renamed .txt", binaer, Importergebnis::KeinText, TxtKeinText},
+        {"NUL in a UTF-16 header", Utf16(QString::fromUtf16(u"Mf.\0\tText\r\nx\ty\r\n", 16), true), Importergebnis::KeinText, TxtKeinText},
+        {"header over the limit", langerKopf, Importergebnis::KopfzeileZuLang, TxtKopfzeileZuLang},
+        {"header without line end over the limit", QByteArray(3 * int(GroessteKopfzeile), 'K'), Importergebnis::KopfzeileZuLang,
+         TxtKopfzeileZuLang},
+        {"UTF-16 header over the limit", langerKopf16, Importergebnis::KopfzeileZuLang, TxtKopfzeileZuLang},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        for (bool ausDatei : {false, true}) {
+            SCOPED_TRACE(ausDatei ? "file" : "bytes");
+            Importergebnis e;
+            if (ausDatei) {
+                QFile q(Pfad("f.txt"));
+                ASSERT_TRUE(q.open(QIODevice::WriteOnly));
+                q.write(f.bytes);
+                q.close();
+                e = TextImportieren(z, d, Pfad("f.txt"), antworten);
+            } else {
+                e = Importieren(f.bytes);
+            }
+            EXPECT_EQ(e.Status, f.status);
+            EXPECT_EQ(z.Artikelanzahl, 1);
+            EXPECT_EQ(z.Artikelliste, alt);
+            EXPECT_EQ(alt->Nachfolger(), nullptr);
+            EXPECT_TRUE(antworten.fragen.isEmpty()) << antworten.fragen.join("; ").toStdString();
+            ScriptedDialogs dialoge;
+            ImportergebnisMelden(e);
+            EXPECT_EQ(dialoge.texts(), QStringList{f.meldung});
+            EXPECT_EQ(dialoge.shown()[0].type, MsgDlgType::Error);
+        }
+    }
+    // a header just at the limit is still a header
+    QByteArray grenze(GroessteKopfzeile, 'K');
+    grenze += "\r\nLoks\r\n";
+    antworten.spalten = {104};
+    antworten.kategorien = {{0, false}};
+    EXPECT_EQ(Importieren(grenze).Status, Importergebnis::Importiert);
+    EXPECT_EQ(z.Artikelanzahl, 2);
 }
 
 TEST_F(Import, FileThatCannotBeOpenedChangesNothing)

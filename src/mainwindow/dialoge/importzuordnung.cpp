@@ -2,6 +2,7 @@
 
 #include "model/daten.h"
 #include "model/dokument.h"
+#include "platform/aussentext.h"
 #include "platform/modaldialog.h"
 #include "settings/locale.h"
 #include "storage/textexport.h"
@@ -47,6 +48,15 @@ bool HatAuswahl(const QListWidget* l)
 }
 
 int Auswahl(const QListWidget* l) { return HatAuswahl(l) ? l->currentRow() : -1; }
+
+// Every question starts without a choice, so that Enter cannot give the
+// previous answer to a name the user has not looked at.
+void OhneAuswahl(QListWidget* l)
+{
+    l->clearSelection();
+    l->setCurrentItem(nullptr);
+    l->scrollToTop();
+}
 }
 
 // ---------------------------------------------------------------- columns
@@ -162,7 +172,9 @@ Importdialoge::~Importdialoge()
 
 int Importdialoge::SpalteWaehlen(const AnsiString& unbekannt)
 {
-    ersatz_->Unbekannt->setText(unbekannt.toQString());
+    AussentextSetzen(ersatz_->Unbekannt, unbekannt.toQString());
+    OhneAuswahl(ersatz_->ListBox1);
+    ersatz_->adjustSize();
     DialogAusfuehren(*ersatz_);
     return Auswahl(ersatz_->ListBox1);
 }
@@ -174,9 +186,11 @@ Importzuordnung::Kategoriewahl Importdialoge::KategorieWaehlen(const AnsiString&
     QListWidget* liste = kategorie_->ListBox1;
     for (int i = liste->count(); i < int(namen.size()); ++i)
         liste->addItem(namen[std::size_t(i)].toQString());
-    kategorie_->Kat->setText(QString::fromLatin1(TxtUnbekannteKategorie) + text.toQString());
-    kategorie_->Bahngesellschaft->setText(artikel.Bahngesell.toQString());
-    kategorie_->Kurzbeschreibung->setText(artikel.Kurztext.toQString());
+    AussentextSetzen(kategorie_->Kat, QString::fromLatin1(TxtUnbekannteKategorie) + text.toQString());
+    AussentextSetzen(kategorie_->Bahngesellschaft, artikel.Bahngesell.toQString());
+    AussentextSetzen(kategorie_->Kurzbeschreibung, artikel.Kurztext.toQString());
+    OhneAuswahl(liste);
+    kategorie_->adjustSize();
     DialogAusfuehren(*kategorie_);
     return {Auswahl(liste), kategorie_->Ignoriere_Kategorien->isChecked()};
 }

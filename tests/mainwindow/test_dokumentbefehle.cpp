@@ -43,6 +43,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <new>
 #include <thread>
 
 namespace {
@@ -567,6 +568,63 @@ TEST_F(Dateibefehle, OpenReadOnlyAndTextFiles)
 }  // namespace
 
 namespace {
+
+// An import stopped halfway (out of memory in the middle of the file) and a
+// file that is no text leave the document, its modified mark, the list and
+// the saved file exactly as they were; the box says nothing was imported.
+TEST_F(Dateibefehle, ImportThatFailsOrIsNoTextLeavesTheDocumentAsItWas)
+{
+    THauptfenster& w = GespeichertesDokument("t.swd");
+    {
+        ScriptedDialogs dialoge;
+        dialoge.file({true, ordner_ + "export.txt", 2});
+        Aktion(w, "MenuDateiExportieren")->trigger();
+    }
+    const QByteArray gespeichert = ReadFileBytes(ordner_ + "t.swd");
+    const QList<QByteArray> zeilen = ReadFileBytes(ordner_ + "export.txt").split('\n');
+    QList<QByteArray> unbekannt = zeilen[1].split('\t');
+    unbekannt[1] = "Unbekannt";
+    QByteArray text = zeilen[0] + "\n";
+    for (int i = 0; i < 40; ++i)
+        text += (i == 20 ? unbekannt.join('\t') : zeilen[1]) + "\n";
+    ASSERT_TRUE(WriteFileBytes(ordner_ + "halb.txt", text));
+    ASSERT_TRUE(WriteFileBytes(ordner_ + "programm.txt", QByteArray("MZ\x90\0\x03\0\0\0\r\n\x04\0", 12)));
+    const auto vorher = [&] { return DateiDaten(w.Dok, {}, AktuellesFormat, QByteArray()); };
+    const QByteArray dokument = vorher();
+    ASSERT_FALSE(w.Dok.Geaendert);
+    const int zeilenImBild = w.Modell->rowCount();
+
+    struct Fall {
+        const char* datei;
+        QString meldung;
+        QStringList gezeigt;
+    };
+    const Fall faelle[] = {
+        {"halb.txt", QString::fromLatin1(TxtImportFehler).arg(TxtSpeicherVoll), {"Kategoriefenster"}},
+        {"programm.txt", TxtKeinText, {}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.datei);
+        QStringList gezeigt;
+        ScopedDialogausfuehrung s([&](QDialog& dlg) -> int {
+            gezeigt << dlg.objectName();
+            throw std::bad_alloc();
+        });
+        ScriptedDialogs dialoge;
+        dialoge.file({true, ordner_ + f.datei, 1});
+        dialoge.answer(mrYes);
+        dialoge.answer(mrOk);
+        Aktion(w, "MenuDateiOeffnen")->trigger();
+        EXPECT_EQ(gezeigt, f.gezeigt);
+        EXPECT_EQ(dialoge.texts(), (QStringList{TxtImportFrage, f.meldung}));
+        EXPECT_EQ(w.Dok.Artikelanzahl, 1);
+        EXPECT_FALSE(w.Dok.Geaendert);
+        EXPECT_EQ(w.Modell->rowCount(), zeilenImBild);
+        EXPECT_EQ(w.Dok.AktuelleDatei, ordner_ + "t.swd");
+        EXPECT_TRUE(vorher() == dokument) << "the document would save differently";
+        EXPECT_TRUE(ReadFileBytes(ordner_ + "t.swd") == gespeichert);
+    }
+}
 
 TEST_F(Dateibefehle, ExportAndImportFromTheFileMenu)
 {

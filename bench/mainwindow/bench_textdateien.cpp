@@ -1,0 +1,121 @@
+// The text export and the import into an empty document as the user runs
+// them in the window (progress, messages, the sort, the menus and the list
+// refill included), on items read back from a saved data file. Each figure
+// stands beside its floor measured in the same run:
+//   export: the same bytes written through the same safe save (temporary
+//           file, flush, rename);
+//   import: the file read and split into its lines and fields.
+//
+//   bench_textdateien [items [runs]]   (default 100000 items, 5 runs)
+
+#include "mainwindow/hauptfenster.h"
+
+#include "support/benchdokument.h"
+
+#include "model/dokument.h"
+#include "platform/dialogs.h"
+#include "platform/modalresult.h"
+#include "storage/datei.h"
+#include "storage/textexport.h"
+#include "storage/textimport.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+std::size_t LesenUndZerlegen(const QString& datei)
+{
+    QFile f(datei);
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray b = f.readAll();
+    const std::vector<std::string_view> zeilen = TextzeilenZerlegen(std::string_view(b.constData(), std::size_t(b.size())));
+    if (zeilen.empty())
+        return 0;
+    const char t = TrennzeichenErkennen(zeilen[0]);
+    std::array<std::string_view, AnzahlTextspalten> felder;
+    std::size_t n = 0;
+    for (std::string_view z : zeilen)
+        n += std::size_t(FelderZerlegen(z, t, felder.data(), AnzahlTextspalten));
+    return n;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const int anzahl = argc > 1 ? std::atoi(argv[1]) : 100000;
+    const int runden = std::max(3, argc > 2 ? std::atoi(argv[2]) : 5);
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    QApplication app(argc, argv);
+    ScriptedDialogs dialoge;  // the import's question is answered Yes below
+    QTemporaryDir dir;
+    THauptfenster w;
+    w.Gestartet = true;
+    if (!bench::DokumentLaden(w.Dok, anzahl, dir)) {
+        std::fprintf(stderr, "the saved document did not read back\n");
+        return 1;
+    }
+    w.Dok.Anzeigeliste = w.Dok.Artikelliste;
+    w.DokumentFreigeben();
+    w.resize(1000, 700);
+    w.show();
+    w.ZeigeKategorie(KategorieAlle);
+    QApplication::processEvents();
+
+    const QString text = dir.filePath(QStringLiteral("export.txt"));
+    bench::Zahlen exportZeit, schreibBoden, importZeit, leseBoden;
+    std::size_t felder = 0;
+    for (int r = 0; r < runden; ++r) {
+        auto t0 = bench::Clock::now();
+        if (!w.TextExportieren(text, '\t')) {
+            std::fprintf(stderr, "export failed\n");
+            return 1;
+        }
+        exportZeit.messen(t0);
+        QByteArray bytes;
+        {
+            QFile f(text);
+            f.open(QIODevice::ReadOnly);
+            bytes = f.readAll();
+        }
+        t0 = bench::Clock::now();
+        SicherSpeichern(text + QStringLiteral(".floor"), bytes, false);
+        schreibBoden.messen(t0);
+    }
+
+    // into an empty document that has the file's categories
+    bench::ArtikelLeeren(w.Dok);
+    w.DatenAnzeigen();
+    for (int r = 0; r < runden; ++r) {
+        auto t0 = bench::Clock::now();
+        felder += LesenUndZerlegen(text);
+        leseBoden.messen(t0);
+
+        dialoge.answer(mrYes);
+        t0 = bench::Clock::now();
+        if (!w.TextImportieren(text) || w.Dok.Artikelanzahl != anzahl) {
+            std::fprintf(stderr, "import failed: %d items\n", w.Dok.Artikelanzahl);
+            return 1;
+        }
+        importZeit.messen(t0);
+        QApplication::processEvents();
+        bench::ArtikelLeeren(w.Dok);
+        w.DatenAnzeigen();
+    }
+    if (felder == 42)
+        std::puts("");
+
+    std::printf("%d items read from a saved data file, text file %.1f MB, %d runs (min / median / max)\n", anzahl,
+                double(QFileInfo(text).size()) / 1e6, runden);
+    schreibBoden.drucken("floor: the same bytes, safe write", 0);
+    exportZeit.drucken("text export (tab) in the window", schreibBoden.median());
+    leseBoden.drucken("floor: read + split lines and fields", 0);
+    importZeit.drucken("import into an empty document", leseBoden.median());
+    return 0;
+}

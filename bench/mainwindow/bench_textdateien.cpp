@@ -89,24 +89,37 @@ int main(int argc, char** argv)
         schreibBoden.messen(t0);
     }
 
+    // the same file with the line ends of other systems (LF alone)
+    const QString textLf = dir.filePath(QStringLiteral("export-lf.txt"));
+    {
+        QFile f(text), g(textLf);
+        f.open(QIODevice::ReadOnly);
+        g.open(QIODevice::WriteOnly);
+        g.write(f.readAll().replace("\r\n", "\n"));
+    }
+    bench::Zahlen importLf, leseBodenLf;
+
     // into an empty document that has the file's categories
     bench::ArtikelLeeren(w.Dok);
     w.DatenAnzeigen();
     for (int r = 0; r < runden; ++r) {
-        auto t0 = bench::Clock::now();
-        felder += LesenUndZerlegen(text);
-        leseBoden.messen(t0);
+        for (const QString& datei : {text, textLf}) {
+            const bool lf = datei == textLf;
+            auto t0 = bench::Clock::now();
+            felder += LesenUndZerlegen(datei);
+            (lf ? leseBodenLf : leseBoden).messen(t0);
 
-        dialoge.answer(mrYes);
-        t0 = bench::Clock::now();
-        if (!w.TextImportieren(text) || w.Dok.Artikelanzahl != anzahl) {
-            std::fprintf(stderr, "import failed: %d items\n", w.Dok.Artikelanzahl);
-            return 1;
+            dialoge.answer(mrYes);
+            t0 = bench::Clock::now();
+            if (!w.TextImportieren(datei) || w.Dok.Artikelanzahl != anzahl) {
+                std::fprintf(stderr, "import failed: %d items\n", w.Dok.Artikelanzahl);
+                return 1;
+            }
+            (lf ? importLf : importZeit).messen(t0);
+            QApplication::processEvents();
+            bench::ArtikelLeeren(w.Dok);
+            w.DatenAnzeigen();
         }
-        importZeit.messen(t0);
-        QApplication::processEvents();
-        bench::ArtikelLeeren(w.Dok);
-        w.DatenAnzeigen();
     }
     if (felder == 42)
         std::puts("");
@@ -117,5 +130,7 @@ int main(int argc, char** argv)
     exportZeit.drucken("text export (tab) in the window", schreibBoden.median());
     leseBoden.drucken("floor: read + split lines and fields", 0);
     importZeit.drucken("import into an empty document", leseBoden.median());
+    leseBodenLf.drucken("floor: the same, LF line ends", 0);
+    importLf.drucken("import, LF line ends", leseBodenLf.median());
     return 0;
 }

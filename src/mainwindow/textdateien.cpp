@@ -73,9 +73,10 @@ bool THauptfenster::TextImportieren(const QString& datei)
         KategorieMenueLeeren();
         KategorieMenueAufbauen();
         AktionenFreigeben();
+        // ZeigeKategorie fills the list; marking the document changes no
+        // row, so the list is not filled a second time.
         ZeigeKategorie(KategorieAlle);
         SetzeGeaendert(true);
-        DatenAnzeigen();
     }
     ImportergebnisMelden(e);
     return e.Status == Importergebnis::Importiert;

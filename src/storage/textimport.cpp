@@ -47,19 +47,26 @@ bool GleichGross(std::string_view a, std::string_view b)
 std::vector<std::string_view> TextzeilenZerlegen(std::string_view daten)
 {
     std::vector<std::string_view> zeilen;
+    if (daten.empty())
+        return zeilen;
     zeilen.reserve(daten.size() / 256 + 1);
     std::size_t anfang = 0;
     const std::size_t n = daten.size();
     const char* p = daten.data();
+    // The next CR and the next LF are each looked for again only once they
+    // lie behind: a file with one kind of line end alone would otherwise be
+    // searched to its end for the other kind at every line.
+    const auto suchen = [&](std::size_t ab, char c) {
+        const void* t = std::memchr(p + ab, c, n - ab);
+        return t ? std::size_t(static_cast<const char*>(t) - p) : n;
+    };
+    std::size_t lf = suchen(0, '\n'), cr = suchen(0, '\r');
     for (std::size_t i = 0; i < n;) {
-        // the line ends: find the next CR or LF
-        const void* lf = std::memchr(p + i, '\n', n - i);
-        const void* cr = std::memchr(p + i, '\r', n - i);
-        std::size_t ende = n;
-        if (lf)
-            ende = std::size_t(static_cast<const char*>(lf) - p);
-        if (cr)
-            ende = std::min(ende, std::size_t(static_cast<const char*>(cr) - p));
+        if (lf < i)
+            lf = suchen(i, '\n');
+        if (cr < i)
+            cr = suchen(i, '\r');
+        const std::size_t ende = std::min(lf, cr);
         if (ende == n)
             break;
         zeilen.push_back(daten.substr(anfang, ende - anfang));

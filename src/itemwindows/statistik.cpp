@@ -8,33 +8,95 @@
 #include <algorithm>
 #include <numeric>
 
-void GruppeAddieren(THersteller& g, const AnsiString& name, double laenge, double kaufpreis, double schaetzwert,
-                    double katalogwert, std::int32_t q)
-{
-    // Names stay unique without regard to case, so the one match a search
-    // from the end would find is the one in the index.
-    thread_local std::string schluessel;
-    schluessel.assign(name.view());
-    for (char& c : schluessel)
-        c = asciiLower(c);
-    auto it = g.index_.find(std::string_view(schluessel));
-    if (it == g.index_.end()) {
-        g.index_.emplace(schluessel, g.Namen.size());
-        g.Namen.push_back(name);
-        g.Stueck.push_back(q);
-        g.Katalogwert.push_back(q * katalogwert);
-        g.Schaetzwert.push_back(q * schaetzwert);
-        g.Kaufpreis.push_back(q * kaufpreis);
-        g.Laenge.push_back(q * laenge);
-        return;
+namespace {
+
+// Numbers the names of one pass, equal but for letter case sharing one:
+// each item's name is hashed once where it lies, without a copy, and the
+// rows find their entry by that number.
+class Namensnummern {
+public:
+    std::uint32_t Nummer(std::string_view name)
+    {
+        if (2 * (belegt_ + 1) > plaetze_.size())
+            Wachsen();
+        const std::uint64_t h = Hash(name);
+        const std::size_t maske = plaetze_.size() - 1;
+        for (std::size_t i = std::size_t(h) & maske;; i = (i + 1) & maske) {
+            Platz& p = plaetze_[i];
+            if (p.laenge == kFrei) {
+                p = {h, name.data(), std::uint32_t(name.size()), belegt_};
+                return belegt_++;
+            }
+            if (p.hash == h && p.laenge == name.size() && equalsAsciiNoCase({p.text, p.laenge}, name))
+                return p.nummer;
+        }
     }
-    const std::size_t k = it->second;
-    g.Stueck[k] += q;
-    g.Katalogwert[k] += q * katalogwert;
-    g.Schaetzwert[k] += q * schaetzwert;
-    g.Kaufpreis[k] += q * kaufpreis;
-    g.Laenge[k] += q * laenge;
-}
+
+private:
+    static constexpr std::uint32_t kFrei = 0xFFFFFFFF;
+    struct Platz {
+        std::uint64_t hash = 0;
+        const char* text = nullptr;
+        std::uint32_t laenge = kFrei;
+        std::uint32_t nummer = 0;
+    };
+    static std::uint64_t Hash(std::string_view s)
+    {
+        std::uint64_t h = 0xcbf29ce484222325ull;
+        for (char c : s)
+            h = (h ^ static_cast<unsigned char>(asciiLower(c))) * 0x100000001b3ull;
+        return h ^ (h >> 29);
+    }
+    void Wachsen()
+    {
+        std::vector<Platz> alt(std::max<std::size_t>(64, plaetze_.size() * 2));
+        alt.swap(plaetze_);
+        const std::size_t maske = plaetze_.size() - 1;
+        for (const Platz& p : alt) {
+            if (p.laenge == kFrei)
+                continue;
+            std::size_t i = std::size_t(p.hash) & maske;
+            while (plaetze_[i].laenge != kFrei)
+                i = (i + 1) & maske;
+            plaetze_[i] = p;
+        }
+    }
+    std::vector<Platz> plaetze_;
+    std::uint32_t belegt_ = 0;
+};
+
+// One group table with the entry of each name number (-1: none yet).
+struct Gruppe {
+    THersteller& tabelle;
+    std::vector<std::int32_t>& eintrag;
+    void Addieren(std::uint32_t nummer, const AnsiString& name, const TDaten& a)
+    {
+        if (nummer >= eintrag.size())
+            eintrag.resize(std::max<std::size_t>(nummer + 1, 2 * eintrag.size()), -1);
+        const std::int32_t q = a.Stueck;
+        THersteller& g = tabelle;
+        std::int32_t& k = eintrag[nummer];
+        if (k < 0) {
+            // The first spelling met in this table names the entry.
+            k = std::int32_t(g.Namen.size());
+            g.Namen.push_back(name);
+            g.Stueck.push_back(q);
+            g.Katalogwert.push_back(q * a.Katalogwert);
+            g.Schaetzwert.push_back(q * a.Schaetzwert);
+            g.Kaufpreis.push_back(q * a.Kaufpreis);
+            g.Laenge.push_back(q * a.Laenge);
+            return;
+        }
+        const auto i = std::size_t(k);
+        g.Stueck[i] += q;
+        g.Katalogwert[i] += q * a.Katalogwert;
+        g.Schaetzwert[i] += q * a.Schaetzwert;
+        g.Kaufpreis[i] += q * a.Kaufpreis;
+        g.Laenge[i] += q * a.Laenge;
+    }
+};
+
+}  // namespace
 
 TStatistik SummenBerechnen(ArtikelHandle erster, const TKategorieArray& kategorien)
 {
@@ -59,13 +121,19 @@ TStatistik SummenBerechnen(ArtikelHandle erster, const TKategorieArray& kategori
         if (mitLaenge)
             s.Laengensummen[std::size_t(zeile)] += q * a.Laenge;
     };
-    auto gruppen = [&s](int zeile, const TDaten& a) {
-        GruppeAddieren(s.Hersteller[std::size_t(zeile)], a.Firma, a.Laenge, a.Kaufpreis, a.Schaetzwert, a.Katalogwert, a.Stueck);
-        GruppeAddieren(s.Haendler[std::size_t(zeile)], a.Haendler, a.Laenge, a.Kaufpreis, a.Schaetzwert, a.Katalogwert, a.Stueck);
+    Namensnummern firmen, haendler;
+    std::vector<std::vector<std::int32_t>> firmenEintrag(n), haendlerEintrag(n);
+    std::uint32_t firma = 0, haendlerNummer = 0;  // of the item at hand
+    auto gruppen = [&](int zeile, const TDaten& a) {
+        const auto z = std::size_t(zeile);
+        Gruppe{s.Hersteller[z], firmenEintrag[z]}.Addieren(firma, a.Firma, a);
+        Gruppe{s.Haendler[z], haendlerEintrag[z]}.Addieren(haendlerNummer, a.Haendler, a);
     };
 
     for (ArtikelHandle h = erster; h; h = h->Nachfolger()) {
         const TDaten& a = *h;
+        firma = firmen.Nummer(a.Firma.view());
+        haendlerNummer = haendler.Nummer(a.Haendler.view());
         const std::int32_t nr = a.Kategorienummer;
         if (nr < 1 || nr > s.N) {
             // Never an index: the item still belongs to the collection.

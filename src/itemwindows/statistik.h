@@ -10,9 +10,7 @@
 
 #include <array>
 #include <cstdint>
-#include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 class TAddressLists;
@@ -27,20 +25,7 @@ struct THersteller {
     std::vector<std::int32_t> Stueck;
     std::vector<double> Katalogwert, Schaetzwert, Kaufpreis, Laenge;
     std::size_t Anzahl() const { return Namen.size(); }
-
-private:
-    friend void GruppeAddieren(THersteller&, const AnsiString&, double, double, double, double, std::int32_t);
-    struct Hash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
-    };
-    // lower-cased name -> entry
-    std::unordered_map<std::string, std::size_t, Hash, std::equal_to<>> index_;
 };
-
-// Adds one item to a group table: q times each value.
-void GruppeAddieren(THersteller& gruppe, const AnsiString& name, double laenge, double kaufpreis,
-                    double schaetzwert, double katalogwert, std::int32_t stueck);
 
 struct TStatistik {
     int N = 0;  // categories; rows 0..N-1, then the four below

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <map>
+#include <string>
+
 namespace {
 std::vector<std::string> Texte(const std::vector<AnsiString>& z)
 {
@@ -69,6 +73,65 @@ TEST(Statistik, GroupsIgnoreCaseAndKeepTheFirstSpelling)
     EXPECT_EQ(Texte(haendler.Namen), (V{"Schmidt", "Meyer"}));
     // An empty dealer is a group of its own.
     EXPECT_EQ(Texte(s.Haendler[std::size_t(s.Gesamt())].Namen), (V{"Schmidt", "Meyer", ""}));
+}
+
+// Many names, each met in several spellings across the categories: every
+// row keeps the spelling it met first and sums all spellings under it, as a
+// plain count by lower-cased name says.
+TEST(Statistik, ManyNamesGroupedPerRowWhateverTheirCase)
+{
+    StatistikDokument d;
+    d.dok.ArtikelFreigebenAlle();
+    const auto schreibweise = [](int name, int art) {
+        std::string t = "Maker " + std::to_string(name) + "x";
+        for (std::size_t i = 0; i < t.size(); ++i)
+            if ((art >> (i % 3)) & 1)
+                t[i] = char(std::toupper(static_cast<unsigned char>(t[i])));
+        return t;
+    };
+    for (int i = 0; i < 3000; ++i)
+        d.add(1 + i % 5, schreibweise(i * 7 % 700, i / 11).c_str(), schreibweise(i % 90, i / 5).c_str(), 1 + i % 3,
+              1.0 + i % 17, 2.0, 0.5, 10.0);
+    const TStatistik s = SummenBerechnen(d.dok.Artikelliste, d.dok.Kategorien);
+
+    struct Erwartet {
+        std::vector<std::string> namen;
+        std::vector<std::int32_t> stueck;
+        std::vector<double> katalog;
+    };
+    const auto klein = [](std::string t) {
+        for (char& c : t)
+            c = char(std::tolower(static_cast<unsigned char>(c)));
+        return t;
+    };
+    const auto erwartet = [&](int zeile, bool haendler) {
+        Erwartet e;
+        std::map<std::string, std::size_t> platz;
+        for (ArtikelHandle a = d.dok.Artikelliste; a; a = a->Nachfolger()) {
+            if (zeile != s.Gesamt() && a->Kategorienummer - 1 != zeile)
+                continue;
+            const std::string name = (haendler ? a->Haendler : a->Firma).toStdString();
+            const auto [it, neu] = platz.try_emplace(klein(name), e.namen.size());
+            if (neu) {
+                e.namen.push_back(name);
+                e.stueck.push_back(0);
+                e.katalog.push_back(0);
+            }
+            e.stueck[it->second] += a->Stueck;
+            e.katalog[it->second] += a->Stueck * a->Katalogwert;
+        }
+        return e;
+    };
+    for (int zeile : {0, 3, s.Gesamt()})
+        for (bool haendler : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "row " << zeile << (haendler ? " dealers" : " makers"));
+            const THersteller& g = (haendler ? s.Haendler : s.Hersteller)[std::size_t(zeile)];
+            const Erwartet e = erwartet(zeile, haendler);
+            ASSERT_EQ(Texte(g.Namen), e.namen);
+            EXPECT_EQ(g.Stueck, e.stueck);
+            for (std::size_t k = 0; k < e.katalog.size(); ++k)
+                EXPECT_DOUBLE_EQ(g.Katalogwert[k], e.katalog[k]) << e.namen[k];
+        }
 }
 
 TEST(Statistik, ValueTexts)

@@ -281,9 +281,12 @@ bool DateiDatenSchreiben(Dokument& z, const std::function<void()>& weiter, int f
             w.i16(a->Nachfolger() ? Fortsetzungsmarke : Endmarke);
         }
     }
+    // An item without notes writes empty ones: the save leaves the
+    // document as it found it.
+    const TText keineNotiz;
     for (ArtikelHandle a = z.Artikelliste; a; a = a->Nachfolger()) {
         schritt();
-        Schreiben(*a->NotizAnlegen(), w);
+        Schreiben(a->Notiz() ? *a->Notiz() : keineNotiz, w);
     }
     abgeben(1);
     return gut;

@@ -272,6 +272,34 @@ TEST_F(DataFile, ByteExactFixtures)
     }
 }
 
+// Saving writes the document and changes nothing in it: an item without a
+// notes object keeps having none, and its empty notes are written all the same.
+TEST_F(DataFile, SaveLeavesTheItemsAsTheyWere)
+{
+    for (int format : {250, 170}) {
+        SCOPED_TRACE(format);
+        DokumentZuruecksetzen(z);
+        Fixturdokument(z, true);
+        z.Dateiversion = std::uint16_t(format);
+        std::vector<const TText*> notizen;
+        for (const TDaten* a : ArtikelDesDokuments(z))
+            notizen.push_back(a->Notiz());
+        ASSERT_EQ(notizen.size(), 2u);
+        ASSERT_EQ(notizen[1], nullptr);
+        ScriptedDialogs dialoge;
+        for (int mal = 0; mal < 2; ++mal) {
+            if (format == 170)
+                dialoge.answer(mrNo);  // keep the old format
+            ASSERT_EQ(Speichern(Datei()), 0);
+            EXPECT_EQ(ReadFileBytes(Datei()), ErwarteteDatei(format, true));
+            std::vector<const TText*> nachher;
+            for (const TDaten* a : ArtikelDesDokuments(z))
+                nachher.push_back(a->Notiz());
+            EXPECT_EQ(nachher, notizen);
+        }
+    }
+}
+
 TEST_F(DataFile, OldFormatQuestionYesRaisesTheFormat)
 {
     Fixturdokument(z, true);

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QTimer>
 #include <QPalette>
+#include <algorithm>
 
 namespace {
 constexpr const char* TxtZeichenfehler = "Fehler beim Zeichnen. Modul RazuP2851";
@@ -19,7 +20,6 @@ void TArtikelModell::Neufuellen(std::vector<ArtikelHandle> zeilen)
 {
     beginResetModel();
     zeilen_ = std::move(zeilen);
-    zeilenIndex_ = {};
     spalten_ = int(quelle_.ListenLayout().size());
     titel_.resize(std::size_t(spalten_));
     endResetModel();
@@ -65,15 +65,10 @@ ArtikelHandle TArtikelModell::Artikel(int zeile) const
 
 int TArtikelModell::ZeileVon(ArtikelHandle a) const
 {
-    // Built on the first question after a refill: one walk, then each
-    // question is a lookup.
-    if (zeilenIndex_.empty() && !zeilen_.empty()) {
-        zeilenIndex_.reserve(zeilen_.size());
-        for (std::size_t i = 0; i < zeilen_.size(); ++i)
-            zeilenIndex_.emplace(zeilen_[i], int(i));
-    }
-    const auto it = zeilenIndex_.find(a);
-    return it == zeilenIndex_.end() ? -1 : it->second;
+    // One look along the rows' handles: a map of every row would cost more
+    // than the one question it answers.
+    const auto it = std::find(zeilen_.begin(), zeilen_.end(), a);
+    return it == zeilen_.end() ? -1 : int(it - zeilen_.begin());
 }
 
 AnsiString TArtikelModell::Text(int zeile, int spalte) const

@@ -7,7 +7,6 @@
 
 #include <QAbstractTableModel>
 #include <QStyledItemDelegate>
-#include <unordered_map>
 #include <vector>
 
 // Where the list takes the shown layout, its marks and the cell-text
@@ -50,7 +49,6 @@ public:
 private:
     const Listenquelle& quelle_;
     std::vector<ArtikelHandle> zeilen_;
-    mutable std::unordered_map<ArtikelHandle, int> zeilenIndex_;  // row of an item, filled when first asked
     std::vector<QString> titel_;
     int spalten_ = 0;  // column count the view was last told
 };

@@ -47,6 +47,7 @@ void THauptfenster::ArtikelVerworfen()
 {
     // The list must not point at items that are gone.
     Modell->Neufuellen({});
+    ListenstandVerwerfen();
     ZeilenArtikel = nullptr;
     // Running lookups drop their results: their items are gone.
     ++Dokumentgeneration;

@@ -208,7 +208,7 @@ bool THauptfenster::FormKeyPress(QKeyEvent* k)
     if ((k->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && k->key() >= Qt::Key_0 && k->key() <= Qt::Key_9) {
         const int n = k->key() == Qt::Key_0 ? 10 : k->key() - Qt::Key_0;
         if (int(kategorieEintraege_.size()) >= n)
-            ZeigeKategorie(n);
+            AnsichtWechseln(n);
         return true;
     }
     return false;

@@ -132,6 +132,9 @@ public:
     const Listenoptionen& ListenOptionen() const override { return Optionenstand; }
     const Dokument& ListenDokument() const override { return Dok; }
     bool IstZeile(const TDaten& a) const;
+    // The list's compact copy of what the row test and the totals read no
+    // longer matches the items: the next refill walks the items again.
+    void ListenstandVerwerfen() { listenstand_.clear(); }
     bool FilterPasst(const TDaten& a) const;
     void SpaltentitelSetzen();
     void DatenAnzeigen();
@@ -307,6 +310,23 @@ private:
     std::vector<QAction*> kategorieEintraege_;  // the category entries of MenuKategorie
     std::vector<QAction*> kategorieButtons_;
     bool autoSpeichernAngehaengt_ = true;  // Save detaches the timer's handler
+
+    // What the row test and the totals read of every item, in display order,
+    // taken by the last refill that walked the items. Switching the view
+    // (category, all items, pseudo-category) walks this array instead of the
+    // items' memory. Any other refill takes it anew; a change of the
+    // document, a sort and releasing the items drop it.
+    struct Listeneintrag {
+        ArtikelHandle artikel;
+        std::int32_t kategorie, stueck;
+        double katalogwert, kaufpreis, schaetzwert;
+    };
+    std::vector<Listeneintrag> listenstand_;
+    bool ansichtWechsel_ = false;  // the refill under way only switches the view
+    // ZeigeKategorie for the commands that only switch the view.
+    void AnsichtWechseln(std::int32_t kategorie);
+    // The rows of the shown view and their totals from the copy.
+    void ZeilenAusListenstand(std::vector<ArtikelHandle>& zeilen, Listensummen& summen) const;
 };
 
 // The entry window in its search or filter mode, as the window's form.

@@ -125,7 +125,17 @@ void THauptfenster::KategorieKlick()
     if (!a)
         return;
     const int kategorie = a->property("Tag").toInt();
-    Guarded([&] { ZeigeKategorie(kategorie); });
+    Guarded([&] { AnsichtWechseln(kategorie); });
+}
+
+void THauptfenster::AnsichtWechseln(std::int32_t kategorie)
+{
+    struct Zuruecksetzen {
+        bool& flag;
+        ~Zuruecksetzen() { flag = false; }
+    } zurueck{ansichtWechsel_};
+    ansichtWechsel_ = true;
+    ZeigeKategorie(kategorie);
 }
 
 void THauptfenster::MenuKategorieAlleartikelClick()
@@ -134,7 +144,7 @@ void THauptfenster::MenuKategorieAlleartikelClick()
         b->setChecked(false);
     Pseudotitel.clear();
     PseudokategorieAus();
-    ZeigeKategorie(KategorieAlle);
+    AnsichtWechseln(KategorieAlle);
 }
 
 void THauptfenster::PseudokategorieKlick(int index)
@@ -142,7 +152,7 @@ void THauptfenster::PseudokategorieKlick(int index)
     const Pseudoansicht& p = Pseudokategorien[std::size_t(index)];
     Pseudotitel = p.titel;
     Pseudokategorie = p.maske;
-    ZeigeKategorie(KategorieAlle);
+    AnsichtWechseln(KategorieAlle);
 }
 
 void THauptfenster::ZeigeKategorie(std::int32_t c)

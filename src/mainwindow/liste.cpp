@@ -45,6 +45,40 @@ bool THauptfenster::IstZeile(const TDaten& a) const
     return (Dok.AktuelleKategorie == KategorieAlle || a.Kategorienummer == Dok.AktuelleKategorie) && FilterPasst(a);
 }
 
+void THauptfenster::ZeilenAusListenstand(std::vector<ArtikelHandle>& zeilen, Listensummen& summen) const
+{
+    // IstZeile on the copy: the item itself is read only when a filter
+    // decides.
+    const std::int32_t ansicht = Dok.AktuelleKategorie;
+    if (ansicht == 0)
+        return;
+    const bool alle = !EinzelneKategorie();
+    const bool pseudo = !Filter.Aktiv() && alle && Pseudokategorie != KeinePseudomaske;
+    // Per category number (0: numbers outside the categories): whether a
+    // pseudo-category lists its items. Taken as signed, as the filter does.
+    std::vector<std::uint8_t> artPasst;
+    if (pseudo) {
+        artPasst.assign(Dok.Kategorien.size() + 1, 0);
+        artPasst[0] = std::int32_t(LeereKategorie().Kategorieart & Pseudokategorie) > 0;
+        for (std::size_t i = 0; i < Dok.Kategorien.size(); ++i)
+            artPasst[i + 1] = std::int32_t(Dok.Kategorien[i]->Kategorieart & Pseudokategorie) > 0;
+    }
+    zeilen.reserve(ansicht == KategorieAlle ? listenstand_.size() : 0);
+    for (const Listeneintrag& e : listenstand_) {
+        if (ansicht != KategorieAlle && e.kategorie != ansicht)
+            continue;
+        bool passt = true;
+        if (Filter.Aktiv())
+            passt = FilterPasst(*e.artikel);
+        else if (pseudo)
+            passt = artPasst[Dok.KategorienummerGueltig(e.kategorie) ? std::size_t(e.kategorie) : 0];
+        if (!passt)
+            continue;
+        zeilen.push_back(e.artikel);
+        summen.Hinzu(e.stueck, e.katalogwert, e.kaufpreis, e.schaetzwert);
+    }
+}
+
 void THauptfenster::KatMarkenSetzen()
 {
     MarkeSetzen(Marken, Dok.Spaltenliste);
@@ -77,13 +111,29 @@ void THauptfenster::DatenAnzeigen()
 
     std::vector<ArtikelHandle> zeilen;
     const int alteZeile = Datenbereich->currentIndex().row();
+    // The copy serves only a view switch, and only while it still holds the
+    // display order from its head to its end and counts every item.
+    const bool ausKopie = ansichtWechsel_ && !listenstand_.empty() && listenstand_.front().artikel == Dok.Anzeigeliste
+        && listenstand_.size() == std::size_t(Dok.Artikelanzahl) && !listenstand_.back().artikel->AnzeigeNachfolger();
     try {
-        for (ArtikelHandle a = Dok.Anzeigeliste; a; a = a->AnzeigeNachfolger())
-            if (IstZeile(*a)) {
-                zeilen.push_back(a);
-                summen.Hinzu(*a);
+        if (ausKopie) {
+            ZeilenAusListenstand(zeilen, summen);
+        } else {
+            listenstand_.clear();
+            listenstand_.reserve(std::size_t(std::max(0, Dok.Artikelanzahl)));
+            for (ArtikelHandle a = Dok.Anzeigeliste; a; a = a->AnzeigeNachfolger()) {
+                listenstand_.push_back({a, a->Kategorienummer, a->Stueck, a->Katalogwert, a->Kaufpreis, a->Schaetzwert});
+                if (IstZeile(*a)) {
+                    zeilen.push_back(a);
+                    summen.Hinzu(*a);
+                }
             }
+            // A list that does not hold every item is no copy to switch on.
+            if (listenstand_.size() != std::size_t(Dok.Artikelanzahl))
+                listenstand_.clear();
+        }
     } catch (const std::exception&) {
+        listenstand_.clear();
         MessageDlg(QString::fromUtf8(TxtAnzeigefehler), MsgDlgType::Error, mbOK);
     }
     SummePositionen = summen.Positionen;

@@ -153,7 +153,7 @@ public:
     }
 
     // Both orders follow the result; the items are written in memory order.
-    void Verketten(ArtikelHandle& artikelliste, ArtikelHandle& anzeigeliste)
+    void Verketten(ArtikelHandle& artikelliste, ArtikelHandle& anzeigeliste, std::vector<ArtikelHandle>* ergebnis)
     {
         const std::size_t n = folge_.size();
         std::vector<std::uint32_t> platz(n);
@@ -170,6 +170,11 @@ public:
             a->SetzeAnzeigeNachfolger(nach);
         }
         artikelliste = anzeigeliste = artikel_[folge_.front()];
+        if (ergebnis) {
+            ergebnis->resize(n);
+            for (std::size_t k = 0; k < n; ++k)
+                (*ergebnis)[k] = artikel_[folge_[k]];
+        }
     }
 
 private:
@@ -344,8 +349,11 @@ int NummernVergleich(std::string_view a, std::string_view b)
 }
 
 void Sortierung::Sortieren(const std::array<std::int32_t, 3>& schluessel, ArtikelHandle& artikelliste,
-                           ArtikelHandle& anzeigeliste, const Fortschritt& fortschritt)
+                           ArtikelHandle& anzeigeliste, const Fortschritt& fortschritt,
+                           std::vector<ArtikelHandle>* ergebnis)
 {
+    if (ergebnis)
+        ergebnis->clear();
     if (!artikelliste) {
         anzeigeliste = nullptr;
         return;
@@ -360,7 +368,7 @@ void Sortierung::Sortieren(const std::array<std::int32_t, 3>& schluessel, Artike
             fortschritt();
         lauf.Anwenden(SortRichtung(eintrag));
     }
-    lauf.Verketten(artikelliste, anzeigeliste);
+    lauf.Verketten(artikelliste, anzeigeliste, ergebnis);
 }
 
 void Sortierung::AnzeigefolgeUebernehmen(ArtikelHandle artikelliste, ArtikelHandle& anzeigeliste)

@@ -55,9 +55,11 @@ public:
     // and relinks both orders: `anzeigeliste` and the display links become
     // equal to the new storage order. Stable: items equal in every entry
     // keep their order from before the run. Each key is computed once per
-    // item; nothing is allocated per comparison.
+    // item; nothing is allocated per comparison. folge, when given, receives
+    // the items in their new order.
     static void Sortieren(const std::array<std::int32_t, 3>& schluessel, ArtikelHandle& artikelliste,
-                          ArtikelHandle& anzeigeliste, const Fortschritt& fortschritt = {});
+                          ArtikelHandle& anzeigeliste, const Fortschritt& fortschritt = {},
+                          std::vector<ArtikelHandle>* folge = nullptr);
 
     // Display order := storage order.
     static void AnzeigefolgeUebernehmen(ArtikelHandle artikelliste, ArtikelHandle& anzeigeliste);

@@ -491,6 +491,8 @@ void THauptfenster::Statustext(const QString& text)
 
 void THauptfenster::GeaendertAnzeigen(bool geaendert)
 {
+    // Whatever changed, the list's copy of the items' values may be old.
+    ListenstandVerwerfen();
     Panels[4]->setText(geaendert ? QString::fromLatin1(TxtGeaendert) : QString());
     Aktionen.MenuDateiSpeichern->setEnabled(geaendert);
     Aktionen.SpeedSpeichern->setEnabled(geaendert);

@@ -73,13 +73,25 @@ std::array<AnsiString, 11> THauptfenster::Zusatzfeldnamen() const
 
 void THauptfenster::DatenSortieren()
 {
+    ListenstandVerwerfen();
     Sortiermarke marke;
-    Sortierung::Sortieren(Dok.Sortierfelder, Dok.Artikelliste, Dok.Anzeigeliste, [&] {
-        if (!marke.Schritt())
-            return;
-        Panels[0]->setText(Sortiermarke::Naechste(Panels[0]->text()));
-        repaint();
-    });
+    std::vector<ArtikelHandle> folge;
+    Sortierung::Sortieren(
+        Dok.Sortierfelder, Dok.Artikelliste, Dok.Anzeigeliste,
+        [&] {
+            if (!marke.Schritt())
+                return;
+            Panels[0]->setText(Sortiermarke::Naechste(Panels[0]->text()));
+            repaint();
+        },
+        &folge);
+    // The list's copy in the new order, taken from the order the sort hands
+    // back: the items' values are read without walking their links.
+    if (folge.size() != std::size_t(Dok.Artikelanzahl))
+        return;
+    listenstand_.reserve(folge.size());
+    for (ArtikelHandle a : folge)
+        listenstand_.push_back({a, a->Kategorienummer, a->Stueck, a->Katalogwert, a->Kaufpreis, a->Schaetzwert});
 }
 
 void THauptfenster::MenuAnsichtSortierungClick()
@@ -91,7 +103,8 @@ void THauptfenster::MenuAnsichtSortierungClick()
     Dok.Sortierfelder = schluessel;
     Dok.StandardsortierungAktiv = standard;
     DatenSortieren();
-    ZeigeKategorie(KategorieBehalten);
+    // Only the order changed: the view is switched on the sort's copy.
+    AnsichtWechseln(KategorieBehalten);
     SetzeGeaendert(true);
 }
 
@@ -148,7 +161,7 @@ void THauptfenster::SpeedFilterClick()
             Filter.FormularfilterSetzen(std::move(vorlage), optionen.vergleich);
     }
     FilterzustandZeigen();
-    ZeigeKategorie(KategorieBehalten);
+    AnsichtWechseln(KategorieBehalten);
 }
 
 void THauptfenster::MenuExtrasWartungClick()
@@ -165,7 +178,7 @@ void THauptfenster::MenuExtrasWartungClick()
         }
     }
     FilterzustandZeigen();
-    ZeigeKategorie(KategorieBehalten);
+    AnsichtWechseln(KategorieBehalten);
 }
 
 // ---- search

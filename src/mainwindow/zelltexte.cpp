@@ -200,13 +200,13 @@ void MarkeSetzen(TKatMarke& marke, const TZellen& spalten)
         marke.Setze(code, SpalteVorhanden(spalten, code));
 }
 
-void Listensummen::Hinzu(const TDaten& a)
+void Listensummen::Hinzu(std::int32_t stueck, double katalogwert, double kaufpreis, double schaetzwert)
 {
     ++Positionen;
-    Stueck += a.Stueck;
-    Katalogwert += double(static_cast<long double>(a.Stueck) * a.Katalogwert);
-    Kaufpreis += double(static_cast<long double>(a.Stueck) * a.Kaufpreis);
-    Schaetzwert += double(static_cast<long double>(a.Stueck) * a.Schaetzwert);
+    Stueck += stueck;
+    Katalogwert += double(static_cast<long double>(stueck) * katalogwert);
+    Kaufpreis += double(static_cast<long double>(stueck) * kaufpreis);
+    Schaetzwert += double(static_cast<long double>(stueck) * schaetzwert);
 }
 
 namespace {

@@ -48,7 +48,8 @@ void MarkeSetzen(TKatMarke& marke, const TZellen& spalten);
 struct Listensummen {
     double Katalogwert = 0, Kaufpreis = 0, Schaetzwert = 0;
     std::int32_t Stueck = 0, Positionen = 0;
-    void Hinzu(const TDaten& a);
+    void Hinzu(const TDaten& a) { Hinzu(a.Stueck, a.Katalogwert, a.Kaufpreis, a.Schaetzwert); }
+    void Hinzu(std::int32_t stueck, double katalogwert, double kaufpreis, double schaetzwert);
 };
 
 // Status panel 2 for money modes 1..7; nothing for another mode.

@@ -254,6 +254,78 @@ TEST_F(Hauptfenster, ItemWithACategoryOutsideTheArrayIsNoIndex)
     EXPECT_EQ(w.Modell->rowCount(), 5);
 }
 
+// A view switch may take the rows and totals from the list's own copy of the
+// items' categories and values; after every kind of change, each view shows
+// what a walk over the items themselves shows.
+TEST_F(Hauptfenster, ViewSwitchesShowTheItemsAsTheyAreAfterEachChange)
+{
+    SammlungSchreiben(QStringLiteral("s.swd"));
+    THauptfenster& w = Starten({ordner_ + QStringLiteral("s.swd")});
+    const auto artikel = [&w](int i) {
+        ArtikelHandle a = w.Dok.Artikelliste;
+        while (i-- > 0)
+            a = a->Nachfolger();
+        return a;
+    };
+    struct Stand {
+        std::vector<ArtikelHandle> zeilen;
+        QString menge, preis;
+        bool operator==(const Stand&) const = default;
+    };
+    const auto stand = [&w] { return Stand{w.Modell->Zeilen(), w.Panel(1), w.Panel(2)}; };
+
+    struct Aenderung {
+        const char* was;
+        std::function<void()> tun;
+    };
+    const Aenderung aenderungen[] = {
+        {"nothing", [] {}},
+        {"quantity changed, document marked", [&] { artikel(0)->Stueck = 7; w.SetzeGeaendert(true); }},
+        {"category changed, that category shown", [&] { artikel(1)->Kategorienummer = 3; w.ZeigeKategorie(3); }},
+        {"prices changed, list refilled", [&] { artikel(2)->Katalogwert = 99; artikel(2)->Kaufpreis = 1; w.DatenAnzeigen(); }},
+        {"sorted by maker descending", [&] {
+             w.Dok.Sortierfelder = {-1, StandardSortierung, StandardSortierung};
+             w.DatenSortieren();
+         }},
+        {"item added at the end and counted", [&] {
+             ArtikelAnsEnde(w.Dok, Artikel(2, "Roko", "7700", "Flat wagon", 3, 40, 30, 35));
+             w.SetzeGeaendert(true);
+         }},
+        {"item chained at the end, uncounted", [&] {
+             TDaten* letzter = artikel(w.Dok.Artikelanzahl - 1);
+             while (letzter->Nachfolger())
+                 letzter = letzter->Nachfolger();
+             ArtikelVerketten(letzter, Artikel(1, "Trixa", "22000", "Shunter", 1, 90, 80, 85));
+         }},
+        {"filter on the maker", [&] {
+             w.VorlageEingeben = [](THauptfenster::Formularart, TDaten& v, THauptfenster::Formularoptionen& o) {
+                 static_cast<Artikeldaten&>(v) = *LeereVorlage(Vorlagenart::Filter);
+                 v.Firma = "alba";
+                 o.vergleich.Ignoriert.fill(1);
+                 return true;
+             };
+             Aktion(w, "SpeedFilter")->trigger();
+         }},
+        {"filter off", [&] { Aktion(w, "SpeedFilter")->trigger(); }},
+    };
+    const char* ansichten[] = {"SpeedKategorie1", "SpeedKategorie2", "SpeedKategorie3", "MenuKategorieAlleartikel",
+                               "SpeedLoks", "SpeedFahrzeuge", "SpeedZubehoer", "SpeedKategorie1"};
+    for (const Aenderung& a : aenderungen) {
+        a.tun();
+        for (const char* ansicht : ansichten) {
+            Aktion(w, ansicht)->trigger();
+            const Stand geklickt = stand();
+            w.DatenAnzeigen();  // walks the items themselves
+            EXPECT_TRUE(geklickt == stand()) << a.was << " / " << ansicht << ": " << geklickt.zeilen.size() << " rows, "
+                                             << geklickt.menge.toStdString() << " against " << w.Modell->rowCount()
+                                             << " rows, " << w.Panel(1).toStdString();
+        }
+    }
+    // The last change, seen by hand: the uncounted shunter is listed too.
+    Aktion(w, "MenuKategorieAlleartikel")->trigger();
+    EXPECT_EQ(w.Modell->rowCount(), 8);
+}
+
 TEST_F(Hauptfenster, ColumnMovesAndDraggedWidthsReachTheLayout)
 {
     SammlungSchreiben(QStringLiteral("s.swd"));

@@ -1,5 +1,6 @@
 // How long the item list takes to show a category, all items, a refill and a
-// pseudo-category, on items read back from a saved data file (the memory
+// pseudo-category (the first, second and fourth through the commands a click
+// runs), on items read back from a saved data file (the memory
 // layout of a user's opened file). Each figure stands beside a floor measured
 // in the same run: one walk of the display order that reads each item's
 // category and keeps the matching ones.
@@ -14,6 +15,7 @@
 #include "model/dokument.h"
 #include "platform/dialogs.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QScrollBar>
 #include <QTableView>
@@ -72,21 +74,32 @@ int main(int argc, char** argv)
     }
     w.Dok.Anzeigeliste = w.Dok.Artikelliste;
     w.DokumentFreigeben();  // as New and Open do: the list takes input
+    w.KategorieMenueAufbauen();
     w.resize(1000, 700);
     w.show();
     QApplication::processEvents();
+
+    QAction* kategorieDrei = nullptr;
+    for (QAction* a : w.findChildren<QAction*>())
+        if (a->property("Tag").toInt() == 3)
+            kategorieDrei = a;
+    if (!kategorieDrei) {
+        std::fprintf(stderr, "no command shows category 3\n");
+        return 1;
+    }
 
     Reihe alle, kategorie, refill, pseudo;
     double malen = 0;
     constexpr int Schritte = 10;
     for (int r = 0; r < runden; ++r) {
-        w.ZeigeKategorie(3);
+        // as a click on the category's button and on "All" does
+        kategorieDrei->trigger();
         alle.boden.push_back(Boden(w.Dok.Anzeigeliste, KategorieAlle));
-        alle.zeit.push_back(Millisekunden([&] { w.ZeigeKategorie(KategorieAlle); }));
+        alle.zeit.push_back(Millisekunden([&] { w.MenuKategorieAlleartikelClick(); }));
         alle.zeilen = w.Modell->rowCount();
 
         kategorie.boden.push_back(Boden(w.Dok.Anzeigeliste, 3));
-        kategorie.zeit.push_back(Millisekunden([&] { w.ZeigeKategorie(3); }));
+        kategorie.zeit.push_back(Millisekunden([&] { kategorieDrei->trigger(); }));
         kategorie.zeilen = w.Modell->rowCount();
 
         w.ZeigeKategorie(KategorieAlle);

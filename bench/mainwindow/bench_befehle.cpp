@@ -83,6 +83,8 @@ int main(int argc, char** argv)
     w.Dok.DateiBenannt = 1;
     w.Dok.Anzeigeliste = w.Dok.Artikelliste;
     w.DokumentFreigeben();  // as New and Open do: the list takes input
+    w.KategorieMenueAufbauen();
+    w.AktionenFreigeben();  // the commands of a document (Sort among them)
     w.resize(1000, 700);
     w.show();
     w.ZeigeKategorie(KategorieAlle);

@@ -165,6 +165,18 @@ private:
             wert(qStringToCp1252(FormatZahl(v, 2, formatLocale())).view());
             return;
         }
+        // Amounts of a collection: whole cents from the product, when it lies
+        // far enough from a half cent that the product's rounding cannot
+        // change the decision (|v| < 1e9 keeps its error below 1e-4 cent).
+        const double c = std::fabs(v) * 100.0;
+        if (c < 1e11) {
+            const double unten = std::floor(c);
+            const double rest = c - unten;
+            if (std::fabs(rest - 0.5) > 1e-3) {
+                geldAusCent(v, std::uint64_t(unten) + (rest > 0.5 ? 1 : 0));
+                return;
+            }
+        }
         char b[400];
         auto r = std::to_chars(b, b + sizeof b, std::fabs(v), std::chars_format::fixed, 3);
         if (r.ptr[-1] == '5')  // close to a half cent: decide on the exact digits
@@ -208,6 +220,27 @@ private:
         wert(std::string_view(z, k));
     }
 
+    // "%.2n" of whole cents, the sign of v.
+    void geldAusCent(double v, std::uint64_t cent)
+    {
+        char ziffern[24];
+        const auto r = std::to_chars(ziffern, ziffern + sizeof ziffern, cent / 100);
+        const std::size_t ganz = std::size_t(r.ptr - ziffern);
+        char z[48];
+        std::size_t k = 0;
+        if (v < 0 && cent != 0)
+            z[k++] = '-';
+        for (std::size_t i = 0; i < ganz; ++i) {
+            z[k++] = ziffern[i];
+            const std::size_t rest = ganz - 1 - i;
+            if (rest > 0 && rest % 3 == 0 && tausender_)
+                z[k++] = tausender_;
+        }
+        z[k++] = dezimal_;
+        z[k++] = char('0' + cent % 100 / 10);
+        z[k++] = char('0' + cent % 10);
+        wert(std::string_view(z, k));
+    }
     // Short date format; a value seen before comes from a small cache, so
     // each distinct day is formatted about once per export.
     void datum(TDateTime v)

@@ -168,7 +168,8 @@ TEST_F(Export, MoneyFormatMatchesTheProgramsNumberFormat)
     // The export formats amounts itself for speed; it must agree with the
     // one formatter the list and the sheet use.
     std::vector<double> werte = {0.0, -0.0, 0.005, 0.015, -0.004, 1.005, 2.675, 999.995, 1000, -1000.5,
-                                 123456789.125, 1e15, -1e-9, 0.125, 1e300};
+                                 123456789.125, 1e15, -1e-9, 0.125, 1e300, 0.995, -0.995, 199.995, 99999999.995,
+                                 999999999.99, 1e9, 1e9 + 0.005, 0.0049999, 0.0050001, 12.34, -12.345};
     QRandomGenerator zufall(17);
     for (int i = 0; i < 2000; ++i)
         werte.push_back((zufall.generateDouble() - 0.5) * std::pow(10.0, zufall.bounded(12)));

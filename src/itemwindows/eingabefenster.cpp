@@ -145,6 +145,7 @@ void TFensterEingabeFenster::ArtikelFreigeben() { Eingabeartikel.reset(); }
 
 void TFensterEingabeFenster::EingabenUebernehmen()
 {
+    ComboExit();
     AllgemeineDatenLesen();
     WeitereDatenLesen();
     ErsatzteileLesen();

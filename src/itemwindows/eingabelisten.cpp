@@ -50,6 +50,11 @@
 
 using namespace eingabeintern;
 
+namespace {
+// Set on the overlay while it hands its text over.
+bool abgeben(const QComboBox* combo) { return combo->property("abgeben").toBool(); }
+}
+
 // ---------------------------------------------------------------- lists
 
 void TFensterEingabeFenster::HilfsDBListeEinfuegen(int liste, QComboBox* combo)
@@ -392,8 +397,11 @@ int TFensterEingabeFenster::overlayListe(const Eingabefeld& f) const
 void TFensterEingabeFenster::EditToComboEnter(QLineEdit* edit)
 {
     const Eingabefeld* f = tabelle_.value(edit);
-    if (!f || Combo->isVisible())
+    // While the overlay hands over, the focus it leaves must not open it again.
+    if (!f || abgeben(Combo))
         return;
+    if (Comboziel)
+        ComboExit();
     const QSignalBlocker sperre(Combo);
     Combo->clear();
     Comboziel = edit;
@@ -419,20 +427,27 @@ void TFensterEingabeFenster::EditToComboEnter(QLineEdit* edit)
     });
 }
 
+// Hands the overlay's text to its edit and adds an unknown value to the
+// list. Runs however the overlay is left: focus moved, page turned while it
+// was open (it is hidden with its page then), OK, Next, Cancel or close.
 void TFensterEingabeFenster::ComboExit()
 {
-    if (!Comboziel || !Combo->isVisible())
+    if (!Comboziel || abgeben(Combo))
         return;
-    const Eingabefeld* f = tabelle_.value(Comboziel);
+    QLineEdit* ziel = Comboziel;
+    Combo->setProperty("abgeben", true);
+    const Eingabefeld* f = tabelle_.value(ziel);
     if (f && !(f->liste == ListeTyp && (Suchmodus || Filtermodus)))
         HilfsDBEintragErgaenzen(f->liste == ListeTyp ? TypListe : overlayListe(*f));
     const QSignalBlocker sperre(Combo);
     const QString text = Combo->currentText();
     Combo->clear();
-    Comboziel->setText(text);
+    ziel->setText(text);
     Combo->setEditText(QString());
     Combo->hide();
     Combo->setParent(this);
-    Comboziel->show();
+    ziel->show();
+    Comboziel = nullptr;
+    Combo->setProperty("abgeben", false);
     tabfolgeSetzen();
 }

@@ -50,6 +50,12 @@
 
 using namespace eingabeintern;
 
+namespace {
+// Help contexts from here on belong to the pages and their fields; below it
+// are the window's modes and its buttons.
+constexpr int HilfeErsteSeite = 1100;
+}
+
 // ---------------------------------------------------------------- modes
 
 void TFensterEingabeFenster::ModusSetzen(Eingabemodus modus, std::int32_t nummer)
@@ -138,8 +144,7 @@ void TFensterEingabeFenster::EingabeOkClick()
     if (laufendeSuchen_ > 0)
         return;
     // An overlay still open hands its text to its edit first.
-    if (Combo->isVisible())
-        ComboExit();
+    ComboExit();
     EingabeStueckExit();
     EingabeFirmaExit();
     Bestaetigt = true;
@@ -176,6 +181,9 @@ void TFensterEingabeFenster::done(int r)
 {
     if (laufendeSuchen_ > 0)
         return;
+    // Cancel and close too: the list keeps the new value, and no stale text
+    // waits in the overlay for the next item.
+    ComboExit();
     FormClose();
     QDialog::done(r);
 }
@@ -210,7 +218,9 @@ void TFensterEingabeFenster::keyPressEvent(QKeyEvent* e)
     if (e->key() == Qt::Key_F1 && TOptionen::Hilfeaufruf) {
         for (QWidget* w = focusWidget(); w; w = w->parentWidget())
             if (hilfe_.contains(w)) {
-                TOptionen::Hilfeaufruf(hilfe_.value(w));
+                // The buttons below the pages lead to the page of the window's mode.
+                const int kontext = hilfe_.value(w);
+                TOptionen::Hilfeaufruf(kontext >= HilfeErsteSeite ? kontext : hilfekontext_);
                 return;
             }
     }
@@ -281,7 +291,8 @@ void TFensterEingabeFenster::KategoriewahlChange()
     for (int i = 0; i < Kategoriewahl->count(); ++i)
         if (QString::compare(Kategoriewahl->itemText(i), text, Qt::CaseInsensitive) == 0)
             treffer = i;
-    if (treffer < 0 || !Eingabeartikel)
+    // The category shown chosen again: nothing to switch.
+    if (treffer < 0 || !Eingabeartikel || treffer + 1 == GewaehlteKategorie)
         return;
     GewaehlteKategorie = treffer + 1;
     KategorieGewechselt = true;

@@ -155,6 +155,28 @@ const Combozeile kCombos[] = {
     {&T::EingabeRazuGesellLang, "EingabeRazuGesellLang", 0},
 };
 
+// Entering an edit with a list hands the focus on to the overlay list box at
+// once. The edit is not told it was entered: it would start its blinking text
+// cursor after the focus had gone and keep it while the overlay is open and
+// after.
+class Listenfeldeintritt : public Fokushandler {
+public:
+    Listenfeldeintritt(QLineEdit* edit, T* fenster)
+        : Fokushandler(edit, QEvent::FocusIn, [fenster, edit] { fenster->EditToComboEnter(edit); }), edit_(edit),
+          fenster_(fenster)
+    {
+    }
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        Fokushandler::eventFilter(o, e);
+        return o == edit_ && e->type() == QEvent::FocusIn && fenster_->Comboziel == edit_ && !edit_->hasFocus();
+    }
+
+private:
+    QLineEdit* edit_;
+    T* fenster_;
+};
+
 // Edits of the general page narrower than their cell: fixed or at most this wide.
 struct Breitezeile {
     const char* name;
@@ -299,8 +321,7 @@ void TFensterEingabeFenster::handlerVerbinden()
     for (const Eingabefeld& f : Eingabefelder()) {
         if (f.liste == KeineListe)
             continue;
-        auto* e = static_cast<QLineEdit*>(Feld(f.name));
-        BeimBetreten(e, [this, e] { EditToComboEnter(e); });
+        new Listenfeldeintritt(static_cast<QLineEdit*>(Feld(f.name)), this);
     }
     for (const Fokuszeile& z : kFokus) {
         auto handler = [this, h = z.handler] { (this->*h)(); };
@@ -411,6 +432,13 @@ void TFensterEingabeFenster::seiteAufbauen(int seite, QWidget* page)
     raster->setVerticalSpacing(3);
     QGridLayout* zusatzRaster = nullptr;
     QHash<int, QHBoxLayout*> zellen;
+    // Tab goes down the left column, then down the right one (the condition
+    // box, then the extra-field box below it), as the page shows them.
+    struct Tabplatz {
+        int spalte, zeile;
+        QWidget* w;
+    };
+    std::vector<Tabplatz> tabplaetze;
 
     if (seite == 2) {
         EingabeZusatzBox = new QGroupBox(qs("Zusatzfelder"), page);
@@ -441,8 +469,13 @@ void TFensterEingabeFenster::seiteAufbauen(int seite, QWidget* page)
         felder_.insert(w->objectName(), w);
         tabelle_.insert(w, &f);
         hilfe_.insert(w, f.hilfe);
+        const int tabspalte = zusatz ? 1 : f.spalte;
+        const int tabzeile = zusatz ? 100 + f.zeile : f.zeile;
         if (f.steuer != Steuerart::Zustandsgruppe)
-            kette_.push_back(w);
+            tabplaetze.push_back({tabspalte, tabzeile, w});
+        else
+            for (QRadioButton* r : w->findChildren<QRadioButton*>())
+                tabplaetze.push_back({tabspalte, tabzeile, r});
         if (f.liste != KeineListe)
             w->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         // The overlay combo takes an edit's place while it is hidden.
@@ -477,7 +510,15 @@ void TFensterEingabeFenster::seiteAufbauen(int seite, QWidget* page)
             ziel->addWidget(label, f.zeile, spalte);
         zelle->addWidget(w, f.steuer == Steuerart::Check ? 0 : 1);
         beisteuerAnhaengen(f, eltern, zelle);
+        for (const Beisteuerelement& b : Beisteuerelemente())
+            if (std::string_view(b.zu) == f.name && (Feld(b.name)->focusPolicy() & Qt::TabFocus))
+                tabplaetze.push_back({tabspalte, tabzeile, Feld(b.name)});
     }
+    std::stable_sort(tabplaetze.begin(), tabplaetze.end(), [](const Tabplatz& a, const Tabplatz& b) {
+        return a.spalte != b.spalte ? a.spalte < b.spalte : a.zeile < b.zeile;
+    });
+    for (const Tabplatz& t : tabplaetze)
+        kette_.push_back(t.w);
     if (seite == 1) {
         // The number's edits sit side by side from the left.
         if (QHBoxLayout* zelle = zellen.value(0 * 1000 + EingabefeldZu("EingabeNummer")->zeile))
@@ -507,7 +548,7 @@ void TFensterEingabeFenster::ersteSeiteEinrichten()
         Kategoriewahl->addItem(qs(k->Name));
 }
 
-// Tab order: the table's order page by page, then NextTab and the buttons;
+// Tab order: each page column by column (kette_), then NextTab and the buttons;
 // on the last page the buttons come before NextTab.
 void TFensterEingabeFenster::tabfolgeSetzen()
 {
@@ -594,7 +635,8 @@ void TFensterEingabeFenster::EingabeLieferbarClick()
 
 void TFensterEingabeFenster::PageControl1Change(int neu)
 {
-    // The page left goes into the copy.
+    // The page left goes into the copy, with what its overlay held.
+    ComboExit();
     QWidget* alt = PageControl1->widget(aktuelleSeite_);
     if (alt == TabDaten)
         AllgemeineDatenLesen();

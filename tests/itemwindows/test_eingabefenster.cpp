@@ -15,7 +15,11 @@
 #include "subsidiary/hilfsdbformular.h"
 #include "settings/programm.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
+#include <QGridLayout>
+#include <QSet>
+#include <QTabBar>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QImage>
@@ -1005,4 +1009,272 @@ TEST_F(Eingabefenster, JedeBeschriftungHatIhrenEnglischenText)
     // Translated when created: the design's German texts are gone.
     EXPECT_EQ(f.Feld("EingabeBaureiheText")->property("text").toString(), QStringLiteral("Class:"));
     EXPECT_EQ(h.ButtonAbbrechen->text(), QStringLiteral("Cancel"));
+}
+
+namespace {
+// Every switch on, so that every field of the table is shown.
+void AlleSchalterAn(Dokument& dok)
+{
+    for (auto& k : dok.Kategorien)
+        k->Feldschalter.fill(1);
+}
+}
+
+// The overlay list box hands what was typed to its field on every way the
+// page or the focus can change, and adds the unknown value to its list.
+TEST_F(Eingabefenster, ListenfeldGibtSeinenTextBeiJedemWechselAb)
+{
+    enum class Weg { TabKlick, StrgTab, StrgUmschaltTab, Ok, Weiter, Escape, Schliessen };
+    struct Fall {
+        Weg weg;
+        const char* name;
+        bool bestaetigt;
+    };
+    const Fall faelle[] = {
+        {Weg::TabKlick, "click on a tab", true},
+        {Weg::StrgTab, "Ctrl+Tab", true},
+        {Weg::StrgUmschaltTab, "Ctrl+Shift+Tab", true},
+        {Weg::Ok, "Enter (OK)", true},
+        {Weg::Weiter, "Further article", true},
+        {Weg::Escape, "Escape (Cancel)", false},
+        {Weg::Schliessen, "window closed", false},
+    };
+    AlleSchalterAn(dok);
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        THilfsDBLists eigeneListen;
+        StandardWertelisten(eigeneListen);
+        TDaten artikel;
+        artikel.Kategorienummer = 1;
+        artikel.Farbgebung = "Blau";
+        TFensterEingabeFenster f(dok, nullptr, adressen, eigeneListen, einstellungen);
+        f.ModusSetzen(Eingabemodus::Aendern, 1);
+        f.ArtikelLaden(artikel);
+        QLineEdit* farbe = f.Edit("EingabeFarbe");
+        Waehrend([&] {
+            tippeInListe(f, "EingabeFarbe", QStringLiteral("Purpur"));
+            QApplication::processEvents();
+            switch (fall.weg) {
+            case Weg::TabKlick: {
+                QTabBar* leiste = f.PageControl1->tabBar();
+                QTest::mouseClick(leiste, Qt::LeftButton, {}, leiste->tabRect(1).center());
+                break;
+            }
+            case Weg::StrgTab: QTest::keyClick(f.Combo, Qt::Key_Tab, Qt::ControlModifier); break;
+            case Weg::StrgUmschaltTab:
+                QTest::keyClick(f.Combo, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+                break;
+            case Weg::Ok: QTest::keyClick(f.Combo, Qt::Key_Return); break;
+            case Weg::Weiter: klicke(f.EingabeNaechster); break;
+            case Weg::Escape: QTest::keyClick(f.Combo, Qt::Key_Escape); break;
+            case Weg::Schliessen: f.close(); break;
+            }
+            QApplication::processEvents();
+            if (f.isVisible()) {
+                // The page changed: the page left is in the copy, its field back in place.
+                EXPECT_NE(f.PageControl1->currentWidget(), f.TabDaten);
+                EXPECT_EQ(f.Eingabeartikel->Farbgebung, "Purpur");
+                EXPECT_FALSE(farbe->isHidden());
+                klicke(f.EingabeOk);
+            }
+        });
+        f.Zeigen();
+        EXPECT_EQ(f.Bestaetigt, fall.bestaetigt);
+        EXPECT_FALSE(f.Combo->isVisible());
+        EXPECT_FALSE(farbe->isHidden());
+        EXPECT_EQ(farbe->text(), QStringLiteral("Purpur"));
+        EXPECT_TRUE(eigeneListen.Liste(liFarben).Vorhanden("Purpur"));
+        if (fall.bestaetigt) {
+            EXPECT_EQ(f.HoleArtikel()->Farbgebung, "Purpur");
+        }
+    }
+}
+
+// After "Further article" the next item gets nothing of what was typed
+// into the previous one, also when the page was turned while the list box
+// was open.
+TEST_F(Eingabefenster, WeitererArtikelErbtKeinenListentext)
+{
+    AlleSchalterAn(dok);
+    TDaten erster;
+    erster.Kategorienummer = 1;
+    TFensterEingabeFenster f(dok, nullptr, adressen, listen, einstellungen);
+    f.ModusSetzen(Eingabemodus::Neu, 1);
+    f.ArtikelLaden(erster);
+    Waehrend([&] {
+        tippeInListe(f, "EingabeFarbe", QStringLiteral("Purpur"));
+        QTabBar* leiste = f.PageControl1->tabBar();
+        QTest::mouseClick(leiste, Qt::LeftButton, {}, leiste->tabRect(1).center());
+        klicke(f.EingabeNaechster);
+    });
+    f.Zeigen();
+    ASSERT_TRUE(f.Weiterer);
+    EXPECT_EQ(f.HoleArtikel()->Farbgebung, "Purpur");
+    f.ArtikelFreigeben();
+
+    TDaten zweiter;
+    zweiter.Kategorienummer = 1;
+    zweiter.Farbgebung = "Blau";
+    f.VorgabenGesetzt = false;
+    f.ArtikelLaden(zweiter);
+    Waehrend([&] {
+        EXPECT_EQ(f.Edit("EingabeFarbe")->text(), QStringLiteral("Blau"));
+        tippe(f.Edit("EingabeNummer"), QStringLiteral("4711"));
+        klicke(f.EingabeOk);
+    });
+    f.Zeigen();
+    ASSERT_TRUE(f.Bestaetigt);
+    EXPECT_EQ(f.HoleArtikel()->Farbgebung, "Blau");
+    EXPECT_EQ(f.HoleArtikel()->Nummer, "4711");
+}
+
+namespace {
+// Walks Tab from the page's first control until the focus leaves the page;
+// each step must go down the same column, right along the same row, or on
+// to the right column.
+void TabfolgePruefen(TFensterEingabeFenster& f, int seite)
+{
+    SCOPED_TRACE(seite);
+    QWidget* page = f.PageControl1->widget(seite);
+    f.PageControl1->setCurrentIndex(seite);  // the page's first control takes the focus
+    if (seite == 0)
+        fokus(f.Kategoriewahl);
+    QApplication::processEvents();
+    auto* raster = qobject_cast<QGridLayout*>(page->layout());
+    ASSERT_NE(raster, nullptr);
+    const int rechts = raster->cellRect(0, 2).left();  // where the right column begins
+    struct Ort {
+        QString name;
+        int spalte, y, x;
+    };
+    std::vector<Ort> orte;
+    QWidget* w = QApplication::focusWidget();
+    for (int schritt = 0; schritt < 200 && w && page->isAncestorOf(w); ++schritt) {
+        const QPoint p = w->mapTo(page, QPoint(0, 0));
+        orte.push_back({w == f.Combo ? f.Comboziel->objectName() : w->objectName(), p.x() >= rechts ? 1 : 0, p.y(), p.x()});
+        QTest::keyClick(w, Qt::Key_Tab);
+        QApplication::processEvents();
+        w = QApplication::focusWidget();
+    }
+    EXPECT_GE(orte.size(), 2u);
+    for (std::size_t i = 1; i < orte.size(); ++i) {
+        const Ort& a = orte[i - 1];
+        const Ort& b = orte[i];
+        const bool gleicheZeile = std::abs(a.y - b.y) < 6;
+        const bool weiter = a.spalte < b.spalte || (a.spalte == b.spalte && (gleicheZeile ? b.x > a.x : b.y > a.y));
+        EXPECT_TRUE(weiter) << a.name.toStdString() << " -> " << b.name.toStdString();
+    }
+}
+}
+
+// Tab walks down the left column, then down the right column, on every page
+// and in the layouts of a few categories; within a row it goes left to right.
+TEST_F(Eingabefenster, TabFolgtDenSpaltenDerSeite)
+{
+    struct Fall {
+        const char* name;
+        std::function<void(TKategorie&)> schalter;
+    };
+    const Fall faelle[] = {
+        {"every switch on", [](TKategorie& k) { k.Feldschalter.fill(1); }},
+        {"a locomotive's fields",
+         [](TKategorie& k) {
+             for (int s : {fsInventarnummer, fsFirma, fsNummer, fsStueck, fsBaureihe, fsKurztext, fsArt, fsTendertyp,
+                           fsFarbgebung, fsEpoche, fsKatalogwert, fsKaufpreis, fsKaufdatum, fsLieferbarkeit, fsLaenge,
+                           fsDigitaladresse, fsOriginalverpackung, fsAnzahlHaftreifen, fsModellzustand, fsZusatz1,
+                           fsZusatz3, fsInnenbeleuchtung, fsErsatzmotor, fsKupplung, fsDrehgestell})
+                 k.Feldschalter[std::size_t(s)] = 1;
+         }},
+        {"left column only",
+         [](TKategorie& k) {
+             for (int s : {fsFirma, fsNummer, fsFarbgebung, fsEpoche, fsBild1, fsHaendler, fsWappen, fsModellname,
+                           fsInnenbeleuchtung, fsErsatzIB})
+                 k.Feldschalter[std::size_t(s)] = 1;
+         }},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        dok.Kategorien[0]->Feldschalter.fill(0);
+        fall.schalter(*dok.Kategorien[0]);
+        TDaten artikel;
+        artikel.Kategorienummer = 1;
+        TFensterEingabeFenster f(dok, nullptr, adressen, listen, einstellungen);
+        f.ModusSetzen(Eingabemodus::Aendern, 1);
+        f.ArtikelLaden(artikel);
+        Waehrend([&] {
+            for (int seite = 0; seite < 3; ++seite)
+                TabfolgePruefen(f, seite);
+            klicke(f.EingabeAbbruch);
+        });
+        f.Zeigen();
+    }
+}
+
+// Choosing the category already shown leaves the window as it is.
+TEST_F(Eingabefenster, GleicheKategorieWaehlenAendertNichts)
+{
+    AlleSchalterAn(dok);
+    TDaten artikel;
+    artikel.Kategorienummer = 1;
+    TFensterEingabeFenster f(dok, nullptr, adressen, listen, einstellungen);
+    f.ModusSetzen(Eingabemodus::Aendern, 1);
+    f.ArtikelLaden(artikel);
+    bool offen = false;
+    Waehrend([&] {
+        tippe(f.Edit("EingabeBaureihe"), QStringLiteral("BR 50"));
+        fokus(f.Kategoriewahl);
+        // the drop-down list opened and its current entry taken with Enter
+        f.Kategoriewahl->showPopup();
+        QApplication::processEvents();
+        QWidget* liste = f.Kategoriewahl->view();
+        QTest::keyClick(liste, Qt::Key_Return);
+        QApplication::processEvents();
+        offen = f.isVisible();
+        EXPECT_FALSE(f.KategorieGewechselt);
+        EXPECT_EQ(f.Edit("EingabeBaureihe")->text(), QStringLiteral("BR 50"));
+        if (f.isVisible())
+            klicke(f.EingabeOk);
+    });
+    f.Zeigen();
+    EXPECT_TRUE(offen);
+    EXPECT_FALSE(f.KategorieGewechselt);
+    EXPECT_TRUE(f.Bestaetigt);
+    EXPECT_EQ(f.HoleArtikel()->Baureihe, "BR 50");
+    EXPECT_EQ(f.HoleArtikel()->Kategorienummer, 1);
+}
+
+// Fields that turn into lists keep no blinking text cursor once the focus
+// has left them: frames of each field taken over a few blink periods agree.
+TEST_F(Eingabefenster, ListenfeldBlinktNachDemVerlassenNicht)
+{
+    AlleSchalterAn(dok);
+    const int blinkzeit = QApplication::cursorFlashTime();
+    QApplication::setCursorFlashTime(100);
+    TDaten artikel;
+    artikel.Kategorienummer = 1;
+    TFensterEingabeFenster f(dok, nullptr, adressen, listen, einstellungen);
+    f.ModusSetzen(Eingabemodus::Aendern, 1);
+    f.ArtikelLaden(artikel);
+    const char* felder[] = {"EingabeType", "EingabeFarbe", "EingabeEpoche", "EingabeModellart"};
+    Waehrend([&] {
+        for (const char* n : felder) {
+            tippeInListe(f, n, QStringLiteral("x"));
+            QApplication::processEvents();
+        }
+        fokus(f.Edit("EingabeBaureihe"));
+        for (const char* n : felder) {
+            QLineEdit* e = f.Edit(n);
+            ASSERT_TRUE(e->isVisible()) << n;
+            QSet<QByteArray> bilder;
+            for (int i = 0; i < 8; ++i) {
+                const QImage bild = e->grab().toImage();
+                bilder.insert(QByteArray(reinterpret_cast<const char*>(bild.constBits()), int(bild.sizeInBytes())));
+                QTest::qWait(30);
+            }
+            EXPECT_EQ(bilder.size(), 1) << n;
+        }
+        klicke(f.EingabeAbbruch);
+    });
+    f.Zeigen();
+    QApplication::setCursorFlashTime(blinkzeit);
 }

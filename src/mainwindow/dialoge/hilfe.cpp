@@ -54,7 +54,12 @@ QString Hilfeseite(int kontext)
     case HilfeFilter: seite = "suchen.html"; break;
     case HilfeEinstellungen: seite = "einstellungen.html"; break;
     case HilfeKategorien: seite = "kategorien.html"; break;
-    default: break;
+    default:
+        if (kontext >= HilfeSuchoptionenVon && kontext <= HilfeEingabefelderBis)
+            seite = "suchen.html";
+        else if (kontext >= HilfeEingabefelderVon && kontext < HilfeSuchoptionenVon)
+            seite = "eingabe.html";
+        break;
     }
     return QDir(Programmordner()).filePath(QStringLiteral("help/") + QLatin1String(seite));
 }

@@ -21,6 +21,11 @@ inline constexpr int HilfeSuchen = 1003;
 inline constexpr int HilfeFilter = 1004;
 inline constexpr int HilfeEinstellungen = 30000;
 inline constexpr int HilfeKategorien = 40000;
+// The entry window's pages and fields have contexts of their own: its
+// search options lead to the search page, the rest to the entry page.
+inline constexpr int HilfeEingabefelderVon = 1100;
+inline constexpr int HilfeSuchoptionenVon = 1400;
+inline constexpr int HilfeEingabefelderBis = 1499;
 
 // The http or https address with a host; empty when it is anything else.
 QString SichereSeite(const AnsiString& adresse);

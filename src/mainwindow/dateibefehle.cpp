@@ -6,7 +6,7 @@
 
 #include "mainwindow/dateimeldungen.h"
 #include "mainwindow/dialoge/passwortdialog.h"
-#include "mainwindow/dokumentkommandos.h"
+#include "mainwindow/dokumentbefehle.h"
 #include "model/dokument.h"
 #include "model/texte.h"
 #include "pictures/bildfenster.h"

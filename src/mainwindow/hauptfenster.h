@@ -153,7 +153,7 @@ public:
     void StatusPreisZeigen(int modus);
     void StatusMengeZeigen(int modus);
 
-    // ---- item commands (artikelkommandos.cpp)
+    // ---- item commands (artikelbedienung.cpp)
     // While set, Delete is the second step of Cut.
     bool Ausschneiden = false;
     // Counts the documents this window held; a lookup started in an earlier
@@ -253,7 +253,7 @@ public slots:
     void MenuExtrasWartungClick();
     void MenuExtrasSuchenClick();
     void MenuExtrasWeitersuchenClick();
-    // Item commands and the private clipboard (artikelkommandos.cpp).
+    // Item commands and the private clipboard (artikelbedienung.cpp).
     void MenuBearbeitenNeuClick();
     void MenuBearbeitenAendernClick();
     void MenuBearbeitenLoeschenClick();

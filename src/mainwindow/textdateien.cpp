@@ -5,7 +5,7 @@
 #include "mainwindow/hauptfenster.h"
 
 #include "mainwindow/dateimeldungen.h"
-#include "mainwindow/dokumentkommandos.h"
+#include "mainwindow/dokumentbefehle.h"
 #include "mainwindow/dialoge/importzuordnung.h"
 #include "storage/textexport.h"
 #include "storage/textimport.h"

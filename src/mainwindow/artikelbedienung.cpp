@@ -10,7 +10,7 @@
 #include "itemwindows/eingabewerte.h"
 #include "mainwindow/artikelbefehle.h"
 #include "mainwindow/dialoge/preisfenster.h"
-#include "mainwindow/dokumentkommandos.h"
+#include "mainwindow/dokumentbefehle.h"
 #include "mainwindow/zwischenablage.h"
 #include "model/dokument.h"
 #include "model/kategorie.h"

@@ -1,4 +1,4 @@
-#include "mainwindow/dokumentkommandos.h"
+#include "mainwindow/dokumentbefehle.h"
 
 #include "mainwindow/dateimeldungen.h"
 #include "mainwindow/dialoge/passwortdialog.h"

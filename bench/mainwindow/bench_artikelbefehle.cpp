@@ -1,5 +1,6 @@
 // Delete, cut and paste of one item through the main window in a document
-// read from a saved file, and pasting 1,000 items in a row. Each figure
+// read from a saved file, pasting 1,000 items in a row, and Change and New
+// left at once with Cancel (nothing changed). Each figure
 // stands beside floors measured in the same run: one walk over the items and
 // one refill of the list.
 
@@ -66,11 +67,13 @@ int main(int argc, char** argv)
     const QString name = ordner.filePath(QStringLiteral("bench.swd"));
     Schreiben(anzahl, name);
 
-    // The entry window answers OK at once (delete and cut confirm).
-    ScopedDialogausfuehrung seam([](QDialog& d) {
+    // The entry window answers OK at once (delete and cut confirm), or
+    // Cancel while abbrechen is set.
+    bool abbrechen = false;
+    ScopedDialogausfuehrung seam([&abbrechen](QDialog& d) {
         if (auto* f = qobject_cast<TFensterEingabeFenster*>(&d))
-            f->Bestaetigt = true;
-        return int(QDialog::Accepted);
+            f->Bestaetigt = !abbrechen;
+        return int(abbrechen ? QDialog::Rejected : QDialog::Accepted);
     });
     THauptfenster w;
     w.Gestartet = true;
@@ -93,6 +96,19 @@ int main(int argc, char** argv)
     }
     boden.Drucken("floor: walk the items once", 46);
     refill.Drucken("floor: one refill of the list", 46);
+
+    // Change and New, each left with Cancel: the list stays as it is. The
+    // item is one of the middle of the shown category.
+    Zeiten aendernAbbruch, neuAbbruch;
+    abbrechen = true;
+    for (int r = 0; r < runden; ++r) {
+        w.Datenbereich->setCurrentIndex(w.Modell->index(w.Modell->rowCount() / 2 + r, 0));
+        aendernAbbruch.Messen([&] { w.MenuBearbeitenAendernClick(); });
+        neuAbbruch.Messen([&] { w.MenuBearbeitenNeuClick(); });
+    }
+    abbrechen = false;
+    aendernAbbruch.Drucken("Change, then Cancel", 46);
+    neuAbbruch.Drucken("New, then Cancel", 46);
 
     Zeiten loeschen, ausschneiden, einfuegen;
     for (int r = 0; r < runden; ++r) {

@@ -25,7 +25,9 @@ enum class Ort {
     LeisteDatei, LeisteDatensatz, LeisteZwischenablage, LeisteExtras, LeisteKategorie, LeistePseudokategorien,
 };
 
-enum Art : unsigned { Normal = 0, Abhakbar = 1, Versteckt = 2, Trennlinie = 4 };
+// Schreibt: the command changes items or categories, so a document opened
+// read-only disables and refuses it.
+enum Art : unsigned { Normal = 0, Abhakbar = 1, Versteckt = 2, Trennlinie = 4, Schreibt = 8 };
 
 constexpr QStyle::StandardPixmap KeinBild = QStyle::SP_CustomBase;
 
@@ -65,15 +67,15 @@ const Eintrag Eintraege[] = {
     Trenner(Ort::Datei),
     {Ort::Datei, &A::MenuDateiBeenden, "MenuDateiBeenden", "&Beenden", "", KeinBild, &THauptfenster::MenuDateiBeendenClick, Normal},
 
-    {Ort::Bearbeiten, &A::MenuBearbeitenNeu, "MenuBearbeitenNeu", "&Neuer Artikel...", "Ins", KeinBild, &THauptfenster::MenuBearbeitenNeuClick, Normal},
-    {Ort::Bearbeiten, &A::MenuBearbeitenAendern, "MenuBearbeitenAendern", "&Ändern...", "F12", KeinBild, &THauptfenster::MenuBearbeitenAendernClick, Normal},
-    {Ort::Bearbeiten, &A::MenuBearbeitenPreisaendern, "MenuBearbeitenPreisaendern", "Schnelle &Preisänderung", "F11", KeinBild, &THauptfenster::MenuBearbeitenPreisaendernClick, Normal},
+    {Ort::Bearbeiten, &A::MenuBearbeitenNeu, "MenuBearbeitenNeu", "&Neuer Artikel...", "Ins", KeinBild, &THauptfenster::MenuBearbeitenNeuClick, Schreibt},
+    {Ort::Bearbeiten, &A::MenuBearbeitenAendern, "MenuBearbeitenAendern", "&Ändern...", "F12", KeinBild, &THauptfenster::MenuBearbeitenAendernClick, Schreibt},
+    {Ort::Bearbeiten, &A::MenuBearbeitenPreisaendern, "MenuBearbeitenPreisaendern", "Schnelle &Preisänderung", "F11", KeinBild, &THauptfenster::MenuBearbeitenPreisaendernClick, Schreibt},
     Trenner(Ort::Bearbeiten),
-    {Ort::Bearbeiten, &A::MenuBearbeitenLoeschen, "MenuBearbeitenLoeschen", "&Löschen...", "Del", KeinBild, &THauptfenster::MenuBearbeitenLoeschenClick, Normal},
+    {Ort::Bearbeiten, &A::MenuBearbeitenLoeschen, "MenuBearbeitenLoeschen", "&Löschen...", "Del", KeinBild, &THauptfenster::MenuBearbeitenLoeschenClick, Schreibt},
     Trenner(Ort::Bearbeiten),
-    {Ort::Bearbeiten, &A::MenuBearbeitenAusschneiden, "MenuBearbeitenAusschneiden", "&Ausschneiden...", "Ctrl+X", KeinBild, &THauptfenster::MenuBearbeitenAusschneidenClick, Normal},
+    {Ort::Bearbeiten, &A::MenuBearbeitenAusschneiden, "MenuBearbeitenAusschneiden", "&Ausschneiden...", "Ctrl+X", KeinBild, &THauptfenster::MenuBearbeitenAusschneidenClick, Schreibt},
     {Ort::Bearbeiten, &A::MenuBearbeitenKopieren, "MenuBearbeitenKopieren", "&Kopieren", "Ctrl+C", KeinBild, &THauptfenster::MenuBearbeitenKopierenClick, Normal},
-    {Ort::Bearbeiten, &A::MenuBearbeitenEinfuegen, "MenuBearbeitenEinfuegen", "&Einfügen", "Ctrl+V", KeinBild, &THauptfenster::MenuBearbeitenEinfuegenClick, Normal},
+    {Ort::Bearbeiten, &A::MenuBearbeitenEinfuegen, "MenuBearbeitenEinfuegen", "&Einfügen", "Ctrl+V", KeinBild, &THauptfenster::MenuBearbeitenEinfuegenClick, Schreibt},
 
     // The pseudo-category entries and buttons are wired by index below.
     {Ort::Kategorie, &A::MenuKategorieAlleartikel, "MenuKategorieAlleartikel", "&Alle Artikel", "Ctrl+A", KeinBild, &THauptfenster::MenuKategorieAlleartikelClick, Abhakbar},
@@ -86,7 +88,7 @@ const Eintrag Eintraege[] = {
     {Ort::Ansicht, &A::MenuAnsichtArtikelOeffnen, "MenuAnsichtArtikelOeffnen", "Artikel öffnen... (&Detailansicht)", "F8", KeinBild, &THauptfenster::DatenPopUpOeffnenClick, Normal},
     Trenner(Ort::Ansicht),
     {Ort::Ansicht, &A::MenuAnsichtSortierung, "MenuAnsichtSortierung", "&Sortierung...", "Ctrl+T", KeinBild, &THauptfenster::MenuAnsichtSortierungClick, Normal},
-    {Ort::Ansicht, &A::MenuAnsichtFelder, "MenuAnsichtFelder", "&Angezeigte Felder...", "", KeinBild, &THauptfenster::MenuAnsichtFelderClick, Normal},
+    {Ort::Ansicht, &A::MenuAnsichtFelder, "MenuAnsichtFelder", "&Angezeigte Felder...", "", KeinBild, &THauptfenster::MenuAnsichtFelderClick, Schreibt},
     Trenner(Ort::Ansicht),
     {Ort::Ansicht, &A::MenuAnsichtInformationen, "MenuAnsichtInformationen", "&Informationen zur Kategorie", "", KeinBild, &THauptfenster::MenuAnsichtInformationenClick, Normal},
     {Ort::Ansicht, &A::MenuAnsichtGesamt, "MenuAnsichtGesamt", "&Gesamtstatistik...", "Ctrl+G", KeinBild, &THauptfenster::MenuAnsichtGesamtClick, Normal},
@@ -99,9 +101,9 @@ const Eintrag Eintraege[] = {
     Trenner(Ort::Extras),
     {Ort::Extras, &A::MenuExtrasOptionen, "MenuExtrasOptionen", "&Einstellungen...", "", KeinBild, &THauptfenster::MenuExtrasOptionenClick, Normal},
     {Ort::Extras, &A::MenuExtrasHilfsDB, "MenuExtrasHilfsDB", "&Hilfsdatenbanken bearbeiten...", "Ctrl+H", KeinBild, &THauptfenster::MenuExtrasHilfsDBClick, Normal},
-    {Ort::Extras, &A::MenuExtrasKategorien, "MenuExtrasKategorien", "&Kategorien definieren...", "Ctrl+K", KeinBild, &THauptfenster::MenuExtrasKategorienClick, Normal},
-    {Ort::Extras, &A::MenuExtrasKategorienUebernahme, "MenuExtrasKategorienUebernahme", "&Neue Kategorien übernehmen...", "", KeinBild, &THauptfenster::MenuExtrasKategorienUebernahmeClick, Versteckt},
-    {Ort::Extras, &A::MenuExtrasDatenstruktur, "MenuExtrasDatenstruktur", "Datenstruktur überarbeiten", "", KeinBild, &THauptfenster::MenuExtrasDatenstrukturClick, Normal},
+    {Ort::Extras, &A::MenuExtrasKategorien, "MenuExtrasKategorien", "&Kategorien definieren...", "Ctrl+K", KeinBild, &THauptfenster::MenuExtrasKategorienClick, Schreibt},
+    {Ort::Extras, &A::MenuExtrasKategorienUebernahme, "MenuExtrasKategorienUebernahme", "&Neue Kategorien übernehmen...", "", KeinBild, &THauptfenster::MenuExtrasKategorienUebernahmeClick, Versteckt | Schreibt},
+    {Ort::Extras, &A::MenuExtrasDatenstruktur, "MenuExtrasDatenstruktur", "Datenstruktur überarbeiten", "", KeinBild, &THauptfenster::MenuExtrasDatenstrukturClick, Schreibt},
     {Ort::Extras, &A::MenuExtrasTipp, "MenuExtrasTipp", "&Tipp des Tages...", "", KeinBild, &THauptfenster::MenuExtrasTippClick, Normal},
 
     {Ort::Email, &A::MenuHilfeEmailFeedback, "MenuHilfeEmailFeedback", "&Frage und Feedback", "", KeinBild, &THauptfenster::MenuHilfeEmailFeedbackClick, Normal},
@@ -123,25 +125,25 @@ const Eintrag Eintraege[] = {
 
     {Ort::DatenPopUp, &A::DatenPopUpOeffnen, "DatenPopUpOeffnen", "&Öffnen...", "", KeinBild, &THauptfenster::DatenPopUpOeffnenClick, Normal},
     Trenner(Ort::DatenPopUp),
-    {Ort::DatenPopUp, &A::DatenPopUpNeu, "DatenPopUpNeu", "&Neu...", "", KeinBild, &THauptfenster::MenuBearbeitenNeuClick, Normal},
-    {Ort::DatenPopUp, &A::DatenPopUpAendern, "DatenPopUpAendern", "Ä&ndern...", "", KeinBild, &THauptfenster::MenuBearbeitenAendernClick, Normal},
-    {Ort::DatenPopUp, &A::DatenPopUpLoeschen, "DatenPopUpLoeschen", "&Löschen...", "", KeinBild, &THauptfenster::MenuBearbeitenLoeschenClick, Normal},
+    {Ort::DatenPopUp, &A::DatenPopUpNeu, "DatenPopUpNeu", "&Neu...", "", KeinBild, &THauptfenster::MenuBearbeitenNeuClick, Schreibt},
+    {Ort::DatenPopUp, &A::DatenPopUpAendern, "DatenPopUpAendern", "Ä&ndern...", "", KeinBild, &THauptfenster::MenuBearbeitenAendernClick, Schreibt},
+    {Ort::DatenPopUp, &A::DatenPopUpLoeschen, "DatenPopUpLoeschen", "&Löschen...", "", KeinBild, &THauptfenster::MenuBearbeitenLoeschenClick, Schreibt},
     Trenner(Ort::DatenPopUp),
-    {Ort::DatenPopUp, &A::DatenPopupAusschneiden, "DatenPopupAusschneiden", "A&usschneiden...", "", KeinBild, &THauptfenster::MenuBearbeitenAusschneidenClick, Normal},
+    {Ort::DatenPopUp, &A::DatenPopupAusschneiden, "DatenPopupAusschneiden", "A&usschneiden...", "", KeinBild, &THauptfenster::MenuBearbeitenAusschneidenClick, Schreibt},
     {Ort::DatenPopUp, &A::DatenPopUpKopieren, "DatenPopUpKopieren", "&Kopieren", "", KeinBild, &THauptfenster::MenuBearbeitenKopierenClick, Normal},
-    {Ort::DatenPopUp, &A::DatenPopupEinfuegen, "DatenPopupEinfuegen", "Ein&fügen", "", KeinBild, &THauptfenster::MenuBearbeitenEinfuegenClick, Normal},
+    {Ort::DatenPopUp, &A::DatenPopupEinfuegen, "DatenPopupEinfuegen", "Ein&fügen", "", KeinBild, &THauptfenster::MenuBearbeitenEinfuegenClick, Schreibt},
 
     {Ort::LeisteDatei, &A::SpeedNeueDatei, "SpeedNeueDatei", "Neu", "", QStyle::SP_FileIcon, &THauptfenster::MenuDateiNeuClick, Normal},
     {Ort::LeisteDatei, &A::SpeedLaden, "SpeedLaden", "Öffnen", "", QStyle::SP_DialogOpenButton, &THauptfenster::MenuDateiOeffnenClick, Normal},
     {Ort::LeisteDatei, &A::SpeedSpeichern, "SpeedSpeichern", "Speichern", "", QStyle::SP_DialogSaveButton, &THauptfenster::MenuDateiSpeichernClick, Normal},
     {Ort::LeisteDatei, &A::SpeedKey, "SpeedKey", "Passwort", "", KeinBild, &THauptfenster::SpeedKeyClick, Versteckt},
     {Ort::LeisteDatei, &A::SpeedDruck, "SpeedDruck", "Drucken", "", QStyle::SP_FileDialogDetailedView, &THauptfenster::SpeedDruckClick, Normal},
-    {Ort::LeisteDatensatz, &A::SpeedNeu, "SpeedNeu", "Neu", "", QStyle::SP_FileDialogNewFolder, &THauptfenster::MenuBearbeitenNeuClick, Normal},
-    {Ort::LeisteDatensatz, &A::SpeedAendern, "SpeedAendern", "Ändern", "", QStyle::SP_FileDialogContentsView, &THauptfenster::MenuBearbeitenAendernClick, Normal},
-    {Ort::LeisteDatensatz, &A::SpeedLoeschen, "SpeedLoeschen", "Löschen", "", QStyle::SP_TrashIcon, &THauptfenster::MenuBearbeitenLoeschenClick, Normal},
-    {Ort::LeisteZwischenablage, &A::SpeedAusschneiden, "SpeedAusschneiden", "Ausschneiden", "", KeinBild, &THauptfenster::MenuBearbeitenAusschneidenClick, Normal},
+    {Ort::LeisteDatensatz, &A::SpeedNeu, "SpeedNeu", "Neu", "", QStyle::SP_FileDialogNewFolder, &THauptfenster::MenuBearbeitenNeuClick, Schreibt},
+    {Ort::LeisteDatensatz, &A::SpeedAendern, "SpeedAendern", "Ändern", "", QStyle::SP_FileDialogContentsView, &THauptfenster::MenuBearbeitenAendernClick, Schreibt},
+    {Ort::LeisteDatensatz, &A::SpeedLoeschen, "SpeedLoeschen", "Löschen", "", QStyle::SP_TrashIcon, &THauptfenster::MenuBearbeitenLoeschenClick, Schreibt},
+    {Ort::LeisteZwischenablage, &A::SpeedAusschneiden, "SpeedAusschneiden", "Ausschneiden", "", KeinBild, &THauptfenster::MenuBearbeitenAusschneidenClick, Schreibt},
     {Ort::LeisteZwischenablage, &A::SpeedKopieren, "SpeedKopieren", "Kopieren", "", KeinBild, &THauptfenster::MenuBearbeitenKopierenClick, Normal},
-    {Ort::LeisteZwischenablage, &A::SpeedEinfuegen, "SpeedEinfuegen", "Einfügen", "", KeinBild, &THauptfenster::MenuBearbeitenEinfuegenClick, Normal},
+    {Ort::LeisteZwischenablage, &A::SpeedEinfuegen, "SpeedEinfuegen", "Einfügen", "", KeinBild, &THauptfenster::MenuBearbeitenEinfuegenClick, Schreibt},
     {Ort::LeisteExtras, &A::SpeedSuchen, "SpeedSuchen", "Suchen", "", QStyle::SP_FileDialogStart, &THauptfenster::MenuExtrasSuchenClick, Normal},
     {Ort::LeisteExtras, &A::SpeedSuchenWeiter, "SpeedSuchenWeiter", "Weitersuchen", "", QStyle::SP_ArrowForward, &THauptfenster::MenuExtrasWeitersuchenClick, Normal},
     {Ort::LeisteExtras, &A::SpeedFilter, "SpeedFilter", "Filter", "", QStyle::SP_FileDialogListView, &THauptfenster::SpeedFilterClick, Abhakbar},
@@ -304,8 +306,16 @@ void THauptfenster::AktionenAnlegen()
                 connect(taste, &QShortcut::activated, x, &QAction::trigger);
             }
         }
-        if (const Slot slot = e.slot)
-            connect(x, &QAction::triggered, this, [this, slot] { Guarded([&] { (this->*slot)(); }); });
+        if (const Slot slot = e.slot) {
+            const bool schreibt = e.art & Schreibt;
+            // Refused here as well: an item enabled by its own rule (Paste
+            // after Copy) must still not change a read-only document.
+            connect(x, &QAction::triggered, this, [this, slot, schreibt] {
+                if (schreibt && !Dok.Bearbeitbar)
+                    return;
+                Guarded([&] { (this->*slot)(); });
+            });
+        }
         a.*e.aktion = x;
     }
     // The popup's Paste follows the menu's.
@@ -369,4 +379,16 @@ void THauptfenster::AktionenAnlegen()
             });
         });
     }
+}
+
+void THauptfenster::SchreibschutzAnwenden()
+{
+    // The quick price change has no other rule: it follows the write
+    // protection alone (the others come back with their own rules).
+    Aktionen.MenuBearbeitenPreisaendern->setEnabled(Dok.Bearbeitbar);
+    if (Dok.Bearbeitbar)
+        return;
+    for (const Eintrag& e : Eintraege)
+        if (e.aktion && (e.art & Schreibt))
+            (Aktionen.*e.aktion)->setEnabled(false);
 }

@@ -77,12 +77,119 @@ Bildkopie THauptfenster::BildkopieEinstellungen()
     return k;
 }
 
-void THauptfenster::HoechsteNummerErmitteln()
-{
-    Dok.HoechsteArtikelnummer = 0;
-    for (ArtikelHandle a = Dok.Artikelliste; a; a = a->Nachfolger())
-        Dok.HoechsteNummerMerken(a->Inventarnummer);
-}
+void THauptfenster::HoechsteNummerErmitteln() { ArtikelBefehle.HoechsteNummerErmitteln(); }
+
+// The entry window and the boxes as the item commands' dialogs.
+class THauptfenster::Eingabedialoge final : public Artikeldialoge {
+public:
+    Eingabedialoge(THauptfenster& w, TFensterEingabeFenster* f) : w_(w), f_(f) {}
+
+    Antwort Neu(TDaten& neu) override
+    {
+        TFensterEingabeFenster& f = *f_;
+        f.ModusSetzen(Eingabemodus::Neu, neu.Kategorienummer);
+        f.VorgabenGesetzt = false;
+        f.ArtikelLaden(neu);
+        for (;;) {
+            EingabeZeigen(f);
+            if (!f.KategorieGewechselt)
+                break;
+            // The main window keeps showing its category.
+            neu.Kategorienummer = f.GewaehlteKategorie;
+            f.ModusSetzen(Eingabemodus::Neu, f.GewaehlteKategorie);
+        }
+        return Uebernehmen(&neu, false);
+    }
+    Antwort Aendern(ArtikelHandle a, const std::function<bool()>& weiterMoeglich) override
+    {
+        TFensterEingabeFenster& f = *f_;
+        f.ModusSetzen(Eingabemodus::Aendern, a->Kategorienummer);
+        f.VorgabenGesetzt = false;
+        f.ArtikelLaden(*a);
+        w_.ZeigeArtikel(a);
+        bool gewechselt = false;
+        // The entry window enables "Further article" with OK as the user
+        // types; after the last item of the view the command ends quietly.
+        (void)weiterMoeglich;
+        f.EingabeNaechster->setEnabled(true);
+        for (;;) {
+            EingabeZeigen(f);
+            if (!f.KategorieGewechselt)
+                break;
+            gewechselt = true;
+            a->Kategorienummer = f.GewaehlteKategorie;
+            // The main window follows the item into its new category.
+            if (w_.Dok.AktuelleKategorie != KategorieAlle)
+                w_.Dok.AktuelleKategorie = f.GewaehlteKategorie;
+            w_.ZeigeKategorie(a->Kategorienummer);
+            f.ModusSetzen(Eingabemodus::Aendern, f.GewaehlteKategorie);
+        }
+        return Uebernehmen(a, gewechselt);
+    }
+    void KategorieZurueck(std::int32_t alteKategorie) override
+    {
+        if (w_.Dok.AktuelleKategorie != KategorieAlle && w_.Dok.AktuelleKategorie != alteKategorie)
+            w_.ZeigeKategorie(alteKategorie);
+    }
+    bool Loeschen(ArtikelHandle a, bool ausschneiden) override
+    {
+        TFensterEingabeFenster& f = *f_;
+        f.ModusSetzen(ausschneiden ? Eingabemodus::Ausschneiden : Eingabemodus::Loeschen, a->Kategorienummer);
+        f.ArtikelLaden(*a);
+        EingabeZeigen(f);
+        f.ArtikelFreigeben();
+        return f.Bestaetigt;
+    }
+    void Loslassen(ArtikelHandle a) override
+    {
+        w_.Modell->Neufuellen({});
+        if (w_.Suche.WeitersuchenStart() == a)
+            w_.WeitersuchenSetzen(nullptr);
+        w_.ArtikelGeht(a);
+    }
+    bool GezeigteKategorieNehmen() override
+    {
+        return MessageDlg(QString::fromLatin1(TxtFalscheKategorie), MsgDlgType::Confirmation, mbYesNo) == mrYes;
+    }
+    void Einfuegebilder(TDaten& neu) override { KeineBilder = EinfuegebilderUebernehmen(neu, w_.BildkopieEinstellungen()); }
+    bool ImBlick(const TDaten& a) const override { return w_.IstZeile(a); }
+    void Sortieren() override { w_.DatenSortieren(); }
+    void ListeAuffrischen() override
+    {
+        if (w_.Dok.AktuelleKategorie == KategorieAlle)
+            w_.DatenAnzeigen();
+        else
+            w_.ZeigeKategorie(w_.Dok.AktuelleKategorie);
+    }
+    void Geaendert() override { w_.SetzeGeaendert(true); }
+    double Jetzt() const override { return ::Jetzt(); }
+
+    // Pasted pictures that could not be read (named to the user afterwards).
+    QStringList KeineBilder;
+
+private:
+    // OK: the window's values into the item (its pictures copied as the
+    // settings say), the chosen category last; Cancel: the copy is dropped.
+    Antwort Uebernehmen(TDaten* a, bool gewechselt)
+    {
+        TFensterEingabeFenster& f = *f_;
+        Antwort r;
+        r.bestaetigt = f.Bestaetigt;
+        r.weiterer = f.Weiterer;
+        r.kategorieGewechselt = gewechselt;
+        if (!r.bestaetigt) {
+            f.ArtikelFreigeben();
+            return r;
+        }
+        const std::int32_t kategorie = f.GewaehlteKategorie;
+        w_.ArtikelUebernehmen(f, a);
+        a->Kategorienummer = kategorie;
+        return r;
+    }
+
+    THauptfenster& w_;
+    TFensterEingabeFenster* f_;
+};
 
 void THauptfenster::ArtikelUebernehmen(TFensterEingabeFenster& f, ArtikelHandle a)
 {
@@ -105,44 +212,15 @@ void THauptfenster::MenuBearbeitenNeuClick()
     if (!Dok.KategorienummerGueltig(Dok.AktuelleKategorie))
         return;
     TFensterEingabeFenster f(Dok, this, Adresslisten, HilfsDBListen);
-    ArtikelHandle letzter = nullptr;
-    do {
-        auto neu = std::make_unique<TDaten>();
-        neu->Inventarnummer = AnsiString(std::to_string(NaechsteInventarnummer(Dok.HoechsteArtikelnummer)));
-        neu->NotizAnlegen()->Artikel = neu.get();
-        neu->Kategorienummer = Dok.AktuelleKategorie;
-        f.ModusSetzen(Eingabemodus::Neu, neu->Kategorienummer);
-        f.VorgabenGesetzt = false;
-        f.ArtikelLaden(*neu);
-        for (;;) {
-            EingabeZeigen(f);
-            if (!f.KategorieGewechselt)
-                break;
-            neu->Kategorienummer = f.GewaehlteKategorie;
-            f.ModusSetzen(Eingabemodus::Neu, f.GewaehlteKategorie);
-        }
-        if (!f.Bestaetigt) {
-            f.ArtikelFreigeben();
-            letzter = nullptr;
-            break;
-        }
-        const std::int32_t kategorie = f.GewaehlteKategorie;
-        ArtikelHandle a = neu.release();
-        ArtikelUebernehmen(f, a);
-        a->Kategorienummer = kategorie;
-        const TDateTime jetzt = Jetzt();
-        a->Anlagedatum = jetzt;
-        a->Aenderungsdatum = jetzt;
-        ArtikelVoranstellen(Dok, a);
-        ++Dok.Artikelanzahl;
-        SetzeGeaendert(true);
-        Dok.HoechsteNummerMerken(a->Inventarnummer);
-        letzter = a;
-    } while (f.Weiterer);
+    Eingabedialoge d(*this, &f);
+    const TArtikelbefehle::Ausgang aus = ArtikelBefehle.Neu(Dok.AktuelleKategorie, d);
+    // Cancelled at once: nothing to sort or show again.
+    if (!aus.geaendert)
+        return;
     NeuSortieren = true;
     DatenAnzeigen();
-    if (letzter)
-        ZeigeArtikel(letzter);
+    if (aus.aktuell)
+        ZeigeArtikel(aus.aktuell);
 }
 
 // ---------------------------------------------------------------- Change
@@ -153,55 +231,14 @@ void THauptfenster::MenuBearbeitenAendernClick()
     if (!a)
         return;
     TFensterEingabeFenster f(Dok, this, Adresslisten, HilfsDBListen);
-    bool weiter = false;
-    do {
-        if (!a->Notiz())
-            a->NotizAnlegen()->Artikel = a;
-        const std::int32_t alteKategorie = a->Kategorienummer;
-        f.ModusSetzen(Eingabemodus::Aendern, a->Kategorienummer);
-        f.EingabeNaechster->setEnabled(true);
-        f.VorgabenGesetzt = false;
-        f.ArtikelLaden(*a);
+    Eingabedialoge d(*this, &f);
+    const TArtikelbefehle::Ausgang aus = ArtikelBefehle.Aendern(a, d);
+    a = aus.aktuell;
+    // A Cancel that changed nothing leaves the list as it is: no sort, no refill.
+    if (!aus.geaendert && !aus.ansichtBewegt) {
         ZeigeArtikel(a);
-        for (;;) {
-            EingabeZeigen(f);
-            if (!f.KategorieGewechselt)
-                break;
-            a->Kategorienummer = f.GewaehlteKategorie;
-            // The main window follows the item into its new category.
-            if (Dok.AktuelleKategorie != KategorieAlle)
-                Dok.AktuelleKategorie = f.GewaehlteKategorie;
-            ZeigeKategorie(a->Kategorienummer);
-            f.ModusSetzen(Eingabemodus::Aendern, f.GewaehlteKategorie);
-        }
-        weiter = f.Weiterer;
-        ArtikelHandle nachfolger = nullptr;
-        if (f.Bestaetigt) {
-            const std::int32_t kategorie = f.GewaehlteKategorie;
-            ArtikelUebernehmen(f, a);
-            a->Kategorienummer = kategorie;
-            a->Aenderungsdatum = Jetzt();
-            nachfolger = a->AnzeigeNachfolger();
-            Dok.HoechsteNummerMerken(a->Inventarnummer);
-            SetzeGeaendert(true);
-        } else {
-            f.ArtikelFreigeben();
-            a->Kategorienummer = alteKategorie;
-            if (Dok.AktuelleKategorie != KategorieAlle && Dok.AktuelleKategorie != alteKategorie)
-                ZeigeKategorie(alteKategorie);
-            nachfolger = a->AnzeigeNachfolger();
-        }
-        if (!weiter)
-            break;
-        // The next item of the view after this one.
-        ArtikelHandle naechster =
-            NaechsterPassender(nachfolger, true, [this](const TDaten& x) { return IstZeile(x); });
-        if (!naechster) {
-            MessageDlg(QString::fromLatin1(TxtArtikelNichtGefunden), MsgDlgType::Warning, mbOK);
-            break;
-        }
-        a = naechster;
-    } while (weiter);
+        return;
+    }
     NeuSortieren = true;
     DatenAnzeigen();
     if (Dok.AktuelleKategorie != KategorieAlle && a->Kategorienummer != Dok.AktuelleKategorie)
@@ -226,27 +263,9 @@ void THauptfenster::MenuBearbeitenLoeschenClick()
     if (!a)
         return;
     TFensterEingabeFenster f(Dok, this, Adresslisten, HilfsDBListen);
-    f.ModusSetzen(Ausschneiden ? Eingabemodus::Ausschneiden : Eingabemodus::Loeschen, a->Kategorienummer);
-    f.ArtikelLaden(*a);
-    EingabeZeigen(f);
-    f.ArtikelFreigeben();
-    if (!f.Bestaetigt)
-        return;
-    // Every view lets go of the item before it is freed.
-    Modell->Neufuellen({});
-    if (Suche.WeitersuchenStart() == a)
-        WeitersuchenSetzen(nullptr);
-    ArtikelGeht(a);
-    const bool hoechste = std::max(0, GanzzahlAmAnfang(a->Inventarnummer.view())) >= Dok.HoechsteArtikelnummer;
-    ArtikelAushaengen(Dok, a);
-    delete a;
-    --Dok.Artikelanzahl;
-    SetzeGeaendert(true);
-    // Taking an item out keeps the order sorted; only the highest number of
-    // the document may have gone with it.
-    if (hoechste)
-        HoechsteNummerErmitteln();
-    DatenAnzeigen();
+    Eingabedialoge d(*this, &f);
+    if (ArtikelBefehle.Loeschen(a, d))
+        DatenAnzeigen();
 }
 
 // ---------------------------------------------------------------- prices
@@ -297,12 +316,16 @@ void THauptfenster::MenuBearbeitenPreisaendernClick()
 
 bool THauptfenster::WaehrungUmrechnen(double kursNeu, double kursAlt)
 {
+    if (!Dok.Bearbeitbar)
+        return false;
     if (!KurseGueltig(kursNeu, kursAlt)) {
         MessageDlg(QString::fromLatin1(TxtWaehrungNichtNumerisch), MsgDlgType::Error, mbOK);
         return false;
     }
     FortschrittStarten(Dok, Dienste(), QString::fromLatin1(TxtWaehrungFortschritt));
     FortschrittGesamtSetzen(Dok, Dok.Artikelanzahl);
+    // From 0: an earlier count (a file read) must not carry over past 100 %.
+    FortschrittZeigen(Dok, Dienste(), 0);
     PreiseUmrechnen(Dok.Artikelliste, kursNeu, kursAlt, [this] { FortschrittSchritt(Dok, Dienste()); });
     Statustext(QString::fromLatin1(TxtWaehrungFertig));
     DatenAnzeigen();
@@ -376,12 +399,13 @@ void THauptfenster::MenuBearbeitenKopierenClick()
 void THauptfenster::MenuBearbeitenAusschneidenClick()
 {
     MenuBearbeitenKopierenClick();
-    Ausschneiden = true;
-    struct Zurueck {
-        bool& b;
-        ~Zurueck() { b = false; }
-    } zurueck{Ausschneiden};
-    MenuBearbeitenLoeschenClick();
+    ArtikelHandle a = AktuellerArtikel();
+    if (!a)
+        return;
+    TFensterEingabeFenster f(Dok, this, Adresslisten, HilfsDBListen);
+    Eingabedialoge d(*this, &f);
+    if (ArtikelBefehle.Herausnehmen(a, d))
+        DatenAnzeigen();
 }
 
 void THauptfenster::MenuBearbeitenEinfuegenClick()
@@ -394,31 +418,16 @@ void THauptfenster::MenuBearbeitenEinfuegenClick()
         return;  // not a complete record: nothing is added
     const std::int32_t angezeigt =
         Dok.KategorienummerGueltig(Dok.AktuelleKategorie) && Pseudokategorie == KeinePseudokategorie ? Dok.AktuelleKategorie : 0;
-    switch (EinfuegekategorieWaehlen(neu->Kategorienummer, angezeigt, Dok.Kategorien.size())) {
-    case Einfuegekategorie::Eigene: break;
-    case Einfuegekategorie::Gezeigte: neu->Kategorienummer = angezeigt; break;
-    case Einfuegekategorie::Erste: neu->Kategorienummer = 1; break;
-    case Einfuegekategorie::Fragen:
-        if (MessageDlg(QString::fromLatin1(TxtFalscheKategorie), MsgDlgType::Confirmation, mbYesNo) == mrYes)
-            neu->Kategorienummer = angezeigt;
-        break;
-    }
-    neu->Inventarnummer = AnsiString(std::to_string(NaechsteInventarnummer(Dok.HoechsteArtikelnummer)));
-    Dok.HoechsteNummerMerken(neu->Inventarnummer);
-    const QStringList keineBilder = EinfuegebilderUebernehmen(*neu, BildkopieEinstellungen());
-    ArtikelHandle a = neu.release();
-    ArtikelVoranstellen(Dok, a);
-    DatenSortieren();
-    ++Dok.Artikelanzahl;
-    SetzeGeaendert(true);
+    Eingabedialoge d(*this, nullptr);
+    ArtikelHandle a = ArtikelBefehle.Einfuegen(std::move(neu), angezeigt, d);
     // The category's view is rebuilt only when it changes; else a refill.
     if (a->Kategorienummer == Dok.AktuelleKategorie)
         DatenAnzeigen();
     else
         ZeigeKategorie(a->Kategorienummer);
     ZeigeArtikel(a);
-    if (!keineBilder.isEmpty())
+    if (!d.KeineBilder.isEmpty())
         MessageDlg(Sprachdateitext("Hauptfenster", "TxtKeineBilder", QString::fromLatin1(TxtKeineBilder)) +
-                       QLatin1Char('\n') + keineBilder.join(QLatin1Char('\n')),
+                       QLatin1Char('\n') + d.KeineBilder.join(QLatin1Char('\n')),
                    MsgDlgType::Warning, mbOK);
 }

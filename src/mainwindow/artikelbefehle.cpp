@@ -1,5 +1,7 @@
 #include "mainwindow/artikelbefehle.h"
 
+#include "mainwindow/zwischenablage.h"
+
 #include "model/dokument.h"
 #include "model/texte.h"
 
@@ -104,4 +106,141 @@ bool PreiseUmrechnen(ArtikelHandle kopf, double kursNeu, double kursAlt, const s
         a->Schaetzwert = PreisUmrechnen(a->Schaetzwert, kursNeu, kursAlt);
     }
     return true;
+}
+
+// ---------------------------------------------------------------- commands
+
+void TArtikelbefehle::HoechsteNummerErmitteln()
+{
+    dok_.HoechsteArtikelnummer = 0;
+    for (ArtikelHandle a = dok_.Artikelliste; a; a = a->Nachfolger())
+        dok_.HoechsteNummerMerken(a->Inventarnummer);
+}
+
+AnsiString TArtikelbefehle::NaechsteNummer() const
+{
+    return AnsiString(std::to_string(NaechsteInventarnummer(dok_.HoechsteArtikelnummer)));
+}
+
+TArtikelbefehle::Ausgang TArtikelbefehle::Neu(std::int32_t kategorie, Artikeldialoge& d)
+{
+    Ausgang aus;
+    for (;;) {
+        auto neu = std::make_unique<TDaten>();
+        neu->Inventarnummer = NaechsteNummer();
+        neu->NotizAnlegen()->Artikel = neu.get();
+        neu->Kategorienummer = kategorie;
+        const Artikeldialoge::Antwort r = d.Neu(*neu);
+        if (!r.bestaetigt) {
+            aus.aktuell = nullptr;
+            break;
+        }
+        ArtikelHandle a = neu.release();
+        const double jetzt = d.Jetzt();
+        a->Anlagedatum = jetzt;
+        a->Aenderungsdatum = jetzt;
+        ArtikelVoranstellen(dok_, a);
+        ++dok_.Artikelanzahl;
+        d.Geaendert();
+        // The user may have typed another number.
+        dok_.HoechsteNummerMerken(a->Inventarnummer);
+        aus.aktuell = a;
+        aus.geaendert = true;
+        if (!r.weiterer)
+            break;
+    }
+    return aus;
+}
+
+TArtikelbefehle::Ausgang TArtikelbefehle::Aendern(ArtikelHandle a, Artikeldialoge& d)
+{
+    Ausgang aus;
+    aus.aktuell = a;
+    const auto imBlick = [&d](const TDaten& x) { return d.ImBlick(x); };
+    while (a) {
+        if (!a->Notiz())
+            a->NotizAnlegen()->Artikel = a;
+        const std::int32_t alteKategorie = a->Kategorienummer;
+        // Taken before the item moves: the next round goes on from here.
+        const ArtikelHandle nachfolger = a->AnzeigeNachfolger();
+        // Whether an item of the view follows, for the window to offer
+        // "Further article".
+        const Artikeldialoge::Antwort r =
+            d.Aendern(a, [&] { return NaechsterPassender(nachfolger, true, imBlick) != nullptr; });
+        aus.ansichtBewegt = aus.ansichtBewegt || r.kategorieGewechselt;
+        if (r.bestaetigt) {
+            a->Aenderungsdatum = d.Jetzt();
+            dok_.HoechsteNummerMerken(a->Inventarnummer);
+            // The changed item becomes the first of its equals, in the list
+            // and in the saved order.
+            ArtikelAushaengen(dok_, a);
+            ArtikelVoranstellen(dok_, a);
+            d.Sortieren();
+            d.Geaendert();
+            aus.geaendert = true;
+            // The list shows the change before the next round.
+            if (r.weiterer)
+                d.ListeAuffrischen();
+        } else if (a->Kategorienummer != alteKategorie) {
+            a->Kategorienummer = alteKategorie;
+            d.KategorieZurueck(alteKategorie);
+        }
+        if (!r.weiterer)
+            break;
+        // None left: the command ends with the item stored; no box tells of
+        // the end after the change was made.
+        const ArtikelHandle naechster = NaechsterPassender(nachfolger, true, imBlick);
+        if (!naechster)
+            break;
+        a = naechster;
+        aus.aktuell = a;
+    }
+    return aus;
+}
+
+bool TArtikelbefehle::Loeschen(ArtikelHandle a, Artikeldialoge& d)
+{
+    if (!a || !d.Loeschen(a, Ausschneiden))
+        return false;
+    d.Loslassen(a);
+    ArtikelAushaengen(dok_, a);
+    delete a;
+    --dok_.Artikelanzahl;
+    d.Geaendert();
+    // Counted again on every delete: a number changed down since the last
+    // count must not leave the next New far above the items.
+    HoechsteNummerErmitteln();
+    return true;
+}
+
+bool TArtikelbefehle::Herausnehmen(ArtikelHandle a, Artikeldialoge& d)
+{
+    Ausschneiden = true;
+    struct Zurueck {
+        bool& b;
+        ~Zurueck() { b = false; }
+    } zurueck{Ausschneiden};
+    return Loeschen(a, d);
+}
+
+ArtikelHandle TArtikelbefehle::Einfuegen(std::unique_ptr<TDaten> neu, std::int32_t angezeigt, Artikeldialoge& d)
+{
+    switch (EinfuegekategorieWaehlen(neu->Kategorienummer, angezeigt, dok_.Kategorien.size())) {
+    case Einfuegekategorie::Eigene: break;
+    case Einfuegekategorie::Gezeigte: neu->Kategorienummer = angezeigt; break;
+    case Einfuegekategorie::Erste: neu->Kategorienummer = 1; break;
+    case Einfuegekategorie::Fragen:
+        if (d.GezeigteKategorieNehmen())
+            neu->Kategorienummer = angezeigt;
+        break;
+    }
+    neu->Inventarnummer = NaechsteNummer();
+    dok_.HoechsteNummerMerken(neu->Inventarnummer);
+    d.Einfuegebilder(*neu);
+    ArtikelHandle a = neu.release();
+    ArtikelVoranstellen(dok_, a);
+    d.Sortieren();
+    ++dok_.Artikelanzahl;
+    d.Geaendert();
+    return a;
 }

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 // The item becomes the head of the storage order; the old head follows it in
 // both orders. The display head stays: the next sort places the item.
@@ -38,3 +39,83 @@ bool KurseGueltig(double kursNeu, double kursAlt);
 // Converts the three prices of every item in storage order; schritt runs once
 // per item. False, and nothing changed, when the rates are not valid.
 bool PreiseUmrechnen(ArtikelHandle kopf, double kursNeu, double kursAlt, const std::function<void()>& schritt = {});
+
+// ---- New, Change with "Further article", Delete, Cut and Paste
+
+// What the item commands ask of the window: the entry window, one question,
+// the list. The main window answers through its widgets; a test answers
+// from a script, so the commands run without widgets.
+class Artikeldialoge {
+public:
+    virtual ~Artikeldialoge() = default;
+    struct Antwort {
+        bool bestaetigt = false;           // OK, or "Further article"
+        bool weiterer = false;             // "Further article"
+        bool kategorieGewechselt = false;  // the category box moved the item (and the view)
+    };
+    // New: shows the new item (not yet in the document); on OK its values,
+    // category included, are in neu.
+    virtual Antwort Neu(TDaten& neu) = 0;
+    // Change: shows a with its row current; weiterMoeglich says whether an
+    // item of the view follows (asked again after a category switch).
+    // On OK the window's values are in a.
+    virtual Antwort Aendern(ArtikelHandle a, const std::function<bool()>& weiterMoeglich) = 0;
+    // A cancelled round put the item back into its old category: the view
+    // follows it back.
+    virtual void KategorieZurueck(std::int32_t alteKategorie) = 0;
+    // Delete, or the confirmation of Cut: true when confirmed.
+    virtual bool Loeschen(ArtikelHandle a, bool ausschneiden) = 0;
+    // Every view lets go of an item that is about to be freed.
+    virtual void Loslassen(ArtikelHandle a) = 0;
+    // Paste into the shown category although the item came from another?
+    virtual bool GezeigteKategorieNehmen() = 0;
+    // The pasted item's pictures into the picture folder, before it is
+    // sorted in.
+    virtual void Einfuegebilder(TDaten& /*neu*/) {}
+    // Whether the item is a row of the shown list (category and filter).
+    virtual bool ImBlick(const TDaten& a) const = 0;
+    virtual void Sortieren() = 0;
+    // The list shows the document as it is now.
+    virtual void ListeAuffrischen() = 0;
+    virtual void Geaendert() = 0;
+    virtual double Jetzt() const = 0;
+};
+
+// The item commands over one document. Owns the cut state and keeps the
+// document's highest inventory number in step; returns what the window has
+// to show.
+class TArtikelbefehle {
+public:
+    explicit TArtikelbefehle(Dokument& dok) : dok_(dok) {}
+
+    // While set, Delete is the second step of Cut.
+    bool Ausschneiden = false;
+
+    // The highest number counted again over every item.
+    void HoechsteNummerErmitteln();
+    // The inventory number a new item gets.
+    AnsiString NaechsteNummer() const;
+
+    struct Ausgang {
+        ArtikelHandle aktuell = nullptr;  // the item to make current (nullptr: none)
+        bool geaendert = false;           // the document changed: sort and refill
+        bool ansichtBewegt = false;       // a category switch moved the view
+    };
+    // New items in category, one per round while "Further article" is pressed.
+    Ausgang Neu(std::int32_t kategorie, Artikeldialoge& d);
+    // Change from a on, along the view while "Further article" is pressed.
+    // A changed item becomes the first of its equals (out, in front, sorted).
+    Ausgang Aendern(ArtikelHandle a, Artikeldialoge& d);
+    // Delete after the confirmation; true when the item went.
+    bool Loeschen(ArtikelHandle a, Artikeldialoge& d);
+    // The second step of Cut (the copy is the window's): Delete with the
+    // cut state set for its confirmation.
+    bool Herausnehmen(ArtikelHandle a, Artikeldialoge& d);
+    // A complete record from the clipboard into the document: category by
+    // the paste rules (angezeigt: the shown category, 0 for none), the next
+    // number, sorted in. Returns the item.
+    ArtikelHandle Einfuegen(std::unique_ptr<TDaten> neu, std::int32_t angezeigt, Artikeldialoge& d);
+
+private:
+    Dokument& dok_;
+};

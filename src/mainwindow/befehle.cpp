@@ -17,6 +17,7 @@
 #include "settings/optionen.h"
 #include "subsidiary/hilfsdbpflege.h"
 #include "settings/programm.h"
+#include "settings/sprachdatei.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -24,6 +25,11 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QStatusBar>
+
+namespace {
+inline constexpr const char* TxtWaehrungSchreibgeschuetzt =
+    "The document is write-protected: its currency and its prices are kept.";
+}  // namespace
 
 void THauptfenster::NeueKategorienPruefen()
 {
@@ -102,8 +108,14 @@ void THauptfenster::MenuExtrasOptionenClick()
     // The form's OK took its controls into the settings values.
     AutoSpeichernAnwenden();
     if (Optionen->WaehrungWechsel) {
-        Dok.Dateiwaehrung = AnsiString::fromQString(Optionen->WaehrungBox->currentText()).left(4);
-        WaehrungUmrechnen(Optionen->KursNeu, Optionen->KursAlt);
+        // A read-only document keeps its currency and its prices.
+        if (Dok.Bearbeitbar) {
+            Dok.Dateiwaehrung = AnsiString::fromQString(Optionen->WaehrungBox->currentText()).left(4);
+            WaehrungUmrechnen(Optionen->KursNeu, Optionen->KursAlt);
+        } else {
+            MessageDlg(Sprachdateitext("Hauptfenster", "TxtWaehrungSchreibgeschuetzt", QString::fromLatin1(TxtWaehrungSchreibgeschuetzt)),
+                       MsgDlgType::Warning, mbOK);
+        }
         Optionen->WaehrungWechsel = false;
     }
     StatusBreitenSetzen();

@@ -8,6 +8,7 @@
 #include "mainwindow/artikelmodell.h"
 #include "mainwindow/zelltexte.h"
 #include "mainwindow/anbindung.h"
+#include "mainwindow/artikelbefehle.h"
 #include "mainwindow/filter.h"
 #include "mainwindow/suche.h"
 #include "mainwindow/zwischenablage.h"
@@ -108,6 +109,9 @@ public:
     void KategorieMenueAufbauen();
     void AktionenFreigeben();
     void AktionenSperren();
+    // A read-only document: every command that changes items or categories
+    // is disabled (aktionen.cpp; their handlers refuse them as well).
+    void SchreibschutzAnwenden();
     void KatMarkenSetzen();
     void ZusatzfeldnamenPruefen();
     void PseudokategorieAus() { Pseudokategorie = KeinePseudokategorie; }
@@ -144,6 +148,8 @@ public:
     void SpaltenAngleichen(std::int32_t ansicht);
     void ArtikelbilderZeigen();
     void DatenSortieren();
+    // The busy mark's text before its turning sign, from the language file.
+    static QString Sortiertext();
     // Search and continued search.
     void ArtikelSuchen(ArtikelHandle start);
     void WeitersuchenSetzen(ArtikelHandle start);
@@ -153,9 +159,9 @@ public:
     void StatusPreisZeigen(int modus);
     void StatusMengeZeigen(int modus);
 
-    // ---- item commands (artikelbedienung.cpp)
-    // While set, Delete is the second step of Cut.
-    bool Ausschneiden = false;
+    // ---- item commands (artikelbedienung.cpp): the work and the cut state
+    // are in the feature object; the window shows its dialogs.
+    TArtikelbefehle ArtikelBefehle{Dok};
     // Counts the documents this window held; a lookup started in an earlier
     // one drops its result.
     std::uint64_t Dokumentgeneration = 0;
@@ -274,6 +280,8 @@ protected:
 private:
     class Fensterdienste;
     friend class Fensterdienste;
+    class Eingabedialoge;
+    friend class Eingabedialoge;
 
     void KomponentenAnlegen();
     void AktionenAnlegen();  // aktionen.cpp

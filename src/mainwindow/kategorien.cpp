@@ -317,8 +317,11 @@ void THauptfenster::VorlagekategorienMerken()
 
 void THauptfenster::MenuExtrasDatenstrukturClick()
 {
-    if (MessageDlg(QString::fromLatin1(TxtDatenstrukturFrage), MsgDlgType::Warning, mbYesNo) == mrYes)
-        DatenstrukturAngleichen();
+    if (MessageDlg(QString::fromLatin1(TxtDatenstrukturFrage), MsgDlgType::Warning, mbYesNo) != mrYes)
+        return;
+    DatenstrukturAngleichen();
+    // The categories and the sort keys changed: closing must ask to save.
+    SetzeGeaendert(true);
 }
 
 void THauptfenster::MenuExtrasKategorienClick()

@@ -147,6 +147,7 @@ void THauptfenster::DatenAnzeigen()
     for (QAction* x : {Aktionen.MenuBearbeitenLoeschen, Aktionen.MenuBearbeitenAendern, Aktionen.MenuBearbeitenKopieren, Aktionen.MenuBearbeitenAusschneiden, Aktionen.DatenPopUpAendern, Aktionen.DatenPopUpLoeschen, Aktionen.DatenPopupAusschneiden, Aktionen.DatenPopUpKopieren, Aktionen.SpeedAusschneiden, Aktionen.SpeedKopieren, Aktionen.SpeedLoeschen, Aktionen.SpeedAendern})
         x->setEnabled(aendern);
     Aktionen.DatenPopUpOeffnen->setEnabled(zeilenDa);
+    SchreibschutzAnwenden();
 
     const std::size_t anzahl = zeilen.size();
     Modell->Neufuellen(std::move(zeilen));
@@ -160,6 +161,9 @@ void THauptfenster::DatenAnzeigen()
     StatusPreisZeigen(Programmeinstellungen.StatusPreisModus);
     StatusMengeZeigen(Programmeinstellungen.StatusMengenModus);
     ArtikelbilderZeigen();
+    // The sort's busy mark ends with the refill ("Picture not found!" stays).
+    if (Panels[0]->text().startsWith(Sortiertext()))
+        Panels[0]->clear();
     QApplication::restoreOverrideCursor();
 }
 
@@ -205,6 +209,13 @@ void THauptfenster::ZeigeArtikel(ArtikelHandle a)
 {
     if (!a)
         return;
+    // Mostly the item of the current row (after a command on it): found
+    // without asking the model to index every row.
+    const QModelIndex jetzt = Datenbereich->currentIndex();
+    if (jetzt.isValid() && Modell->Artikel(jetzt.row()) == a) {
+        Datenbereich->scrollTo(jetzt);
+        return;
+    }
     const int zeile = Modell->ZeileVon(a);
     if (zeile < 0)
         return;

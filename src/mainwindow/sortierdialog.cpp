@@ -122,7 +122,7 @@ void TSortFenster::StandardsortClick()
 
 void TSortFenster::FormShow()
 {
-    if (Sortierfelder[0] != KeinSortierfeld && Sortierfelder[0] != 9999) {
+    if (SortfeldGesetzt(Sortierfelder[0])) {
         FreieSortClick();
         FreieSort->setChecked(true);
     }

@@ -322,9 +322,14 @@ Sortiereintrag SortRichtung(std::int32_t eintrag)
     return e;
 }
 
+bool SortfeldGesetzt(std::int32_t eintrag)
+{
+    return FeldcodeZuIndex(eintrag) != 0;
+}
+
 std::vector<std::int32_t> Schluesselliste(const std::array<std::int32_t, 3>& schluessel)
 {
-    if (schluessel[0] == KeinSortierfeld)
+    if (!SortfeldGesetzt(schluessel[0]))
         return {1, 3, 2, 4};
     std::vector<std::int32_t> liste;
     liste.reserve(12);
@@ -530,11 +535,10 @@ bool Sortiermarke::Schritt()
     return false;
 }
 
-QString Sortiermarke::Naechste(const QString& bisher)
+QString Sortiermarke::Naechste(const QString& bisher, const QString& stamm)
 {
-    static const QString stamm = QStringLiteral("Sortiere Daten. Bitte warten.   ");
-    static const QString folge[4] = {stamm + QLatin1Char('\\'), stamm + QLatin1Char('|'), stamm + QLatin1Char('/'),
-                                     stamm + QStringLiteral("--")};
+    const QString folge[4] = {stamm + QLatin1Char('\\'), stamm + QLatin1Char('|'), stamm + QLatin1Char('/'),
+                              stamm + QStringLiteral("--")};
     for (int i = 0; i < 3; ++i)
         if (bisher == folge[i])
             return folge[i + 1];

@@ -34,6 +34,11 @@ struct Sortiereintrag {
 // INT32_MIN) gives field 0.
 Sortiereintrag SortRichtung(std::int32_t eintrag);
 
+// Whether a stored key names a field the sort dialog offers. Any other
+// value (0xFFFF, INT32_MIN, a code read from a damaged file) means "no key",
+// in the sort as in the dialog.
+bool SortfeldGesetzt(std::int32_t eintrag);
+
 // The keys of one run: the standard order (1, 3, 2, 4) when the first key
 // is not set, otherwise the three keys as they stand, each +3 followed by
 // +2, +4 and +5. At most twelve entries.
@@ -88,9 +93,10 @@ class Sortiermarke {
 public:
     // True when the mark turns at this step: the first and then every 51st.
     bool Schritt();
-    // The text after the panel's current one in the cycle \ | / --; any
-    // other text is followed by the "--" form.
-    static QString Naechste(const QString& bisher);
+    // The text after the panel's current one in the cycle \ | / --, each
+    // after stamm (the language file's text); any other text is followed by
+    // the "--" form.
+    static QString Naechste(const QString& bisher, const QString& stamm);
 
 private:
     int zaehler_ = 50;

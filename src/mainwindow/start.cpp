@@ -82,7 +82,8 @@ void THauptfenster::FormCreate()
     StandardSpalten(Dok.Spaltenliste);
     Lokalisieren();
 
-    Aktionen.StatuszeilenPopUp->setTitle(QString::fromLatin1(TxtStatuszeile));
+    Aktionen.StatuszeilenPopUp->setTitle(
+        Sprachdateitext("Hauptfenster", "StatuszeilenPopUp", QString::fromLatin1(TxtStatuszeile)));
     Aktionen.MenuAnsicht->addMenu(Aktionen.StatuszeilenPopUp);
 }
 

@@ -8,6 +8,7 @@
 #include "mainwindow/feldwahldialog.h"
 #include "mainwindow/sortierdialog.h"
 #include "mainwindow/sortierung.h"
+#include "settings/sprachdatei.h"
 #include "mainwindow/wartung.h"
 #include "mainwindow/wartungsdialog.h"
 #include "model/dokument.h"
@@ -71,6 +72,11 @@ std::array<AnsiString, 11> THauptfenster::Zusatzfeldnamen() const
 
 // ---- sorting
 
+QString THauptfenster::Sortiertext()
+{
+    return Sprachdateitext("Hauptfenster", "TxtSortieren", QStringLiteral("Sorting the data, please wait.   "));
+}
+
 void THauptfenster::DatenSortieren()
 {
     ListenstandVerwerfen();
@@ -81,7 +87,7 @@ void THauptfenster::DatenSortieren()
         [&] {
             if (!marke.Schritt())
                 return;
-            Panels[0]->setText(Sortiermarke::Naechste(Panels[0]->text()));
+            Panels[0]->setText(Sortiermarke::Naechste(Panels[0]->text(), Sortiertext()));
             repaint();
         },
         &folge);

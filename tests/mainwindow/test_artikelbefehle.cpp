@@ -258,8 +258,97 @@ TEST_F(Artikelbefehle, ChangeWithNextWalksTheViewToItsEnd)
     ASSERT_EQ(gesehen.size(), 2);
     EXPECT_EQ(gesehen[0], erster);
     EXPECT_NE(gesehen[1], erster);
-    ASSERT_EQ(dialoge.texts().size(), 1);
-    EXPECT_EQ(dialoge.texts()[0], QString::fromLatin1(TxtArtikelNichtGefunden));
+    // "Further article" on the last item stores it and ends quietly: no
+    // box tells of the end after the change was made.
+    EXPECT_TRUE(dialoge.texts().isEmpty()) << dialoge.texts().join('\n').toStdString();
+}
+
+// A changed item goes in front of the items it sorts equal with, in the list
+// at once (also between "Further article" rounds) and in the saved order.
+TEST_F(Artikelbefehle, AChangedItemBecomesTheFirstOfItsEquals)
+{
+    Neu(1, "12", "Lok E 10", 80.0);
+    w->ZeigeKategorie(1);
+    auto zeilen = [this] {
+        QStringList t;
+        for (int r = 0; r < w->Modell->rowCount(); ++r)
+            t << w->Modell->Artikel(r)->Kurztext.toQString();
+        return t;
+    };
+    auto speicherfolge = [this] {
+        QStringList t;
+        for (ArtikelHandle a = w->Dok.Artikelliste; a; a = a->Nachfolger())
+            t << a->Kurztext.toQString();
+        return t;
+    };
+    // Every item sorts equal: no manufacturer, no article number.
+    ASSERT_EQ(zeilen(), (QStringList{"Lok BR 01", "Lok V 100", "Lok E 10"}));
+    Waehlen("Lok V 100");
+    QStringList zweiteRunde;
+    schritte = {Weiter(), Eingabe([&](TFensterEingabeFenster& f) {
+                    zweiteRunde = zeilen();
+                    EXPECT_EQ(f.Edit("EingabeBeschreibung")->text(), QStringLiteral("Lok E 10"));
+                    f.EingabeOk->click();
+                })};
+    w->Aktionen.MenuBearbeitenAendern->trigger();
+    EXPECT_EQ(gezeigt, 2);
+    EXPECT_EQ(zweiteRunde, (QStringList{"Lok V 100", "Lok BR 01", "Lok E 10"}));
+    EXPECT_EQ(zeilen(), (QStringList{"Lok E 10", "Lok V 100", "Lok BR 01"}));
+    EXPECT_EQ(speicherfolge(), (QStringList{"Lok E 10", "Lok V 100", "Lok BR 01", "Wagen Gbs", "Gleis"}));
+    EXPECT_EQ(w->AktuellerArtikel(), Suchen("Lok E 10"));
+    EXPECT_TRUE(w->Dok.Geaendert);
+}
+
+// Cancel in the entry window with nothing changed leaves the list alone: no
+// sort, no refill, the same row current.
+TEST_F(Artikelbefehle, CancelThatChangedNothingNeitherSortsNorRefills)
+{
+    w->ZeigeKategorie(KategorieAlle);
+    Waehlen("Lok V 100");
+    int neuGefuellt = 0;
+    QObject::connect(w->Modell, &QAbstractItemModel::modelReset, [&] { ++neuGefuellt; });
+    const ArtikelHandle kopf = w->Dok.Artikelliste;
+    for (QAction* befehl : {w->Aktionen.MenuBearbeitenAendern, w->Aktionen.MenuBearbeitenNeu,
+                            w->Aktionen.MenuBearbeitenLoeschen}) {
+        SCOPED_TRACE(befehl->objectName().toStdString());
+        w->ZeigeKategorie(befehl == w->Aktionen.MenuBearbeitenNeu ? 1 : KategorieAlle);
+        Waehlen("Lok V 100");
+        neuGefuellt = 0;
+        schritte = {Abbruch()};
+        befehl->trigger();
+        EXPECT_GT(gezeigt, 0);
+        EXPECT_EQ(neuGefuellt, 0);
+        EXPECT_FALSE(w->NeuSortieren);
+        EXPECT_EQ(w->AktuellerArtikel(), Suchen("Lok V 100"));
+        EXPECT_EQ(w->Dok.Artikelliste, kopf);
+        EXPECT_FALSE(w->Dok.Geaendert);
+    }
+}
+
+// The highest number is counted again on every delete, so a number changed
+// down is not followed by a New far above the items.
+TEST_F(Artikelbefehle, DeleteCountsTheHighestNumberAgainEveryTime)
+{
+    w->ZeigeKategorie(KategorieAlle);
+    Waehlen("Wagen Gbs");
+    schritte = {Eingabe([](TFensterEingabeFenster& f) {
+        Tippen(f, "EingabeInventarnummer", "5");
+        f.EingabeOk->click();
+    })};
+    w->Aktionen.MenuBearbeitenAendern->trigger();
+    ASSERT_EQ(Suchen("Wagen Gbs")->Inventarnummer, std::string_view("5"));
+    Waehlen("Gleis");
+    schritte = {Ok()};
+    w->Aktionen.MenuBearbeitenLoeschen->trigger();
+    ASSERT_EQ(Suchen("Gleis"), nullptr);
+    EXPECT_EQ(w->Dok.HoechsteArtikelnummer, 10);
+    w->ZeigeKategorie(1);
+    schritte = {Eingabe([](TFensterEingabeFenster& f) {
+        EXPECT_EQ(f.Edit("EingabeInventarnummer")->text(), "11");
+        f.EingabeAbbruch->click();
+    })};
+    w->Aktionen.MenuBearbeitenNeu->trigger();
+    EXPECT_EQ(gezeigt, 3);
 }
 
 TEST_F(Artikelbefehle, ChangeStoresTheTypedValues)
@@ -359,6 +448,70 @@ TEST_F(Artikelbefehle, CurrencyConversionRoundsAndRefusesBadRates)
     EXPECT_FALSE(w->Dok.Geaendert);
 }
 
+// The conversion's progress counts its own items from 0, whatever an earlier
+// piece of work (a file read) left in the count.
+TEST_F(Artikelbefehle, CurrencyConversionProgressEndsAtAHundredPercent)
+{
+    w->Dok.FortschrittGesamt = 9;
+    w->Dok.FortschrittPosition = 9;
+    w->Dok.LetzterFortschritt = 100;
+    ASSERT_TRUE(w->WaehrungUmrechnen(1, 2));
+    EXPECT_EQ(w->Dok.FortschrittPosition, 4);
+    EXPECT_EQ(w->Dok.LetzterFortschritt, 100);
+}
+
+// A document opened read-only: every command that would change items or
+// categories is disabled, and refused where it was enabled by another rule.
+TEST_F(Artikelbefehle, ReadOnlyDocumentRefusesEveryCommandThatChangesItems)
+{
+    w->ZeigeKategorie(KategorieAlle);
+    Waehlen("Lok BR 01");
+    w->Aktionen.MenuBearbeitenKopieren->trigger();
+    w->Dok.Bearbeitbar = false;
+    w->ZeigeKategorie(1);
+    Waehlen("Lok BR 01");
+    const char* const befehle[] = {"MenuBearbeitenPreisaendern", "MenuBearbeitenEinfuegen", "DatenPopupEinfuegen",
+                                   "SpeedEinfuegen", "MenuExtrasKategorien", "MenuExtrasDatenstruktur",
+                                   "MenuAnsichtFelder", "MenuBearbeitenNeu", "MenuBearbeitenAendern",
+                                   "MenuBearbeitenLoeschen", "SpeedAusschneiden"};
+    for (const char* n : befehle) {
+        QAction* a = w->findChild<QAction*>(QString::fromLatin1(n));
+        ASSERT_NE(a, nullptr) << n;
+        EXPECT_FALSE(a->isEnabled()) << n;
+    }
+    // Enabled by another rule (Copy enables Paste), each is still refused.
+    for (const char* n : befehle) {
+        QAction* a = w->findChild<QAction*>(QString::fromLatin1(n));
+        a->setEnabled(true);
+        a->trigger();
+    }
+    EXPECT_TRUE(dialoge.texts().isEmpty()) << dialoge.texts().join('\n').toStdString();
+    // F11 (the quick price change's key) changes nothing.
+    QAction* preis = w->Aktionen.MenuBearbeitenPreisaendern;
+    EXPECT_EQ(preis->shortcut(), QKeySequence(Qt::Key_F11));
+    w->ZeigeKategorie(1);
+    Waehlen("Lok BR 01");
+    EXPECT_FALSE(preis->isEnabled());
+    preis->trigger();
+    EXPECT_EQ(gezeigt, 0);
+    EXPECT_DOUBLE_EQ(Suchen("Lok BR 01")->Katalogwert, 120.0);
+    EXPECT_EQ(w->Dok.Artikelanzahl, 4);
+    EXPECT_EQ(Anzahl(), 4);
+    EXPECT_FALSE(w->WaehrungUmrechnen(1, 2));
+    EXPECT_DOUBLE_EQ(Suchen("Lok BR 01")->Katalogwert, 120.0);
+    EXPECT_FALSE(w->Dok.Geaendert);
+
+    // The same key on a writable document opens the price dialog.
+    w->Dok.Bearbeitbar = true;
+    w->ZeigeKategorie(1);
+    Waehlen("Lok BR 01");
+    schritte = {Preis("130", 0)};
+    ASSERT_TRUE(preis->isEnabled());
+    preis->trigger();
+    EXPECT_EQ(gezeigt, 1);
+    EXPECT_DOUBLE_EQ(Suchen("Lok BR 01")->Katalogwert, 130.0);
+}
+
 // ---------------------------------------------------------------- clipboard
 
 TEST_F(Artikelbefehle, CopyAndPasteBetweenDocumentsWithAndWithoutPasswords)
@@ -414,7 +567,7 @@ TEST_F(Artikelbefehle, CutDeletesAfterConfirmationAndCancelKeepsTheCopy)
     })};
     w->Aktionen.MenuBearbeitenAusschneiden->trigger();
     EXPECT_TRUE(titel.startsWith(QString::fromLatin1(TxtArtikelAusschneiden))) << titel.toStdString();
-    EXPECT_FALSE(w->Ausschneiden);
+    EXPECT_FALSE(w->ArtikelBefehle.Ausschneiden);
     EXPECT_EQ(w->Dok.Artikelanzahl, 4);
     Waehlen("Gleis");
     schritte = {Ok()};

@@ -5,6 +5,7 @@
 #include "mainwindow/hauptfenster.h"
 #include "aktionsuche.h"
 #include "hauptfensterfixture.h"
+#include "itemwindows/ansicht.h"
 #include "itemwindows/kategorieeditor.h"
 #include "mainwindow/dialoge/vorlagekategorien.h"
 
@@ -40,6 +41,7 @@
 #include <QTableView>
 #include <QStatusBar>
 #include <QTest>
+#include <QAbstractButton>
 #include <QToolBar>
 #include <gtest/gtest.h>
 
@@ -617,7 +619,9 @@ TEST_F(Hauptfenster, StandardiseCommandAsksFirst)
     EXPECT_EQ(w.Dok.Kategorien.size(), 3u);
     EXPECT_EQ(dialoge.texts().value(1), QString::fromLatin1(TxtAngleichenFertig));
     EXPECT_NE(w.Dok.Kategorien[0]->Spalten, vorher);
-    EXPECT_FALSE(w.Dok.Geaendert);
+    // The change must reach the file: closing asks to save it.
+    EXPECT_TRUE(w.Dok.Geaendert);
+    EXPECT_TRUE(Aktion(w, "MenuDateiSpeichern")->isEnabled());
 }
 
 TEST_F(Hauptfenster, FileReadAtStartAsUntitledStaysUntitled)
@@ -1064,13 +1068,96 @@ TEST_F(Hauptfenster, OpenReadsTheChosenFile)
     EXPECT_TRUE(w.windowTitle().endsWith(QLatin1String("Locomotives - offen")));
 }
 
+namespace {
+
+// The mnemonic letter of a caption ("&&" is a plain ampersand), upper-cased;
+// a null character when there is none.
+QChar Mnemonik(const QString& text)
+{
+    for (int i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != QLatin1Char('&'))
+            continue;
+        if (text[i + 1] != QLatin1Char('&'))
+            return text[i + 1].toUpper();
+        ++i;
+    }
+    return QChar();
+}
+
+// Letters used twice among the given captions, as "letter: caption, caption".
+QStringList DoppelteMnemoniks(const QStringList& texte)
+{
+    QMap<QChar, QStringList> nach;
+    for (const QString& t : texte)
+        if (const QChar c = Mnemonik(t); !c.isNull())
+            nach[c] << t;
+    QStringList doppelt;
+    for (auto it = nach.cbegin(); it != nach.cend(); ++it)
+        if (it.value().size() > 1)
+            doppelt << QString(it.key()) + QStringLiteral(": ") + it.value().join(QStringLiteral(", "));
+    return doppelt;
+}
+
+QStringList Eintragstexte(const QList<QAction*>& aktionen)
+{
+    QStringList t;
+    for (QAction* a : aktionen)
+        if (!a->isSeparator())
+            t << a->text();
+    return t;
+}
+
+}  // namespace
+
+// In the English window every menu, the menu bar and the item sheet give each
+// letter to one entry only, so a letter key always reaches its command.
+TEST_F(Hauptfenster, EveryMenuGivesEachAcceleratorToOneEntry)
+{
+    ASSERT_TRUE(QFile::copy(SourceDir() + QStringLiteral("/resources/english.lng"), ordner_ + QStringLiteral("english.lng")));
+    THauptfenster& w = Starten({SammlungSchreiben(QStringLiteral("s.swd"))});
+    ASSERT_EQ(w.Aktionen.MenuExtras->title(), QStringLiteral("E&xtras"));
+    EXPECT_TRUE(DoppelteMnemoniks(Eintragstexte(w.menuBar()->actions())).isEmpty())
+        << DoppelteMnemoniks(Eintragstexte(w.menuBar()->actions())).join('\n').toStdString();
+    const QList<QMenu*> menues = w.findChildren<QMenu*>();
+    ASSERT_GE(menues.size(), 10);
+    for (QMenu* m : menues) {
+        const QStringList doppelt = DoppelteMnemoniks(Eintragstexte(m->actions()));
+        EXPECT_TRUE(doppelt.isEmpty()) << m->objectName().toStdString() << ": " << doppelt.join('\n').toStdString();
+    }
+
+    // The item sheet: its menus, and its menu bar with its buttons (one window).
+    TAnsicht blatt(w.Dok, &w, Ansichteinstellungen{});
+    QStringList fenster;
+    if (QMenuBar* leiste = blatt.findChild<QMenuBar*>())
+        fenster << Eintragstexte(leiste->actions());
+    for (QAbstractButton* b : blatt.findChildren<QAbstractButton*>())
+        fenster << b->text();
+    EXPECT_TRUE(DoppelteMnemoniks(fenster).isEmpty()) << DoppelteMnemoniks(fenster).join('\n').toStdString();
+    for (QMenu* m : blatt.findChildren<QMenu*>())
+        EXPECT_TRUE(DoppelteMnemoniks(Eintragstexte(m->actions())).isEmpty()) << m->objectName().toStdString();
+
+    // Alt+X opens Extras; T there opens the settings, not the tip of the day.
+    EXPECT_EQ(QKeySequence::mnemonic(w.Aktionen.MenuExtras->title()), QKeySequence(Qt::ALT | Qt::Key_X));
+    QStringList gezeigt;
+    {
+        ScopedDialogausfuehrung s([&](QDialog& d) {
+            gezeigt << QString::fromLatin1(d.metaObject()->className());
+            return int(QDialog::Rejected);
+        });
+        w.Aktionen.MenuExtras->popup(QPoint(0, 0));
+        QTest::keyClick(w.Aktionen.MenuExtras, Qt::Key_T);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(gezeigt, QStringList{QStringLiteral("TOptionen")});
+}
+
 TEST_F(Hauptfenster, TranslatesItselfFromTheLanguageFile)
 {
     ASSERT_TRUE(QFile::copy(SourceDir() + QStringLiteral("/resources/english.lng"), ordner_ + QStringLiteral("english.lng")));
     THauptfenster& w = Starten({});
     EXPECT_EQ(w.findChild<QMenu*>(QStringLiteral("MenuDatei"))->title(), QStringLiteral("&File"));
     EXPECT_EQ(Aktion(w, "MenuKategorieAlleLoks")->text(), QStringLiteral("All &locomotives and railcars"));
-    EXPECT_EQ(w.Aktionen.StatuszeilenPopUp->title(), QStringLiteral("S&tatus line"));
+    EXPECT_EQ(w.Aktionen.StatuszeilenPopUp->title(), QStringLiteral("Status &line"));
     EXPECT_EQ(Aktion(w, "MenuStatusKaufpreis")->text(), QStringLiteral("Total of purchase prices"));
     // Hints: the short part as tool tip, the long one in status panel 0.
     QAction* neu = Aktion(w, "SpeedNeu");

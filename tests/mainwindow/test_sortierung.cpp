@@ -87,6 +87,12 @@ TEST(Sortierung, KeyListFollowsTheStandardOrderAndExpandsArticleNumbers)
         {{3, 3, 3}, {3, 2, 4, 5, 3, 2, 4, 5, 3, 2, 4, 5}},
         {{-3, 10, Keiner}, {-3, 10, Keiner}},
         {{1, Keiner, Keiner}, {1, Keiner, Keiner}},
+        // a first key outside the field codes is no key at all
+        {{INT32_MIN, 10, 20}, {1, 3, 2, 4}},
+        {{0, 10, 20}, {1, 3, 2, 4}},
+        {{9999, 10, 20}, {1, 3, 2, 4}},
+        {{-112, 10, 20}, {1, 3, 2, 4}},
+        {{-101, 10, Keiner}, {-101, 10, Keiner}},
     };
     for (const Fall& f : faelle)
         EXPECT_EQ(Schluesselliste(f.schluessel), f.liste);
@@ -111,12 +117,15 @@ TEST(Sortierung, KeysOutsideTheFieldCodesCompareNothingAndNeverOverflow)
         EXPECT_EQ(e.absteigend, f.absteigend) << f.eintrag;
     }
 
-    // A key read from a damaged file leaves the order alone.
+    // Keys read from a damaged file: a first one is no key at all (the
+    // standard order, manufacturer first); later ones compare nothing.
     Dokument d;
     d.Neu("b", [](TDaten& a) { a.Firma = "B"; });
     d.Neu("a", [](TDaten& a) { a.Firma = "A"; });
-    d.Sortieren({INT32_MIN, INT32_MIN + 1, -26});
+    d.Sortieren({12, INT32_MIN + 1, -26});
     EXPECT_EQ(d.Folge(), (Folge{"b", "a"}));
+    d.Sortieren({INT32_MIN, INT32_MIN + 1, -26});
+    EXPECT_EQ(d.Folge(), (Folge{"a", "b"}));
 }
 
 TEST(Sortierung, ComparisonsFollowTheByteRules)
@@ -265,12 +274,12 @@ TEST(Sortierung, EmptyDocumentAndProgress)
     for (int i = 0; i < 50; ++i)
         EXPECT_FALSE(m.Schritt());
     EXPECT_TRUE(m.Schritt());
-    const QString s = QStringLiteral("Sortiere Daten. Bitte warten.   ");
-    EXPECT_EQ(Sortiermarke::Naechste(QStringLiteral("Ready")), s + QStringLiteral("--"));
-    EXPECT_EQ(Sortiermarke::Naechste(s + QStringLiteral("--")), s + QStringLiteral("\\"));
-    EXPECT_EQ(Sortiermarke::Naechste(s + QStringLiteral("\\")), s + QStringLiteral("|"));
-    EXPECT_EQ(Sortiermarke::Naechste(s + QStringLiteral("|")), s + QStringLiteral("/"));
-    EXPECT_EQ(Sortiermarke::Naechste(s + QStringLiteral("/")), s + QStringLiteral("--"));
+    const QString s = QStringLiteral("Sorting the data, please wait.   ");
+    EXPECT_EQ(Sortiermarke::Naechste(QStringLiteral("Ready"), s), s + QStringLiteral("--"));
+    EXPECT_EQ(Sortiermarke::Naechste(s + QStringLiteral("--"), s), s + QStringLiteral("\\"));
+    EXPECT_EQ(Sortiermarke::Naechste(s + QStringLiteral("\\"), s), s + QStringLiteral("|"));
+    EXPECT_EQ(Sortiermarke::Naechste(s + QStringLiteral("|"), s), s + QStringLiteral("/"));
+    EXPECT_EQ(Sortiermarke::Naechste(s + QStringLiteral("/"), s), s + QStringLiteral("--"));
 }
 
 TEST(Sortierung, ExchangeMovesTheHeads)

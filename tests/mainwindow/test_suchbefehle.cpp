@@ -128,7 +128,29 @@ TEST_F(Befehle, SortCommandSortsMarksModifiedAndCancelChangesNothing)
     EXPECT_FALSE(w->Dok.StandardsortierungAktiv);
     EXPECT_TRUE(w->Dok.Geaendert);
     EXPECT_EQ(w->Dok.Anzeigeliste, w->Dok.Artikelliste);
-    EXPECT_TRUE(w->Panel(0).startsWith(QStringLiteral("Sortiere Daten. Bitte warten.   ")));
+    // The busy mark is gone once the list is shown again.
+    EXPECT_TRUE(w->Panel(0).isEmpty()) << w->Panel(0).toStdString();
+}
+
+// A first key that names no field (INT32_MIN and the like, read from a file)
+// is "no key" for every sort, not only once the dialog has been opened.
+TEST_F(Befehle, AStoredFirstKeyOutsideTheFieldCodesSortsInTheStandardOrder)
+{
+    auto sortiert = [this](std::array<std::int32_t, 3> schluessel) {
+        w->Dok.Sortierfelder = schluessel;
+        w->NeuSortieren = true;
+        w->DatenAnzeigen();
+        return Texte();
+    };
+    const QStringList standard = sortiert({KeinSortierfeld, 12, KeinSortierfeld});
+    const QStringList nachText = sortiert({12, KeinSortierfeld, KeinSortierfeld});
+    ASSERT_NE(standard, nachText);
+    for (std::int32_t erster : {INT32_MIN, 0, 9999, -0xFFFF, 112, INT32_MAX}) {
+        SCOPED_TRACE(erster);
+        sortiert({12, KeinSortierfeld, KeinSortierfeld});
+        EXPECT_EQ(sortiert({erster, 12, KeinSortierfeld}), standard);
+        EXPECT_TRUE(w->Panel(0).isEmpty()) << w->Panel(0).toStdString();
+    }
 }
 
 TEST_F(Befehle, RefillSortsWhenAnItemCommandAskedForIt)

@@ -303,7 +303,8 @@ Statistiktabelle GruppenZeigen(const TStatistik& s, const TKategorieArray& kateg
     Statistiktabelle t;
     SummenZeileFuellen(t, s, e);
     int zeile = s.Gesamt();
-    AnsiString summenname = TxtAlleHersteller;
+    const bool haendler = art == 1;
+    AnsiString summenname = haendler ? TxtAlleHaendler : TxtAlleHersteller;
     t.Titel = TxtStatistikTitel;
     if (auswahl != GesamtAuswahl && auswahl >= 0 && auswahl < s.N && std::size_t(auswahl) < kategorien.size()) {
         zeile = auswahl;
@@ -312,7 +313,6 @@ Statistiktabelle GruppenZeigen(const TStatistik& s, const TKategorieArray& kateg
         summenname = TxtDavon + name;
     }
     t.AllesLabelSichtbar = true;
-    const bool haendler = art == 1;
     const THersteller& g = haendler ? s.Haendler[std::size_t(zeile)] : s.Hersteller[std::size_t(zeile)];
     const std::size_t m = g.Anzahl();
 
@@ -371,7 +371,8 @@ Statistiklabels LabelsBerechnen(const TStatistik& s, std::int32_t anzahl, const 
     l.Wertsteigerung = AnsiString(TxtWertsteigerungGesamt) +
                        ((pos == 1 || pos == 3) ? FormatAnsi(" %.2n %s", {differenz, waehrung})
                                                : FormatAnsi(" %s %.2n", {waehrung, differenz}));
-    l.Firmen = FormatAnsi(TxtHerstellerAnzahl, {int(s.Hersteller[g].Anzahl())});
+    const int firmen = int(s.Hersteller[g].Anzahl());
+    l.Firmen = firmen == 1 ? AnsiString(TxtHerstellerAnzahlEins) : FormatAnsi(TxtHerstellerAnzahl, {firmen});
     l.Positionen = FormatAnsi(TxtArtikelAnzahl, {anzahl});
     const double gleis = s.Laengensummen[std::size_t(s.Gleis())];
     if (gleis > 0) {

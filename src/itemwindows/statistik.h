@@ -99,5 +99,6 @@ inline constexpr const char* TxtStatistikTitel = "QX Trenvora - Statistics";
 inline constexpr const char* TxtGanzeSammlung = "Entire collection";
 inline constexpr const char* TxtNurFahrzeuge = "Rolling stock only";
 inline constexpr const char* TxtAlleHersteller = "Thereof all manufacturers";
+inline constexpr const char* TxtAlleHaendler = "Thereof all dealers";
 inline constexpr const char* TxtDavon = "Thereof ";
 inline constexpr const char* TxtKeineDaten = "No data";

@@ -14,7 +14,7 @@
 #include <QTableView>
 
 namespace {
-constexpr const char* TxtAnzeigefehler = "Während der Datenanzeige ist ein Fehler aufgetreten. Code: RazuP2720";
+constexpr const char* TxtAnzeigefehler = "An error occurred while the data were shown. Code: RazuP2720";
 constexpr const char* TxtAngleichenFrage =
     "The categories have a different appearance. Should I equalize the categories appearance to this one?";
 }

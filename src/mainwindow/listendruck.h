@@ -60,5 +60,5 @@ std::vector<std::pair<int, int>> Spaltengeometrie(int w, const std::vector<std::
 // that is not set to landscape.
 bool QuerformatFrage(const QPrinter& drucker, std::size_t spalten);
 inline constexpr const char* TxtAusrichtungFrage =
-    "The paper orientation ist not the same as in document. Should I align it?";
+    "The paper orientation is not the same as in document. Should I align it?";
 inline constexpr const char* TxtGefiltert = " - [filtered]";

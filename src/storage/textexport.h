@@ -26,8 +26,7 @@ extern const std::array<AnsiString TDaten::*, 25> Ersatzteilfelder;
 std::string_view ExportspaltenName(int spalte);
 
 inline constexpr const char* TxtExportUnverschluesselt =
-    "Wenn Sie die Daten in eine Textdatei speichern, so sind Ihre Daten unverschl\xFCsselt zu lesen. "
-    "Wollen Sie fortsetzen?";
+    "If you save the data into a text file, they can be read without the password. Do you want to continue?";
 inline constexpr const char* TxtExportFehler = "Error while writing target file!";
 
 // A value as the file holds it: with TAB every tab becomes a blank, with ";"

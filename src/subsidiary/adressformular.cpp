@@ -6,6 +6,7 @@
 #include "platform/knoepfe.h"
 #include "platform/shell.h"
 #include "settings/locale.h"
+#include "settings/sprachdatei.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -275,7 +276,8 @@ void TAddressformular::ButtonOKClick()
 
 void TAddressformular::ButtonHilfeClick()
 {
-    MessageDlg(QString::fromUtf8(TxtAdressformularHilfe), MsgDlgType::Information, mbOK);
+    MessageDlg(Sprachdateitext("Addressformular", "TxtHilfe", QString::fromLatin1(TxtAdressformularHilfe)),
+               MsgDlgType::Information, mbOK);
 }
 
 // Whether the desktop started a program is not reported.

@@ -17,10 +17,11 @@ class QLineEdit;
 class QPushButton;
 class QToolButton;
 
+// The help box's text; the language file's TxtHilfe of the form's section
+// replaces it.
 inline constexpr const char* TxtAdressformularHilfe =
-    "Hier finden Sie die Kontaktinformationen zu einem Hersteller oder Händler. Durch Klick auf die Briefumschläge "
-    "bei den Emailadressen bzw. die Weltkugel bei der Internetadresse wird automatisch eine Email an die angegebene "
-    "Adresse aufgesetzt bzw. die Internetadresse aufgerufen.";
+    "Here you find the contact details of a manufacturer or dealer. A click on the envelope beside an email address "
+    "starts an email to that address; a click on the globe beside the web site opens it.";
 
 class TAddressformular : public QDialog {
     Q_OBJECT

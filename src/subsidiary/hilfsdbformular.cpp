@@ -4,6 +4,7 @@
 #include "platform/fokus.h"
 #include "platform/knoepfe.h"
 #include "settings/locale.h"
+#include "settings/sprachdatei.h"
 
 #include <QCloseEvent>
 #include <QFont>
@@ -107,7 +108,8 @@ void THilfsDBformular::ButtonOkClick()
 
 void THilfsDBformular::ButtonHilfeClick()
 {
-    MessageDlg(QString::fromUtf8(TxtHilfsDBformularHilfe), MsgDlgType::Information, mbOK);
+    MessageDlg(Sprachdateitext("HilfsDBformular", "TxtHilfe", QString::fromLatin1(TxtHilfsDBformularHilfe)),
+               MsgDlgType::Information, mbOK);
 }
 
 void THilfsDBformular::reject()

@@ -12,9 +12,11 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+// The help box's text; the language file's TxtHilfe of the form's section
+// replaces it.
 inline constexpr const char* TxtHilfsDBformularHilfe =
-    "Geben Sie hier den gewünschten Datensatz ein. Je nach Art des Hilfsdatensatzes gibt es auch noch eine Kurzform "
-    "(z. B. bei den Bahngesellschaften: Lang: Deutsche Razu AG, Kurz: DB";
+    "Enter the entry here. Some lookup lists also keep a short form (for example the railway companies: "
+    "long: Deutsche Razu AG, short: DB).";
 
 class THilfsDBformular : public QDialog {
     Q_OBJECT

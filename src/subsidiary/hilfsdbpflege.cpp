@@ -3,6 +3,7 @@
 #include "platform/dialogs.h"
 #include "platform/guard.h"
 #include "settings/locale.h"
+#include "settings/sprachdatei.h"
 #include "subsidiary/adressformular.h"
 #include "subsidiary/hilfsdbdialoge.h"
 #include "subsidiary/hilfsdbformular.h"
@@ -299,7 +300,8 @@ void THilfsDBPflegeformular::ButtonLoeschenClick()
 
 void THilfsDBPflegeformular::ButtonHelpClick()
 {
-    MessageDlg(QString::fromUtf8(TxtPflegeHilfe), MsgDlgType::Information, mbOK);
+    MessageDlg(Sprachdateitext("HilfsDBPflegeformular", "TxtHilfe", QString::fromLatin1(TxtPflegeHilfe)),
+               MsgDlgType::Information, mbOK);
 }
 
 // Whether the file was read or not, the list is shown anew with its second

@@ -23,11 +23,12 @@ class ENoData : public Exception { using Exception::Exception; };
 inline constexpr const char* TxtNoData = "No Data";
 inline constexpr const char* TxtKeinEintragGewaehlt = "No item selected!";
 inline constexpr const char* TxtEintragLoeschen = "Deleting selected item?";
+// The help box's text; the language file's TxtHilfe of the window's section
+// replaces it.
 inline constexpr const char* TxtPflegeHilfe =
-    "Wählen Sie die gewünschte Hilfsdatenbank aus, sodann können Sie neue Einträge hinzufügen oder bestehende "
-    "ändern bzw. löschen.\r\nIm Menü \"Datei\" können Sie Sicherungskopien der Hilfsdatenbanken anlegen oder "
-    "einlesen. WICHTIG: Es werden generell sämtliche Hilfsdatenbanken in eine Datei geschrieben, beim Einlesen "
-    "werden die vorhandenen Hilfsdatenbanken gelöscht und durch die eingelesene Datei ersetzt!";  // UTF-8
+    "Choose the lookup list you want to edit; then you can add new entries or change or delete existing ones. "
+    "In the menu \"File\" you can save a backup of the lookup lists or open one. IMPORTANT: a backup always holds "
+    "all lookup lists together, and opening one deletes the present lookup lists and replaces them by the backup's!";
 
 // The one-record editors the window opens. Each edits `vorhanden` in place
 // (nullptr: a new record) and returns true on OK. The window's default is the

@@ -146,6 +146,7 @@ TEST_F(GesamtfensterTest, NavigationByClicks)
     QTest::mouseClick(w->Label1, Qt::LeftButton);  // from the overview: dealers of everything
     EXPECT_EQ(w->Auswahl, GesamtAuswahl);
     EXPECT_EQ(spalte(w->GesamtGrid, 0), (QStringList{"", "Meyer", "Schmidt"}));
+    EXPECT_EQ(w->SummeGrid->item(1, 0)->text(), "Thereof all dealers");
 
     // Esc closes the window.
     QTest::keyClick(w.get(), Qt::Key_Escape);

@@ -220,12 +220,12 @@ TEST(Statistik, GroupViews)
           {"Pela", "11 ", "EUR 250.00", "EUR 40.00", "525.00 %", "10.000 m"},
           {"Zeta", "3 ", "EUR 30.00", "EUR 0.00", "---", "0.300 m"}},
          {"Thereof all manufacturers", "22 ", "EUR 640.00", "EUR 370.00", "72.97 %", "3.300 m"}},
-        // Dealers of the entire collection are summed under the same text.
+        // Dealers of the entire collection are summed as dealers.
         {GesamtAuswahl, 1, "QX Trenvora - Statistics",
          {{"", "4 ", "EUR 80.00", "EUR 100.00", "-20.00 %", "2.000 m"},
           {"Meyer", "14 ", "EUR 280.00", "EUR 40.00", "600.00 %", "10.300 m"},
           {"Schmidt", "4 ", "EUR 280.00", "EUR 230.00", "21.74 %", "1.000 m"}},
-         {"Thereof all manufacturers", "22 ", "EUR 640.00", "EUR 370.00", "72.97 %", "3.300 m"}},
+         {"Thereof all dealers", "22 ", "EUR 640.00", "EUR 370.00", "72.97 %", "3.300 m"}},
         // A group without length shows an empty length cell.
         {0, 0, "QX Trenvora - Statistics - Locomotives",
          {{"Alba Modellbau", "3 ", "EUR 250.00", "EUR 220.00", "13.64 %", "0.800 m"},
@@ -255,6 +255,35 @@ TEST(Statistik, Labels)
     EXPECT_EQ(l.Positionen, "The file contains 7 items.");
     EXPECT_EQ(l.Fahrzeugeinnahme, "The rolling stock covers 9.80 % of the tracks.");
     EXPECT_EQ(l.Elektrifizierung, "The tracks are electrified to 19.61 %.");
+}
+
+TEST(Statistik, ManufacturersLabelCountsInTheRightNumber)
+{
+    ScopedFormatLocale loc(TestLocale());
+    TKategorieArray kategorien;
+    kategorien.push_back(std::make_unique<TKategorie>());
+    const struct {
+        std::vector<const char*> firmen;
+        const char* text;
+    } faelle[] = {
+        {{}, "Articles by 0 manufacturers existing"},
+        {{"Pela"}, "Articles by 1 manufacturer existing"},
+        {{"Pela", "pela"}, "Articles by 1 manufacturer existing"},
+        {{"Pela", "Kato"}, "Articles by 2 manufacturers existing"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.text);
+        std::vector<TDaten> artikel(f.firmen.size());
+        for (std::size_t i = 0; i < artikel.size(); ++i) {
+            artikel[i].Firma = f.firmen[i];
+            artikel[i].Stueck = 1;
+            artikel[i].Kategorienummer = 1;
+            if (i + 1 < artikel.size())
+                artikel[i].SetzeNachfolger(&artikel[i + 1]);
+        }
+        const TStatistik s = SummenBerechnen(artikel.empty() ? nullptr : &artikel[0], kategorien);
+        EXPECT_EQ(LabelsBerechnen(s, int(artikel.size()), "EUR").Firmen, f.text);
+    }
 }
 
 TEST(Statistik, NoTrackNoPurchaseNoCategories)

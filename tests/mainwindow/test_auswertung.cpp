@@ -220,7 +220,7 @@ TEST_F(Auswertung, NineColumnsAskForLandscape)
         dialoge.answer(antwort);
         Aktion(w, "MenuDateiDrucken")->trigger();
         ASSERT_EQ(dialoge.texts().size(), 1);
-        EXPECT_EQ(dialoge.texts()[0], "The paper orientation ist not the same as in document. Should I align it?");
+        EXPECT_EQ(dialoge.texts()[0], "The paper orientation is not the same as in document. Should I align it?");
         EXPECT_EQ(w.Drucker->pageLayout().orientation(), antwort == mrYes ? QPageLayout::Landscape : QPageLayout::Portrait);
         ASSERT_EQ(PdfSeiten(pdf).size(), 1);
     }

@@ -82,7 +82,8 @@ TEST_F(Sprachdatei, EveryFormsSecretEditsStartEmpty)
 {
     TPasswort passwort;
     passwort.Befehlsform();
-    TSpurwahl spurwahl(nullptr, AnsiString("Katalog X"));
+    Dokument dok;
+    TSpurwahl spurwahl(dok, nullptr, AnsiString("Katalog X"));
     THauptfenster hauptfenster;
     ASSERT_TRUE(FormularLokalisieren(optionen_.get()));  // the settings form translates when shown
 
@@ -103,6 +104,13 @@ TEST_F(Sprachdatei, EveryFormsSecretEditsStartEmpty)
     }
     EXPECT_EQ(geprueft, 3);
     EXPECT_EQ(passwort.windowTitle(), "Password");  // the key still gives the caption
+}
+
+TEST_F(Sprachdatei, NoKnownMisspelling)
+{
+    const QString text = QString::fromLatin1(ReadFileBytes(ordner_ + "english.lng"));
+    for (const char* falsch : {"seperat", "Interiour", " ist ", "Activating support"})
+        EXPECT_FALSE(text.contains(QLatin1String(falsch), Qt::CaseInsensitive)) << falsch;
 }
 
 }  // namespace

@@ -233,6 +233,8 @@ TEST_F(Export, PasswordQuestionNoLeavesNoFile)
         EXPECT_EQ(TextExportieren(z, d, datei, Format('\t'), [this] { return ExportBestaetigen(z); }), Exportergebnis::Abgelehnt);
         ASSERT_EQ(dialoge.shown().size(), 1u);
         EXPECT_EQ(dialoge.shown()[0].text, QString::fromLatin1(TxtExportUnverschluesselt));
+        EXPECT_EQ(dialoge.shown()[0].text, "If you save the data into a text file, they can be read without the "
+                                           "password. Do you want to continue?");  // English, as every message
         EXPECT_EQ(dialoge.shown()[0].type, MsgDlgType::Warning);
         EXPECT_EQ(dialoge.shown()[0].buttons, mbYesNo);
         EXPECT_FALSE(QFile::exists(datei));

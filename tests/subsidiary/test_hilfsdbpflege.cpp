@@ -2,6 +2,8 @@
 // delete, backups and the old ini import, driven through its real widgets.
 #include "subsidiary/hilfsdbdatei.h"
 #include "subsidiary/hilfsdbpflege.h"
+#include "subsidiary/adressformular.h"
+#include "subsidiary/hilfsdbformular.h"
 #include "model/dokument.h"
 #include "platform/dialogs.h"
 #include "settings/locale.h"
@@ -343,7 +345,8 @@ TEST(Pflege, EnglishLngCoversTheWindowAndShowTranslatesIt)
     const IniFile::Section* s = ini->section("HilfsDBPflegeformular");
     ASSERT_NE(s, nullptr);
     for (const IniFile::Entry& e : s->entries)
-        EXPECT_TRUE(e.key.toQString() == f.objectName() || f.findChild<QObject*>(e.key.toQString()))
+        EXPECT_TRUE(e.key.toQString() == f.objectName() || f.findChild<QObject*>(e.key.toQString()) ||
+                    e.key.toQString().startsWith("Txt"))  // a message the window shows
             << e.key.toQString().toStdString();
 
     QTemporaryDir dir;
@@ -354,5 +357,39 @@ TEST(Pflege, EnglishLngCoversTheWindowAndShowTranslatesIt)
     EXPECT_EQ(f.windowTitle(), "Edit lookup lists");
     EXPECT_EQ(f.MenuDateiSicherungLaden->text(), "&Open backup...");
     f.hide();
+    Programmverzeichnis = vorher;
+}
+
+// Each help button shows the language file's English text of its own form.
+TEST(Pflege, HelpButtonsShowTheLanguageFilesText)
+{
+    const auto ini = IniFile::load(SourceDir() + "/resources/english.lng");
+    ASSERT_TRUE(ini.has_value());
+    QTemporaryDir dir;
+    const QString vorher = Programmverzeichnis;
+    Programmverzeichnis = dir.path() + "/";
+    ASSERT_TRUE(QFile::copy(SourceDir() + "/resources/english.lng", dir.filePath("english.lng")));
+
+    THilfsDBPflegeformular pflege;
+    TAddressformular adresse;
+    THilfsDBformular eintrag;
+    const struct {
+        QWidget* form;
+        QPushButton* hilfe;
+    } faelle[] = {{&pflege, pflege.ButtonHelp}, {&adresse, adresse.ButtonHilfe}, {&eintrag, eintrag.ButtonHilfe}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.form->objectName().toStdString());
+        const IniFile::Section* s = ini->section(AnsiString::fromQString(f.form->objectName()));
+        ASSERT_NE(s, nullptr);
+        const AnsiString* erwartet = Sprachtext(s, "TxtHilfe");
+        ASSERT_NE(erwartet, nullptr);
+        ScriptedDialogs boxen;
+        f.form->show();
+        QTest::mouseClick(f.hilfe, Qt::LeftButton);
+        ASSERT_EQ(boxen.shown().size(), 1u);
+        EXPECT_EQ(boxen.shown()[0].text, erwartet->toQString());
+        EXPECT_EQ(boxen.shown()[0].type, MsgDlgType::Information);
+        f.form->hide();
+    }
     Programmverzeichnis = vorher;
 }

@@ -59,6 +59,10 @@ QString Hilfeseite(int kontext)
             seite = "suchen.html";
         else if (kontext >= HilfeEingabefelderVon && kontext < HilfeSuchoptionenVon)
             seite = "eingabe.html";
+        // What's This on a control of the settings form gives that control's
+        // own number below the form's.
+        else if (kontext > HilfeEinstellungen && kontext < HilfeKategorien)
+            seite = "einstellungen.html";
         break;
     }
     return QDir(Programmordner()).filePath(QStringLiteral("help/") + QLatin1String(seite));

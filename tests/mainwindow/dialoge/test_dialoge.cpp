@@ -199,7 +199,9 @@ TEST(Hilfe, ContextsOpenTheirPageAndAMissingPageIsReported)
     for (const Fall& f : {Fall{0, "index.html"}, Fall{HilfeNeuerArtikel, "eingabe.html"}, Fall{HilfeAendern, "eingabe.html"},
                           Fall{HilfeSuchen, "suchen.html"}, Fall{HilfeFilter, "suchen.html"},
                           Fall{HilfeEinstellungen, "einstellungen.html"}, Fall{HilfeKategorien, "kategorien.html"},
-                          Fall{12345, "index.html"}}) {
+                          Fall{12345, "index.html"}, Fall{30102, "einstellungen.html"},
+                          Fall{30602, "einstellungen.html"}, Fall{39999, "einstellungen.html"},
+                          Fall{40001, "index.html"}}) {
         EXPECT_EQ(Hilfeseite(f.kontext), o.pfad(QString("help/") + f.seite)) << f.kontext;
     }
 

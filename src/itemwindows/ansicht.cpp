@@ -35,6 +35,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <variant>
 #include <vector>
 
 
@@ -282,6 +283,56 @@ QLabel* Bildlabel(QWidget* eltern, const char* panelName, const char* name)
 
 }  // namespace
 
+namespace {
+
+// The foot row, left to right; three groups with room between them. A button
+// keeps its design width unless its (translated) text needs more.
+struct Fusselement {
+    std::variant<QPushButton* TAnsicht::*, QToolButton* TAnsicht::*, QLabel* TAnsicht::*> feld;
+    const char* name;
+    const char* text;
+    int breite;
+    int gruppe;  // 0 print buttons or Abbruch, 1 picture switches, 2 browsing
+    bool versteckt;
+};
+const Fusselement Fusszeile[] = {
+    {&TAnsicht::ButtonDruckenOhneBild, "ButtonDruckenOhneBild", "o&hne Bild", 100, 0, true},
+    {&TAnsicht::ButtonDruckenMitBild, "ButtonDruckenMitBild", "&mit Bild", 100, 0, true},
+    {&TAnsicht::Abbruch, "Abbruch", "Abbruch", 75, 0, false},
+    {&TAnsicht::ZeigeBildText, "ZeigeBildText", "Bilder anzeigen:", 0, 1, false},
+    {&TAnsicht::ZeigeBild1, "ZeigeBild1", "Bild 1", 44, 1, false},
+    {&TAnsicht::ZeigeBild2, "ZeigeBild2", "Bild 2", 44, 1, false},
+    {&TAnsicht::ZeigeBildAlle, "ZeigeBildAlle", "Alle", 40, 1, false},
+    {&TAnsicht::ZeigeBildKeins, "ZeigeBildKeins", "Keines", 42, 1, false},
+    {&TAnsicht::Prev, "Prev", "<", 25, 2, true},
+    {&TAnsicht::Ok, "Ok", "&Ok", 145, 2, false},
+    {&TAnsicht::Next, "Next", ">", 25, 2, true},
+};
+
+struct Seitenangabe {
+    QWidget* TAnsicht::*feld;
+    const char* name;
+    const char* titel;
+};
+const Seitenangabe Seitenangaben[] = {
+    {&TAnsicht::TabAllgemein, "TabAllgemein", "Allgemeine Daten"},
+    {&TAnsicht::TabWeiter, "TabWeiter", "Weitere Daten"},
+    {&TAnsicht::TabErsatzteilliste, "TabErsatzteilliste", "Ersatzteilliste"},
+};
+
+struct Menueeintrag {
+    QAction* TAnsicht::*feld;
+    const char* name;
+    const char* text;
+};
+const Menueeintrag Dateimenue[] = {
+    {&TAnsicht::AnsichtMenuDateiDruckenMitBild, "AnsichtMenuDateiDruckenMitBild", "&Drucken mit Bild"},
+    {&TAnsicht::AnsichtMenuDateiDrucken, "AnsichtMenuDateiDrucken", "Drucken o&hne Bild"},
+    {&TAnsicht::AnsichtMenuDateiEnde, "AnsichtMenuDateiEnde", "Ende"},
+};
+
+}  // namespace
+
 TAnsicht::TAnsicht(const Dokument& dok, QWidget* owner, const Ansichteinstellungen& e)
     : QDialog(owner), dok_(dok), einstellungen_(e)
 {
@@ -290,18 +341,7 @@ TAnsicht::TAnsicht(const Dokument& dok, QWidget* owner, const Ansichteinstellung
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(true);
 
-    AnsichtMenu = new QMenuBar(this);
-    AnsichtMenu->setObjectName(QStringLiteral("AnsichtMenu"));
-    AnsichtMenuDatei = AnsichtMenu->addMenu(QStringLiteral("Datei"));
-    AnsichtMenuDatei->setObjectName(QStringLiteral("AnsichtMenuDatei"));
-    AnsichtMenuDatei->setEnabled(false);
-    AnsichtMenuDateiDruckenMitBild = AnsichtMenuDatei->addAction(QStringLiteral("&Drucken mit Bild"));
-    AnsichtMenuDateiDruckenMitBild->setObjectName(QStringLiteral("AnsichtMenuDateiDruckenMitBild"));
-    AnsichtMenuDateiDrucken = AnsichtMenuDatei->addAction(QStringLiteral("Drucken o&hne Bild"));
-    AnsichtMenuDateiDrucken->setObjectName(QStringLiteral("AnsichtMenuDateiDrucken"));
-    AnsichtMenuDateiEnde = AnsichtMenuDatei->addAction(QStringLiteral("Ende"));
-    AnsichtMenuDateiEnde->setObjectName(QStringLiteral("AnsichtMenuDateiEnde"));
-
+    MenueAufbauen();
     auto* fenster = new QVBoxLayout(this);
     fenster->setContentsMargins(0, 0, 0, 0);
     fenster->setSpacing(0);
@@ -318,24 +358,90 @@ TAnsicht::TAnsicht(const Dokument& dok, QWidget* owner, const Ansichteinstellung
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     haupt->addWidget(PageControl1);
-    const char* seitennamen[3][2] = {{"TabAllgemein", "Allgemeine Daten"},
-                                     {"TabWeiter", "Weitere Daten"},
-                                     {"TabErsatzteilliste", "Ersatzteilliste"}};
+    SeitenAufbauen();
+
+    AnsichtText = new QPlainTextEdit(this);
+    AnsichtText->setObjectName(QStringLiteral("AnsichtText"));
+    AnsichtText->setFixedHeight(193);
+    AnsichtText->setReadOnly(true);
+    AnsichtText->setTabChangesFocus(true);
+    AnsichtText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    haupt->addWidget(AnsichtText);
+    const auto knopfbreiten = FusszeileAufbauen(haupt);
+
+    // Set last: the content's layout is complete, so the area knows its size.
+    AnsichtFlaeche->setWidget(AnsichtInhalt);
+
+    KontrollTimer = new QTimer(this);
+    KontrollTimer->setObjectName(QStringLiteral("KontrollTimer"));
+    KontrollTimer->setInterval(500);
+    SlideshowTimer = new QTimer(this);
+    SlideshowTimer->setObjectName(QStringLiteral("SlideshowTimer"));
+    SlideshowTimer->setInterval(5000);
+    Verbinden();
+
+    // FormCreate
+    Lokalisieren();
+    for (const auto& [w, breite] : knopfbreiten)
+        w->setMinimumWidth(std::max(breite, w->sizeHint().width()));
+    if (einstellungen_.Slideshow)
+        SlideshowTimer->start();
+    KontrollTimer->start();
+}
+
+void TAnsicht::MenueAufbauen()
+{
+    AnsichtMenu = new QMenuBar(this);
+    AnsichtMenu->setObjectName(QStringLiteral("AnsichtMenu"));
+    AnsichtMenuDatei = AnsichtMenu->addMenu(QStringLiteral("Datei"));
+    AnsichtMenuDatei->setObjectName(QStringLiteral("AnsichtMenuDatei"));
+    AnsichtMenuDatei->setEnabled(false);
+    for (const Menueeintrag& m : Dateimenue) {
+        QAction* a = AnsichtMenuDatei->addAction(QString::fromUtf8(m.text));
+        a->setObjectName(QLatin1String(m.name));
+        this->*m.feld = a;
+    }
+}
+
+void TAnsicht::SeitenAufbauen()
+{
     QWidget* seiten[3];
     QGridLayout* seitenraster[3];
     for (int i = 0; i < 3; ++i) {
         seiten[i] = new QWidget;
-        seiten[i]->setObjectName(QLatin1String(seitennamen[i][0]));
-        PageControl1->addTab(seiten[i], QString::fromUtf8(seitennamen[i][1]));
+        seiten[i]->setObjectName(QLatin1String(Seitenangaben[i].name));
+        PageControl1->addTab(seiten[i], QString::fromUtf8(Seitenangaben[i].titel));
         seitenraster[i] = new QGridLayout(seiten[i]);
         seitenraster[i]->setContentsMargins(0, 6, 0, 0);
         seitenraster[i]->setSpacing(7);
+        this->*Seitenangaben[i].feld = seiten[i];
     }
-    TabAllgemein = seiten[0];
-    TabWeiter = seiten[1];
-    TabErsatzteilliste = seiten[2];
+    PanelsAufbauen(seiten, seitenraster);
 
-    // Values keep their design width; captions take what their text needs.
+    AnsichtFirmaBild = Bildlabel(TabAllgemein, "Panel2", "AnsichtFirmaBild");
+    seitenraster[0]->addWidget(AnsichtFirmaBild->parentWidget(), 0, 2, Qt::AlignLeft | Qt::AlignTop);
+    ABild2 = Bildlabel(TabErsatzteilliste, "Panel10", "ABild2");
+    seitenraster[2]->addWidget(ABild2->parentWidget(), 0, 2, Qt::AlignLeft | Qt::AlignTop);
+    for (QWidget* w : {static_cast<QWidget*>(AnsichtFirmaBild), static_cast<QWidget*>(ABild2),
+                       AnsichtFirmaBild->parentWidget(), ABild2->parentWidget()})
+        w->installEventFilter(this);
+
+    Anlagedatum = new QLabel(TabAllgemein);
+    Anlagedatum->setObjectName(QStringLiteral("Anlagedatum"));
+    Anlagedatum->setTextFormat(Qt::PlainText);
+    QFont klein(QStringLiteral("Arial"));
+    klein.setPixelSize(10);
+    Anlagedatum->setFont(klein);
+    seitenraster[0]->addWidget(Anlagedatum, 2, 0, 1, 3);
+    for (QGridLayout* g : seitenraster) {
+        g->setColumnStretch(g->columnCount(), 1);
+        g->setRowStretch(g->rowCount(), 1);
+    }
+}
+
+// Values keep their design width; captions take what their text needs.
+void TAnsicht::PanelsAufbauen(QWidget* const* seiten, QGridLayout* const* seitenraster)
+{
     QHash<QString, QGridLayout*> raster;
     QHash<QString, int> wertbreite;
     for (const Panelplatz& p : Panels) {
@@ -371,11 +477,11 @@ TAnsicht::TAnsicht(const Dokument& dok, QWidget* owner, const Ansichteinstellung
         titel->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
         titel_.insert(wertName, titel);
         if (wertName == QLatin1String("AnzFirma")) {
-            // the manufacturer's name has the rest of its row
+            // the manufacturer's name has the rest of its row, to the panel's edge
             wert->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
             wert->setMinimumWidth(wertbreite.value(QLatin1String(z.panel)));
             g->addWidget(titel, z.zeile, 0);
-            g->addWidget(wert, z.zeile, 1, 1, 3);
+            g->addWidget(wert, z.zeile, 1, 1, -1);
             continue;
         }
         wert->setFixedWidth(wertbreite.value(QLatin1String(z.panel)));
@@ -402,100 +508,53 @@ TAnsicht::TAnsicht(const Dokument& dok, QWidget* owner, const Ansichteinstellung
     Wert("AnzHaendler")->setCursor(Qt::PointingHandCursor);
     Wert("AnzFirma")->installEventFilter(this);
     Wert("AnzHaendler")->installEventFilter(this);
+}
 
-    AnsichtFirmaBild = Bildlabel(TabAllgemein, "Panel2", "AnsichtFirmaBild");
-    seitenraster[0]->addWidget(AnsichtFirmaBild->parentWidget(), 0, 2, Qt::AlignLeft | Qt::AlignTop);
-    ABild2 = Bildlabel(TabErsatzteilliste, "Panel10", "ABild2");
-    seitenraster[2]->addWidget(ABild2->parentWidget(), 0, 2, Qt::AlignLeft | Qt::AlignTop);
-    for (QWidget* w : {static_cast<QWidget*>(AnsichtFirmaBild), static_cast<QWidget*>(ABild2),
-                       AnsichtFirmaBild->parentWidget(), ABild2->parentWidget()})
-        w->installEventFilter(this);
-
-    Anlagedatum = new QLabel(TabAllgemein);
-    Anlagedatum->setObjectName(QStringLiteral("Anlagedatum"));
-    Anlagedatum->setTextFormat(Qt::PlainText);
-    QFont klein(QStringLiteral("Arial"));
-    klein.setPixelSize(10);
-    Anlagedatum->setFont(klein);
-    seitenraster[0]->addWidget(Anlagedatum, 2, 0, 1, 3);
-    for (QGridLayout* g : seitenraster) {
-        g->setColumnStretch(g->columnCount(), 1);
-        g->setRowStretch(g->rowCount(), 1);
-    }
-
-    AnsichtText = new QPlainTextEdit(this);
-    AnsichtText->setObjectName(QStringLiteral("AnsichtText"));
-    AnsichtText->setFixedHeight(193);
-    AnsichtText->setReadOnly(true);
-    AnsichtText->setTabChangesFocus(true);
-    AnsichtText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    haupt->addWidget(AnsichtText);
-
-    // The button row; the print buttons (view mode) and Abbruch (notes mode)
-    // share its left end.
+// The print buttons (view mode) and Abbruch (notes mode) share its left end.
+std::vector<std::pair<QWidget*, int>> TAnsicht::FusszeileAufbauen(QBoxLayout* haupt)
+{
     auto* knoepfe = new QHBoxLayout;
     knoepfe->setSpacing(4);
     haupt->addLayout(knoepfe);
-    // Buttons keep their design width unless their (translated) text needs more.
     std::vector<std::pair<QWidget*, int>> knopfbreiten;
-    auto knopf = [this, &knopfbreiten](const char* name, const QString& text, int breite = 75) {
-        auto* b = new QPushButton(text, this);
-        b->setObjectName(QLatin1String(name));
-        b->setMinimumHeight(25);
-        knopfbreiten.emplace_back(b, breite);
-        b->setAutoDefault(false);
-        return b;
-    };
-    ButtonDruckenOhneBild = knopf("ButtonDruckenOhneBild", QStringLiteral("o&hne Bild"), 100);
-    ButtonDruckenMitBild = knopf("ButtonDruckenMitBild", QStringLiteral("&mit Bild"), 100);
-    ButtonDruckenOhneBild->hide();
-    ButtonDruckenMitBild->hide();
-    Abbruch = knopf("Abbruch", QStringLiteral("Abbruch"));
-    ZeigeBildText = new QLabel(QStringLiteral("Bilder anzeigen:"), this);
-    ZeigeBildText->setObjectName(QStringLiteral("ZeigeBildText"));
-    ZeigeBildText->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
-    auto umschalter = [this, &knopfbreiten](const char* name, const QString& text) {
-        auto* b = new QToolButton(this);
-        b->setObjectName(QLatin1String(name));
-        b->setText(text);
-        b->setCheckable(true);
-        b->setMinimumHeight(25);
-        knopfbreiten.emplace_back(b, 44);
-        b->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
-        return b;
-    };
-    ZeigeBild1 = umschalter("ZeigeBild1", QStringLiteral("Bild 1"));
-    ZeigeBild2 = umschalter("ZeigeBild2", QStringLiteral("Bild 2"));
-    ZeigeBildAlle = knopf("ZeigeBildAlle", QStringLiteral("Alle"), 40);
-    ZeigeBildKeins = knopf("ZeigeBildKeins", QStringLiteral("Keines"), 42);
-    Prev = knopf("Prev", QStringLiteral("<"), 25);
-    Prev->hide();
-    Ok = knopf("Ok", QStringLiteral("&Ok"), 145);
+    int gruppe = 0;
+    for (const Fusselement& f : Fusszeile) {
+        if (f.gruppe != gruppe) {
+            knoepfe->addStretch(1);
+            gruppe = f.gruppe;
+        }
+        const QString text = QString::fromUtf8(f.text);
+        QWidget* w = nullptr;
+        if (auto* feld = std::get_if<QPushButton* TAnsicht::*>(&f.feld)) {
+            auto* b = new QPushButton(text, this);
+            b->setAutoDefault(false);
+            w = this->**feld = b;
+        } else if (auto* umschalter = std::get_if<QToolButton* TAnsicht::*>(&f.feld)) {
+            auto* b = new QToolButton(this);
+            b->setText(text);
+            b->setCheckable(true);
+            b->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
+            w = this->**umschalter = b;
+        } else {
+            auto* l = new QLabel(text, this);
+            l->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
+            w = this->*std::get<QLabel* TAnsicht::*>(f.feld) = l;
+        }
+        w->setObjectName(QLatin1String(f.name));
+        if (f.breite > 0) {
+            w->setMinimumHeight(25);
+            knopfbreiten.emplace_back(w, f.breite);
+        }
+        if (f.versteckt)
+            w->hide();
+        knoepfe->addWidget(w);
+    }
     Ok->setDefault(true);
-    Next = knopf("Next", QStringLiteral(">"), 25);
-    Next->hide();
-    for (QWidget* w : {static_cast<QWidget*>(ButtonDruckenOhneBild), static_cast<QWidget*>(ButtonDruckenMitBild),
-                       static_cast<QWidget*>(Abbruch)})
-        knoepfe->addWidget(w);
-    knoepfe->addStretch(1);
-    for (QWidget* w : {static_cast<QWidget*>(ZeigeBildText), static_cast<QWidget*>(ZeigeBild1),
-                       static_cast<QWidget*>(ZeigeBild2), static_cast<QWidget*>(ZeigeBildAlle),
-                       static_cast<QWidget*>(ZeigeBildKeins)})
-        knoepfe->addWidget(w);
-    knoepfe->addStretch(1);
-    for (QWidget* w : {static_cast<QWidget*>(Prev), static_cast<QWidget*>(Ok), static_cast<QWidget*>(Next)})
-        knoepfe->addWidget(w);
+    return knopfbreiten;
+}
 
-    // Set last: the content's layout is complete, so the area knows its size.
-    AnsichtFlaeche->setWidget(AnsichtInhalt);
-
-    KontrollTimer = new QTimer(this);
-    KontrollTimer->setObjectName(QStringLiteral("KontrollTimer"));
-    KontrollTimer->setInterval(500);
-    SlideshowTimer = new QTimer(this);
-    SlideshowTimer->setObjectName(QStringLiteral("SlideshowTimer"));
-    SlideshowTimer->setInterval(5000);
-
+void TAnsicht::Verbinden()
+{
     connect(Ok, &QPushButton::clicked, this, [this] { done(mrOk); });
     connect(Abbruch, &QPushButton::clicked, this, [this] { done(mrAbort); });
     connect(Next, &QPushButton::clicked, this, &TAnsicht::NextClick);
@@ -511,14 +570,6 @@ TAnsicht::TAnsicht(const Dokument& dok, QWidget* owner, const Ansichteinstellung
     connect(AnsichtMenuDateiDruckenMitBild, &QAction::triggered, this, [this] { Guarded([&] { ButtonDruckenMitBildClick(); }); });
     connect(ButtonDruckenOhneBild, &QPushButton::clicked, this, [this] { Guarded([&] { AnsichtmenuDateiDruckenClick(); }); });
     connect(AnsichtMenuDateiDrucken, &QAction::triggered, this, [this] { Guarded([&] { AnsichtmenuDateiDruckenClick(); }); });
-
-    // FormCreate
-    Lokalisieren();
-    for (const auto& [w, breite] : knopfbreiten)
-        w->setMinimumWidth(std::max(breite, w->sizeHint().width()));
-    if (einstellungen_.Slideshow)
-        SlideshowTimer->start();
-    KontrollTimer->start();
 }
 
 TAnsicht::~TAnsicht() = default;

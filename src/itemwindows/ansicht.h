@@ -8,10 +8,14 @@
 #include <QDialog>
 #include <QHash>
 #include <cstdint>
+#include <utility>
+#include <vector>
 #include <functional>
 #include <memory>
 
 class QAction;
+class QBoxLayout;
+class QGridLayout;
 class QLabel;
 class QMenu;
 class QMenuBar;
@@ -120,6 +124,11 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    void MenueAufbauen();
+    void SeitenAufbauen();
+    void PanelsAufbauen(QWidget* const* seiten, QGridLayout* const* seitenraster);
+    std::vector<std::pair<QWidget*, int>> FusszeileAufbauen(QBoxLayout* haupt);
+    void Verbinden();
     void FormShow();
     void Bildknopf(QToolButton* knopf, bool istBild1);
     const Dokument& dok_;

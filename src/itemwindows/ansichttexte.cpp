@@ -43,9 +43,11 @@ AnsiString Datum(TDateTime d)
     return AnsiString::fromQString(FormatDateTime(Datumseinstellung().kurzesDatumsformat.toStdString(), d));
 }
 
+// The date in the program's format, as every other date the sheet shows.
 AnsiString Zeitstempel(TDateTime d)
 {
-    return AnsiString::fromQString(FormatDateTime(TxtZeitstempelformat, d)) + TxtStunden;
+    const std::string muster = Datumseinstellung().kurzesDatumsformat.toStdString() + " hh:nn";
+    return AnsiString::fromQString(FormatDateTime(muster, d)) + TxtStunden;
 }
 
 AnsiString Laenge(double v, bool metrisch)
@@ -57,28 +59,107 @@ bool Leer(const AnsiString& s) { return s.trimmed().empty(); }
 
 }  // namespace
 
-Ansichtblatt AnsichtBlattFuellen(const Dokument& dok, const TDaten& a, const TKategorie& k, const Ansichtoptionen& o)
-{
-    Ansichtblatt b;
-    auto an = [&k](int schalter) { return k.Feldschalter[std::size_t(schalter)] != 0; };
-    auto titel = [&o](const char* name, const AnsiString& design) {
+namespace {
+
+// The pairs that show one text member of the item as it is, with the design
+// caption and the switch that makes them visible.
+struct Textpaar {
+    const char* name;
+    const char* design;
+    AnsiString TDaten::*wert;
+    int schalter;
+};
+const Textpaar Textpaare[] = {
+    {"AnzBetriebsnr", "Betriebsnummer:", &TDaten::Betriebsnr, fsBetriebsnr},
+    {"AnzArt", "Art des Modells:", &TDaten::Art, fsArt},
+    {"AnzAchsfolge", "Achsfolge:", &TDaten::Achsfolge, fsAchsfolge},
+    {"AAchsfolgeTender", "Achsfolge Tender:", &TDaten::AchsfolgeTender, fsAchsfolgeTender},
+    {"AnzFarbgebung", "Farbgebung:", &TDaten::Farbgebung, fsFarbgebung},
+    {"AModellart", "Modellart:", &TDaten::Modellart, fsModellart},
+    {"AnzEpoche", "Epoche:", &TDaten::Epoche, fsEpoche},
+    {"AnzZugnummer", "Zugnummer:", &TDaten::Zugnummer, fsZugnummer},
+    {"AnzDigi_Adresse", "Digitaladresse:", &TDaten::Digitaladresse, fsDigitaladresse},
+    {"AnzDigi_NEM", "Digi-Schnittstelle:", &TDaten::Digitalschnittstelle, fsDigitalschnittstelle},
+    {"AnzHaendler", "Händler:", &TDaten::Haendler, fsHaendler},
+    {"AnzLagerort", "Lagerort:", &TDaten::Aufbewahrungsort, fsAufbewahrungsort},
+    {"AInventarnummer", "Inventarnummer:", &TDaten::Inventarnummer, fsInventarnummer},
+    {"AInventarnummer2", "Inventarnummer:", &TDaten::Inventarnummer, fsInventarnummer},
+    {"AKupplungsart", "Kupplungsart:", &TDaten::Kupplungsart, fsKupplungsart},
+    {"AnzSeriennummer", "Seriennummer:", &TDaten::Seriennummer, fsSeriennummer},
+    {"AVerbesserungen", "Verbesserungen:", &TDaten::Verbesserungen, fsVerbesserungen},
+    {"AnzWappen", "Wappen:", &TDaten::Wappen, fsWappen},
+    {"AnzName", "Name:", &TDaten::Modellname, fsModellname},
+    {"ABahngesell_Ur", "Ursprgl. Razu:", &TDaten::Bahngesell_Ur, fsBahngesell_Ur},
+    {"ABetriebsnummer_Ur", "Ursprgl. Betriebsnr.:", &TDaten::Betriebsnr_Ur, fsBetriebsnr_Ur},
+    {"AnzLichtwechsel", "Lichtwechsel:", &TDaten::Lichtwechsel, fsLichtwechsel},
+    {"ASignalbegriffe", "Signalbegriffe:", &TDaten::Signalbegriffe, fsSignalbegriffe},
+    {"AVorsignalbegriffe", "Vorsignalbegriffe:", &TDaten::Vorsignalbegriffe, fsVorsignalbegriffe},
+    // spare parts
+    {"AnzInnenbeleuchtung", "Innenbeleuchtung:", &TDaten::Innenbeleuchtung, fsInnenbeleuchtung},
+    {"AnzErsatzbirne", "Ersatzbirne:", &TDaten::ErsatzIB, fsErsatzIB},
+    {"AnzSchlussbeleuchtung", "Schlussbeleuchtung:", &TDaten::Schlussbeleuchtung, fsSchlussbeleuchtung},
+    {"AnzErsatzbirneSchluss", "Ersatzbirne SB:", &TDaten::ErsatzSB, fsErsatzSB},
+    {"AnzErsatzmotor", "Ersatzmotor:", &TDaten::Ersatzmotor, fsErsatzmotor},
+    {"AnzHaftreifen", "Haftreifen:", &TDaten::Haftreifen, fsHaftreifen},
+    {"AnzKohle", "Kohlebürsten:", &TDaten::Kohle, fsKohle},
+    {"AnzKupplung", "Kupplung:", &TDaten::Kupplung, fsKupplung},
+    {"AnzDigitaldecoder", "Digitaldecoder:", &TDaten::Digitaldecoder, fsDigitaldecoder},
+    {"AnzPlatine", "Platine:", &TDaten::Platine, fsPlatine},
+    {"AnzGehaeuse", "Gehäuse:", &TDaten::Gehaeuse, fsGehaeuse},
+    {"AnzFahrgestell", "Fahrgestell:", &TDaten::Fahrgestell, fsFahrgestell},
+    {"AnzBodenplatte", "Bodenplatte:", &TDaten::Bodenplatte, fsBodenplatte},
+    {"AnzGewichte", "Gewichte:", &TDaten::Gewichte, fsGewichte},
+    {"AnzFenstereinsatz", "Fenstereinsatz:", &TDaten::Fenstereinsatz, fsFenstereinsatz},
+    {"AnzKardanwelle", "Kardanwelle:", &TDaten::Kardanwelle, fsKardanwelle},
+    {"AnzGetriebe", "Getriebe (komplett):", &TDaten::Getriebe, fsGetriebe},
+    {"AnzSchneckensatz", "Schneckensatz:", &TDaten::Schneckensatz, fsSchneckensatz},
+    {"AnzRadsatz", "Radsatz:", &TDaten::Radsatz, fsRadsatz},
+    {"AnzRadsatzHaftreifen", "Radsatz (m. Haftr.):", &TDaten::RadsatzHaftreifen, fsRadsatzHaftreifen},
+    {"AnzDrehgestell", "Drehgestell:", &TDaten::Drehgestell, fsDrehgestell},
+    {"AnzKupplungskammer", "Kupplungskammer:", &TDaten::Kupplungskammer, fsKupplungskammer},
+    {"AnzStromabnehmer", "Stromabnehmer:", &TDaten::Stromabnehmer, fsStromabnehmer},
+    {"AnzRauchgenerator", "Rauchgenerator:", &TDaten::Rauchgenerator, fsRauchgenerator},
+    {"AnzReedkontakt", "Reedkontakt:", &TDaten::Reedkontakt, fsReedkontakt},
+};
+
+// Fills one sheet: the category's switches decide what is visible, the
+// language file (through the options) what the captions say.
+struct Blattfueller {
+    Ansichtblatt& b;
+    const Dokument& dok;
+    const TDaten& a;
+    const TKategorie& k;
+    const Ansichtoptionen& o;
+
+    bool an(int schalter) const { return k.Feldschalter[std::size_t(schalter)] != 0; }
+    AnsiString titel(const char* name, const AnsiString& design) const
+    {
         if (o.Beschriftung) {
             AnsiString t = o.Beschriftung(name, design);
             if (!t.empty())
                 return t;
         }
         return design;
-    };
+    }
     // A pair: caption label name + "T" unless given.
-    auto paar = [&](const char* name, const char* design, AnsiString wert, bool sichtbar, const char* titelname = nullptr) {
+    void paar(const char* name, const char* design, AnsiString wert, bool sichtbar, const char* titelname = nullptr)
+    {
         const std::string tn = titelname ? titelname : std::string(name) + "T";
         b.Paare[name] = Blattpaar{titel(tn.c_str(), U(design)), std::move(wert), sichtbar};
-    };
-    auto text = [&](const char* name, const char* design, const AnsiString& wert, int schalter) {
+    }
+    void text(const char* name, const char* design, const AnsiString& wert, int schalter)
+    {
         paar(name, design, wert, an(schalter));
-    };
+    }
 
-    // Caption of the sheet.
+    void kopf();
+    void grunddaten();
+    void preise();
+    void weitere();
+};
+
+void Blattfueller::kopf()
+{
     AnsiString caption;
     if (!a.Bahngesell.empty() && an(fsBahngesell))
         caption += a.Bahngesell + " ";
@@ -109,7 +190,10 @@ Ansichtblatt AnsichtBlattFuellen(const Dokument& dok, const TDaten& a, const TKa
     }
     b.Bahngesellschaft = bahn.empty() ? a.Bahngesell : bahn;
     b.BahngesellschaftSichtbar = an(fsBahngesell);
+}
 
+void Blattfueller::grunddaten()
+{
     AnsiString firma = a.Firma;
     if (o.Adresslisten && o.Adresslisten->Anzahl() > 0) {
         try {
@@ -132,16 +216,14 @@ Ansichtblatt AnsichtBlattFuellen(const Dokument& dok, const TDaten& a, const TKa
     const AnsiString kollTitel = o.Sammlerkatalog.empty() ? AnsiString(TxtKatalogNr) + ":"
                                                           : o.Sammlerkatalog + TxtNummer + ":";
     b.Paare["AnzKollnummer"] = {kollTitel, a.Kollnummer, an(fsKollnummer) && dok.Sammlerkatalogunterstuetzung != 0};
-    text("AnzBetriebsnr", "Betriebsnummer:", a.Betriebsnr, fsBetriebsnr);
-    text("AnzArt", "Art des Modells:", a.Art, fsArt);
     if (an(fsPantographentyp))
         b.Paare["AnzTendertyp"] = {"Collector type:", a.Pantographentyp, true};
     else
         b.Paare["AnzTendertyp"] = {"Tender type:", a.Tendertyp, an(fsTendertyp)};
-    text("AnzAchsfolge", "Achsfolge:", a.Achsfolge, fsAchsfolge);
-    text("AAchsfolgeTender", "Achsfolge Tender:", a.AchsfolgeTender, fsAchsfolgeTender);
-    text("AnzFarbgebung", "Farbgebung:", a.Farbgebung, fsFarbgebung);
+}
 
+void Blattfueller::preise()
+{
     const bool stueck = an(fsStueck);
     text("AnzStueck", "Anzahl:", FormatAnsi("%d", {a.Stueck}), fsStueck);
     text("AnzPreis", "Katalogwert:", dok.Geldtext(a.Katalogwert), fsKatalogwert);
@@ -155,10 +237,12 @@ Ansichtblatt AnsichtBlattFuellen(const Dokument& dok, const TDaten& a, const TKa
     if (a.Kaufpreis > 0)
         steigerung = FormatAnsi("%.2n %%", {(a.Katalogwert - a.Kaufpreis) / a.Kaufpreis * 100.0});
     paar("AnzWertsteigerung", "Wertsteigerung:", steigerung, an(fsKaufpreis) && an(fsKatalogwert));
+}
 
+void Blattfueller::weitere()
+{
     text("AnzKaufdatum", "Kaufdatum:", Datum(a.Kaufdatum), fsKaufdatum);
     text("AnzWartung", "Letzte Wartung:", Datum(a.Wartung), fsWartung);
-    text("AModellart", "Modellart:", a.Modellart, fsModellart);
     AnsiString lieferbar;
     if (!Leer(a.LieferbarAb) && an(fsLieferbarAb))
         lieferbar += AnsiString("since ") + a.LieferbarAb + " ";
@@ -175,14 +259,6 @@ Ansichtblatt AnsichtBlattFuellen(const Dokument& dok, const TDaten& a, const TKa
     text("ABreite", "Breite:", Laenge(a.Breite, o.Metrisch), fsBreite);
     text("AHoehe", "Höhe:", Laenge(a.Hoehe, o.Metrisch), fsHoehe);
     text("AnzGewicht", "Gewicht:", FormatAnsi("%.2n g", {a.Gewicht}), fsGewicht);
-    text("AnzEpoche", "Epoche:", a.Epoche, fsEpoche);
-    text("AnzZugnummer", "Zugnummer:", a.Zugnummer, fsZugnummer);
-    text("AnzDigi_Adresse", "Digitaladresse:", a.Digitaladresse, fsDigitaladresse);
-    text("AnzDigi_NEM", "Digi-Schnittstelle:", a.Digitalschnittstelle, fsDigitalschnittstelle);
-    text("AnzHaendler", "Händler:", a.Haendler, fsHaendler);
-    text("AnzLagerort", "Lagerort:", a.Aufbewahrungsort, fsAufbewahrungsort);
-    text("AInventarnummer", "Inventarnummer:", a.Inventarnummer, fsInventarnummer);
-    text("AInventarnummer2", "Inventarnummer:", a.Inventarnummer, fsInventarnummer);
     paar("AAngelegt", "Artikel angelegt:", Zeitstempel(a.Anlagedatum), true);
     paar("AGeaendert", "Letzte Änderung:", Zeitstempel(a.Aenderungsdatum), true);
 
@@ -204,59 +280,27 @@ Ansichtblatt AnsichtBlattFuellen(const Dokument& dok, const TDaten& a, const TKa
     paar("AnzIstBeleuchtung", "Beleuchtung:", licht, an(fsIstIB) || an(fsIstSB));
     text("AAnzHaftreifen", "Anzahl Haftreifen:",
          a.AnzahlHaftreifen >= 1 ? FormatAnsi("%d", {a.AnzahlHaftreifen}) : AnsiString(), fsAnzahlHaftreifen);
-    text("AKupplungsart", "Kupplungsart:", a.Kupplungsart, fsKupplungsart);
-    text("AnzSeriennummer", "Seriennummer:", a.Seriennummer, fsSeriennummer);
     text("AAuflage", "Auflage:", a.Auflage >= 1 ? FormatAnsi("%d", {a.Auflage}) : AnsiString(), fsAuflage);
-    text("AVerbesserungen", "Verbesserungen:", a.Verbesserungen, fsVerbesserungen);
     text("AModellzustand", "Modellzustand:", Zustandstext(a.Modellzustand), fsModellzustand);
-    text("AnzWappen", "Wappen:", a.Wappen, fsWappen);
-    text("AnzName", "Name:", a.Modellname, fsModellname);
-    text("ABahngesell_Ur", "Ursprgl. Razu:", a.Bahngesell_Ur, fsBahngesell_Ur);
-    text("ABetriebsnummer_Ur", "Ursprgl. Betriebsnr.:", a.Betriebsnr_Ur, fsBetriebsnr_Ur);
-    text("AnzLichtwechsel", "Lichtwechsel:", a.Lichtwechsel, fsLichtwechsel);
-    text("ASignalbegriffe", "Signalbegriffe:", a.Signalbegriffe, fsSignalbegriffe);
-    text("AVorsignalbegriffe", "Vorsignalbegriffe:", a.Vorsignalbegriffe, fsVorsignalbegriffe);
     for (int i = 1; i <= 11; ++i) {
         const std::string name = "AnzZusatz" + std::to_string(i);
         b.Paare[name] = {k.Zusatznamen[std::size_t(i - 1)], a.Zusatz(i), an(fsZusatz1 + i - 1)};
     }
-
-    struct Teil {
-        const char* name;
-        const char* design;
-        AnsiString TDaten::*wert;
-        int schalter;
-    };
-    static const Teil teile[] = {
-        {"AnzInnenbeleuchtung", "Innenbeleuchtung:", &TDaten::Innenbeleuchtung, fsInnenbeleuchtung},
-        {"AnzErsatzbirne", "Ersatzbirne:", &TDaten::ErsatzIB, fsErsatzIB},
-        {"AnzSchlussbeleuchtung", "Schlussbeleuchtung:", &TDaten::Schlussbeleuchtung, fsSchlussbeleuchtung},
-        {"AnzErsatzbirneSchluss", "Ersatzbirne SB:", &TDaten::ErsatzSB, fsErsatzSB},
-        {"AnzErsatzmotor", "Ersatzmotor:", &TDaten::Ersatzmotor, fsErsatzmotor},
-        {"AnzHaftreifen", "Haftreifen:", &TDaten::Haftreifen, fsHaftreifen},
-        {"AnzKohle", "Kohlebürsten:", &TDaten::Kohle, fsKohle},
-        {"AnzKupplung", "Kupplung:", &TDaten::Kupplung, fsKupplung},
-        {"AnzDigitaldecoder", "Digitaldecoder:", &TDaten::Digitaldecoder, fsDigitaldecoder},
-        {"AnzPlatine", "Platine:", &TDaten::Platine, fsPlatine},
-        {"AnzGehaeuse", "Gehäuse:", &TDaten::Gehaeuse, fsGehaeuse},
-        {"AnzFahrgestell", "Fahrgestell:", &TDaten::Fahrgestell, fsFahrgestell},
-        {"AnzBodenplatte", "Bodenplatte:", &TDaten::Bodenplatte, fsBodenplatte},
-        {"AnzGewichte", "Gewichte:", &TDaten::Gewichte, fsGewichte},
-        {"AnzFenstereinsatz", "Fenstereinsatz:", &TDaten::Fenstereinsatz, fsFenstereinsatz},
-        {"AnzKardanwelle", "Kardanwelle:", &TDaten::Kardanwelle, fsKardanwelle},
-        {"AnzGetriebe", "Getriebe (komplett):", &TDaten::Getriebe, fsGetriebe},
-        {"AnzSchneckensatz", "Schneckensatz:", &TDaten::Schneckensatz, fsSchneckensatz},
-        {"AnzRadsatz", "Radsatz:", &TDaten::Radsatz, fsRadsatz},
-        {"AnzRadsatzHaftreifen", "Radsatz (m. Haftr.):", &TDaten::RadsatzHaftreifen, fsRadsatzHaftreifen},
-        {"AnzDrehgestell", "Drehgestell:", &TDaten::Drehgestell, fsDrehgestell},
-        {"AnzKupplungskammer", "Kupplungskammer:", &TDaten::Kupplungskammer, fsKupplungskammer},
-        {"AnzStromabnehmer", "Stromabnehmer:", &TDaten::Stromabnehmer, fsStromabnehmer},
-        {"AnzRauchgenerator", "Rauchgenerator:", &TDaten::Rauchgenerator, fsRauchgenerator},
-        {"AnzReedkontakt", "Reedkontakt:", &TDaten::Reedkontakt, fsReedkontakt},
-    };
-    for (const Teil& t : teile)
-        text(t.name, t.design, a.*(t.wert), t.schalter);
     paar("AnzMittelschleifer", "Mittelschleifer:", a.Mittelschleifer,
          an(fsMittelschleifer) && dok.Mittelleiterunterstuetzung != 0);
+}
+
+}  // namespace
+
+Ansichtblatt AnsichtBlattFuellen(const Dokument& dok, const TDaten& a, const TKategorie& k, const Ansichtoptionen& o)
+{
+    Ansichtblatt b;
+    Blattfueller f{b, dok, a, k, o};
+    f.kopf();
+    f.grunddaten();
+    f.preise();
+    f.weitere();
+    for (const Textpaar& t : Textpaare)
+        f.text(t.name, t.design, a.*(t.wert), t.schalter);
     return b;
 }

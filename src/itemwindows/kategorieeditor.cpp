@@ -10,6 +10,7 @@
 #include "platform/modaldialog.h"
 #include "settings/locale.h"
 #include "settings/optionen.h"
+#include "platform/steuertabelle.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -100,14 +101,78 @@ constexpr Artbox Artboxtabelle[] = {
     {"KatLaternen", KatLaternen},
 };
 
-template <class T>
-T* benannt(T* w, const char* name)
-{
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
-
 QString utf8(const char* s) { return QString::fromUtf8(s); }
+
+using namespace steuertabelle;
+using D = TDefKat;
+
+// The pages and the first page's controls, one row each in the order the
+// focus follows; the field boxes come from Feldboxen.
+const Zeile<D> Steuerelemente[] = {
+    {&D::PageControl1, {"PageControl1", "", nullptr}},
+    {&D::TabNamen, {"TabNamen", "Kategorie-Infos", "PageControl1"}},
+    {&D::TabAllgemein, {"TabAllgemein", "Allgemeine Daten", "PageControl1"}},
+    {&D::TabWeitere, {"TabWeitere", "Weitere Daten", "PageControl1"}},
+    {&D::TabErsatzteile, {"TabErsatzteile", "Ersatzteilliste", "PageControl1"}},
+
+    // the list on the left
+    {std::monostate{}, {"KategorieRahmen", "", "TabNamen", 0, 0, 1, 1, OhneRand}},
+    {&D::Label1, {"Label1", "Bitte wählen Sie die &Kategorie:", "KategorieRahmen", 0, 0, 1, 4, 0, 0, "KategorieListe"}},
+    {&D::KategorieListe, {"KategorieListe", "", "KategorieRahmen", 1, 0, 1, 4}},
+    {&D::KatAuf, {"KatAuf", "&Aufwaerts", "KategorieRahmen", 2, 0}},
+    {&D::KatAb, {"KatAb", "Ab&waerts", "KategorieRahmen", 2, 1}},
+    {&D::KatNeu, {"KatNeu", "&Neu", "KategorieRahmen", 2, 2, 1, 1, Versteckt}},
+    {&D::KatLoesch, {"KatLoesch", "&Löschen", "KategorieRahmen", 2, 3, 1, 1, Versteckt | Gesperrt}},
+
+    // the current category on the right
+    {std::monostate{}, {"EintragRahmen", "", "TabNamen", 0, 1, 1, 1, OhneRand}},
+    {&D::Label2, {"Label2", "Na&me:", "EintragRahmen", 0, 0, 1, 1, 0, 0, "KatName"}},
+    {&D::KatName, {"KatName", "", "EintragRahmen", 0, 1, 1, 3, Gesperrt}},
+    {&D::Nichtloeschtext, {"Nichtloeschtext", "", "EintragRahmen", 1, 1, 1, 3, Versteckt}},
+    {&D::Label3, {"Label3", "Kü&rzel:", "EintragRahmen", 2, 0, 1, 1, 0, 0, "KatKurz"}},
+    {&D::KatKurz, {"KatKurz", "", "EintragRahmen", 2, 1, 1, 1, 0, 60}},
+    {&D::Label4, {"Label4", "Icon:", "EintragRahmen", 3, 0}},
+    {std::monostate{}, {"SymbolRahmen", "", "EintragRahmen", 3, 1, 1, 3, OhneRand}},
+    {&D::Piktogramm, {"Piktogramm", "", "SymbolRahmen", 0, 0}},
+    {&D::SpeedButton1, {"SpeedButton1", "", "SymbolRahmen", 0, 1}},
+    {&D::SpeedButton2, {"SpeedButton2", "", "SymbolRahmen", 0, 2, 1, 1, Gesperrt}},
+    {&D::Menueaufnahme, {"Menueaufnahme", "Ins Kategoriemenü aufnehmen", "EintragRahmen", 4, 0, 1, 4, An}},
+    {&D::Buttonerz, {"Buttonerz", "&Zugriffsbutton erzeugen", "EintragRahmen", 5, 0, 1, 4, Gesperrt}},
+    {&D::Panel1, {"Panel1", "", "EintragRahmen", 6, 0, 1, 4, Versteckt}},
+
+    // the document's settings below
+    {std::monostate{}, {"DokumentRahmen", "", "TabNamen", 1, 0, 1, 2, OhneRand}},
+    {&D::Label5, {"Label5", "Bitte wählen Sie aus, für welche Spurweite diese Datei angelegt ist. "
+                            "Diese Einstellung kann jederzeit wieder geändert werden.",
+                  "DokumentRahmen", 0, 0, 1, 3, Umbruch}},
+    {&D::SpurweiteT, {"SpurweiteT", "Spurweite:", "DokumentRahmen", 1, 0, 1, 1, 0, 0, "SpurweitenWahl"}},
+    {&D::SpurweitenWahl, {"SpurweitenWahl", "", "DokumentRahmen", 1, 1, 1, 1, Liste}},
+    {&D::Label6, {"Label6", "Hinweis: Für Schmalspurbahnen (außer LGB) wählen Sie bitte die jeweilige "
+                            "Normalspur aus (also z. B. H0 statt H0m oder H0e)",
+                  "DokumentRahmen", 2, 0, 1, 3, Umbruch}},
+    {&D::Mittelleiter_Aktiv, {"Mittelleiter_Aktiv", "Unterstützung für Mittelleiter-Gleissysteme (z. B. Märklin® oder "
+                                                    "Trix® Express) aktivieren",
+                              "DokumentRahmen", 3, 0, 1, 3}},
+    {&D::Kollnummer_Aktiv, {"Kollnummer_Aktiv", "Unterstützung für Sammlerkataloge aktivieren", "DokumentRahmen", 4, 0, 1, 3}},
+};
+
+constexpr Dehnung Dehnungen[] = {
+    {"KategorieRahmen", 1, -1}, {"EintragRahmen", 7, -1}, {"SymbolRahmen", -1, 3}, {"DokumentRahmen", -1, 2},
+};
+
+// The pages of field boxes: how many columns each spreads its boxes over,
+// its heading and the box the heading's key moves to.
+struct Feldseite {
+    QLabel* D::*kopf;
+    const char* kopfname;
+    int spalten;
+    int erstesFeld;
+};
+const Feldseite Feldseiten[] = {
+    {&D::Label7, "Label7", 3, fsFirma},
+    {&D::Label8, "Label8", 2, fsOriginalverpackung},
+    {&D::Label10, "Label10", 2, fsInnenbeleuchtung},
+};
 
 }  // namespace
 
@@ -127,162 +192,88 @@ void TDefKat::aufbauen()
                    Qt::WindowCloseButtonHint);
     setModal(true);
 
-    PageControl1 = benannt(new QTabWidget, "PageControl1");
-    auto seite = [&](const char* name, const char* titel) {
-        auto* w = benannt(new QWidget, name);
-        PageControl1->addTab(w, utf8(titel));
-        return w;
-    };
-    TabNamen = seite("TabNamen", "Kategorie-Infos");
-    TabAllgemein = seite("TabAllgemein", "Allgemeine Daten");
-    TabWeitere = seite("TabWeitere", "Weitere Daten");
-    TabErsatzteile = seite("TabErsatzteile", "Ersatzteilliste");
-
-    // Kategorie-Infos: the list on the left, the current category on the right,
-    // the document's settings below.
-    auto* namen = new QGridLayout(TabNamen);
-    auto* links = new QVBoxLayout;
-    Label1 = benannt(new QLabel(utf8("Bitte wählen Sie die &Kategorie:")), "Label1");
-    KategorieListe = benannt(new QListWidget, "KategorieListe");
-    Label1->setBuddy(KategorieListe);
-    links->addWidget(Label1);
-    links->addWidget(KategorieListe, 1);
-    auto* knoepfe = new QHBoxLayout;
-    KatAuf = benannt(new QPushButton(QStringLiteral("&Aufwaerts")), "KatAuf");
-    KatAb = benannt(new QPushButton(QStringLiteral("Ab&waerts")), "KatAb");
-    KatNeu = benannt(new QPushButton(QStringLiteral("&Neu")), "KatNeu");
-    KatLoesch = benannt(new QPushButton(utf8("&Löschen")), "KatLoesch");
-    for (QPushButton* b : {KatAuf, KatAb, KatNeu, KatLoesch}) {
-        b->setAutoDefault(false);
-        knoepfe->addWidget(b);
-    }
-    KatNeu->hide();
-    KatLoesch->hide();
-    KatLoesch->setEnabled(false);
-    links->addLayout(knoepfe);
-    namen->addLayout(links, 0, 0);
-
-    auto* rechts = new QGridLayout;
-    Label2 = benannt(new QLabel(QStringLiteral("Na&me:")), "Label2");
-    KatName = benannt(new QLineEdit, "KatName");
-    KatName->setEnabled(false);
-    Label2->setBuddy(KatName);
-    rechts->addWidget(Label2, 0, 0);
-    rechts->addWidget(KatName, 0, 1, 1, 3);
-    Nichtloeschtext = benannt(new QLabel, "Nichtloeschtext");
-    Nichtloeschtext->hide();
-    rechts->addWidget(Nichtloeschtext, 1, 1, 1, 3);
-    Label3 = benannt(new QLabel(utf8("Kü&rzel:")), "Label3");
-    KatKurz = benannt(new QLineEdit, "KatKurz");
+    Bauplan plan(this, false);
+    Bauen<TDefKat>(*this, plan, Steuerelemente, Dehnungen);
     // Typing stops at three characters; a longer short name from a file is
     // shown and kept as it is (a length limit would cut it when shown).
     KatKurz->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^.{0,3}$")), KatKurz));
-    KatKurz->setMaximumWidth(60);
-    Label3->setBuddy(KatKurz);
-    rechts->addWidget(Label3, 2, 0);
-    rechts->addWidget(KatKurz, 2, 1);
-    Label4 = benannt(new QLabel(QStringLiteral("Icon:")), "Label4");
     Label4->installEventFilter(this);
-    Piktogramm = benannt(new QLabel, "Piktogramm");
     Piktogramm->setAlignment(Qt::AlignCenter);
     Piktogramm->setFixedSize(64, 40);
     Piktogramm->setFrameShape(QFrame::StyledPanel);
-    SpeedButton1 = benannt(new QToolButton, "SpeedButton1");
     SpeedButton1->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
-    SpeedButton2 = benannt(new QToolButton, "SpeedButton2");
     SpeedButton2->setIcon(style()->standardIcon(QStyle::SP_DialogDiscardButton));
-    SpeedButton2->setEnabled(false);
-    auto* symbolzeile = new QHBoxLayout;
-    symbolzeile->addWidget(Piktogramm);
-    symbolzeile->addWidget(SpeedButton1);
-    symbolzeile->addWidget(SpeedButton2);
-    symbolzeile->addStretch();
-    rechts->addWidget(Label4, 3, 0);
-    rechts->addLayout(symbolzeile, 3, 1, 1, 3);
-    Menueaufnahme = benannt(new QCheckBox(utf8("Ins Kategoriemenü aufnehmen")), "Menueaufnahme");
-    Menueaufnahme->setChecked(true);
-    Buttonerz = benannt(new QCheckBox(QStringLiteral("&Zugriffsbutton erzeugen")), "Buttonerz");
-    Buttonerz->setEnabled(false);
-    rechts->addWidget(Menueaufnahme, 4, 0, 1, 4);
-    rechts->addWidget(Buttonerz, 5, 0, 1, 4);
-    Panel1 = benannt(new QFrame, "Panel1");
-    auto* arten = new QGridLayout(Panel1);
     for (std::size_t i = 0; i < std::size(Artboxtabelle); ++i) {
-        auto* b = benannt(new QCheckBox(QString::fromLatin1(Artboxtabelle[i].name)), Artboxtabelle[i].name);
+        auto* b = new QCheckBox(QString::fromLatin1(Artboxtabelle[i].name), Panel1);
+        b->setObjectName(QString::fromLatin1(Artboxtabelle[i].name));
         b->setProperty("Tag", Artboxtabelle[i].bit);
-        arten->addWidget(b, int(i / 3), int(i % 3));
+        plan.raster("Panel1")->addWidget(b, int(i / 3), int(i % 3));
         Artboxen[i] = b;
-        connect(b, &QCheckBox::toggled, this, [this] { Guarded([&] { KatArtLokClick(); }); });
     }
-    Panel1->hide();
-    rechts->addWidget(Panel1, 6, 0, 1, 4);
-    rechts->setRowStretch(7, 1);
-    namen->addLayout(rechts, 0, 1);
 
-    auto* dokument = new QGridLayout;
-    Label5 = benannt(new QLabel(utf8("Bitte wählen Sie aus, für welche Spurweite diese Datei angelegt ist. "
-                                     "Diese Einstellung kann jederzeit wieder geändert werden.")),
-                     "Label5");
-    Label6 = benannt(new QLabel(utf8("Hinweis: Für Schmalspurbahnen (außer LGB) wählen Sie bitte die jeweilige "
-                                     "Normalspur aus (also z. B. H0 statt H0m oder H0e)")),
-                     "Label6");
-    for (QLabel* l : {Label5, Label6})
-        l->setWordWrap(true);
-    SpurweiteT = benannt(new QLabel(QStringLiteral("Spurweite:")), "SpurweiteT");
-    SpurweitenWahl = benannt(new QComboBox, "SpurweitenWahl");
-    SpurweitenWahl->setEditable(false);
-    SpurweiteT->setBuddy(SpurweitenWahl);
-    Mittelleiter_Aktiv = benannt(new QCheckBox(utf8("Unterstützung für Mittelleiter-Gleissysteme (z. B. Märklin® oder "
-                                                    "Trix® Express) aktivieren")),
-                                 "Mittelleiter_Aktiv");
-    Kollnummer_Aktiv = benannt(new QCheckBox(utf8("Unterstützung für Sammlerkataloge aktivieren")), "Kollnummer_Aktiv");
-    dokument->addWidget(Label5, 0, 0, 1, 3);
-    dokument->addWidget(SpurweiteT, 1, 0);
-    dokument->addWidget(SpurweitenWahl, 1, 1);
-    dokument->setColumnStretch(2, 1);
-    dokument->addWidget(Label6, 2, 0, 1, 3);
-    dokument->addWidget(Mittelleiter_Aktiv, 3, 0, 1, 3);
-    dokument->addWidget(Kollnummer_Aktiv, 4, 0, 1, 3);
-    namen->addLayout(dokument, 1, 0, 1, 2);
+    FeldseitenAufbauen();
+    ZusatzfelderAufbauen();
 
-    // The three pages of field boxes, from one table.
+    ButtonOK = new QPushButton(QStringLiteral("&OK"));
+    ButtonOK->setObjectName(QStringLiteral("ButtonOK"));
+    ButtonOK->setDefault(true);
+    ButtonHilfe = new QPushButton(QStringLiteral("&Hilfe"));
+    ButtonHilfe->setObjectName(QStringLiteral("ButtonHilfe"));
+    ButtonHilfe->setAutoDefault(false);
+    auto* unten = new QHBoxLayout;
+    unten->addStretch();
+    unten->addWidget(ButtonOK);
+    unten->addWidget(ButtonHilfe);
+
+    // A window taller than the screen scrolls its content.
+    auto* rolle = new QScrollArea;
+    rolle->setObjectName(QStringLiteral("Rollbereich"));
+    rolle->setFrameShape(QFrame::NoFrame);
+    rolle->setWidgetResizable(true);
+    rolle->setWidget(PageControl1);
+    auto* haupt = new QVBoxLayout(this);
+    haupt->addWidget(rolle, 1);
+    haupt->addLayout(unten);
+    verbinden();
+}
+
+void TDefKat::FeldseitenAufbauen()
+{
     const char* abfrage = "&Bitte wählen Sie, welche Abfragen in dieser Kategorie durchgeführt werden sollen:";
-    std::array<QGridLayout*, 3> raster{};
-    std::array<int, 3> anzahl{};
-    std::array<int, 3> spalten{3, 2, 2};
     const std::array<QWidget*, 3> seiten{TabAllgemein, TabWeitere, TabErsatzteile};
-    const std::array<QLabel**, 3> kopf{&Label7, &Label8, &Label10};
-    const std::array<const char*, 3> kopfname{"Label7", "Label8", "Label10"};
+    std::array<QGridLayout*, 3> raster{};
+    std::array<int, 3> anzahl{}, platz{};
+    for (const Feldeintrag& f : Feldboxen)
+        ++anzahl[std::size_t(f.seite)];
     for (std::size_t s = 0; s < 3; ++s) {
         auto* v = new QVBoxLayout(seiten[s]);
-        *kopf[s] = benannt(new QLabel(utf8(abfrage)), kopfname[s]);
-        v->addWidget(*kopf[s]);
+        QLabel* kopf = new QLabel(utf8(abfrage));
+        kopf->setObjectName(QLatin1String(Feldseiten[s].kopfname));
+        this->*Feldseiten[s].kopf = kopf;
+        v->addWidget(kopf);
         raster[s] = new QGridLayout;
         v->addLayout(raster[s]);
         if (s != 1)
             v->addStretch();
     }
-    for (std::size_t s = 0; s < 3; ++s)
-        for (const Feldeintrag& f : Feldboxen)
-            if (f.seite == Seite(s))
-                ++anzahl[s];
-    std::array<int, 3> platz{};
     for (const Feldeintrag& f : Feldboxen) {
         const auto s = std::size_t(f.seite);
         auto* b = new QCheckBox(utf8(f.text));
         b->setObjectName(QString::fromLatin1(FeldschalterName(f.schalter)));
-        const int zeilen = (anzahl[s] + spalten[s] - 1) / spalten[s];
+        const int zeilen = (anzahl[s] + Feldseiten[s].spalten - 1) / Feldseiten[s].spalten;
         raster[s]->addWidget(b, platz[s] % zeilen, platz[s] / zeilen);
         ++platz[s];
         feldboxen_[std::size_t(f.schalter)] = b;
     }
-    (*kopf[0])->setBuddy(Feldbox(fsFirma));
-    (*kopf[1])->setBuddy(Feldbox(fsOriginalverpackung));
-    (*kopf[2])->setBuddy(Feldbox(fsInnenbeleuchtung));
-    Label9 = benannt(new QLabel(utf8("* Hinweis: Tendertyp und Pantographentyp schließen sich gegenseitig aus.")),
-                     "Label9");
+    for (std::size_t s = 0; s < 3; ++s)
+        (this->*Feldseiten[s].kopf)->setBuddy(Feldbox(Feldseiten[s].erstesFeld));
+    Label9 = new QLabel(utf8("* Hinweis: Tendertyp und Pantographentyp schließen sich gegenseitig aus."));
+    Label9->setObjectName(QStringLiteral("Label9"));
     static_cast<QVBoxLayout*>(TabAllgemein->layout())->insertWidget(2, Label9);
+}
 
+void TDefKat::ZusatzfelderAufbauen()
+{
     auto* zusatz = new QGridLayout;
     for (int k = 1; k <= 11; ++k) {
         auto* b = new QCheckBox(QStringLiteral("Zusatzfeld:"));
@@ -300,34 +291,21 @@ void TDefKat::aufbauen()
         feldboxen_[std::size_t(fsZusatz1 + k - 1)] = b;
         ZusatzB[std::size_t(k - 1)] = e;
         Alle[std::size_t(k - 1)] = a;
-        connect(e, &QLineEdit::textChanged, this, [this, k] { Guarded([&] { ZusatzBChange(k); }); });
-        connect(a, &QPushButton::clicked, this, [this, k] { Guarded([&] { AlleClick(k); }); });
     }
     static_cast<QVBoxLayout*>(TabWeitere->layout())->addLayout(zusatz);
     static_cast<QVBoxLayout*>(TabWeitere->layout())->addStretch();
+}
 
+void TDefKat::verbinden()
+{
+    for (QCheckBox* b : Artboxen)
+        connect(b, &QCheckBox::toggled, this, [this] { Guarded([&] { KatArtLokClick(); }); });
+    for (int k = 1; k <= 11; ++k) {
+        connect(ZusatzB[std::size_t(k - 1)], &QLineEdit::textChanged, this, [this, k] { Guarded([&] { ZusatzBChange(k); }); });
+        connect(Alle[std::size_t(k - 1)], &QPushButton::clicked, this, [this, k] { Guarded([&] { AlleClick(k); }); });
+    }
     for (int s = 0; s < AnzahlFeldschalter; ++s)
         connect(feldboxen_[std::size_t(s)], &QCheckBox::toggled, this, [this, s] { Guarded([&] { FeldClick(s); }); });
-
-    ButtonOK = benannt(new QPushButton(QStringLiteral("&OK")), "ButtonOK");
-    ButtonOK->setDefault(true);
-    ButtonHilfe = benannt(new QPushButton(QStringLiteral("&Hilfe")), "ButtonHilfe");
-    ButtonHilfe->setAutoDefault(false);
-    auto* unten = new QHBoxLayout;
-    unten->addStretch();
-    unten->addWidget(ButtonOK);
-    unten->addWidget(ButtonHilfe);
-
-    // A window taller than the screen scrolls its content.
-    auto* rolle = new QScrollArea;
-    rolle->setObjectName(QStringLiteral("Rollbereich"));
-    rolle->setFrameShape(QFrame::NoFrame);
-    rolle->setWidgetResizable(true);
-    rolle->setWidget(PageControl1);
-    auto* haupt = new QVBoxLayout(this);
-    haupt->addWidget(rolle, 1);
-    haupt->addLayout(unten);
-
     connect(KategorieListe, &QListWidget::currentRowChanged, this, [this] { Guarded([&] { KategorieListeClick(); }); });
     connect(KatAuf, &QPushButton::clicked, this, [this] { Guarded([&] { KatAufClick(); }); });
     connect(KatAb, &QPushButton::clicked, this, [this] { Guarded([&] { KatAbClick(); }); });
@@ -380,12 +358,13 @@ void TDefKat::FormCreate(const AnsiString& sammlerkatalog)
 
     ArtikelMarkieren(Kopien, dok_.Artikelliste, [&] { warten->Schritt(); });
     LoeschenPruefen();
-    SpurweitenFuellen();
-    // After the translation, which would otherwise hide the catalogue's name.
+    // Before the translation: the language file's captions, where it has
+    // them, take the catalogue's place.
     if (!sammlerkatalog.empty()) {
         Kollnummer_Aktiv->setText(Format(TxtKollnummerAktivieren, {sammlerkatalog}));
         Feldbox(fsKollnummer)->setText(sammlerkatalog.toQString() + QStringLiteral("nummer"));
     }
+    SpurweitenFuellen();
 }
 
 void TDefKat::ListeFuellen()
@@ -658,7 +637,12 @@ void TDefKat::ZusatzBChange(int k)
             kat->Zusatznamen[std::size_t(k - 1)] = AnsiString::fromQString(text);
     if (text.isEmpty()) {
         e->setText(QStringLiteral(" "));
-        e->selectAll();
+        // Only where the user types: a selection in an edit that is merely
+        // shown (or disabled) draws as a dark bar.
+        if (e->hasFocus())
+            e->selectAll();
+        else
+            e->deselect();
     }
 }
 

@@ -116,6 +116,9 @@ protected:
 
 private:
     void aufbauen();
+    void FeldseitenAufbauen();
+    void ZusatzfelderAufbauen();
+    void verbinden();
     void FormCreate(const AnsiString& sammlerkatalog);
     void KategorieVerschieben(int richtung);
     void LoeschenPruefen();

@@ -11,6 +11,7 @@
 #include "settings/settingsstore.h"
 #include "settings/updown.h"
 #include "settings/programm.h"
+#include "platform/steuertabelle.h"
 
 #include <limits>
 
@@ -40,44 +41,7 @@
 TOptionen* Optionen = nullptr;
 
 namespace {
-template <class W>
-W* benannt(W* w, const char* name)
-{
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
-
 QString T(const char* utf8) { return QString::fromUtf8(utf8); }
-
-QCheckBox* check(QWidget* parent, const char* name, const char* text, bool an)
-{
-    auto* c = benannt(new QCheckBox(T(text), parent), name);
-    c->setChecked(an);
-    return c;
-}
-QRadioButton* radio(QWidget* parent, const char* name, const char* text)
-{
-    return benannt(new QRadioButton(T(text), parent), name);
-}
-QLabel* label(QWidget* parent, const char* name, const char* text)
-{
-    auto* l = benannt(new QLabel(T(text), parent), name);
-    l->setTextFormat(Qt::PlainText);
-    return l;
-}
-QGroupBox* gruppe(QWidget* parent, const char* name, const char* text)
-{
-    return benannt(new QGroupBox(T(text), parent), name);
-}
-QComboBox* combo(QWidget* parent, const char* name, const QStringList& items, const char* text)
-{
-    auto* c = benannt(new QComboBox(parent), name);
-    c->setEditable(true);
-    c->setInsertPolicy(QComboBox::NoInsert);
-    c->addItems(items);
-    c->setEditText(T(text));
-    return c;
-}
 
 // Leading whole number of a text; 0 when it does not begin with digits.
 int fuehrendeZahl(const QString& s)
@@ -163,359 +127,173 @@ TOptionen::~TOptionen()
         Optionen = nullptr;
 }
 
+namespace {
+using namespace steuertabelle;
+using O = TOptionen;
+
+// The seven pages, one row per control in the order the focus follows.
+const Zeile<O> Steuerelemente[] = {
+    {&O::Seitenregister, {"Seitenregister", "", nullptr}},
+
+    {&O::Allgemein, {"Allgemein", "Allgemein", "Seitenregister"}},
+    {&O::GruppeSpeichern, {"GruppeSpeichern", "&Datei", "Allgemein", 0, 0}},
+    {&O::AutoSaveEnd, {"AutoSaveEnd", "Automatisches Speichern bei Programmende", "GruppeSpeichern", 0, 0, 1, 4}},
+    {&O::AutoSave, {"AutoSave", "Automatisches Speichern alle", "GruppeSpeichern", 1, 0}},
+    {&O::AutoSaveTime, {"AutoSaveTime", "10", "GruppeSpeichern", 1, 1, 1, 1, NurLesen, 40}},
+    // AutoSaveTimeUpdown sits in column 2 (built in code: it is ours, not Qt's)
+    {&O::AutoSaveTextMinute, {"AutoSaveTextMinute", "Minuten", "GruppeSpeichern", 1, 3}},
+    {&O::Sicherungsdatei, {"Sicherungsdatei", "Sicherungsdateien anlegen", "GruppeSpeichern", 2, 0, 1, 4, An}},
+    {&O::GruppeArtikelEingabe, {"GruppeArtikelEingabe", "Artikeleingabe", "Allgemein", 1, 0, 1, 1, Versteckt}},
+    {&O::StueckAlsKannFeld, {"StueckAlsKannFeld", "Stückzahl muß eingegeben werden", "GruppeArtikelEingabe", 0, 0, 1, 1, An}},
+    {&O::PreisAlsKannFeld, {"PreisAlsKannFeld", "Preis muß eingegeben werden", "GruppeArtikelEingabe", 1, 0, 1, 1, An}},
+    {&O::GruppeSonstiges, {"GruppeSonstiges", "Sonstiges", "Allgemein", 2, 0}},
+    {&O::AnfrageProgrammEnde, {"AnfrageProgrammEnde", "&Rückfrage bei Programmende", "GruppeSonstiges", 0, 0}},
+    {&O::KategorienGleich, {"KategorienGleich", "Datenansicht in allen Kategorien gleich", "GruppeSonstiges", 1, 0, 1, 1, An}},
+    {&O::KategorienGleichFrage, {"KategorienGleichFrage", "Rückfrage, wenn nicht", "GruppeSonstiges", 2, 0, 1, 1, An}},
+
+    {&O::Datensatz, {"Datensatz", "Datensatz", "Seitenregister"}},
+    {&O::StandardherstellerT, {"StandardherstellerT", "Standard-Hersteller:", "Datensatz", 0, 0, 1, 1, 0, 0, "Standardhersteller"}},
+    {&O::Standardhersteller, {"Standardhersteller", "", "Datensatz", 0, 1, 1, 1, 0, 0, nullptr, ""}},
+    {&O::StandardbahngesellschaftT,
+     {"StandardbahngesellschaftT", "Standard-Bahngesellschaft:", "Datensatz", 1, 0, 1, 1, 0, 0, "Standardbahngesellschaft"}},
+    {&O::Standardbahngesellschaft, {"Standardbahngesellschaft", "DB", "Datensatz", 1, 1}},
+    {&O::StandardEpocheT, {"StandardEpocheT", "Standard-Epoche:", "Datensatz", 2, 0, 1, 1, 0, 0, "StandardEpoche"}},
+    {&O::StandardEpoche, {"StandardEpoche", "III", "Datensatz", 2, 1}},
+    {&O::SammlerkatalogT, {"SammlerkatalogT", "Name des Sammlerkatalogs:", "Datensatz", 3, 0, 1, 1, 0, 0, "Sammlerkatalog"}},
+    {&O::Sammlerkatalog, {"Sammlerkatalog", "", "Datensatz", 3, 1, 1, 1, 0, 0, nullptr, "|Ebel|Koll|Kruschke"}},
+    {std::monostate{}, {"BahnenRahmen", "", "Datensatz", 4, 0, 1, 2, OhneRand}},
+    {&O::Bahnen_Europa, {"Bahnen_Europa", "Europäische Bahngesellschaften", "BahnenRahmen", 0, 0, 1, 1, An}},
+    {&O::Bahnen_Amerika, {"Bahnen_Amerika", "Amerikanische Bahngesellschaften", "BahnenRahmen", 1, 0}},
+    {&O::LaengenT, {"LaengenT", "Längenangaben:", "Datensatz", 5, 0, 1, 2}},
+    {std::monostate{}, {"LaengenRahmen", "", "Datensatz", 6, 0, 1, 2, OhneRand}},
+    {&O::Laengen_Metrisch, {"Laengen_Metrisch", "Metrisches System", "LaengenRahmen", 0, 0, 1, 1, An}},
+    {&O::Laengen_Amerika, {"Laengen_Amerika", "Angelsächsisches System (Yards, Inches, Lines)", "LaengenRahmen", 1, 0}},
+
+    {&O::Grafik, {"Grafik", "Grafik", "Seitenregister"}},
+    {&O::GraphikAllgemein, {"GraphikAllgemein", "&Anzeige der Bilder (Vollbild)", "Grafik", 0, 0}},
+    {&O::GraphikZeigeManuell, {"GraphikZeigeManuell", "&Nach Aufforderung", "GraphikAllgemein", 0, 0, 1, 1, An}},
+    {&O::GraphikZeigeAutomatisch, {"GraphikZeigeAutomatisch", "&Bei Artikeldatenanzeige", "GraphikAllgemein", 1, 0}},
+    {&O::GraphikZeigeImmer, {"GraphikZeigeImmer", "&Automatisch (immer)", "GraphikAllgemein", 2, 0}},
+    {&O::GraphikKopieren, {"GraphikKopieren", "&Graphiken mitspeichern", "Grafik", 0, 1}},
+    {&O::GraphikKopierenImmer, {"GraphikKopierenImmer", "&Immer", "GraphikKopieren", 0, 0}},
+    {&O::GraphikKopierenAufforderung, {"GraphikKopierenAufforderung", "Nach&fragen", "GraphikKopieren", 1, 0, 1, 1, An}},
+    {&O::GraphikKopierenNie, {"GraphikKopierenNie", "&Nie", "GraphikKopieren", 2, 0}},
+    {&O::GraphikOrt, {"GraphikOrt", "&Ort der Anzeige", "Grafik", 1, 0, 1, 2}},
+    {&O::GraphikAnzOben, {"GraphikAnzOben", "Ü&ber dem Datenfenster", "GraphikOrt", 0, 0}},
+    {&O::GraphikAnzUnten, {"GraphikAnzUnten", "&Unter dem Datenfenster", "GraphikOrt", 1, 0}},
+    {&O::GraphikAnzLinks, {"GraphikAnzLinks", "&Links des Datenfensters", "GraphikOrt", 2, 0}},
+    {&O::GraphikAnzRechts, {"GraphikAnzRechts", "&Rechts des Datenfensters", "GraphikOrt", 0, 1}},
+    {&O::GraphikObenLinks, {"GraphikObenLinks", "Linke, &obere Ecke", "GraphikOrt", 1, 1, 1, 1, An}},
+    {&O::GraphikAnzFrei, {"GraphikAnzFrei", "&Wie letztes Mal", "GraphikOrt", 2, 1}},
+    {&O::GraphikAnzAutoGroesse, {"GraphikAnzAutoGroesse", "Fenster&größe der Bildgröße anpassen", "GraphikOrt", 3, 0, 1, 2, An}},
+    {&O::GraphikFocusInAnzeige, {"GraphikFocusInAnzeige", "&Fokus auf Datenfenster", "GraphikOrt", 4, 0, 1, 2}},
+    {&O::GraphikBild, {"GraphikBild", "Vorschaubild Detailansicht", "Grafik", 2, 0}},
+    {&O::GraphikSlideshow, {"GraphikSlideshow", "Slideshow aktivieren", "GraphikBild", 0, 0}},
+    {&O::GruppeMaxHoehe, {"GruppeMaxHoehe", "Max. Höhe beim Ausdrucken", "Grafik", 2, 1}},
+    {&O::GrafikMaxHoehe, {"GrafikMaxHoehe", "70", "GruppeMaxHoehe", 0, 0, 1, 1, 0, 50, nullptr, nullptr, 4}},
+    {&O::GrafikMaxHoeheMm, {"GrafikMaxHoeheMm", "mm", "GruppeMaxHoehe", 0, 1}},
+
+    {&O::Extras, {"Extras", "Extras", "Seitenregister"}},
+    {&O::GruppeStart, {"GruppeStart", "Automatisches Laden einer Datei", "Extras", 0, 0, 1, 2}},
+    {&O::DateiAutoLaden, {"DateiAutoLaden", "Bei Programmstart laden:", "GruppeStart", 0, 0}},
+    {&O::Dateiname, {"Dateiname", "", "GruppeStart", 0, 1, 1, 1, Gesperrt}},
+    {&O::DateiNameWahl, {"DateiNameWahl", "", "GruppeStart", 0, 2, 1, 1, Gesperrt}},
+    {&O::GruppeHilfsdatenbank, {"GruppeHilfsdatenbank", "Speicherort der Hilfsdatenbanken", "Extras", 1, 0, 1, 2}},
+    {&O::Hilfsdatenbanken, {"Hilfsdatenbanken", "", "GruppeHilfsdatenbank", 0, 0}},
+    {&O::HilfsdatenbankenWahl, {"HilfsdatenbankenWahl", "", "GruppeHilfsdatenbank", 0, 1}},
+    {&O::GruppeDatum, {"GruppeDatum", "Datumsformat", "Extras", 2, 0}},
+    {&O::DatumAusSystemsteuerung, {"DatumAusSystemsteuerung", "Aus Windows-Systemsteuerung", "GruppeDatum", 0, 0, 1, 1, An}},
+    {&O::DatumFormatBox, {"DatumFormatBox", "", "GruppeDatum", 0, 1, 1, 1, Gesperrt, 0, nullptr,
+                          "dd.mm.yyyy|yyyy-mm-dd|dd-mm-yyyy|dd/mm/yyyy|mm/dd/yyyy|yyyy/mm/dd"}},
+    {&O::Datum_ErstbeiNeustart, {"Datum_ErstbeiNeustart",
+                                 "Änderungen dieser Einstellung werden erst beim nächsten Programmstart wirksam.",
+                                 "GruppeDatum", 1, 0, 1, 2, Umbruch}},
+    {&O::GruppeAusdruck, {"GruppeAusdruck", "Drucker", "Extras", 2, 1}},
+    {&O::DruckerSchriftT, {"DruckerSchriftT", "Standard-Schriftgröße:", "GruppeAusdruck", 0, 0, 1, 1, 0, 0, "DruckerSchrift"}},
+    {&O::DruckerSchrift, {"DruckerSchrift", "9", "GruppeAusdruck", 0, 1, 1, 1, 0, 40}},
+    // DruckerSchriftUD sits in column 2 (built in code)
+    {&O::Bildschrift, {"Bildschrift", "Problemdiagnose ausführen", "GruppeAusdruck", 1, 0, 1, 3, Versteckt}},
+    {&O::DruckGraphikOben, {"DruckGraphikOben", "Bild auf Ausdruck oben", "GruppeAusdruck", 2, 0, 1, 3, An | Versteckt}},
+    {&O::TippdesTages, {"TippdesTages", "Tipp des Tages bei Programmstart anzeigen", "Extras", 3, 0, 1, 2, An}},
+
+    {&O::Kombinationen, {"Kombinationen", "Kombinationen", "Seitenregister"}},
+    {&O::Label1, {"Label1", "Die auf dieser Seite angewählten Optionen haben nur dann Gültigkeit, wenn für die jeweiligen "
+                            "Daten keine separaten Felder angezeigt werden!", "Kombinationen", 0, 0, 1, 1, Umbruch}},
+    {&O::GruppeKurzbeschreibung, {"GruppeKurzbeschreibung", "Kurzbeschreibung", "Kombinationen", 1, 0}},
+    {&O::RazuInText, {"RazuInText", "Bahngesellschaft in Kurzbeschreibung anzeigen", "GruppeKurzbeschreibung", 0, 0, 1, 1, An}},
+    {&O::BRInText, {"BRInText", "Baureihe in Kurzbeschreibung anzeigen", "GruppeKurzbeschreibung", 1, 0, 1, 1, An}},
+    {&O::TypeInText, {"TypeInText", "Art des Modells in Kurzbeschreibung anzeigen", "GruppeKurzbeschreibung", 2, 0, 1, 1, An}},
+    {&O::FarbeInText, {"FarbeInText", "Farbgebung in Kurzbeschreibung anzeigen", "GruppeKurzbeschreibung", 3, 0}},
+    {&O::WappenInText, {"WappenInText", "Wappen in Kurzbeschreibung anzeigen", "GruppeKurzbeschreibung", 4, 0}},
+    {&O::NameInText, {"NameInText", "Name des Modells in Kurzbeschreibung anzeigen", "GruppeKurzbeschreibung", 5, 0}},
+
+    {&O::WaehrungRegister, {"WaehrungRegister", "Währung dieser Datei", "Seitenregister"}},
+    {&O::AlteWaehrungT, {"AlteWaehrungT", "Alte Währung:", "WaehrungRegister", 0, 0}},
+    {&O::AlteWaehrungBox, {"AlteWaehrungBox", "€", "WaehrungRegister", 0, 1, 1, 1, Gesperrt, 0, nullptr, nullptr, 5}},
+    {&O::WaehrungText, {"WaehrungText", "&Neue Währung:", "WaehrungRegister", 1, 0, 1, 1, 0, 0, "WaehrungBox"}},
+    {&O::WaehrungBox, {"WaehrungBox", "€", "WaehrungRegister", 1, 1, 1, 1, 0, 0, nullptr, nullptr, 5}},
+    {&O::UmrechnungsGroup, {"UmrechnungsGroup", "&Umrechnung", "WaehrungRegister", 2, 0, 1, 3}},
+    {&O::Kurs, {"Kurs", "Umrechnungskurs:", "UmrechnungsGroup", 0, 0}},
+    {&O::UmrAltBox, {"UmrAltBox", "100", "UmrechnungsGroup", 0, 1, 1, 1, 0, 80}},
+    {&O::UmrAltWaehrung, {"UmrAltWaehrung", "€", "UmrechnungsGroup", 0, 2}},
+    {&O::entsprechen, {"entsprechen", "entsprechen", "UmrechnungsGroup", 0, 3}},
+    {&O::UmrNeuBox, {"UmrNeuBox", "100", "UmrechnungsGroup", 0, 4, 1, 1, 0, 80}},
+    {&O::UmrNeuWaehrung, {"UmrNeuWaehrung", "€", "UmrechnungsGroup", 0, 5}},
+
+    {&O::OnlineRegister, {"OnlineRegister", "Online", "Seitenregister"}},
+    {&O::GruppeBildersuche, {"GruppeBildersuche", "Automatische Bildersuche", "OnlineRegister", 0, 0}},
+    {&O::OnlineBildsucheNeu, {"OnlineBildsucheNeu", "Automatische Bildersuche beim Neuanlegen eines Artikels", "GruppeBildersuche", 0, 0}},
+    {&O::OnlineBildsucheAendern, {"OnlineBildsucheAendern", "Automatische Bildersuche beim Ändern eines Artikels", "GruppeBildersuche", 1, 0}},
+    {&O::OnlineVerbindungNichtPruefen, {"OnlineVerbindungNichtPruefen", "Nicht auf Internetverbindung prüfen, sondern immer suchen",
+                                        "GruppeBildersuche", 2, 0}},
+    {&O::OnlineBildsucheHinweis, {"OnlineBildsucheHinweis", "Die Bildersuche benötigt eine Verbindung zum Internet.",
+                                  "GruppeBildersuche", 3, 0, 1, 1, Umbruch}},
+    {&O::OnlineProxy, {"OnlineProxy", "HTTP-Proxy-Server (Felder bitte leer lassen, falls kein Proxy verwendet wird)",
+                       "OnlineRegister", 1, 0}},
+    {&O::OnlineProxyServerT, {"OnlineProxyServerT", "Server:", "OnlineProxy", 0, 0, 1, 1, 0, 0, "OnlineProxyServer"}},
+    {&O::OnlineProxyServer, {"OnlineProxyServer", "", "OnlineProxy", 0, 1}},
+    {&O::OnlineProxyPortT, {"OnlineProxyPortT", "Port:", "OnlineProxy", 0, 2, 1, 1, 0, 0, "OnlineProxyPort"}},
+    {&O::OnlineProxyPort, {"OnlineProxyPort", "", "OnlineProxy", 0, 3, 1, 1, 0, 60, nullptr, nullptr, 5}},
+    {&O::OnlineProxyUserT, {"OnlineProxyUserT", "Benutzer:", "OnlineProxy", 1, 0, 1, 1, 0, 0, "OnlineProxyUser"}},
+    {&O::OnlineProxyUser, {"OnlineProxyUser", "", "OnlineProxy", 1, 1}},
+    {&O::OnlineProxyPasswortT, {"OnlineProxyPasswortT", "Passwort:", "OnlineProxy", 2, 0, 1, 1, 0, 0, "OnlineProxyPasswort"}},
+    {&O::OnlineProxyPasswort, {"OnlineProxyPasswort", "", "OnlineProxy", 2, 1, 1, 1, Verdeckt}},
+    {&O::Label3, {"Label3", "Die Angaben zum Proxy-Server erhalten Sie von Ihrem Netzwerkverwalter.", "OnlineRegister", 2, 0, 1, 1, Umbruch}},
+};
+
+// What takes up the room left over: a row (column -1) or a column (row -1).
+constexpr Dehnung Dehnungen[] = {
+    {"GruppeSpeichern", -1, 3}, {"Allgemein", 3, -1}, {"Datensatz", 7, -1}, {"Datensatz", -1, 1},
+    {"GruppeMaxHoehe", -1, 2}, {"Grafik", 3, -1}, {"GruppeStart", -1, 1}, {"GruppeHilfsdatenbank", -1, 0},
+    {"GruppeAusdruck", -1, 3}, {"Extras", 4, -1}, {"Kombinationen", 2, -1}, {"UmrechnungsGroup", -1, 6},
+    {"WaehrungRegister", -1, 2}, {"WaehrungRegister", 3, -1}, {"OnlineRegister", 3, -1},
+};
+}  // namespace
+
 void TOptionen::aufbauen()
 {
     auto* haupt = new QVBoxLayout(this);
-    Seitenregister = benannt(new QTabWidget(this), "Seitenregister");
+    Bauplan plan(this, true);
+    Bauen<TOptionen>(*this, plan, Steuerelemente, Dehnungen);
     // All seven tabs stay in sight; the form widens to hold them.
     Seitenregister->setUsesScrollButtons(false);
     haupt->addWidget(Seitenregister);
-    auto seite = [&](QWidget*& page, const char* name, const char* text) {
-        page = benannt(new QWidget, name);
-        Seitenregister->addTab(page, T(text));
-        return page;
-    };
 
-    // --- Allgemein
-    {
-        QWidget* p = seite(Allgemein, "Allgemein", "Allgemein");
-        auto* l = new QVBoxLayout(p);
-        GruppeSpeichern = gruppe(p, "GruppeSpeichern", "&Datei");
-        auto* g = new QGridLayout(GruppeSpeichern);
-        AutoSaveEnd = check(GruppeSpeichern, "AutoSaveEnd", "Automatisches Speichern bei Programmende", false);
-        AutoSave = check(GruppeSpeichern, "AutoSave", "Automatisches Speichern alle", false);
-        AutoSaveTime = benannt(new QLineEdit(QStringLiteral("10"), GruppeSpeichern), "AutoSaveTime");
-        AutoSaveTime->setReadOnly(true);
-        AutoSaveTime->setMaximumWidth(40);
-        AutoSaveTimeUpdown = benannt(new TUpDown(3, 100, true, GruppeSpeichern), "AutoSaveTimeUpdown");
-        AutoSaveTimeUpdown->setAssociate(AutoSaveTime);
-        AutoSaveTimeUpdown->setPosition(10);
-        AutoSaveTextMinute = label(GruppeSpeichern, "AutoSaveTextMinute", "Minuten");
-        Sicherungsdatei = check(GruppeSpeichern, "Sicherungsdatei", "Sicherungsdateien anlegen", true);
-        g->addWidget(AutoSaveEnd, 0, 0, 1, 4);
-        g->addWidget(AutoSave, 1, 0);
-        g->addWidget(AutoSaveTime, 1, 1);
-        g->addWidget(AutoSaveTimeUpdown, 1, 2);
-        g->addWidget(AutoSaveTextMinute, 1, 3);
-        g->addWidget(Sicherungsdatei, 2, 0, 1, 4);
-        g->setColumnStretch(3, 1);
-        l->addWidget(GruppeSpeichern);
-
-        GruppeArtikelEingabe = gruppe(p, "GruppeArtikelEingabe", "Artikeleingabe");
-        auto* a = new QVBoxLayout(GruppeArtikelEingabe);
-        StueckAlsKannFeld = check(GruppeArtikelEingabe, "StueckAlsKannFeld", "Stückzahl muß eingegeben werden", true);
-        PreisAlsKannFeld = check(GruppeArtikelEingabe, "PreisAlsKannFeld", "Preis muß eingegeben werden", true);
-        a->addWidget(StueckAlsKannFeld);
-        a->addWidget(PreisAlsKannFeld);
-        GruppeArtikelEingabe->setVisible(false);
-        l->addWidget(GruppeArtikelEingabe);
-
-        GruppeSonstiges = gruppe(p, "GruppeSonstiges", "Sonstiges");
-        auto* s = new QVBoxLayout(GruppeSonstiges);
-        AnfrageProgrammEnde = check(GruppeSonstiges, "AnfrageProgrammEnde", "&Rückfrage bei Programmende", false);
-        KategorienGleich = check(GruppeSonstiges, "KategorienGleich", "Datenansicht in allen Kategorien gleich", true);
-        KategorienGleichFrage = check(GruppeSonstiges, "KategorienGleichFrage", "Rückfrage, wenn nicht", true);
-        s->addWidget(AnfrageProgrammEnde);
-        s->addWidget(KategorienGleich);
-        s->addWidget(KategorienGleichFrage);
-        l->addWidget(GruppeSonstiges);
-        l->addStretch();
-    }
-
-    // --- Datensatz
-    {
-        QWidget* p = seite(Datensatz, "Datensatz", "Datensatz");
-        auto* g = new QGridLayout(p);
-        StandardherstellerT = label(p, "StandardherstellerT", "Standard-Hersteller:");
-        Standardhersteller = combo(p, "Standardhersteller", {QString()}, "");
-        StandardbahngesellschaftT = label(p, "StandardbahngesellschaftT", "Standard-Bahngesellschaft:");
-        Standardbahngesellschaft = combo(p, "Standardbahngesellschaft", {}, "DB");
-        StandardEpocheT = label(p, "StandardEpocheT", "Standard-Epoche:");
-        StandardEpoche = combo(p, "StandardEpoche", {}, "III");
-        SammlerkatalogT = label(p, "SammlerkatalogT", "Name des Sammlerkatalogs:");
-        Sammlerkatalog = combo(p, "Sammlerkatalog",
-                               {QString(), QStringLiteral("Ebel"), QStringLiteral("Koll"), QStringLiteral("Kruschke")}, "");
-        int r = 0;
-        for (auto [lab, box] : {std::pair<QLabel*, QComboBox*>{StandardherstellerT, Standardhersteller},
-                                {StandardbahngesellschaftT, Standardbahngesellschaft},
-                                {StandardEpocheT, StandardEpoche},
-                                {SammlerkatalogT, Sammlerkatalog}}) {
-            lab->setBuddy(box);
-            g->addWidget(lab, r, 0);
-            g->addWidget(box, r++, 1);
-        }
-        auto* bahnen = benannt(new QWidget(p), "BahnenRahmen");
-        auto* bl = new QVBoxLayout(bahnen);
-        bl->setContentsMargins(0, 6, 0, 0);
-        Bahnen_Europa = radio(bahnen, "Bahnen_Europa", "Europäische Bahngesellschaften");
-        Bahnen_Amerika = radio(bahnen, "Bahnen_Amerika", "Amerikanische Bahngesellschaften");
-        Bahnen_Europa->setChecked(true);
-        bl->addWidget(Bahnen_Europa);
-        bl->addWidget(Bahnen_Amerika);
-        g->addWidget(bahnen, r++, 0, 1, 2);
-        LaengenT = label(p, "LaengenT", "Längenangaben:");
-        g->addWidget(LaengenT, r++, 0, 1, 2);
-        auto* laengen = benannt(new QWidget(p), "LaengenRahmen");
-        auto* ll = new QVBoxLayout(laengen);
-        ll->setContentsMargins(0, 0, 0, 0);
-        Laengen_Metrisch = radio(laengen, "Laengen_Metrisch", "Metrisches System");
-        Laengen_Amerika = radio(laengen, "Laengen_Amerika", "Angelsächsisches System (Yards, Inches, Lines)");
-        Laengen_Metrisch->setChecked(true);
-        ll->addWidget(Laengen_Metrisch);
-        ll->addWidget(Laengen_Amerika);
-        g->addWidget(laengen, r++, 0, 1, 2);
-        g->setRowStretch(r, 1);
-        g->setColumnStretch(1, 1);
-        connect(Bahnen_Europa, &QRadioButton::toggled, this, &TOptionen::SetzeBahnen);
-        connect(Bahnen_Amerika, &QRadioButton::toggled, this, &TOptionen::SetzeBahnen);
-    }
-
-    // --- Grafik
-    {
-        QWidget* p = seite(Grafik, "Grafik", "Grafik");
-        auto* g = new QGridLayout(p);
-        GraphikAllgemein = gruppe(p, "GraphikAllgemein", "&Anzeige der Bilder (Vollbild)");
-        auto* a = new QVBoxLayout(GraphikAllgemein);
-        GraphikZeigeManuell = radio(GraphikAllgemein, "GraphikZeigeManuell", "&Nach Aufforderung");
-        GraphikZeigeAutomatisch = radio(GraphikAllgemein, "GraphikZeigeAutomatisch", "&Bei Artikeldatenanzeige");
-        GraphikZeigeImmer = radio(GraphikAllgemein, "GraphikZeigeImmer", "&Automatisch (immer)");
-        GraphikZeigeManuell->setChecked(true);
-        for (auto* w : {GraphikZeigeManuell, GraphikZeigeAutomatisch, GraphikZeigeImmer})
-            a->addWidget(w);
-        g->addWidget(GraphikAllgemein, 0, 0);
-
-        GraphikKopieren = gruppe(p, "GraphikKopieren", "&Graphiken mitspeichern");
-        auto* k = new QVBoxLayout(GraphikKopieren);
-        GraphikKopierenImmer = radio(GraphikKopieren, "GraphikKopierenImmer", "&Immer");
-        GraphikKopierenAufforderung = radio(GraphikKopieren, "GraphikKopierenAufforderung", "Nach&fragen");
-        GraphikKopierenNie = radio(GraphikKopieren, "GraphikKopierenNie", "&Nie");
-        GraphikKopierenAufforderung->setChecked(true);
-        for (auto* w : {GraphikKopierenImmer, GraphikKopierenAufforderung, GraphikKopierenNie})
-            k->addWidget(w);
-        g->addWidget(GraphikKopieren, 0, 1);
-
-        GraphikOrt = gruppe(p, "GraphikOrt", "&Ort der Anzeige");
-        auto* o = new QGridLayout(GraphikOrt);
-        GraphikAnzOben = radio(GraphikOrt, "GraphikAnzOben", "Ü&ber dem Datenfenster");
-        GraphikAnzUnten = radio(GraphikOrt, "GraphikAnzUnten", "&Unter dem Datenfenster");
-        GraphikAnzLinks = radio(GraphikOrt, "GraphikAnzLinks", "&Links des Datenfensters");
-        GraphikAnzRechts = radio(GraphikOrt, "GraphikAnzRechts", "&Rechts des Datenfensters");
-        GraphikObenLinks = radio(GraphikOrt, "GraphikObenLinks", "Linke, &obere Ecke");
-        GraphikAnzFrei = radio(GraphikOrt, "GraphikAnzFrei", "&Wie letztes Mal");
-        GraphikObenLinks->setChecked(true);
-        o->addWidget(GraphikAnzOben, 0, 0);
-        o->addWidget(GraphikAnzUnten, 1, 0);
-        o->addWidget(GraphikAnzLinks, 2, 0);
-        o->addWidget(GraphikAnzRechts, 0, 1);
-        o->addWidget(GraphikObenLinks, 1, 1);
-        o->addWidget(GraphikAnzFrei, 2, 1);
-        GraphikAnzAutoGroesse = check(GraphikOrt, "GraphikAnzAutoGroesse", "Fenster&größe der Bildgröße anpassen", true);
-        GraphikFocusInAnzeige = check(GraphikOrt, "GraphikFocusInAnzeige", "&Fokus auf Datenfenster", false);
-        o->addWidget(GraphikAnzAutoGroesse, 3, 0, 1, 2);
-        o->addWidget(GraphikFocusInAnzeige, 4, 0, 1, 2);
-        g->addWidget(GraphikOrt, 1, 0, 1, 2);
-
-        GraphikBild = gruppe(p, "GraphikBild", "Vorschaubild Detailansicht");
-        auto* b = new QVBoxLayout(GraphikBild);
-        GraphikSlideshow = check(GraphikBild, "GraphikSlideshow", "Slideshow aktivieren", false);
-        b->addWidget(GraphikSlideshow);
-        g->addWidget(GraphikBild, 2, 0);
-
-        GruppeMaxHoehe = gruppe(p, "GruppeMaxHoehe", "Max. Höhe beim Ausdrucken");
-        auto* m = new QHBoxLayout(GruppeMaxHoehe);
-        GrafikMaxHoehe = benannt(new QLineEdit(QStringLiteral("70"), GruppeMaxHoehe), "GrafikMaxHoehe");
-        GrafikMaxHoehe->setMaxLength(4);
-        GrafikMaxHoehe->setMaximumWidth(50);
-        GrafikMaxHoeheMm = label(GruppeMaxHoehe, "GrafikMaxHoeheMm", "mm");
-        m->addWidget(GrafikMaxHoehe);
-        m->addWidget(GrafikMaxHoeheMm);
-        m->addStretch();
-        g->addWidget(GruppeMaxHoehe, 2, 1);
-        g->setRowStretch(3, 1);
-    }
-
-    // --- Extras
-    {
-        QWidget* p = seite(Extras, "Extras", "Extras");
-        auto* l = new QGridLayout(p);
-        GruppeStart = gruppe(p, "GruppeStart", "Automatisches Laden einer Datei");
-        auto* s = new QHBoxLayout(GruppeStart);
-        DateiAutoLaden = check(GruppeStart, "DateiAutoLaden", "Bei Programmstart laden:", false);
-        Dateiname = benannt(new QLineEdit(GruppeStart), "Dateiname");
-        DateiNameWahl = benannt(new QToolButton(GruppeStart), "DateiNameWahl");
-        DateiNameWahl->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
-        Dateiname->setEnabled(false);
-        DateiNameWahl->setEnabled(false);
-        s->addWidget(DateiAutoLaden);
-        s->addWidget(Dateiname, 1);
-        s->addWidget(DateiNameWahl);
-        l->addWidget(GruppeStart, 0, 0, 1, 2);
-
-        GruppeHilfsdatenbank = gruppe(p, "GruppeHilfsdatenbank", "Speicherort der Hilfsdatenbanken");
-        auto* h = new QHBoxLayout(GruppeHilfsdatenbank);
-        Hilfsdatenbanken = benannt(new QLineEdit(GruppeHilfsdatenbank), "Hilfsdatenbanken");
-        HilfsdatenbankenWahl = benannt(new QToolButton(GruppeHilfsdatenbank), "HilfsdatenbankenWahl");
-        HilfsdatenbankenWahl->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
-        h->addWidget(Hilfsdatenbanken, 1);
-        h->addWidget(HilfsdatenbankenWahl);
-        l->addWidget(GruppeHilfsdatenbank, 1, 0, 1, 2);
-
-        GruppeDatum = gruppe(p, "GruppeDatum", "Datumsformat");
-        auto* d = new QGridLayout(GruppeDatum);
-        DatumAusSystemsteuerung = check(GruppeDatum, "DatumAusSystemsteuerung", "Aus Windows-Systemsteuerung", true);
-        DatumFormatBox = combo(GruppeDatum, "DatumFormatBox",
-                               {QStringLiteral("dd.mm.yyyy"), QStringLiteral("yyyy-mm-dd"), QStringLiteral("dd-mm-yyyy"),
-                                QStringLiteral("dd/mm/yyyy"), QStringLiteral("mm/dd/yyyy"), QStringLiteral("yyyy/mm/dd")},
-                               "");
-        DatumFormatBox->setCurrentIndex(-1);
-        DatumFormatBox->setEditText(QString());
-        DatumFormatBox->setEnabled(false);
-        Datum_ErstbeiNeustart = label(GruppeDatum, "Datum_ErstbeiNeustart",
-                                      "Änderungen dieser Einstellung werden erst beim nächsten Programmstart wirksam.");
-        Datum_ErstbeiNeustart->setWordWrap(true);
-        d->addWidget(DatumAusSystemsteuerung, 0, 0);
-        d->addWidget(DatumFormatBox, 0, 1);
-        d->addWidget(Datum_ErstbeiNeustart, 1, 0, 1, 2);
-        l->addWidget(GruppeDatum, 2, 0);
-
-        GruppeAusdruck = gruppe(p, "GruppeAusdruck", "Drucker");
-        auto* a = new QGridLayout(GruppeAusdruck);
-        DruckerSchriftT = label(GruppeAusdruck, "DruckerSchriftT", "Standard-Schriftgröße:");
-        DruckerSchrift = benannt(new QLineEdit(QStringLiteral("9"), GruppeAusdruck), "DruckerSchrift");
-        DruckerSchrift->setMaximumWidth(40);
-        DruckerSchriftUD = benannt(new TUpDown(DruckschriftMin, DruckschriftMax, false, GruppeAusdruck), "DruckerSchriftUD");
-        DruckerSchriftUD->setAssociate(DruckerSchrift);
-        DruckerSchriftUD->setPosition(9);
-        DruckerSchriftT->setBuddy(DruckerSchrift);
-        Bildschrift = check(GruppeAusdruck, "Bildschrift", "Problemdiagnose ausführen", false);
-        DruckGraphikOben = check(GruppeAusdruck, "DruckGraphikOben", "Bild auf Ausdruck oben", true);
-        Bildschrift->setVisible(false);
-        DruckGraphikOben->setVisible(false);
-        a->addWidget(DruckerSchriftT, 0, 0);
-        a->addWidget(DruckerSchrift, 0, 1);
-        a->addWidget(DruckerSchriftUD, 0, 2);
-        a->addWidget(Bildschrift, 1, 0, 1, 3);
-        a->addWidget(DruckGraphikOben, 2, 0, 1, 3);
-        a->setColumnStretch(3, 1);
-        l->addWidget(GruppeAusdruck, 2, 1);
-
-        TippdesTages = check(p, "TippdesTages", "Tipp des Tages bei Programmstart anzeigen", true);
-        l->addWidget(TippdesTages, 3, 0, 1, 2);
-        l->setRowStretch(4, 1);
-    }
-
-    // --- Kombinationen
-    {
-        QWidget* p = seite(Kombinationen, "Kombinationen", "Kombinationen");
-        auto* l = new QVBoxLayout(p);
-        Label1 = label(p, "Label1",
-                       "Die auf dieser Seite angewählten Optionen haben nur dann Gültigkeit, wenn für die jeweiligen "
-                       "Daten keine separaten Felder angezeigt werden!");
-        Label1->setWordWrap(true);
-        l->addWidget(Label1);
-        GruppeKurzbeschreibung = gruppe(p, "GruppeKurzbeschreibung", "Kurzbeschreibung");
-        auto* k = new QVBoxLayout(GruppeKurzbeschreibung);
-        RazuInText = check(GruppeKurzbeschreibung, "RazuInText", "Bahngesellschaft in Kurzbeschreibung anzeigen", true);
-        BRInText = check(GruppeKurzbeschreibung, "BRInText", "Baureihe in Kurzbeschreibung anzeigen", true);
-        TypeInText = check(GruppeKurzbeschreibung, "TypeInText", "Art des Modells in Kurzbeschreibung anzeigen", true);
-        FarbeInText = check(GruppeKurzbeschreibung, "FarbeInText", "Farbgebung in Kurzbeschreibung anzeigen", false);
-        WappenInText = check(GruppeKurzbeschreibung, "WappenInText", "Wappen in Kurzbeschreibung anzeigen", false);
-        NameInText = check(GruppeKurzbeschreibung, "NameInText", "Name des Modells in Kurzbeschreibung anzeigen", false);
-        for (auto* c : {RazuInText, BRInText, TypeInText, FarbeInText, WappenInText, NameInText})
-            k->addWidget(c);
-        l->addWidget(GruppeKurzbeschreibung);
-        l->addStretch();
-    }
-
-    // --- Währung dieser Datei
-    {
-        QWidget* p = seite(WaehrungRegister, "WaehrungRegister", "Währung dieser Datei");
-        auto* l = new QGridLayout(p);
-        AlteWaehrungT = label(p, "AlteWaehrungT", "Alte Währung:");
-        AlteWaehrungBox = combo(p, "AlteWaehrungBox", {}, "€");
-        AlteWaehrungBox->lineEdit()->setMaxLength(5);
-        AlteWaehrungBox->setEnabled(false);
-        WaehrungText = label(p, "WaehrungText", "&Neue Währung:");
-        WaehrungBox = combo(p, "WaehrungBox", {}, "€");
-        WaehrungBox->lineEdit()->setMaxLength(5);
-        WaehrungText->setBuddy(WaehrungBox);
-        l->addWidget(AlteWaehrungT, 0, 0);
-        l->addWidget(AlteWaehrungBox, 0, 1);
-        l->addWidget(WaehrungText, 1, 0);
-        l->addWidget(WaehrungBox, 1, 1);
-        UmrechnungsGroup = gruppe(p, "UmrechnungsGroup", "&Umrechnung");
-        auto* u = new QHBoxLayout(UmrechnungsGroup);
-        Kurs = label(UmrechnungsGroup, "Kurs", "Umrechnungskurs:");
-        UmrAltBox = benannt(new QLineEdit(QStringLiteral("100"), UmrechnungsGroup), "UmrAltBox");
-        UmrAltWaehrung = label(UmrechnungsGroup, "UmrAltWaehrung", "€");
-        entsprechen = label(UmrechnungsGroup, "entsprechen", "entsprechen");
-        UmrNeuBox = benannt(new QLineEdit(QStringLiteral("100"), UmrechnungsGroup), "UmrNeuBox");
-        UmrNeuWaehrung = label(UmrechnungsGroup, "UmrNeuWaehrung", "€");
-        for (QLineEdit* e : {UmrAltBox, UmrNeuBox})
-            e->setMaximumWidth(80);
-        for (QWidget* w : std::initializer_list<QWidget*>{Kurs, UmrAltBox, UmrAltWaehrung, entsprechen, UmrNeuBox, UmrNeuWaehrung})
-            u->addWidget(w);
-        u->addStretch();
-        UmrechnungsGroup->setEnabled(false);
-        l->addWidget(UmrechnungsGroup, 2, 0, 1, 3);
-        l->setColumnStretch(2, 1);
-        l->setRowStretch(3, 1);
-        connect(WaehrungBox, &QComboBox::currentTextChanged, this, &TOptionen::WaehrungBoxChange);
-    }
-
-    // --- Online
-    {
-        QWidget* p = seite(OnlineRegister, "OnlineRegister", "Online");
-        auto* l = new QVBoxLayout(p);
-        GruppeBildersuche = gruppe(p, "GruppeBildersuche", "Automatische Bildersuche");
-        auto* b = new QVBoxLayout(GruppeBildersuche);
-        OnlineBildsucheNeu = check(GruppeBildersuche, "OnlineBildsucheNeu",
-                                   "Automatische Bildersuche beim Neuanlegen eines Artikels", false);
-        OnlineBildsucheAendern = check(GruppeBildersuche, "OnlineBildsucheAendern",
-                                       "Automatische Bildersuche beim Ändern eines Artikels", false);
-        OnlineVerbindungNichtPruefen = check(GruppeBildersuche, "OnlineVerbindungNichtPruefen",
-                                             "Nicht auf Internetverbindung prüfen, sondern immer suchen", false);
-        OnlineBildsucheHinweis = label(GruppeBildersuche, "OnlineBildsucheHinweis",
-                                       "Die Bildersuche benötigt eine Verbindung zum Internet.");
-        OnlineBildsucheHinweis->setWordWrap(true);
-        for (QWidget* w : std::initializer_list<QWidget*>{OnlineBildsucheNeu, OnlineBildsucheAendern,
-                                                          OnlineVerbindungNichtPruefen, OnlineBildsucheHinweis})
-            b->addWidget(w);
-        l->addWidget(GruppeBildersuche);
-
-        OnlineProxy = gruppe(p, "OnlineProxy",
-                             "HTTP-Proxy-Server (Felder bitte leer lassen, falls kein Proxy verwendet wird)");
-        auto* g = new QGridLayout(OnlineProxy);
-        OnlineProxyServerT = label(OnlineProxy, "OnlineProxyServerT", "Server:");
-        OnlineProxyPortT = label(OnlineProxy, "OnlineProxyPortT", "Port:");
-        OnlineProxyUserT = label(OnlineProxy, "OnlineProxyUserT", "Benutzer:");
-        OnlineProxyPasswortT = label(OnlineProxy, "OnlineProxyPasswortT", "Passwort:");
-        OnlineProxyServer = benannt(new QLineEdit(OnlineProxy), "OnlineProxyServer");
-        OnlineProxyPort = benannt(new QLineEdit(OnlineProxy), "OnlineProxyPort");
-        OnlineProxyPort->setMaxLength(5);
-        OnlineProxyPort->setMaximumWidth(60);
-        OnlineProxyUser = benannt(new QLineEdit(OnlineProxy), "OnlineProxyUser");
-        OnlineProxyPasswort = benannt(new QLineEdit(OnlineProxy), "OnlineProxyPasswort");
-        OnlineProxyPasswort->setEchoMode(QLineEdit::Password);
-        g->addWidget(OnlineProxyServerT, 0, 0);
-        g->addWidget(OnlineProxyServer, 0, 1);
-        g->addWidget(OnlineProxyPortT, 0, 2);
-        g->addWidget(OnlineProxyPort, 0, 3);
-        g->addWidget(OnlineProxyUserT, 1, 0);
-        g->addWidget(OnlineProxyUser, 1, 1);
-        g->addWidget(OnlineProxyPasswortT, 2, 0);
-        g->addWidget(OnlineProxyPasswort, 2, 1);
-        for (auto [lab, ed] : {std::pair<QLabel*, QLineEdit*>{OnlineProxyServerT, OnlineProxyServer},
-                               {OnlineProxyPortT, OnlineProxyPort},
-                               {OnlineProxyUserT, OnlineProxyUser},
-                               {OnlineProxyPasswortT, OnlineProxyPasswort}})
-            lab->setBuddy(ed);
-        l->addWidget(OnlineProxy);
-        Label3 = label(p, "Label3", "Die Angaben zum Proxy-Server erhalten Sie von Ihrem Netzwerkverwalter.");
-        Label3->setWordWrap(true);
-        l->addWidget(Label3);
-        l->addStretch();
-    }
+    AutoSaveTimeUpdown = new TUpDown(3, 100, true, GruppeSpeichern);
+    AutoSaveTimeUpdown->setObjectName(QStringLiteral("AutoSaveTimeUpdown"));
+    AutoSaveTimeUpdown->setAssociate(AutoSaveTime);
+    AutoSaveTimeUpdown->setPosition(10);
+    plan.raster("GruppeSpeichern")->addWidget(AutoSaveTimeUpdown, 1, 2);
+    DruckerSchriftUD = new TUpDown(DruckschriftMin, DruckschriftMax, false, GruppeAusdruck);
+    DruckerSchriftUD->setObjectName(QStringLiteral("DruckerSchriftUD"));
+    DruckerSchriftUD->setAssociate(DruckerSchrift);
+    DruckerSchriftUD->setPosition(9);
+    plan.raster("GruppeAusdruck")->addWidget(DruckerSchriftUD, 0, 2);
+    DateiNameWahl->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
+    HilfsdatenbankenWahl->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
+    DatumFormatBox->setCurrentIndex(-1);
+    DatumFormatBox->setEditText(QString());
+    UmrechnungsGroup->setEnabled(false);
 
     // --- buttons
     OkBtn = Knopf(this, "OkBtn", QStringLiteral("OK"));
@@ -528,6 +306,9 @@ void TOptionen::aufbauen()
     haupt->addLayout(Knopfzeile({OkBtn, CancelBtn, HelpBtn}));
 
     // Handlers run on changes made in code too, as a click would.
+    connect(Bahnen_Europa, &QRadioButton::toggled, this, &TOptionen::SetzeBahnen);
+    connect(Bahnen_Amerika, &QRadioButton::toggled, this, &TOptionen::SetzeBahnen);
+    connect(WaehrungBox, &QComboBox::currentTextChanged, this, &TOptionen::WaehrungBoxChange);
     connect(OkBtn, &QPushButton::clicked, this, &TOptionen::OKBtnClick);
     connect(CancelBtn, &QPushButton::clicked, this, &TOptionen::CancelBtnClick);
     connect(HelpBtn, &QPushButton::clicked, this, &TOptionen::HelpBtnClick);

@@ -262,6 +262,15 @@ TEST(AnsichtFenster, FillShowsLabelsAndCycleSkipsAPictureThatCannotLoad)
     EXPECT_EQ(s.Wert("AnzFirma")->text(), "Alpha Modellbahn");
     EXPECT_EQ(s.Notiztext(), AnsiString("Erste Zeile\r\nZweite"));
     EXPECT_EQ(s.Anlagedatum->text(), "Created: 05/07/2021 14:30 h  |  Last changings: 01/02/2022 08:05 h");
+    {
+        // The time stamps follow the program's date format like every other date.
+        const DatumsEinstellung vorher = Datumseinstellung();
+        Datumseinstellung() = DatumsEinstellung{QStringLiteral("yyyy/mm/dd"), QLatin1Char('-'), QLatin1Char(':')};
+        s.AnsichtFuellen(*a, &d.adressen, &d.werte);
+        EXPECT_EQ(s.Wert("AnzKaufdatum")->text(), "2021-05-07");
+        EXPECT_EQ(s.Anlagedatum->text(), "Created: 2021-05-07 14:30 h  |  Last changings: 2022-01-02 08:05 h");
+        Datumseinstellung() = vorher;
+    }
     EXPECT_EQ(s.Titel("AnzTendertyp")->text(), "Collector type:");
     EXPECT_EQ(s.Titel("AnzZusatz4")->text(), "Extra 4");
     const QColor normal = s.Wert("AnzWertsteigerung")->palette().color(QPalette::WindowText);
@@ -466,6 +475,30 @@ TEST(AnsichtFenster, EveryCaptionHasRoomForItsText)
         s.hide();
     }
     Programmverzeichnis = altesProgramm;
+}
+
+TEST(AnsichtFenster, ManufacturerHasTheRestOfItsRow)
+{
+    // Whether or not the pairs right of it are shown, the manufacturer's name
+    // is not cut at the width of one value.
+    Blattdokument d;
+    d.dok.Kategorien[1]->Feldschalter[fsFirma] = 1;
+    auto a = Artikel();
+    a->Firma = "Rotwald Modellbau GmbH";
+    for (const int kategorie : {1, 2}) {
+        SCOPED_TRACE(kategorie);
+        a->Kategorienummer = kategorie;
+        TAnsicht s(d.dok, nullptr, Ansichteinstellungen{});
+        s.AnsichtFuellen(*a, &d.adressen, &d.werte);
+        s.show();
+        QApplication::processEvents();
+        QLabel* firma = s.Wert("AnzFirma");
+        ASSERT_TRUE(firma->isVisible());
+        EXPECT_EQ(firma->text(), "Rotwald Modellbau GmbH");
+        EXPECT_GE(firma->width(), firma->fontMetrics().horizontalAdvance(firma->text()));
+        EXPECT_EQ(s.Wert("AnzTendertyp")->isVisible(), kategorie == 1);
+        s.hide();
+    }
 }
 
 // The sheet on screens of several sizes, given through its screen seam.

@@ -383,6 +383,36 @@ TEST_F(EditorTest, EmptiedCaptionIsStoredEmptyAndShownAsOneBlank)
     EXPECT_EQ(e.ZusatzB[2]->selectedText(), " ");
 }
 
+TEST_F(EditorTest, ExtraFieldEditsNotTypedInShowNoSelection)
+{
+    // Empty captions show as one blank; in a disabled edit, or one the user
+    // is not in, that blank must not be drawn selected (a dark bar).
+    Kategoriedokument d({"A", "B"}, {});
+    Vorgaben(d.dok);
+    d.dok.Kategorien[1]->Feldschalter[fsZusatz2] = 1;
+    TDefKat e(d.dok);
+    zeigen(e);
+    seiteZeigen(e, e.ZusatzB[0]);
+    for (int zeile : {0, 1}) {
+        zeileWaehlen(e, zeile);
+        for (QLineEdit* z : e.ZusatzB) {
+            SCOPED_TRACE(z->objectName().toStdString() + " in row " + std::to_string(zeile));
+            EXPECT_EQ(z->text(), " ");
+            EXPECT_FALSE(z->hasSelectedText());
+            const QImage bild = z->grab().toImage();
+            const QColor markiert = z->palette().color(z->isEnabled() ? QPalette::Active : QPalette::Disabled,
+                                                       QPalette::Highlight);
+            int markiertePunkte = 0;
+            for (int y = 0; y < bild.height(); ++y)
+                for (int x = 0; x < bild.width(); ++x)
+                    markiertePunkte += bild.pixelColor(x, y) == markiert;
+            EXPECT_EQ(markiertePunkte, 0);
+        }
+    }
+    EXPECT_FALSE(e.ZusatzB[0]->isEnabled());
+    EXPECT_TRUE(e.ZusatzB[1]->isEnabled());
+}
+
 TEST_F(EditorTest, IconInsideTheProgramFolderIsStoredRelativeOutsideAbsolute)
 {
     Kategoriedokument d({"A", "B"}, {});
@@ -522,12 +552,35 @@ TEST_F(EditorTest, OKSetsGaugeAndSwitchesOfTheDocument)
 
 TEST_F(EditorTest, CollectorsCatalogueNameAndHelp)
 {
+    // The translation runs last: the language file's captions win over the
+    // catalogue's name, which shows only where the file has no text.
+    const QByteArray ganz = ReadFileBytes(prog + "english.lng");
+    QByteArray ohne = ganz;
+    ohne.replace("\nKollnummer_Aktiv=", "\nX_Kollnummer_Aktiv=").replace("\nKollnummer=", "\nX_Kollnummer=");
+    const struct {
+        const char* fall;
+        QByteArray datei;
+        const char* schalter;
+        const char* feld;
+    } faelle[] = {
+        {"shipped file", ganz, "Activate support of collector's catalogues", "Collector's catalogue number"},
+        {"file without both keys", ohne, "Activating support of the collector's catalogue Koll", "Kollnummer"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        ASSERT_TRUE(WriteFileBytes(prog + "english.lng", f.datei));
+        Kategoriedokument d({"A"}, {});
+        Vorgaben(d.dok);
+        TDefKat e(d.dok, nullptr, "Koll");
+        zeigen(e);
+        EXPECT_EQ(e.Kollnummer_Aktiv->text(), f.schalter);
+        EXPECT_EQ(e.Feldbox(fsKollnummer)->text(), f.feld);
+        EXPECT_EQ(e.windowTitle().left(6), "Define");  // the rest of the form is translated either way
+    }
+
     Kategoriedokument d({"A"}, {});
     Vorgaben(d.dok);
     TDefKat e(d.dok, nullptr, "Koll");
-    zeigen(e);
-    EXPECT_EQ(e.Kollnummer_Aktiv->text(), "Activating support of the collector's catalogue Koll");
-    EXPECT_EQ(e.Feldbox(fsKollnummer)->text(), "Kollnummer");
     int kontext = 0;
     TOptionen::Hilfeaufruf = [&](int k) { kontext = k; };
     klick(e.ButtonHilfe);

@@ -225,6 +225,14 @@ QAction* NeueAktion(QObject* besitzer, const char* name, const QString& text)
 
 void THauptfenster::AktionenAnlegen()
 {
+    const std::array<QToolBar*, 6> leisten = MenuesUndLeistenAnlegen();
+    EintraegeAnlegen(leisten);
+    LeistenHakenAnlegen();
+    StatuszeilenMenueAnlegen();
+}
+
+std::array<QToolBar*, 6> THauptfenster::MenuesUndLeistenAnlegen()
+{
     THauptfensterAktionen& a = Aktionen;
     QMenuBar* leiste = menuBar();
     leiste->setObjectName(QStringLiteral("Hauptmenu"));
@@ -257,7 +265,13 @@ void THauptfenster::AktionenAnlegen()
     }
     a.KategorieLeiste = leisten[std::size_t(int(Ort::LeisteKategorie) - int(Ort::LeisteDatei))];
     insertToolBarBreak(a.KategorieLeiste);
+    return leisten;
+}
 
+// Every row of the action table becomes a menu item or a toolbar button.
+void THauptfenster::EintraegeAnlegen(const std::array<QToolBar*, 6>& leisten)
+{
+    THauptfensterAktionen& a = Aktionen;
     auto menueVon = [&](Ort o) -> QMenu* {
         switch (o) {
         case Ort::Datei: return a.MenuDatei;
@@ -324,7 +338,11 @@ void THauptfenster::AktionenAnlegen()
     for (int i = 0; i < int(Pseudokategorien.size()); ++i)
         for (QAction* x : {a.PseudoMenue()[std::size_t(i)], a.PseudoKnoepfe()[std::size_t(i)]})
             connect(x, &QAction::triggered, this, [this, i] { Guarded([&] { PseudokategorieKlick(i); }); });
+}
 
+void THauptfenster::LeistenHakenAnlegen()
+{
+    THauptfensterAktionen& a = Aktionen;
     // Check items for the six toolbars: one in the View menu, one in the dock menu.
     a.MenuAnsichtSymbolleisten = new QMenu(QStringLiteral("S&ymbolleisten"), a.MenuAnsicht);
     a.MenuAnsichtSymbolleisten->setObjectName(QStringLiteral("MenuAnsichtSymbolleisten"));
@@ -350,7 +368,11 @@ void THauptfenster::AktionenAnlegen()
             d->setChecked(sichtbar);
         });
     }
+}
 
+void THauptfenster::StatuszeilenMenueAnlegen()
+{
+    THauptfensterAktionen& a = Aktionen;
     // Status-bar choices; FormCreate also hangs them into the View menu.
     a.StatuszeilenPopUp = new QMenu(QString::fromUtf8("Statuszeile"), this);
     a.StatuszeilenPopUp->setObjectName(QStringLiteral("StatuszeilenPopUp"));

@@ -285,6 +285,10 @@ private:
 
     void KomponentenAnlegen();
     void AktionenAnlegen();  // aktionen.cpp
+    std::array<QToolBar*, 6> MenuesUndLeistenAnlegen();
+    void EintraegeAnlegen(const std::array<QToolBar*, 6>& leisten);
+    void LeistenHakenAnlegen();
+    void StatuszeilenMenueAnlegen();
     void StatuszeileAnlegen();
     void DatenbereichVerbinden();
     bool FormKeyPress(QKeyEvent* k);

@@ -1,7 +1,22 @@
 #include "mainwindow/hauptfenster.h"
 #include "pictures/pcx.h"
+#include "platform/beendigung.h"
 #include "platform/guard.h"
 #include "settings/optionen.h"
+
+#include <cstdlib>
+#include <utility>
+
+namespace {
+// Qt ends the process with exit() when the connection to the display
+// breaks; what can still be saved is saved on the way out.
+THauptfenster* beimExit = nullptr;
+void Notausgang()
+{
+    if (THauptfenster* w = std::exchange(beimExit, nullptr))
+        w->Notausgang();
+}
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -14,8 +29,13 @@ int main(int argc, char** argv)
     // The settings form lives for the whole run; start-up reads into it.
     TOptionen optionen;
     Optionen = &optionen;
+    beimExit = &fenster;
+    std::atexit(Notausgang);
+    const Beendigungssignale signale([&fenster](int) { fenster.Beendigungssignal(); });
     fenster.show();
     const int ergebnis = app.exec();
+    fenster.Ausklang();
+    beimExit = nullptr;
     Optionen = nullptr;
     return ergebnis;
 }

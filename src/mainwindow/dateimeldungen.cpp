@@ -4,7 +4,10 @@
 #include "model/texte.h"
 #include "platform/dialogs.h"
 #include "platform/exceptions.h"
+#include "settings/sprachdatei.h"
 #include "storage/altdatei.h"
+
+#include <QDir>
 
 namespace {
 void Unbenannt(Dokument& z, Hauptfensterdienste& d)
@@ -127,6 +130,14 @@ void LeseergebnisMelden(Dokument& z, Hauptfensterdienste& d, const Leseergebnis&
     d.ZusatzfeldnamenPruefen();
 }
 
+QString Speicherfehlertext(const QString& datei, const QString& grund)
+{
+    return Sprachdateitext("Hauptfenster", "TxtSpeicherfehlerUrsache", QString::fromLatin1(TxtSpeicherfehlerUrsache))
+        .arg(QDir::toNativeSeparators(datei),
+             grund.isEmpty() ? Sprachdateitext("Hauptfenster", "TxtKeinGrund", QString::fromLatin1(TxtKeinGrund))
+                             : grund);
+}
+
 int DateiSchreiben(Dokument& z, Statusanzeige& d)
 {
     FortschrittStarten(z, d, QString::fromLatin1(TxtDatenSpeichern));
@@ -136,8 +147,9 @@ int DateiSchreiben(Dokument& z, Statusanzeige& d)
     if (z.Dateiversion < AktuellesFormat
         && MessageDlg(QString::fromLatin1(TxtAltesFormatFrage), MsgDlgType::Confirmation, mbYesNo) == mrYes)
         z.Dateiversion = AktuellesFormat;
-    if (!DateiAblegen(z, [&z, &d] { FortschrittSchritt(z, d); })) {
-        MessageDlg(QString::fromLatin1(TxtSpeicherfehler), MsgDlgType::Error, mbAbort);
+    QString grund;
+    if (!DateiAblegen(z, [&z, &d] { FortschrittSchritt(z, d); }, &grund)) {
+        MessageDlg(Speicherfehlertext(z.AktuelleDatei, grund), MsgDlgType::Error, mbAbort);
         FortschrittStarten(z, d, QString());
         return 1;
     }
@@ -153,10 +165,16 @@ bool ExportBestaetigen(const Dokument& z)
     return MessageDlg(QString::fromLatin1(TxtExportUnverschluesselt), MsgDlgType::Warning, mbYesNo) == mrYes;
 }
 
-void ExportergebnisMelden(Exportergebnis e)
+void ExportergebnisMelden(Exportergebnis e, const QString& datei, const QString& grund)
 {
-    if (e == Exportergebnis::Fehler)
-        MessageDlg(QString::fromLatin1(TxtExportFehler), MsgDlgType::Error, mbOK);
+    if (e != Exportergebnis::Fehler)
+        return;
+    QString text = QString::fromLatin1(TxtExportFehler);
+    if (!grund.isEmpty())
+        text += QLatin1Char(' ') +
+                Sprachdateitext("Hauptfenster", "TxtExportFehlerUrsache", QString::fromLatin1(TxtExportFehlerUrsache))
+                    .arg(QDir::toNativeSeparators(datei), grund);
+    MessageDlg(text, MsgDlgType::Error, mbOK);
 }
 
 bool ImportBestaetigen()

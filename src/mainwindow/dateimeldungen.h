@@ -25,6 +25,16 @@ inline constexpr const char* TxtDateiBeschaedigt =
     "The file is damaged and could only be read in part. What could be read is shown as an untitled "
     "document; the file itself has not been changed.";
 
+// Our own: a failed save names the system's reason, not a guess.
+inline constexpr const char* TxtSpeicherfehlerUrsache =
+    "The file \"%1\" could not be saved: %2. The file on disk and its backup are as they were, and the "
+    "document keeps its changes.";
+inline constexpr const char* TxtKeinGrund = "the system gave no reason";
+inline constexpr const char* TxtExportFehlerUrsache = "The file \"%1\" could not be written: %2.";
+
+// The message of a failed save of the file, with the system's reason.
+QString Speicherfehlertext(const QString& datei, const QString& grund);
+
 // The readers' surroundings in the window: the password prompt, New from the
 // template, the status-bar progress.
 Leseumgebung FensterLeseumgebung(Dokument& z, Hauptfensterdienste& d);
@@ -44,8 +54,9 @@ int DateiSchreiben(Dokument& z, Statusanzeige& d);
 // The question before a password-protected document leaves the scrambled
 // file: true to go on (always true without a password).
 bool ExportBestaetigen(const Dokument& z);
-// The message of an export outcome (none for written or declined).
-void ExportergebnisMelden(Exportergebnis e);
+// The message of an export outcome (none for written or declined); grund:
+// the system's reason for the failure to write datei.
+void ExportergebnisMelden(Exportergebnis e, const QString& datei = {}, const QString& grund = {});
 // The question before an import: true for Yes.
 bool ImportBestaetigen();
 // The message of an import outcome (none when everything was read).

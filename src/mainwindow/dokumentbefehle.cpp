@@ -12,6 +12,7 @@
 #include "settings/einstellungswerte.h"
 #include "storage/datei.h"
 #include "settings/programm.h"
+#include "settings/sprachdatei.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -104,6 +105,45 @@ QString SpeichernFilter()
 }
 
 void KategorienLeeren(Dokument& z) { z.Kategorien.clear(); }
+
+QString NameMitEndung(const QString& name, const QString& endung)
+{
+    const QFileInfo info(name);
+    if (!info.suffix().isEmpty() || info.fileName().isEmpty())
+        return name;
+    return name.endsWith(QLatin1Char('.')) ? name + endung : name + QLatin1Char('.') + endung;
+}
+
+namespace {
+bool IstTextfilter(int filter) { return filter >= 2 && filter <= 4; }
+QStringList SpeichernEndungen()
+{
+    return {QStringLiteral("swd"), QStringLiteral("swd"), QStringLiteral("txt"), QStringLiteral("txt"),
+            QStringLiteral("txt")};
+}
+
+// The chosen name with its extension; empty when it must not be used (a
+// folder, or a file the user chose not to replace).
+QString Speichername(const FileDialogResult& f)
+{
+    const QString name = NameMitEndung(f.fileName, IstTextfilter(f.filterIndex) ? QStringLiteral("txt")
+                                                                                  : QStringLiteral("swd"));
+    const QFileInfo info(name);
+    if (info.isDir()) {
+        MessageDlg(Sprachdateitext("Hauptfenster", "TxtOrdnerstattDatei", QString::fromLatin1(TxtOrdnerstattDatei))
+                       .arg(QDir::toNativeSeparators(name)),
+                   MsgDlgType::Error, mbOK);
+        return {};
+    }
+    // The dialog asked about the name it returned, not about this one.
+    if (name != f.fileName && info.exists() &&
+        MessageDlg(Sprachdateitext("Hauptfenster", "TxtDateiErsetzen", QString::fromLatin1(TxtDateiErsetzen))
+                       .arg(QDir::toNativeSeparators(name)),
+                   MsgDlgType::Confirmation, mbYesNo) != mrYes)
+        return {};
+    return name;
+}
+}  // namespace
 
 // ---------------------------------------------------------------- New
 
@@ -248,8 +288,12 @@ void DateiSpeichernUnter(Dokument& z, Hauptfensterdienste& d, QWidget* fenster, 
     r.folder = Programmverzeichnis;
     r.filter = SpeichernFilter();
     r.filterIndex = filter;
-    const FileDialogResult f = RunFileDialog(fenster, r);
+    r.filterSuffixes = SpeichernEndungen();
+    FileDialogResult f = RunFileDialog(fenster, r);
     if (!f.accepted)
+        return;
+    f.fileName = Speichername(f);
+    if (f.fileName.isEmpty())
         return;
 
     const std::uint16_t alteVersion = z.Dateiversion;

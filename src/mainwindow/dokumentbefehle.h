@@ -22,6 +22,16 @@ inline constexpr const char* Vorlagedateiname = "normally.swv";
 inline constexpr const char* TxtVorlageUnbrauchbar =
     "The template \"%1\" is no data file of this version and cannot be used. The new document starts empty.";
 
+// Our own: Save As refuses a folder's name and asks before it replaces a
+// file whose name got the extension after the dialog.
+inline constexpr const char* TxtOrdnerstattDatei =
+    "\"%1\" is a folder. A file cannot take the name of a folder; please save again under another name.";
+inline constexpr const char* TxtDateiErsetzen = "\"%1\" already exists. Do you want to replace it?";
+
+// The name as Save As stores it: a name typed without an extension gets
+// endung ("swd", "txt").
+QString NameMitEndung(const QString& name, const QString& endung);
+
 // The filters of the two file dialogs (";;"-separated, in the dialog's order).
 QString OeffnenFilter();
 QString SpeichernFilter();

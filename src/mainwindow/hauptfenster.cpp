@@ -20,6 +20,7 @@
 #include <QMenuBar>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QSessionManager>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QStyle>
@@ -38,6 +39,11 @@ THauptfenster::THauptfenster(const QStringList& argumente, QWidget* parent)
     VorlageEingeben = EingabefensterAlsFormular(*this);
     KomponentenAnlegen();
     FormCreate();
+    // The session's end asks as a close of the window does.
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& sitzung) {
+        if (!Sitzungsende([&sitzung] { return sitzung.allowsInteraction(); }))
+            sitzung.cancel();
+    });
 }
 
 THauptfenster::~THauptfenster()
@@ -255,13 +261,17 @@ void THauptfenster::closeEvent(QCloseEvent* e)
         return;
     }
     // A close query that fails on the way must not close over unsaved work.
-    bool darf = false;
-    Guarded([&] { darf = FormCloseQuery(); });
+    // The session's end may have asked it already.
+    bool darf = frageBeantwortet_;
+    if (!darf)
+        Guarded([&] { darf = FormCloseQuery(); });
     if (!darf) {
         e->ignore();
         return;
     }
     Guarded([&] { FormClose(); });
+    // Whatever an earlier end without a user kept, this end was the user's.
+    WiederherstellungVergessen();
     geschlossen_ = true;
     e->accept();
 }

@@ -103,6 +103,25 @@ public:
     void HinweisAnzeigen(const QString& hinweis);
     void Kommandozeile();
 
+    // ---- ends without a close of the window (programmende.cpp)
+    // A termination signal: the event loops end, every box answers itself;
+    // main() then calls Ausklang.
+    void Beendigungssignal();
+    // After the event loop has ended: unless the window was closed as usual,
+    // the close runs without a user (the changed document saved with "save
+    // at end", else written to a recovery copy), then FormClose.
+    void Ausklang();
+    // The display went away and the program is made to exit from inside Qt:
+    // the document as in Ausklang and the lock, no widget touched.
+    void Notausgang();
+    // The session is ending (the commit-data request): the close question,
+    // when the user may be asked (fragenErlaubt asks the session for it);
+    // false cancels the session's end.
+    bool Sitzungsende(const std::function<bool()>& fragenErlaubt);
+    // At start: a recovery copy left by an earlier run is named and offered.
+    void WiederherstellungAnbieten();
+    void WiederherstellungVergessen();
+
     // ---- categories
     void ZeigeKategorie(std::int32_t kategorie);
     void KategorieMenueLeeren();
@@ -339,6 +358,10 @@ private:
     void AnsichtWechseln(std::int32_t kategorie);
     // The rows of the shown view and their totals from the copy.
     void ZeilenAusListenstand(std::vector<ArtikelHandle>& zeilen, Listensummen& summen) const;
+    // The session's end asked the close question and it allowed the end; a
+    // later change asks again.
+    bool frageBeantwortet_ = false;
+    void DokumentOhneBenutzerSichern(bool anzeigen);
 };
 
 // The entry window in its search or filter mode, as the window's form.
@@ -346,4 +369,17 @@ THauptfenster::Vorlagenformular EingabefensterAlsFormular(THauptfenster& w);
 
 // The lock the window holds while it exists.
 QString Sperrdatei();
+
+// Where an untitled document's recovery copy goes (the program's folder, then
+// the user's data folder); a named one's goes beside its file first.
+QStringList Notkopieordner();
+
+// Our own: the start after an end without a user.
+inline constexpr const char* TxtWiederherstellung =
+    "When the program was last ended by the system, the unsaved changes to \"%2\" were written to the recovery "
+    "copy \"%1\". Do you want to open them now? They open under the name \"%2\" and reach that file only when "
+    "you save; the copy stays where it is.";
+inline constexpr const char* TxtWiederherstellungUnbenannt =
+    "When the program was last ended by the system, the unsaved untitled document was written to the recovery "
+    "copy \"%1\". Do you want to open it now? The copy stays where it is.";
 

@@ -194,6 +194,7 @@ void THauptfenster::FormActivate()
     Kommandozeile();
     if (!Dok.DateiBenannt)
         DatenAnzeigen();
+    WiederherstellungAnbieten();
 }
 
 void THauptfenster::Kommandozeile()
@@ -494,6 +495,8 @@ void THauptfenster::GeaendertAnzeigen(bool geaendert)
 {
     // Whatever changed, the list's copy of the items' values may be old.
     ListenstandVerwerfen();
+    if (geaendert)
+        frageBeantwortet_ = false;
     Panels[4]->setText(geaendert ? QString::fromLatin1(TxtGeaendert) : QString());
     Aktionen.MenuDateiSpeichern->setEnabled(geaendert);
     Aktionen.SpeedSpeichern->setEnabled(geaendert);

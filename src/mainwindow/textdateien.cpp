@@ -19,8 +19,10 @@ bool THauptfenster::TextExportieren(const QString& datei, char trenner)
     format.Trenner = trenner;
     for (int k = 1; k <= 11; ++k)
         format.Zusatzfeldnamen[std::size_t(k - 1)] = ZusatzfeldName(k);
-    const Exportergebnis e = ::TextExportieren(Dok, Dienste(), datei, format, [this] { return ExportBestaetigen(Dok); });
-    ExportergebnisMelden(e);
+    QString grund;
+    const Exportergebnis e =
+        ::TextExportieren(Dok, Dienste(), datei, format, [this] { return ExportBestaetigen(Dok); }, &grund);
+    ExportergebnisMelden(e, datei, grund);
     return e == Exportergebnis::Geschrieben;
 }
 

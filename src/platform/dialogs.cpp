@@ -9,6 +9,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <utility>
+
 namespace {
 ScriptedDialogs*& scripted()
 {
@@ -47,6 +49,26 @@ int& offen()
 }  // namespace
 
 int OffeneBoxen() { return offen(); }
+
+namespace {
+bool& unbeaufsichtigt()
+{
+    static bool u = false;
+    return u;
+}
+
+int VorsichtigsteAntwort(int buttons)
+{
+    for (const auto& [knopf, antwort] :
+         {std::pair{mbCancel, mrCancel}, std::pair{mbNo, mrNo}, std::pair{mbAbort, mrAbort}})
+        if (buttons & knopf)
+            return antwort;
+    return firstResult(buttons);
+}
+}  // namespace
+
+void SetzeUnbeaufsichtigt(bool an) { unbeaufsichtigt() = an; }
+bool Unbeaufsichtigt() { return unbeaufsichtigt(); }
 OffeneBox::OffeneBox() { ++offen(); }
 OffeneBox::~OffeneBox() { --offen(); }
 
@@ -87,6 +109,10 @@ FileDialogResult ScriptedDialogs::takeFile(const FileDialogRequest& r)
 
 int MessageDlg(const QString& text, MsgDlgType type, int buttons, int /*helpContext*/)
 {
+    if (Unbeaufsichtigt()) {
+        qWarning("%s", qPrintable(text));
+        return VorsichtigsteAntwort(buttons);
+    }
     const OffeneBox offen;
     if (ScriptedDialogs* s = scripted())
         return s->takeAnswer(ShownMessage{text, type, buttons});
@@ -122,6 +148,10 @@ int MessageDlg(const QString& text, MsgDlgType type, int buttons, int /*helpCont
 
 void ShowMessage(const QString& text)
 {
+    if (Unbeaufsichtigt()) {
+        qWarning("%s", qPrintable(text));
+        return;
+    }
     if (ScriptedDialogs* s = scripted()) {
         const OffeneBox offen;
         s->takeAnswer(ShownMessage{text, MsgDlgType::Custom, mbOK});
@@ -132,6 +162,8 @@ void ShowMessage(const QString& text)
 
 FileDialogResult RunFileDialog(QWidget* parent, const FileDialogRequest& r)
 {
+    if (Unbeaufsichtigt())
+        return {};
     const OffeneBox offen;
     if (ScriptedDialogs* s = scripted())
         return s->takeFile(r);
@@ -145,6 +177,15 @@ FileDialogResult RunFileDialog(QWidget* parent, const FileDialogRequest& r)
         dlg.selectFile(r.fileName);
     if (!r.defaultSuffix.isEmpty())
         dlg.setDefaultSuffix(r.defaultSuffix);
+    if (!r.filterSuffixes.isEmpty()) {
+        const auto endungSetzen = [&dlg, &r, filters](const QString& filter) {
+            const qsizetype i = filters.indexOf(filter);
+            if (i >= 0 && i < r.filterSuffixes.size())
+                dlg.setDefaultSuffix(r.filterSuffixes[i]);
+        };
+        endungSetzen(dlg.selectedNameFilter());
+        QObject::connect(&dlg, &QFileDialog::filterSelected, &dlg, endungSetzen);
+    }
     QCheckBox* nurLesen = nullptr;
     if (r.readOnlyOption) {
         // The native dialogs have no room for a box of our own.

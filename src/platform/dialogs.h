@@ -24,6 +24,12 @@ public:
     OffeneBox& operator=(const OffeneBox&) = delete;
 };
 
+// Without a user (the program is being ended by the system): every box is
+// answered at once with its most careful answer (Cancel, No, Abort, OK), its
+// text goes to the error output, and file dialogs count as cancelled.
+void SetzeUnbeaufsichtigt(bool an);
+bool Unbeaufsichtigt();
+
 // Beep of the kind, then a modal box with the standard buttons; returns the
 // button's result.
 int MessageDlg(const QString& text, MsgDlgType type, int buttons, int helpContext = 0);
@@ -38,6 +44,9 @@ struct FileDialogRequest {
     QString filter;        // "Data (*.swd);;All (*.*)"
     int filterIndex = 0;   // 0-based
     QString defaultSuffix; // "swd", added to a name typed without one
+    // Save: the extension of each filter (same order), added to a name typed
+    // without one as the chosen filter says; overrides defaultSuffix.
+    QStringList filterSuffixes;
     bool readOnlyOption = false;  // Open: offer an "Open read-only" check box
 };
 struct FileDialogResult {

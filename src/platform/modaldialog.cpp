@@ -14,6 +14,8 @@ Dialogausfuehrung& seam()
 
 int DialogAusfuehren(QDialog& dialog)
 {
+    if (Unbeaufsichtigt())
+        return 0;  // no user to fill it in: as if cancelled
     const OffeneBox offen;
     if (seam())
         return seam()(dialog);

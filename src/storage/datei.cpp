@@ -17,6 +17,7 @@
 
 #include <openssl/evp.h>
 
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <optional>
@@ -95,37 +96,62 @@ qint64 BlockSchreiben(QFile& datei, const char* daten, qint64 laenge)
     return schreibfunktion() ? schreibfunktion()(datei, daten, laenge) : datei.write(daten, laenge);
 }
 
-bool SicherSpeichern(const QString& ziel, const QByteArray& daten, bool sicherung)
+bool SicherSpeichern(const QString& ziel, const QByteArray& daten, bool sicherung, QString* fehler)
 {
     return SicherSpeichern(
-        ziel, [&daten](const Datenziel& schreiben) { return schreiben(daten.constData(), daten.size()); }, sicherung);
+        ziel, [&daten](const Datenziel& schreiben) { return schreiben(daten.constData(), daten.size()); }, sicherung,
+        fehler);
 }
 
-bool SicherSpeichern(const QString& angegeben, const Datenquelle& quelle, bool sicherung)
+namespace {
+QString Systemfehler(int nummer) { return QString::fromStdString(std::generic_category().message(nummer)); }
+}
+
+bool SicherSpeichern(const QString& angegeben, const Datenquelle& quelle, bool sicherung, QString* fehlerAus)
 {
+    QString ungenutzt;
+    QString& fehler = fehlerAus ? *fehlerAus : ungenutzt;
+    fehler.clear();
     // A link is saved through: the file it leads to gets the new version, and
     // the backup and the temporary file lie beside that file. Replacing the
     // link itself would leave its target behind with the old version.
     const QString ziel = FinalLinkTarget(angegeben);
-    if (ziel.isEmpty())
+    if (ziel.isEmpty()) {
+        fehler = Systemfehler(ELOOP);
         return false;
+    }
     const QFileInfo info(ziel);
+    // A folder is never replaced by a file (the rename below would refuse it
+    // only on some systems, and only after the whole file was written).
+    if (info.isDir()) {
+        fehler = Systemfehler(EISDIR);
+        return false;
+    }
     const QString ordner = info.absolutePath();
+    if (!QFileInfo(ordner).isDir()) {
+        fehler = Systemfehler(QFileInfo::exists(ordner) ? ENOTDIR : ENOENT);
+        return false;
+    }
     QTemporaryFile temp(ordner + QLatin1Char('/') + QLatin1Char('.') + info.fileName() + QStringLiteral(".XXXXXX"));
     temp.setAutoRemove(true);
-    if (!temp.open())
+    if (!temp.open()) {
+        fehler = temp.errorString();
         return false;
+    }
     // The temporary file is owner-only; the saved file keeps the access the
     // previous version had, and a new file gets what new files normally get.
     // (A file system without access rights refuses this; the save goes on.)
     temp.setPermissions(info.exists() ? info.permissions() : NewFilePermissions());
     static constexpr qint64 Block = 1 << 20;
-    const auto schreiben = [&temp](const char* p, qint64 rest) {
+    const auto schreiben = [&temp, &fehler](const char* p, qint64 rest) {
         while (rest > 0) {
             const qint64 n = std::min(rest, Block);
             const qint64 w = BlockSchreiben(temp, p, n);
-            if (w <= 0)
+            if (w <= 0) {
+                if (temp.error() != QFileDevice::NoError)
+                    fehler = temp.errorString();
                 return false;
+            }
             p += w;
             rest -= w;
         }
@@ -133,12 +159,17 @@ bool SicherSpeichern(const QString& angegeben, const Datenquelle& quelle, bool s
     };
     if (!quelle(schreiben))
         return false;
-    if (!Festschreiben(temp))
+    errno = 0;
+    if (!Festschreiben(temp)) {
+        fehler = temp.error() != QFileDevice::NoError ? temp.errorString() : errno ? Systemfehler(errno) : QString();
         return false;
+    }
     const QString tempName = temp.fileName();
     temp.close();
-    if (temp.error() != QFileDevice::NoError)
+    if (temp.error() != QFileDevice::NoError) {
+        fehler = temp.errorString();
         return false;
+    }
 
     std::error_code ec;
     const fs::path zielPfad = Pfad(ziel);
@@ -155,6 +186,7 @@ bool SicherSpeichern(const QString& angegeben, const Datenquelle& quelle, bool s
             ec.clear();
             fs::copy_file(zielPfad, Pfad(alt), ec);
             if (ec) {
+                fehler = QString::fromStdString(ec.message());
                 fs::remove(Pfad(alt), ec);
                 return false;
             }
@@ -162,6 +194,7 @@ bool SicherSpeichern(const QString& angegeben, const Datenquelle& quelle, bool s
     }
     fs::rename(Pfad(tempName), zielPfad, ec);
     if (ec) {
+        fehler = QString::fromStdString(ec.message());
         if (!alt.isEmpty())
             fs::remove(Pfad(alt), ec);
         return false;
@@ -292,7 +325,7 @@ bool DateiDatenSchreiben(Dokument& z, const std::function<void()>& weiter, int f
     return gut;
 }
 
-bool DateiAblegen(Dokument& z, const std::function<void()>& schritt)
+bool DateiAblegen(Dokument& z, const std::function<void()>& schritt, QString* fehler)
 {
     const int format = z.Dateiversion >= AktuellesFormat ? AktuellesFormat : VorigesFormat;
     QByteArray salz(Salzlaenge, Qt::Uninitialized);
@@ -300,7 +333,7 @@ bool DateiAblegen(Dokument& z, const std::function<void()>& schritt)
                                          reinterpret_cast<quint32*>(salz.data() + Salzlaenge));
     return SicherSpeichern(z.AktuelleDatei, [&](const Datenziel& ziel) {
         return DateiDatenSchreiben(z, schritt, format, salz, ziel);
-    });
+    }, true, fehler);
 }
 
 // ---- reading ---------------------------------------------------------------

@@ -76,8 +76,9 @@ Leseergebnis DateiEinlesenDaten(Dokument& z, const QString& dateiname, const QBy
                                 const Leseumgebung& u);
 
 // Writes z.AktuelleDatei safely in the format Dateiversion asks for (the
-// current or the previous one); false when nothing was replaced.
-bool DateiAblegen(Dokument& z, const std::function<void()>& schritt = {});
+// current or the previous one); false when nothing was replaced, with the
+// system's reason in fehler (empty when it gave none).
+bool DateiAblegen(Dokument& z, const std::function<void()>& schritt = {}, QString* fehler = nullptr);
 
 // The file's bytes for the format (250 or 170), with the given salt when the
 // document has a password. The document's key becomes the one written with. Gives items without notes
@@ -92,14 +93,15 @@ bool GleichInKonstanterZeit(std::string_view a, std::string_view b);
 // file to its backup name and the new one into place. A symbolic link is
 // written through to the file it leads to. False: the target and its backup
 // are as they were. Without sicherung the previous file is simply replaced
-// (the text export keeps no backup).
-bool SicherSpeichern(const QString& ziel, const QByteArray& daten, bool sicherung = true);
+// (the text export keeps no backup). fehler: the system's reason for a
+// failure (empty when the source gave up or the system gave none).
+bool SicherSpeichern(const QString& ziel, const QByteArray& daten, bool sicherung = true, QString* fehler = nullptr);
 // The same with the bytes made while they are written: the source hands each
 // piece to the writer it is given and returns false to give up (so does the
 // writer when the disk fails); then nothing is replaced.
 using Datenziel = std::function<bool(const char* daten, qint64 laenge)>;
 using Datenquelle = std::function<bool(const Datenziel& schreiben)>;
-bool SicherSpeichern(const QString& ziel, const Datenquelle& quelle, bool sicherung = true);
+bool SicherSpeichern(const QString& ziel, const Datenquelle& quelle, bool sicherung = true, QString* fehler = nullptr);
 // The file's bytes (as DateiDaten makes them) handed to the target a block at
 // a time, so saving holds no copy of the whole file; false when the target
 // gave up (the rest is not made).

@@ -424,7 +424,8 @@ std::optional<QByteArray> TextexportDaten(const Dokument& z, const Textexportfor
 }
 
 Exportergebnis TextExportieren(Dokument& z, Statusanzeige& d, const QString& datei,
-                               const Textexportformat& format, const std::function<bool()>& unverschluesselt)
+                               const Textexportformat& format, const std::function<bool()>& unverschluesselt,
+                               QString* fehler)
 {
     if (z.Passwortmodus != 0 && !(unverschluesselt && unverschluesselt()))
         return Exportergebnis::Abgelehnt;
@@ -437,7 +438,7 @@ Exportergebnis TextExportieren(Dokument& z, Statusanzeige& d, const QString& dat
             return Exportieren(z, format, [&] { FortschrittSchritt(z, d); },
                                [&](std::string_view b) { return schreiben(b.data(), qint64(b.size())); });
         },
-        false);
+        false, fehler);
     FortschrittStarten(z, d, QString());
     return ok ? Exportergebnis::Geschrieben : Exportergebnis::Fehler;
 }

@@ -53,7 +53,9 @@ enum class Exportergebnis {
 // The export command: for a password-protected document the question
 // whether it may leave unscrambled (no answer: declined), the bytes with the
 // status-bar progress, then the safe save (temporary file beside the target,
-// then rename). The document is not touched.
+// then rename). The document is not touched. fehler: the system's reason
+// for a failure (empty when it gave none or the document could not be
+// exported).
 Exportergebnis TextExportieren(Dokument& z, Statusanzeige& d, const QString& datei,
                                const Textexportformat& format,
-                               const std::function<bool()>& unverschluesselt = {});
+                               const std::function<bool()>& unverschluesselt = {}, QString* fehler = nullptr);

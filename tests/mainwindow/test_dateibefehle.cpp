@@ -30,7 +30,9 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -485,7 +487,7 @@ TEST_F(Dateibefehle, SaveFailureKeepsTheDocumentModified)
     SetzeSchreibfunktion([](QFile&, const char*, qint64) -> qint64 { return -1; });
     ScriptedDialogs dialoge;
     Aktion(w, "MenuDateiSpeichern")->trigger();
-    EXPECT_EQ(dialoge.texts(), QStringList{TxtSpeicherfehler});
+    EXPECT_EQ(dialoge.texts(), QStringList{Speicherfehlertext(ordner_ + "f.swd", QString())});
     EXPECT_EQ(w.Panel(4), "Changed");
     EXPECT_TRUE(Aktion(w, "MenuDateiSpeichern")->isEnabled());
     EXPECT_EQ(ReadFileBytes(ordner_ + "f.swd"), vorher);
@@ -688,6 +690,190 @@ TEST_F(Dateibefehle, ExportAndImportFromTheFileMenu)
     for (ArtikelHandle a = fenster_->Dok.Artikelliste; a; a = a->Nachfolger())
         neu += a->Nummer == "77" && a->Kategorienummer == 1;
     EXPECT_EQ(neu, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Save As and Export store a name typed without an extension under the
+// extension of the chosen type, so Open and Import find the file again; the
+// picture folder of a data file never takes the data file's own name.
+TEST_F(Dateibefehle, SaveAsGivesABareNameTheExtensionOfTheChosenType)
+{
+    THauptfenster& w = GespeichertesDokument("start.swd");
+    ASSERT_TRUE(WriteFileBytes(ordner_ + "lok.png", "PNG"));
+    w.Dok.Artikelliste->Bild1 = AnsiString::fromQString(ordner_ + "lok.png");
+    struct Fall {
+        const char* getippt;
+        int filter;
+        const char* gespeichert;
+        std::vector<int> antworten;  // after the dialog
+    };
+    const std::vector<Fall> faelle = {
+        {"Sammlung", 0, "Sammlung.swd", {mrYes}},  // pictures copied into "Sammlung/"
+        {"Zugbuch", 1, "Zugbuch.swd", {mrYes, mrNo, mrNo}},
+        {"export_tab", 2, "export_tab.txt", {}},
+        {"export_komma", 3, "export_komma.txt", {}},
+        {"export_semi", 4, "export_semi.txt", {}},
+        {"mit.swd", 0, "mit.swd", {mrNo}},
+        {"punkt.", 0, "punkt.swd", {mrNo}},
+        {"fremd.dat", 0, "fremd.dat", {mrNo}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.getippt);
+        w.SetzeGeaendert(true);
+        ScriptedDialogs dialoge;
+        dialoge.file({true, ordner_ + f.getippt, f.filter});
+        for (int a : f.antworten)
+            dialoge.answer(a);
+        Aktion(w, "MenuDateiSpeichernunter")->trigger();
+        EXPECT_FALSE(dialoge.unusedAnswers());
+        const QFileInfo datei(ordner_ + f.gespeichert);
+        EXPECT_TRUE(datei.isFile());
+        if (QString(f.gespeichert) != f.getippt) {
+            EXPECT_FALSE(QFileInfo(ordner_ + f.getippt).isFile());
+        }
+        if (f.filter < 2) {
+            EXPECT_EQ(w.Dok.AktuelleDatei, datei.filePath());
+            EXPECT_FALSE(w.Dok.Geaendert);
+            Dokument gelesen;
+            EXPECT_EQ(DateiEinlesen(gelesen, datei.filePath(), {}).Ausgang, Leseausgang::Gelesen);
+            EXPECT_EQ(gelesen.Artikelanzahl, 1);
+        } else {
+            EXPECT_TRUE(ReadFileBytes(datei.filePath()).startsWith("Item No."));
+        }
+    }
+    EXPECT_TRUE(QFileInfo(ordner_ + "Sammlung/lok.png").isFile()) << "the picture folder beside Sammlung.swd";
+}
+
+// A file never takes the name of a folder: Save As says so and changes
+// nothing; a name that got its extension after the dialog is replaced only
+// when the user says so.
+TEST_F(Dateibefehle, SaveAsRefusesAFoldersNameAndAsksBeforeReplacing)
+{
+    THauptfenster& w = GespeichertesDokument("start.swd");
+    ASSERT_TRUE(QDir(ordner_).mkpath("Ordner.swd/drin"));
+    ASSERT_TRUE(QDir(ordner_).mkpath("Liste.txt"));
+    w.SetzeGeaendert(true);
+    struct Fall {
+        const char* getippt;
+        int filter;
+        const char* ordner;
+    };
+    for (const Fall& f :
+         {Fall{"Ordner", 0, "Ordner.swd"}, Fall{"Ordner.swd", 1, "Ordner.swd"}, Fall{"Liste", 2, "Liste.txt"}}) {
+        SCOPED_TRACE(f.getippt);
+        ScriptedDialogs dialoge;
+        dialoge.file({true, ordner_ + f.getippt, f.filter});
+        Aktion(w, "MenuDateiSpeichernunter")->trigger();
+        EXPECT_EQ(dialoge.texts(), QStringList{QString::fromLatin1(TxtOrdnerstattDatei).arg(ordner_ + f.ordner)});
+        ASSERT_FALSE(dialoge.shown().empty());
+        EXPECT_EQ(dialoge.shown()[0].type, MsgDlgType::Error);
+        EXPECT_TRUE(QFileInfo(ordner_ + f.ordner).isDir());
+        EXPECT_EQ(w.Dok.AktuelleDatei, ordner_ + "start.swd");
+        EXPECT_TRUE(w.Dok.Geaendert);
+    }
+    EXPECT_TRUE(QDir(ordner_ + "Ordner.swd/drin").exists());
+
+    // "da" becomes "da.swd", which exists: No keeps it byte for byte
+    ASSERT_TRUE(WriteFileBytes(ordner_ + "da.swd", "vorher"));
+    {
+        ScriptedDialogs dialoge;
+        dialoge.file({true, ordner_ + "da", 0});
+        dialoge.answer(mrNo);
+        Aktion(w, "MenuDateiSpeichernunter")->trigger();
+        EXPECT_EQ(dialoge.texts(), QStringList{QString::fromLatin1(TxtDateiErsetzen).arg(ordner_ + "da.swd")});
+        EXPECT_EQ(ReadFileBytes(ordner_ + "da.swd"), "vorher");
+        EXPECT_EQ(w.Dok.AktuelleDatei, ordner_ + "start.swd");
+    }
+    ScriptedDialogs dialoge;
+    dialoge.file({true, ordner_ + "da", 0});
+    dialoge.answer(mrYes);
+    dialoge.answer(mrNo);  // pictures not copied
+    Aktion(w, "MenuDateiSpeichernunter")->trigger();
+    EXPECT_TRUE(ReadFileBytes(ordner_ + "da.swd").startsWith(Kennung250));
+    EXPECT_EQ(w.Dok.AktuelleDatei, ordner_ + "da.swd");
+}
+
+// A save or an export that fails names the system's reason, not a full disk.
+TEST_F(Dateibefehle, FailedSaveAndExportNameTheRealCause)
+{
+    THauptfenster& w = GespeichertesDokument("weg.swd");
+    // the file became a folder behind the program's back
+    ASSERT_TRUE(QFile::remove(ordner_ + "weg.swd"));
+    ASSERT_TRUE(QDir(ordner_).mkpath("weg.swd/drin"));
+    ArtikelEintragen(w, "2");
+    {
+        ScriptedDialogs dialoge;
+        Aktion(w, "MenuDateiSpeichern")->trigger();
+        ASSERT_EQ(dialoge.texts().size(), 1);
+        EXPECT_EQ(dialoge.texts()[0], Speicherfehlertext(ordner_ + "weg.swd", "Is a directory"));
+        EXPECT_FALSE(dialoge.texts()[0].contains("full"));
+        EXPECT_TRUE(w.Dok.Geaendert);
+        EXPECT_TRUE(QDir(ordner_ + "weg.swd/drin").exists());
+    }
+    // an export into a folder that is gone
+    ScriptedDialogs dialoge;
+    dialoge.file({true, ordner_ + "fehlt/liste", 2});
+    Aktion(w, "MenuDateiExportieren")->trigger();
+    EXPECT_EQ(dialoge.texts(),
+              QStringList{QString::fromLatin1(TxtExportFehler) + ' ' +
+                          QString::fromLatin1(TxtExportFehlerUrsache).arg(ordner_ + "fehlt/liste.txt",
+                                                                          "No such file or directory")});
+}
+
+// The real file dialog: a bare name typed with a text type chosen is saved
+// with ".txt", and with the data type with ".swd".
+TEST_F(Dateibefehle, TheRealSaveDialogAddsTheChosenTypesExtension)
+{
+    THauptfenster& w = GespeichertesDokument("start.swd");
+    struct Fall {
+        int filter;
+        const char* getippt;
+        const char* gespeichert;
+    };
+    for (const Fall& f : {Fall{2, "getippt", "getippt.txt"}, Fall{0, "daten", "daten.swd"}}) {
+        SCOPED_TRACE(f.getippt);
+        bool gesehen = false;
+        QTimer hand;
+        hand.setInterval(50);
+        QObject::connect(&hand, &QTimer::timeout, [&] {
+            QWidget* oben = QApplication::activeModalWidget();
+            if (auto* box = qobject_cast<QMessageBox*>(oben)) {
+                box->button(QMessageBox::No)->click();  // the picture question
+                return;
+            }
+            auto* dlg = qobject_cast<QFileDialog*>(oben);
+            if (!dlg || gesehen)
+                return;
+            gesehen = true;
+            auto* typen = dlg->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+            auto* name = dlg->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (!typen || !name) {
+                ADD_FAILURE() << "not the dialog expected";
+                dlg->reject();
+                return;
+            }
+            // chosen with the keys, as a user does
+            typen->setFocus();
+            for (int i = typen->currentIndex(); i < f.filter; ++i)
+                QTest::keyClick(typen, Qt::Key_Down);
+            EXPECT_EQ(typen->currentIndex(), f.filter);
+            name->setFocus();
+            QTest::keyClicks(name, f.getippt);
+            QTest::keyClick(name, Qt::Key_Return);
+            if (dlg->isVisible()) {
+                ADD_FAILURE() << "the dialog did not take the name";
+                dlg->reject();
+            }
+        });
+        hand.start();
+        Aktion(w, "MenuDateiSpeichernunter")->trigger();
+        EXPECT_TRUE(gesehen);
+        EXPECT_TRUE(QFileInfo(ordner_ + f.gespeichert).isFile()) << QDir(ordner_).entryList().join(' ').toStdString();
+        EXPECT_FALSE(QFileInfo::exists(ordner_ + f.getippt));
+    }
 }
 
 }  // namespace

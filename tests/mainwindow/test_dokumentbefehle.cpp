@@ -206,7 +206,7 @@ TEST_F(Befehle, CloseQuestionKeepsDocumentWhenSaveFailsOrSaveAsIsCancelled)
     EXPECT_FALSE(DarfSchliessen(z, d, nullptr, true));
     EXPECT_TRUE(d.befehle.contains("Anwenden"));
     EXPECT_TRUE(z.Geaendert);
-    EXPECT_EQ(dialoge.texts(), (QStringList{TxtSpeichernFrage, TxtSpeicherfehler}));
+    EXPECT_EQ(dialoge.texts(), (QStringList{TxtSpeichernFrage, Speicherfehlertext(Pfad("b.swd"), QString())}));
     EXPECT_FALSE(QFileInfo::exists(Pfad("b.swd")));
 }
 

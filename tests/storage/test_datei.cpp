@@ -813,7 +813,8 @@ TEST_F(SafeSave, FailingDiskLeavesFileAndBackupAsTheyWere)
         z.Dateiwaehrung = "USD";
         ScriptedDialogs fehler;
         EXPECT_EQ(DateiSchreiben(z, d), 1);
-        EXPECT_EQ(fehler.texts(), QStringList{TxtSpeicherfehler});
+        // the injected failure gives no reason, and none is made up
+        EXPECT_EQ(fehler.texts(), QStringList{Speicherfehlertext(Datei(), QString())});
         EXPECT_EQ(fehler.shown()[0].buttons, mbAbort);
         EXPECT_TRUE(z.Geaendert);
         EXPECT_EQ(ReadFileBytes(Datei()), datei);
@@ -921,16 +922,33 @@ TEST_F(SafeSave, ALinkIsSavedThroughToItsTarget)
     ASSERT_TRUE(QFile::link(Datei("schleife1.swd"), Datei("schleife2.swd")));
     ScriptedDialogs fehler;
     EXPECT_EQ(Speichern(Datei("schleife1.swd")), 1);
-    EXPECT_EQ(fehler.texts(), QStringList{TxtSpeicherfehler});
+    EXPECT_EQ(fehler.texts(), QStringList{Speicherfehlertext(Datei("schleife1.swd"), "Too many levels of symbolic links")});
     EXPECT_TRUE(QFileInfo(Datei("schleife1.swd")).isSymLink());
 }
 
-TEST_F(SafeSave, MissingFolderFailsWithTheMessage)
+// A save that fails for a reason of the file system names that reason, never
+// a full disk; the file system is left as it was.
+TEST_F(SafeSave, FailuresNameTheSystemsReason)
 {
     Fixturdokument(z, false);
-    ScriptedDialogs dialoge;
-    EXPECT_EQ(Speichern(dir.filePath(QStringLiteral("fehlt/x.swd"))), 1);
-    EXPECT_EQ(dialoge.texts(), QStringList{TxtSpeicherfehler});
+    ASSERT_TRUE(QDir(dir.path()).mkpath("ordner.swd/drin"));
+    ASSERT_TRUE(WriteFileBytes(Datei("datei"), "x"));
+    struct Fall {
+        const char* ziel;
+        const char* grund;
+    };
+    for (const Fall& f : {Fall{"fehlt/x.swd", "No such file or directory"},
+                          Fall{"ordner.swd", "Is a directory"},
+                          Fall{"datei/x.swd", "Not a directory"}}) {
+        SCOPED_TRACE(f.ziel);
+        ScriptedDialogs dialoge;
+        EXPECT_EQ(Speichern(Datei(f.ziel)), 1);
+        EXPECT_EQ(dialoge.texts(), QStringList{Speicherfehlertext(Datei(f.ziel), f.grund)});
+        EXPECT_FALSE(dialoge.texts().join(' ').contains("full"));
+        EXPECT_TRUE(QDir(Datei("ordner.swd/drin")).exists());
+        EXPECT_EQ(ReadFileBytes(Datei("datei")), "x");
+        EXPECT_EQ(Dateien(), (QStringList{"datei"}));
+    }
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include "pictures/druckdialog.h"
 #include "platform/datetime.h"
 #include "platform/dialogs.h"
-#include "settings/optionen.h"
 #include "settings/programm.h"
 
 #include <QCheckBox>
@@ -32,7 +31,7 @@ bool AnsichtBlattDrucken(const Dokument& dok, QWidget* parent, QPrinter& drucker
     d.MitBild = mitBild;
     d.Abgebrochen = [&drucker] { return drucker.printerState() == QPrinter::Aborted; };
     d.Schriftgroesse = Programmeinstellungen.Druckschriftgroesse;
-    if (Optionen) {
+    if (Programmeinstellungen.Geladen) {
         const Einstellungswerte& w = Programmeinstellungen;
         o.Metrisch = w.LaengenMetrisch;
         o.Sammlerkatalog = w.Sammlerkatalog;
@@ -40,7 +39,7 @@ bool AnsichtBlattDrucken(const Dokument& dok, QWidget* parent, QPrinter& drucker
         d.GraphikOben = w.DruckGraphikOben;
         d.MaxBildhoehe = w.MaxBildhoehe;
     }
-    d.Schrift = Druckschrift(Optionen && Programmeinstellungen.BildschriftFuerDruck, bildschirmschrift);
+    d.Schrift = Druckschrift(Programmeinstellungen.Geladen && Programmeinstellungen.BildschriftFuerDruck, bildschirmschrift);
     d.Datum = AnsiString::fromQString(FormatDateTime(Datumseinstellung().kurzesDatumsformat.toStdString(), Heute()));
     const Ansichtblatt blatt = AnsichtBlattFuellen(dok, artikel, kategorie, o);
     d.Jobtitel = AnsichtJobtitel(dok, blatt);

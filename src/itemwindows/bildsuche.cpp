@@ -2,7 +2,6 @@
 
 #include "online/onlinethread.h"
 #include "online/verbindung.h"
-#include "settings/optionen.h"
 #include "settings/programm.h"
 
 namespace {
@@ -25,7 +24,7 @@ public:
     TOnlineBildsuche(QObject* parent, const QString& bilderverzeichnis) : TBildsuche(parent)
     {
         OnlineEinstellungen e;
-        if (Optionen) {
+        if (Programmeinstellungen.Geladen) {
             e.Bilddienstadresse = Programmeinstellungen.Bilddienstadresse;
             const TProxyEinstellung& p = Programmeinstellungen.Proxy;
             e.Proxy = {p.Server, p.Port, p.Benutzer, p.Passwort};

@@ -14,7 +14,6 @@
 #include "pictures/bildfenster.h"
 #include "platform/guard.h"
 #include "settings/locale.h"
-#include "settings/optionen.h"
 #include "settings/updown.h"
 #include "platform/modaldialog.h"
 #include "subsidiary/adressen.h"

@@ -14,13 +14,13 @@
 #include "pictures/bildfenster.h"
 #include "platform/guard.h"
 #include "settings/locale.h"
-#include "settings/optionen.h"
 #include "settings/updown.h"
 #include "platform/modaldialog.h"
 #include "subsidiary/adressen.h"
 #include "subsidiary/adressformular.h"
 #include "subsidiary/hilfsdb.h"
 #include "subsidiary/hilfsdbformular.h"
+#include "platform/fensterrahmen.h"
 #include "settings/programm.h"
 
 #include <QApplication>
@@ -53,7 +53,7 @@ using namespace eingabeintern;
 TEingabeEinstellungen EingabeEinstellungenAusOptionen()
 {
     TEingabeEinstellungen e;
-    if (!Optionen)
+    if (!Programmeinstellungen.Geladen)
         return e;
     const Einstellungswerte& w = Programmeinstellungen;
     e.bahnenEuropa = !w.BahnenAmerikanisch;

@@ -14,13 +14,13 @@
 #include "pictures/bildfenster.h"
 #include "platform/guard.h"
 #include "settings/locale.h"
-#include "settings/optionen.h"
 #include "settings/updown.h"
 #include "platform/modaldialog.h"
 #include "subsidiary/adressen.h"
 #include "subsidiary/adressformular.h"
 #include "subsidiary/hilfsdb.h"
 #include "subsidiary/hilfsdbformular.h"
+#include "platform/fensterrahmen.h"
 #include "settings/programm.h"
 
 #include <QApplication>
@@ -202,25 +202,25 @@ void TFensterEingabeFenster::closeEvent(QCloseEvent* e)
 void TFensterEingabeFenster::FormClose()
 {
     Loeschmodus = false;
-    if (Optionen)
+    if (Programmeinstellungen.Geladen)
         FensterpositionMerken(this, Programmeinstellungen.Fensterpositionen.WdObenEingabe,
                               Programmeinstellungen.Fensterpositionen.WdLinksEingabe);
 }
 
 void TFensterEingabeFenster::EingabeHilfeClick()
 {
-    if (TOptionen::Hilfeaufruf)
-        TOptionen::Hilfeaufruf(hilfekontext_);
+    if (Hilfeaufruf)
+        Hilfeaufruf(hilfekontext_);
 }
 
 void TFensterEingabeFenster::keyPressEvent(QKeyEvent* e)
 {
-    if (e->key() == Qt::Key_F1 && TOptionen::Hilfeaufruf) {
+    if (e->key() == Qt::Key_F1 && Hilfeaufruf) {
         for (QWidget* w = focusWidget(); w; w = w->parentWidget())
             if (hilfe_.contains(w)) {
                 // The buttons below the pages lead to the page of the window's mode.
                 const int kontext = hilfe_.value(w);
-                TOptionen::Hilfeaufruf(kontext >= HilfeErsteSeite ? kontext : hilfekontext_);
+                Hilfeaufruf(kontext >= HilfeErsteSeite ? kontext : hilfekontext_);
                 return;
             }
     }
@@ -246,14 +246,14 @@ void TFensterEingabeFenster::changeEvent(QEvent* e)
 void TFensterEingabeFenster::FormShow()
 {
     TypListeLaden(true);
-    if (Optionen)
+    if (Programmeinstellungen.Geladen)
         Einstellungen.bahnenEuropa = !Programmeinstellungen.BahnenAmerikanisch;
     RazuListe = Einstellungen.bahnenEuropa ? liBahnenEuropa : liBahnenAmerika;
     HilfsDBPaarLaden(RazuListe, EingabeBahngesell, EingabeRazuGesellLang);
     AdresslisteLaden(AdresslisteHersteller, EingabeFirma, EingabeFirmaLang);
     HaendlerListeLaden(AdresslisteHaendler, EingabeHaendler);
     KategorieGewechselt = false;
-    if (Optionen && erstesZeigen_)
+    if (Programmeinstellungen.Geladen && erstesZeigen_)
         FensterpositionAnwenden(this, Programmeinstellungen.Fensterpositionen.WdObenEingabe,
                                 Programmeinstellungen.Fensterpositionen.WdLinksEingabe);
     erstesZeigen_ = false;

@@ -11,7 +11,6 @@
 #include "platform/format.h"
 #include "platform/modaldialog.h"
 #include "settings/locale.h"
-#include "settings/optionen.h"
 #include "settings/programm.h"
 
 #include <QCheckBox>
@@ -212,7 +211,7 @@ TGesamtfenster::TGesamtfenster(const Dokument& dok, QWidget* owner) : QDialog(ow
     connect(GesamtGrid->horizontalScrollBar(), &QScrollBar::valueChanged, SummeGrid->horizontalScrollBar(),
             &QScrollBar::setValue);
     SummeGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    if (Optionen) {
+    if (Programmeinstellungen.Geladen) {
         // The remembered place, width and height are the frame's.
         const TFensterpositionen& p = Programmeinstellungen.Fensterpositionen;
         const QRect r = RahmenVon(this);
@@ -225,7 +224,7 @@ TGesamtfenster::TGesamtfenster(const Dokument& dok, QWidget* owner) : QDialog(ow
 
 TGesamtfenster::~TGesamtfenster()
 {
-    if (Optionen) {
+    if (Programmeinstellungen.Geladen) {
         TFensterpositionen& p = Programmeinstellungen.Fensterpositionen;
         const QRect r = RahmenVon(this);
         p.WdGesamtBreite = r.width();
@@ -243,7 +242,7 @@ void TGesamtfenster::Lokalisieren()
 Statistikeinstellung TGesamtfenster::Einstellung() const
 {
     Statistikeinstellung e = eigene_;
-    if (Optionen) {
+    if (Programmeinstellungen.Geladen) {
         e.Optionen = Programmeinstellungen.Statistikoptionen;
         e.Metrisch = Programmeinstellungen.LaengenMetrisch;
     }
@@ -485,7 +484,7 @@ void TGesamtfenster::ButtonOptionClick()
         return;
     for (std::size_t i = 0; i < boxen.size(); ++i)
         e.Optionen[i] = boxen[i]->isChecked();
-    if (Optionen)
+    if (Programmeinstellungen.Geladen)
         Programmeinstellungen.Statistikoptionen = e.Optionen;
     else
         eigene_.Optionen = e.Optionen;
@@ -513,7 +512,7 @@ void TGesamtfenster::ButtonDruckenClick()
     a.Dateiname = Dateiname;
     a.Datum = AnsiString::fromQString(FormatDateTime(Datumseinstellung().kurzesDatumsformat.toStdString(), Heute()));
     a.Jobtitel = dok_.Titelpraefix + TxtStatistik;
-    a.Schrift = Druckschrift(Optionen && Programmeinstellungen.BildschriftFuerDruck, GesamtGrid->font());
+    a.Schrift = Druckschrift(Programmeinstellungen.Geladen && Programmeinstellungen.BildschriftFuerDruck, GesamtGrid->font());
     a.Schriftgroesse = Programmeinstellungen.Druckschriftgroesse;
     DruckberichtZeigen(StatistikDrucken(drucker, a), drucker);
 }

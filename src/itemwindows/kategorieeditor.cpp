@@ -9,8 +9,8 @@
 #include "platform/guard.h"
 #include "platform/modaldialog.h"
 #include "settings/locale.h"
-#include "settings/optionen.h"
 #include "platform/steuertabelle.h"
+#include "settings/programm.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -762,8 +762,8 @@ void TDefKat::ButtonOKClick()
 
 void TDefKat::ButtonHilfeClick()
 {
-    if (TOptionen::Hilfeaufruf)
-        TOptionen::Hilfeaufruf(HilfekontextKategorien);
+    if (Hilfeaufruf)
+        Hilfeaufruf(HilfekontextKategorien);
 }
 
 bool KategorienDefinieren(Dokument& dok, QWidget* owner, const AnsiString& sammlerkatalog)

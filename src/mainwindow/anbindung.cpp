@@ -1,36 +1,12 @@
-// The settings form and store as the main window moves them.
+// The settings store and values as the main window uses them.
 
 #include "mainwindow/anbindung.h"
 
 #include "model/dokument.h"
 #include "settings/locale.h"
-#include "settings/optionen.h"
 #include "settings/settingsstore.h"
 #include "settings/programm.h"
 
-
-namespace Einstellungsform {
-void Lesen()
-{
-    if (Optionen)
-        Optionen->EinstellungenLesen();
-}
-void Schreiben()
-{
-    if (Optionen)
-        Optionen->EinstellungenSchreiben();
-}
-void FensterpositionenLesen()
-{
-    if (Optionen)
-        Optionen->FensterpositionenLesen();
-}
-void FensterpositionenSchreiben()
-{
-    if (Optionen)
-        Optionen->FensterpositionenSchreiben();
-}
-}  // namespace Einstellungsform
 
 Listenoptionen ListenoptionenAusEinstellungen()
 {

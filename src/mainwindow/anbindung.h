@@ -22,6 +22,8 @@ void Lesen();                      // TOptionen.EinstellungenLesen
 void Schreiben();                  // TOptionen.EinstellungenSchreiben
 void FensterpositionenLesen();     // secondary windows
 void FensterpositionenSchreiben();
+// The tip window's own box changed the setting; the form shows it too.
+void TippZeigen(bool an);
 }
 
 // The cell-text switches and catalogue name of the settings.

@@ -10,7 +10,6 @@
 #include "platform/datetime.h"
 #include "platform/dialogs.h"
 #include "platform/modaldialog.h"
-#include "settings/optionen.h"
 #include "settings/programm.h"
 
 #include <QHeaderView>
@@ -50,7 +49,7 @@ void THauptfenster::ListeDrucken()
     a.Datum = AnsiString::fromQString(FormatDateTime(Datumseinstellung().kurzesDatumsformat.toStdString(), Heute()));
     a.Jobtitel = AnsiString::fromQString(windowTitle());
     a.Waehrung = Dok.Dateiwaehrung;
-    a.Schrift = Druckschrift(Optionen && Programmeinstellungen.BildschriftFuerDruck, Datenbereich->font());
+    a.Schrift = Druckschrift(Programmeinstellungen.Geladen && Programmeinstellungen.BildschriftFuerDruck, Datenbereich->font());
     a.Schriftgroesse = Programmeinstellungen.Druckschriftgroesse;
     const std::vector<ArtikelHandle>& zeilen = Modell->Zeilen();
     a.Zeilenzahl = zeilen.size();

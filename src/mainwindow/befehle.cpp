@@ -3,6 +3,7 @@
 
 #include "mainwindow/hauptfenster.h"
 
+#include "mainwindow/anbindung.h"
 #include "mainwindow/dialoge/dialogueber.h"
 #include "mainwindow/dialoge/hilfe.h"
 #include "mainwindow/dialoge/katzuf.h"
@@ -14,7 +15,6 @@
 #include "platform/dialogs.h"
 #include "platform/modaldialog.h"
 #include "settings/einstellungswerte.h"
-#include "settings/optionen.h"
 #include "subsidiary/hilfsdbpflege.h"
 #include "settings/programm.h"
 #include "settings/sprachdatei.h"
@@ -25,11 +25,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QStatusBar>
-
-namespace {
-inline constexpr const char* TxtWaehrungSchreibgeschuetzt =
-    "The document is write-protected: its currency and its prices are kept.";
-}  // namespace
 
 void THauptfenster::NeueKategorienPruefen()
 {
@@ -74,8 +69,7 @@ void THauptfenster::MenuExtrasTippClick()
 {
     const bool an = TippDesTagesZeigen(this, Programmeinstellungen.LetzterTipp, Programmeinstellungen.TippdesTages);
     Programmeinstellungen.TippdesTages = an;
-    if (Optionen)
-        Optionen->TippdesTages->setChecked(an);
+    Einstellungsform::TippZeigen(an);
 }
 
 void THauptfenster::MenuHilfeUeberClick()
@@ -96,31 +90,6 @@ void THauptfenster::StatuszeileDblClick(int x)
     // Only the right end, where panel 4 says "Changed".
     if (x + 73 >= width() && IstGeaendert())
         MenuDateiSpeichernClick();
-}
-
-void THauptfenster::MenuExtrasOptionenClick()
-{
-    if (!Optionen)
-        return;
-    Optionen->WaehrungWechsel = false;
-    Optionen->Dokumentwaehrung = Dok.Dateiwaehrung;
-    DialogAusfuehren(*Optionen);
-    // The form's OK took its controls into the settings values.
-    AutoSpeichernAnwenden();
-    if (Optionen->WaehrungWechsel) {
-        // A read-only document keeps its currency and its prices.
-        if (Dok.Bearbeitbar) {
-            Dok.Dateiwaehrung = AnsiString::fromQString(Optionen->WaehrungBox->currentText()).left(4);
-            WaehrungUmrechnen(Optionen->KursNeu, Optionen->KursAlt);
-        } else {
-            MessageDlg(Sprachdateitext("Hauptfenster", "TxtWaehrungSchreibgeschuetzt", QString::fromLatin1(TxtWaehrungSchreibgeschuetzt)),
-                       MsgDlgType::Warning, mbOK);
-        }
-        Optionen->WaehrungWechsel = false;
-    }
-    StatusBreitenSetzen();
-    SpaltentitelSetzen();
-    DatenAnzeigen();
 }
 
 void THauptfenster::ArtikelbilderZeigen()

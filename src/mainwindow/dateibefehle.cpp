@@ -12,7 +12,6 @@
 #include "pictures/bildfenster.h"
 #include "platform/dialogs.h"
 #include "platform/paths.h"
-#include "settings/optionen.h"
 #include "storage/datei.h"
 #include "settings/programm.h"
 

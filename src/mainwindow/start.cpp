@@ -3,7 +3,6 @@
 #include "mainwindow/hauptfenster.h"
 
 #include "mainwindow/dialoge/hilfe.h"
-#include "settings/optionen.h"
 
 #include "model/dokument.h"
 #include "model/texte.h"
@@ -15,7 +14,6 @@
 #include "platform/shell.h"
 #include "platform/guard.h"
 #include "pictures/bildfenster.h"
-#include "settings/optionen.h"
 #include "pictures/bildladen.h"
 #include "subsidiary/hilfsdbdatei.h"
 #include "subsidiary/hilfsdbdialoge.h"
@@ -59,7 +57,7 @@ QString Sperrdatei()
 void THauptfenster::FormCreate()
 {
     // The help buttons of the settings, entry and category windows.
-    TOptionen::Hilfeaufruf = [](int kontext) { HilfeOeffnen(kontext); };
+    Hilfeaufruf = [](int kontext) { HilfeOeffnen(kontext); };
     // One lock per user session; a second copy starts all the same.
     Mutex = std::make_unique<QLockFile>(Sperrdatei());
     Mutex->setStaleLockTime(0);

@@ -13,7 +13,6 @@
 #include "mainwindow/wartungsdialog.h"
 #include "model/dokument.h"
 #include "platform/exceptions.h"
-#include "settings/optionen.h"
 #include "settings/programm.h"
 
 #include <QAction>

@@ -385,3 +385,23 @@ QMargins RahmenRaender(const QWidget* fenster)
         return *m;
     return letzteRaender;
 }
+
+void FensterpositionAnwenden(QWidget* fenster, std::int32_t oben, std::int32_t links, std::int32_t hoehe,
+                             std::int32_t breite)
+{
+    RahmenSetzen(fenster, links, oben, breite, hoehe);
+}
+
+void FensterpositionMerken(const QWidget* fenster, std::int32_t& oben, std::int32_t& links)
+{
+    const QRect r = RahmenVon(fenster);
+    oben = r.y();
+    links = r.x();
+}
+
+void FenstergroesseMerken(const QWidget* fenster, std::int32_t& hoehe, std::int32_t& breite)
+{
+    const QRect r = RahmenVon(fenster);
+    hoehe = r.height();
+    breite = r.width();
+}

@@ -8,8 +8,11 @@
 
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <limits>
+#include <optional>
 
 // Where a picture window goes (the settings' placement radio buttons).
 enum class Bildplatzierung {
@@ -40,6 +43,11 @@ struct TProxyEinstellung {
 };
 
 struct Einstellungswerte {
+    // The settings form has handed its values over (it reads the store at
+    // start-up). Until then a window opened alone (a tool, a test) keeps
+    // its own defaults and remembers no place.
+    bool Geladen = false;
+
     // ---- General
     bool AutoSpeichernBeiEnde = false;      // AutoSaveEnd
     bool AutoSpeichern = false;             // AutoSave
@@ -104,3 +112,24 @@ struct Einstellungswerte {
 };
 
 // The settings of the run: Programmeinstellungen (settings/programm.h).
+
+// A stored auto-save interval held to the range the settings form offers (3
+// to 100 minutes); 0 and below stay 0, which never fires.
+inline int AutoSpeicherMinutenBegrenzt(long long minuten)
+{
+    if (minuten <= 0)
+        return 0;
+    return int(std::clamp<long long>(minuten, 3, 100));
+}
+
+// The auto-save timer's interval in ms for the typed minutes; none when they
+// are no whole number. Computed in 64 bits, so no text can overflow it.
+inline std::optional<int> AutoSpeicherIntervall(const QString& minuten)
+{
+    bool ok = false;
+    const long long n = minuten.trimmed().toLongLong(&ok);
+    if (!ok)
+        return std::nullopt;
+    const long long ms = std::max(0LL, std::min<long long>(n, 1000000)) * 60000;
+    return int(std::min<long long>(ms, std::numeric_limits<int>::max()));
+}

@@ -87,26 +87,6 @@ constexpr int DruckschriftMin = 3;
 constexpr int DruckschriftMax = 72;
 }
 
-void FensterpositionAnwenden(QWidget* fenster, std::int32_t oben, std::int32_t links, std::int32_t hoehe,
-                             std::int32_t breite)
-{
-    RahmenSetzen(fenster, links, oben, breite, hoehe);
-}
-
-void FensterpositionMerken(const QWidget* fenster, std::int32_t& oben, std::int32_t& links)
-{
-    const QRect r = RahmenVon(fenster);
-    oben = r.y();
-    links = r.x();
-}
-
-void FenstergroesseMerken(const QWidget* fenster, std::int32_t& hoehe, std::int32_t& breite)
-{
-    const QRect r = RahmenVon(fenster);
-    hoehe = r.height();
-    breite = r.width();
-}
-
 TOptionen::TOptionen(QWidget* parent)
     : QDialog(parent)
 {
@@ -728,21 +708,5 @@ void TOptionen::WerteUebernehmen()
     w.BildsucheBeiAendern = BildsucheBeiAendern();
     w.VerbindungNichtPruefen = VerbindungNichtPruefen();
     w.Proxy = Proxy();
-}
-
-int AutoSpeicherMinutenBegrenzt(long long minuten)
-{
-    if (minuten <= 0)
-        return 0;
-    return int(std::clamp<long long>(minuten, 3, 100));
-}
-
-std::optional<int> AutoSpeicherIntervall(const QString& minuten)
-{
-    bool ok = false;
-    const long long n = minuten.trimmed().toLongLong(&ok);
-    if (!ok)
-        return std::nullopt;
-    const qint64 ms = qint64(std::max(0LL, std::min<long long>(n, 1000000))) * 60000;
-    return int(std::min<qint64>(ms, std::numeric_limits<int>::max()));
+    w.Geladen = true;
 }

@@ -5,6 +5,7 @@
 // on OK; nobody else reads its controls. Its single instance is `Optionen`.
 
 #include "platform/ansistring.h"
+#include "platform/fensterrahmen.h"
 #include "settings/programm.h"
 
 #include <QDialog>
@@ -28,13 +29,6 @@ class QWidget;
 class TUpDown;
 class Einstellungsspeicher;
 
-// Puts a window's frame at a remembered place, brought onto a screen; sizes
-// of 0 or less leave its size.
-void FensterpositionAnwenden(QWidget* fenster, std::int32_t oben, std::int32_t links,
-                             std::int32_t hoehe = 0, std::int32_t breite = 0);
-// Takes a window's frame place (and size) into remembered fields.
-void FensterpositionMerken(const QWidget* fenster, std::int32_t& oben, std::int32_t& links);
-void FenstergroesseMerken(const QWidget* fenster, std::int32_t& hoehe, std::int32_t& breite);
 
 class TOptionen : public QDialog {
     Q_OBJECT
@@ -113,9 +107,6 @@ public:
     // Help context of a control (or of the nearest parent that has one; the
     // form's own is 30000).
     int HilfekontextZu(const QWidget* w) const;
-
-    // The help viewer; the main window sets it.
-    static inline std::function<void(int)> Hilfeaufruf;
 
 public slots:
     void OKBtnClick();
@@ -226,10 +217,3 @@ inline constexpr const char* TxtKeineGanzzahl = "'%1' is not a valid integer val
 // The printer font size has no upper limit but this one, far above any real
 // size, that keeps the printouts' line height (4 x the size) in range.
 inline constexpr int DruckschriftHoechstwert = 1000000;
-
-// A stored auto-save interval held to what the form's up-down offers (3 to
-// 100 minutes); 0 and below stay 0, which never fires.
-int AutoSpeicherMinutenBegrenzt(long long minuten);
-// The auto-save timer's interval in ms for the text of AutoSaveTime; none
-// when it is no whole number. Computed in 64 bits, so no text can overflow it.
-std::optional<int> AutoSpeicherIntervall(const QString& minuten);

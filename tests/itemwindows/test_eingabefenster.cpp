@@ -970,7 +970,7 @@ TEST_F(Eingabefenster, TabVerlaesstDieSeiteUndSpeichertSie)
 TEST_F(Eingabefenster, HilfeNachFeldUndModus)
 {
     std::vector<int> kontexte;
-    TOptionen::Hilfeaufruf = [&](int k) { kontexte.push_back(k); };
+    Hilfeaufruf = [&](int k) { kontexte.push_back(k); };
     TDaten artikel;
     TFensterEingabeFenster f(dok, nullptr, adressen, listen, einstellungen);
     f.ModusSetzen(Eingabemodus::Suchen);
@@ -985,7 +985,7 @@ TEST_F(Eingabefenster, HilfeNachFeldUndModus)
         klicke(f.EingabeAbbruch);
     });
     f.Zeigen();
-    TOptionen::Hilfeaufruf = nullptr;
+    Hilfeaufruf = nullptr;
     EXPECT_EQ(kontexte, (std::vector<int>{1119, 1107, 1003}));
 }
 

@@ -72,7 +72,7 @@ protected:
     {
         qApp->removeEventFilter(&warten);
         Programmverzeichnis.clear();
-        TOptionen::Hilfeaufruf = nullptr;
+        Hilfeaufruf = nullptr;
     }
 
     // The gauge and switches every test's document starts with.
@@ -582,7 +582,7 @@ TEST_F(EditorTest, CollectorsCatalogueNameAndHelp)
     Vorgaben(d.dok);
     TDefKat e(d.dok, nullptr, "Koll");
     int kontext = 0;
-    TOptionen::Hilfeaufruf = [&](int k) { kontext = k; };
+    Hilfeaufruf = [&](int k) { kontext = k; };
     klick(e.ButtonHilfe);
     EXPECT_EQ(kontext, 40000);
 }

@@ -184,8 +184,8 @@ TEST_F(Fensterbefehle, HelpWebAndMailGoToTheDesktopOnlyAsPagesAndMailLinks)
     ASSERT_EQ(geoeffnet.size(), 1);
     EXPECT_TRUE(geoeffnet[0].endsWith("/help/index.html"));
     // the settings form's help button reaches the same pages
-    ASSERT_TRUE(TOptionen::Hilfeaufruf);
-    TOptionen::Hilfeaufruf(30000);
+    ASSERT_TRUE(Hilfeaufruf);
+    Hilfeaufruf(30000);
     EXPECT_TRUE(geoeffnet.last().endsWith("/help/einstellungen.html"));
 }
 

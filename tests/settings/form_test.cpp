@@ -375,7 +375,7 @@ TEST_F(FormTest, ClosingHandsTheShownSettingsToTheProgram)
 TEST_F(FormTest, HelpOpensContext30000)
 {
     int kontext = 0;
-    TOptionen::Hilfeaufruf = [&](int k) { kontext = k; };
+    Hilfeaufruf = [&](int k) { kontext = k; };
     TOptionen o;
     o.Dokumentwaehrung = "\x80";  // the open document's
     o.show();
@@ -399,7 +399,7 @@ TEST_F(FormTest, HelpOpensContext30000)
         QApplication::sendEvent(w, &e);
         EXPECT_EQ(kontext, c.kontext);
     }
-    TOptionen::Hilfeaufruf = nullptr;
+    Hilfeaufruf = nullptr;
     o.close();
 }
 

@@ -2,7 +2,6 @@
 #include "pictures/pcx.h"
 #include "platform/beendigung.h"
 #include "platform/guard.h"
-#include "settings/optionen.h"
 
 #include <cstdlib>
 #include <utility>
@@ -26,9 +25,6 @@ int main(int argc, char** argv)
     QStringList argumente = app.arguments();
     argumente.removeFirst();
     THauptfenster fenster(argumente);
-    // The settings form lives for the whole run; start-up reads into it.
-    TOptionen optionen;
-    Optionen = &optionen;
     beimExit = &fenster;
     std::atexit(Notausgang);
     const Beendigungssignale signale([&fenster](int) { fenster.Beendigungssignal(); });
@@ -36,6 +32,5 @@ int main(int argc, char** argv)
     const int ergebnis = app.exec();
     fenster.Ausklang();
     beimExit = nullptr;
-    Optionen = nullptr;
     return ergebnis;
 }

@@ -8,8 +8,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TDateform* Dateform = nullptr;
-
 QDate Startdatum(const QString& feldtext, const QDate& heute)
 {
     const TDateTime d = DatumLesen(feldtext);

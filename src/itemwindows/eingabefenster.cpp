@@ -388,10 +388,8 @@ void TFensterEingabeFenster::EingabeDatumAltExit(QLineEdit* feld)
 void TFensterEingabeFenster::datumWaehlen(QLineEdit* feld)
 {
     TDateform form(this);
-    Dateform = &form;
     form.DatumSetzen(feld->text());
     const bool ok = form.exec() == QDialog::Accepted;
-    Dateform = nullptr;
     if (ok)
         feld->setText(DatumZeigen(form.Datum()));
 }

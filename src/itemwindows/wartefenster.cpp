@@ -4,8 +4,6 @@
 #include <QProgressBar>
 #include <QVBoxLayout>
 
-TWaitwindow* Waitwindow = nullptr;
-
 TWaitwindow::TWaitwindow(QWidget* owner)
     : QWidget(owner, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
@@ -47,9 +45,8 @@ void TWaitwindow::Position(int wert)
 
 void TWaitwindow::Schritt() { Position(stand_ + 1); }
 
-Warteanzeige::Warteanzeige(QWidget* owner, int maximum) : fenster_(new TWaitwindow(owner)), vorher_(Waitwindow)
+Warteanzeige::Warteanzeige(QWidget* owner, int maximum) : fenster_(new TWaitwindow(owner))
 {
-    Waitwindow = fenster_;
     fenster_->Bereich(maximum);
     fenster_->show();
     // Let the window appear before the work starts.
@@ -59,6 +56,5 @@ Warteanzeige::Warteanzeige(QWidget* owner, int maximum) : fenster_(new TWaitwind
 Warteanzeige::~Warteanzeige()
 {
     fenster_->close();
-    Waitwindow = vorher_;
     delete fenster_;
 }

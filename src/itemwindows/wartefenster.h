@@ -28,9 +28,6 @@ private:
     int gezeigt_ = -1;  // permille shown last
 };
 
-// The progress window while one is shown, else nullptr.
-extern TWaitwindow* Waitwindow;
-
 // Shows a progress window for the lifetime of the scope, then closes and
 // frees it.
 class Warteanzeige {
@@ -44,5 +41,4 @@ public:
 
 private:
     TWaitwindow* fenster_;
-    TWaitwindow* vorher_;
 };

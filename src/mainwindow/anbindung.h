@@ -14,16 +14,19 @@
 
 class QWidget;
 
-// The settings store as the main window moves it, through the settings
-// form (nothing happens without one). The values themselves are read from
+class TOptionen;
+
+// The settings store as the main window moves it, through its settings form
+// (nothing happens without one). The values themselves are read from
 // Programmeinstellungen.
 namespace Einstellungsform {
-void Lesen();                      // TOptionen.EinstellungenLesen
-void Schreiben();                  // TOptionen.EinstellungenSchreiben
-void FensterpositionenLesen();     // secondary windows
-void FensterpositionenSchreiben();
+TOptionen* Anlegen();
+void Lesen(TOptionen* form);                      // TOptionen.EinstellungenLesen
+void Schreiben(TOptionen* form);                  // TOptionen.EinstellungenSchreiben
+void FensterpositionenLesen(TOptionen* form);     // secondary windows
+void FensterpositionenSchreiben(TOptionen* form);
 // The tip window's own box changed the setting; the form shows it too.
-void TippZeigen(bool an);
+void TippZeigen(TOptionen* form, bool an);
 }
 
 // The cell-text switches and catalogue name of the settings.

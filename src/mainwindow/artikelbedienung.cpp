@@ -273,7 +273,6 @@ void THauptfenster::MenuBearbeitenLoeschenClick()
 void THauptfenster::MenuBearbeitenPreisaendernClick()
 {
     TPreisfenster d(this);
-    Preisfenster = &d;
     ArtikelHandle a = AktuellerArtikel();
     while (a) {
         d.Kurzbeschreibung->setText(a->Kurztext.toQString());
@@ -304,7 +303,6 @@ void THauptfenster::MenuBearbeitenPreisaendernClick()
         DatenAnzeigen();
         ZeigeArtikel(a);
     }
-    Preisfenster = nullptr;
     DatenAnzeigen();
     if (a) {
         if (a->Kategorienummer != Dok.AktuelleKategorie && Dok.AktuelleKategorie != KategorieAlle)

@@ -37,8 +37,6 @@ void THauptfenster::MenuExtrasKategorienUebernahmeClick()
     // The document may have changed since the last check.
     NeueKategorienPruefen();
     TKatZuf dlg(this);
-    KatZuf = &dlg;
-    struct Zurueck { ~Zurueck() { KatZuf = nullptr; } } zurueck;
     for (const AnsiString& name : ZufuegenZeilen(Dok.FehlendeVorlagekategorien)) {
         auto* z = new QListWidgetItem(name.toQString(), dlg.Liste);
         z->setFlags(z->flags() | Qt::ItemIsUserCheckable);
@@ -69,7 +67,7 @@ void THauptfenster::MenuExtrasTippClick()
 {
     const bool an = TippDesTagesZeigen(this, Programmeinstellungen.LetzterTipp, Programmeinstellungen.TippdesTages);
     Programmeinstellungen.TippdesTages = an;
-    Einstellungsform::TippZeigen(an);
+    Einstellungsform::TippZeigen(einstellungsform_.get(), an);
 }
 
 void THauptfenster::MenuHilfeUeberClick()

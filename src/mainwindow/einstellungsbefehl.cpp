@@ -19,52 +19,56 @@ inline constexpr const char* TxtWaehrungSchreibgeschuetzt =
 }  // namespace
 
 namespace Einstellungsform {
-void Lesen()
+TOptionen* Anlegen() { return new TOptionen; }
+void Lesen(TOptionen* form)
 {
-    if (Optionen)
-        Optionen->EinstellungenLesen();
+    if (form)
+        form->EinstellungenLesen();
 }
-void Schreiben()
+void Schreiben(TOptionen* form)
 {
-    if (Optionen)
-        Optionen->EinstellungenSchreiben();
+    if (form)
+        form->EinstellungenSchreiben();
 }
-void FensterpositionenLesen()
+void FensterpositionenLesen(TOptionen* form)
 {
-    if (Optionen)
-        Optionen->FensterpositionenLesen();
+    if (form)
+        form->FensterpositionenLesen();
 }
-void FensterpositionenSchreiben()
+void FensterpositionenSchreiben(TOptionen* form)
 {
-    if (Optionen)
-        Optionen->FensterpositionenSchreiben();
+    if (form)
+        form->FensterpositionenSchreiben();
 }
-void TippZeigen(bool an)
+void TippZeigen(TOptionen* form, bool an)
 {
-    if (Optionen)
-        Optionen->TippdesTages->setChecked(an);
+    if (form)
+        form->TippdesTages->setChecked(an);
 }
 }  // namespace Einstellungsform
 
+void THauptfenster::FormFreigabe::operator()(TOptionen* form) const { delete form; }
+
 void THauptfenster::MenuExtrasOptionenClick()
 {
-    if (!Optionen)
+    TOptionen* optionen = einstellungsform_.get();
+    if (!optionen)
         return;
-    Optionen->WaehrungWechsel = false;
-    Optionen->Dokumentwaehrung = Dok.Dateiwaehrung;
-    DialogAusfuehren(*Optionen);
+    optionen->WaehrungWechsel = false;
+    optionen->Dokumentwaehrung = Dok.Dateiwaehrung;
+    DialogAusfuehren(*optionen);
     // The form's OK took its controls into the settings values.
     AutoSpeichernAnwenden();
-    if (Optionen->WaehrungWechsel) {
+    if (optionen->WaehrungWechsel) {
         // A read-only document keeps its currency and its prices.
         if (Dok.Bearbeitbar) {
-            Dok.Dateiwaehrung = AnsiString::fromQString(Optionen->WaehrungBox->currentText()).left(4);
-            WaehrungUmrechnen(Optionen->KursNeu, Optionen->KursAlt);
+            Dok.Dateiwaehrung = AnsiString::fromQString(optionen->WaehrungBox->currentText()).left(4);
+            WaehrungUmrechnen(optionen->KursNeu, optionen->KursAlt);
         } else {
             MessageDlg(Sprachdateitext("Hauptfenster", "TxtWaehrungSchreibgeschuetzt", QString::fromLatin1(TxtWaehrungSchreibgeschuetzt)),
                        MsgDlgType::Warning, mbOK);
         }
-        Optionen->WaehrungWechsel = false;
+        optionen->WaehrungWechsel = false;
     }
     StatusBreitenSetzen();
     SpaltentitelSetzen();

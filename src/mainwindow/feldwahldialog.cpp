@@ -12,8 +12,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TDatAnz* DatAnz = nullptr;
-
 namespace {
 constexpr int Spalten = 4;
 constexpr std::int32_t FeldKollnummer = 6;
@@ -95,11 +93,9 @@ bool FeldwahlAusfuehren(QWidget* owner, TZellen& layout, const std::array<AnsiSt
                         const AnsiString& sammlerkatalog)
 {
     TDatAnz dlg(owner, sammlerkatalog);
-    DatAnz = &dlg;
     dlg.LayoutAnhaken(layout);
     dlg.ZusatzfeldnamenSetzen(zusatznamen);
     const int ergebnis = DialogAusfuehren(dlg);
-    DatAnz = nullptr;
     if (ergebnis != mrOk)
         return false;
     layout = FeldwahlLayout(layout, dlg.Angehakt());

@@ -30,9 +30,6 @@ public slots:
     void CheckBox1Click();
 };
 
-// Shown while the field chooser is open.
-extern TDatAnz* DatAnz;
-
 // The dialog part of the command: on OK the layout is replaced by the
 // chosen one; true when it was (whether or not it differs).
 bool FeldwahlAusfuehren(QWidget* owner, TZellen& layout, const std::array<AnsiString, 11>& zusatznamen,

@@ -32,6 +32,7 @@ class QAction;
 class QPrintDialog;
 class QPrinter;
 class TFensterEingabeFenster;
+class TOptionen;
 
 class THauptfenster : public QMainWindow, public Listenquelle {
     Q_OBJECT
@@ -44,6 +45,9 @@ public:
     Dokument Dok;
     // What the readers and the document commands call back into.
     Hauptfensterdienste& Dienste();
+    // The settings form of the run, made when start-up reads the store
+    // through it and opened only by the settings command; none before.
+    TOptionen* Einstellungsformular() const { return einstellungsform_.get(); }
 
     // ---- own fields
     std::unique_ptr<QLockFile> Mutex;
@@ -331,6 +335,10 @@ private:
     Bildkopie BildkopieEinstellungen();
 
     std::unique_ptr<Fensterdienste> dienste_;
+    struct FormFreigabe {
+        void operator()(TOptionen* form) const;
+    };
+    std::unique_ptr<TOptionen, FormFreigabe> einstellungsform_;
     QStringList argumente_;
     QString gemerkterTitel_;
     bool geschlossen_ = false;

@@ -14,8 +14,6 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-TSortFenster* SortFenster = nullptr;
-
 namespace {
 QString Name(const char* n, int k)
 {
@@ -148,7 +146,6 @@ bool SortierdialogAusfuehren(QWidget* owner, std::array<std::int32_t, 3>& schlue
                              const std::array<AnsiString, 11>& zusatznamen)
 {
     TSortFenster dlg(owner);
-    SortFenster = &dlg;
     dlg.ZusatzfelderAnhaengen(zusatznamen);
     dlg.Sortierfelder = schluessel;
     if (standardAktiv) {
@@ -160,7 +157,6 @@ bool SortierdialogAusfuehren(QWidget* owner, std::array<std::int32_t, 3>& schlue
     }
     dlg.FormShow();
     const int ergebnis = DialogAusfuehren(dlg);
-    SortFenster = nullptr;
     if (ergebnis != mrOk)
         return false;
     schluessel = dlg.Sortierfelder;

@@ -44,9 +44,6 @@ private:
     void Lokalisieren();
 };
 
-// Shown while the sort dialog is open.
-extern TSortFenster* SortFenster;
-
 // The dialog part of the sort command: true on OK, with the chosen keys and
 // whether the standard order was chosen.
 bool SortierdialogAusfuehren(QWidget* owner, std::array<std::int32_t, 3>& schluessel, bool& standardAktiv,

@@ -130,13 +130,16 @@ void THauptfenster::FormActivate()
     } catch (...) {
         Druckdialog = nullptr;
     }
-    Einstellungsform::FensterpositionenLesen();
+    // The settings form of the run; start-up reads the store through it.
+    if (!einstellungsform_)
+        einstellungsform_.reset(Einstellungsform::Anlegen());
+    Einstellungsform::FensterpositionenLesen(einstellungsform_.get());
     BildfensterpaarErzeugen(this);
     Dok.Dateiversion = 100;
     Dok.Dateiwaehrung = AnsiString::fromQString(formatLocale().waehrungssymbol);
     BeimBeenden = false;
     FensterpositionLesen();
-    Einstellungsform::Lesen();
+    Einstellungsform::Lesen(einstellungsform_.get());
     HilfsDBLaden();
     SymbolleistenLesen();
 
@@ -282,7 +285,7 @@ void THauptfenster::FormClose()
     Statustext(Sprachdateitext("Hauptfenster", "TxtHilfsDBSpeichern", QString::fromLatin1(TxtHilfsDBSpeichern)));
     HilfsDBSpeichern();
     FensterpositionSchreiben();
-    Einstellungsform::Schreiben();
+    Einstellungsform::Schreiben(einstellungsform_.get());
     SymbolleistenSchreiben();
     try {
         Modell->Neufuellen({});
@@ -342,7 +345,7 @@ void THauptfenster::FensterpositionLesen()
 
 void THauptfenster::FensterpositionSchreiben()
 {
-    Einstellungsform::FensterpositionenSchreiben();
+    Einstellungsform::FensterpositionenSchreiben(einstellungsform_.get());
     Fensterposition p;
     const QRect r = RahmenVon(this);
     p.links = r.x();

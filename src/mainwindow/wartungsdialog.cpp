@@ -15,8 +15,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TWartungForm* WartungForm = nullptr;
-
 namespace {
 QLabel* Beschriftung(QWidget* eltern, const char* name, const QString& text)
 {
@@ -103,12 +101,10 @@ std::optional<Wartungswahl> WartungsdialogAusfuehren(QWidget* owner, const QStri
                                                     TDateTime heute)
 {
     TWartungForm dlg(heute, owner);
-    WartungForm = &dlg;
     dlg.AnzahlTage->setText(intervall);
     dlg.NurFahrzeuge->setChecked(nurFahrzeuge);
     dlg.AnzahlTageChange();
     const int ergebnis = DialogAusfuehren(dlg);
-    WartungForm = nullptr;
     if (ergebnis != mrOk)
         return std::nullopt;
     return Wartungswahl{dlg.AnzahlTage->text(), dlg.NurFahrzeuge->isChecked()};

@@ -34,9 +34,6 @@ private:
     TDateTime heute_;
 };
 
-// Shown while the maintenance dialog is open.
-extern TWartungForm* WartungForm;
-
 struct Wartungswahl {
     QString tage;       // the text of the day count, as the settings keep it
     bool nurFahrzeuge;

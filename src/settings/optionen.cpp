@@ -38,7 +38,6 @@
 #include <charconv>
 #include <cmath>
 
-TOptionen* Optionen = nullptr;
 
 namespace {
 QString T(const char* utf8) { return QString::fromUtf8(utf8); }
@@ -97,15 +96,9 @@ TOptionen::TOptionen(QWidget* parent)
                    | Qt::WindowContextHelpButtonHint);
     aufbauen();
     WerteUebernehmen();
-    if (!Optionen)
-        Optionen = this;
 }
 
-TOptionen::~TOptionen()
-{
-    if (Optionen == this)
-        Optionen = nullptr;
-}
+TOptionen::~TOptionen() = default;
 
 namespace {
 using namespace steuertabelle;

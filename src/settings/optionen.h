@@ -2,7 +2,8 @@
 // The settings form. It moves the settings between the store and its
 // controls, and hands them to the rest of the program as plain values
 // (Programmeinstellungen, einstellungswerte.h) when it reads the store and
-// on OK; nobody else reads its controls. Its single instance is `Optionen`.
+// on OK; nobody else reads its controls. The main window owns the one of the
+// run and only its settings command opens it.
 
 #include "platform/ansistring.h"
 #include "platform/fensterrahmen.h"
@@ -204,9 +205,6 @@ private:
 QStringList WaehrungslisteAus(const QByteArray& inhalt);
 // Value of a currency in such a list (name without regard to case), or empty.
 QString WaehrungswertIn(const QStringList& liste, const QString& name);
-
-// The single settings form of the run (created after the main window).
-extern TOptionen* Optionen;
 
 // Message when the proxy password cannot be stored protected.
 inline constexpr const char* TxtProxyPasswortUngeschuetzt =

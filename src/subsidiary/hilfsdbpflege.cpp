@@ -20,8 +20,6 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-THilfsDBPflegeformular* HilfsDBPflegeformular = nullptr;
-
 namespace {
 // Puts the record at the index (appends it at -1), sorts, and gives where it went.
 template <class Liste, class T>
@@ -326,8 +324,6 @@ void THilfsDBPflegeformular::AlteHilfsdatenbankenbernehmen1Click()
 bool HilfsDBPflegen(QWidget* owner, TAddressLists& adressen, THilfsDBLists& werte)
 {
     THilfsDBPflegeformular form(owner);
-    HilfsDBPflegeformular = &form;
-    struct Zuruecksetzen { ~Zuruecksetzen() { HilfsDBPflegeformular = nullptr; } } zuruecksetzen;
     form.ListenUebernehmen(adressen, werte);
     if (form.exec() != mrOk)
         return false;

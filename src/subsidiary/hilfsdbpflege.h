@@ -90,8 +90,6 @@ private:
     bool iniImportiert_ = false;  // the backup dialog then offers no file name
 };
 
-extern THilfsDBPflegeformular* HilfsDBPflegeformular;
-
 // The maintenance command: the window on copies of the given sets; on OK
 // they are replaced by the edited copies and true is returned.
 bool HilfsDBPflegen(QWidget* owner, TAddressLists& adressen, THilfsDBLists& werte);

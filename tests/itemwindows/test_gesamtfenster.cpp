@@ -42,14 +42,13 @@ protected:
 
     void SetUp() override
     {
-        Optionen = &optionen;
         optionen.Statistikoptionen = {true, true, false, true, true, true, false, false};
         optionen.Laengen_Metrisch->setChecked(true);
         optionen.WerteUebernehmen();
     }
     void TearDown() override
     {
-        Optionen = nullptr;
+        Programmeinstellungen.Geladen = false;  // later windows as without settings
         SetzeDruckdialog({});
     }
     std::unique_ptr<TGesamtfenster> fenster(std::int32_t auswahl = UebersichtAuswahl)

@@ -146,7 +146,7 @@ TEST_F(EditorTest, OpensOnCopiesTranslatedAfterTheWaitWindow)
     TDefKat e(d.dok);
     EXPECT_EQ(warten.maxima, (std::vector<int>{4 + 2}));
     EXPECT_EQ(warten.editorSichtbarBeiWarten, (std::vector<bool>{false}));
-    EXPECT_EQ(Waitwindow, nullptr);
+    EXPECT_EQ(OffenesFenster<TWaitwindow>("Waitwindow"), nullptr);
     zeigen(e);
     EXPECT_EQ(Listeneintraege(e), (QStringList{"Lok", "Wagen", "Gleis"}));
     EXPECT_EQ(e.Kopien.size(), 3u);

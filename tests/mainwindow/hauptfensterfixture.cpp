@@ -89,18 +89,24 @@ void Programmordner::SetUp()
     Einstellungsspeicher::SetzeDatei(ordner_ + QStringLiteral("settings.ini"));
     Programmeinstellungen = Einstellungswerte{};
     optionen_ = std::make_unique<TOptionen>();
-    Optionen = optionen_.get();
-    Optionen->TippdesTages->setChecked(false);  // no tip window in front of the tests
-    Optionenvorgabe(*Optionen);
+    optionen_->TippdesTages->setChecked(false);  // no tip window in front of the tests
+    Optionenvorgabe(*optionen_);
     // Every value in the store, so single ones can be changed by a test.
-    Optionen->EinstellungenSchreiben();
+    optionen_->EinstellungenSchreiben();
+}
+
+TOptionen& Programmordner::Einstellungsform()
+{
+    if (fenster_ && fenster_->Einstellungsformular())
+        return *fenster_->Einstellungsformular();
+    return *optionen_;
 }
 
 void Programmordner::TearDown()
 {
     fenster_.reset();
-    Optionen = nullptr;
     optionen_.reset();
+    Programmeinstellungen.Geladen = false;  // later windows as without settings
     Einstellungsspeicher::SetzeDatei(QString());
     SetProgramFolder(QString());
 }

@@ -39,6 +39,9 @@ protected:
     void TearDown() override;
     // Changes the settings form before its values reach the store.
     virtual void Optionenvorgabe(TOptionen&) {}
+    // The started window's settings form, before the start the one that
+    // wrote the store.
+    TOptionen& Einstellungsform();
 
     // Starts the window as the program does, with the command line's files.
     THauptfenster& Starten(const QStringList& argumente = {});

@@ -79,14 +79,15 @@ TEST_F(Fensterbefehle, TipOfTheDayKeepsItsSwitchAndPlace)
     WriteFileBytes(ordner_ + "tips.swb", "[Tips]\n1=eins\n2=zwei\n");
     Programmeinstellungen.LetzterTipp = 0;
     QTimer::singleShot(0, [&] {
-        ASSERT_NE(Tippform, nullptr);
-        EXPECT_TRUE(Tippform->NoMoreTipps->isChecked());  // switched off in the settings
-        QTest::mouseClick(Tippform->NoMoreTipps, Qt::LeftButton);
-        QTest::mouseClick(Tippform->Ok, Qt::LeftButton);
+        auto* tipp = OffenesFenster<TTippform>("Tippform");
+        ASSERT_NE(tipp, nullptr);
+        EXPECT_TRUE(tipp->NoMoreTipps->isChecked());  // switched off in the settings
+        QTest::mouseClick(tipp->NoMoreTipps, Qt::LeftButton);
+        QTest::mouseClick(tipp->Ok, Qt::LeftButton);
     });
     Aktion("MenuExtrasTipp")->trigger();
     EXPECT_TRUE(Programmeinstellungen.TippdesTages);
-    EXPECT_TRUE(Optionen->TippdesTages->isChecked());
+    EXPECT_TRUE(Einstellungsform().TippdesTages->isChecked());
     EXPECT_EQ(Programmeinstellungen.LetzterTipp, 1);
 }
 
@@ -102,15 +103,16 @@ TEST_F(Fensterbefehle, MissingTemplateCategoriesAreOfferedAndAdded)
     EXPECT_TRUE(Aktion("MenuExtrasKategorienUebernahme")->isVisible());
     QStringList zeilen;
     QTimer::singleShot(0, [&] {
-        ASSERT_NE(KatZuf, nullptr);
-        for (int i = 0; i < KatZuf->Liste->count(); ++i)
-            zeilen << KatZuf->Liste->item(i)->text();
-        KatZuf->Liste->setFocus();
+        auto* zuf = OffenesFenster<TKatZuf>("KatZuf");
+        ASSERT_NE(zuf, nullptr);
+        for (int i = 0; i < zuf->Liste->count(); ++i)
+            zeilen << zuf->Liste->item(i)->text();
+        zuf->Liste->setFocus();
         for (int i : {0, 1}) {
-            KatZuf->Liste->setCurrentRow(i);
-            QTest::keyClick(KatZuf->Liste, Qt::Key_Space);
+            zuf->Liste->setCurrentRow(i);
+            QTest::keyClick(zuf->Liste, Qt::Key_Space);
         }
-        QTest::mouseClick(KatZuf->BitBtn1, Qt::LeftButton);
+        QTest::mouseClick(zuf->BitBtn1, Qt::LeftButton);
     });
     Aktion("MenuExtrasKategorienUebernahme")->trigger();
     EXPECT_EQ(zeilen, (QStringList{"B", "D"}));
@@ -123,7 +125,7 @@ TEST_F(Fensterbefehle, MissingTemplateCategoriesAreOfferedAndAdded)
 
     // closing the dialog adds nothing
     fenster_->Dok.Kategorien.pop_back();
-    QTimer::singleShot(0, [&] { KatZuf->close(); });
+    QTimer::singleShot(0, [&] { OffenesFenster<TKatZuf>("KatZuf")->close(); });
     Aktion("MenuExtrasKategorienUebernahme")->trigger();
     EXPECT_EQ(fenster_->Dok.Kategorien.size(), 3u);
 }
@@ -139,9 +141,10 @@ TEST_F(Fensterbefehle, LookupListMaintenanceWritesTheFileOnlyOnOk)
     };
     for (const bool ok : {false, true}) {
         QTimer::singleShot(0, [&] {
-            ASSERT_NE(HilfsDBPflegeformular, nullptr);
-            QTest::mouseClick(HilfsDBPflegeformular->ButtonNeu, Qt::LeftButton);
-            QTest::mouseClick(ok ? HilfsDBPflegeformular->ButtonOK : HilfsDBPflegeformular->ButtonAbbruch, Qt::LeftButton);
+            auto* pflege = OffenesFenster<THilfsDBPflegeformular>("HilfsDBPflegeformular");
+            ASSERT_NE(pflege, nullptr);
+            QTest::mouseClick(pflege->ButtonNeu, Qt::LeftButton);
+            QTest::mouseClick(ok ? pflege->ButtonOK : pflege->ButtonAbbruch, Qt::LeftButton);
         });
         Aktion("MenuExtrasHilfsDB")->trigger();
         EXPECT_EQ(fenster_->Adresslisten.Liste(0).Anzahl(), ok ? 1 : 0);
@@ -193,8 +196,9 @@ TEST_F(Fensterbefehle, AboutBoxOpensAndRemembersItsPlace)
 {
     Programmeinstellungen.Fensterpositionen.WdObenUeber = -1;
     QTimer::singleShot(0, [&] {
-        ASSERT_NE(DialogUeber, nullptr);
-        QTest::mouseClick(DialogUeber->UeberOk, Qt::LeftButton);
+        auto* ueber = OffenesFenster<TDialogUeber>("DialogUeber");
+        ASSERT_NE(ueber, nullptr);
+        QTest::mouseClick(ueber->UeberOk, Qt::LeftButton);
     });
     Aktion("MenuHilfeUeber")->trigger();
     EXPECT_NE(Programmeinstellungen.Fensterpositionen.WdObenUeber, -1);

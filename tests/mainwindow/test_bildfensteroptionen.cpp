@@ -16,17 +16,14 @@ TEST(Bildfensteroptionen, FollowTheSettingsAndGoBackIntoTheStore)
     Einstellungsspeicher::SetzeDatei(dir.filePath(QStringLiteral("settings.ini")));
     {
         TOptionen form;
-        Optionen = &form;
         form.GraphikAnzRechts->setChecked(true);
         form.GraphikAnzAutoGroesse->setChecked(false);
         form.Fensterpositionen.Graphik2_Breite = 321;
         form.EinstellungenSchreiben();
         form.FensterpositionenSchreiben();
-        Optionen = nullptr;
     }
     {
         TOptionen form;
-        Optionen = &form;
         form.FensterpositionenLesen();
         form.EinstellungenLesen();
         EXPECT_EQ(Programmeinstellungen.Bildort, Bildplatzierung::Rechts);
@@ -34,7 +31,6 @@ TEST(Bildfensteroptionen, FollowTheSettingsAndGoBackIntoTheStore)
         EXPECT_EQ(Programmeinstellungen.Fensterpositionen.Graphik2_Breite, 321);
         Programmeinstellungen.Fensterpositionen.Graphik_Hoehe = 222;  // the window was resized
         form.FensterpositionenSchreiben();
-        Optionen = nullptr;
     }
     {
         TOptionen form;

@@ -355,8 +355,8 @@ TEST_F(Dateibefehle, CloseQuestionFromTheWindow)
         EXPECT_TRUE(w.Dok.Geaendert);
     }
     // With the quit question on and Yes to saving, the window closes after the save.
-    Optionen->AnfrageProgrammEnde->setChecked(true);
-    Optionen->WerteUebernehmen();
+    Einstellungsform().AnfrageProgrammEnde->setChecked(true);
+    Einstellungsform().WerteUebernehmen();
     ScriptedDialogs dialoge;
     dialoge.answer(mrYes);
     dialoge.file({true, ordner_ + "b.swd", 0});
@@ -369,9 +369,9 @@ TEST_F(Dateibefehle, CloseQuestionFromTheWindow)
 
 TEST_F(Dateibefehle, AutoSaveRunsOnTheTimerAndResumesAfterTheCloseQuestion)
 {
-    Optionen->AutoSave->setChecked(true);
-    Optionen->AutoSaveTime->setText(QStringLiteral("5"));
-    Optionen->EinstellungenSchreiben();  // start-up reads the store
+    Einstellungsform().AutoSave->setChecked(true);
+    Einstellungsform().AutoSaveTime->setText(QStringLiteral("5"));
+    Einstellungsform().EinstellungenSchreiben();  // start-up reads the store
     THauptfenster& w = GespeichertesDokument("auto.swd");
     ASSERT_TRUE(w.SpeicherIntervall->isActive());
     EXPECT_EQ(w.SpeicherIntervall->interval(), 5 * 60000);
@@ -399,8 +399,8 @@ TEST_F(Dateibefehle, AutoSaveRunsOnTheTimerAndResumesAfterTheCloseQuestion)
     EXPECT_EQ(w.SpeicherIntervall->interval(), 5 * 60000);
 
     // with auto-save off the stopped timer stays stopped
-    Optionen->AutoSave->setChecked(false);
-    Optionen->WerteUebernehmen();
+    Einstellungsform().AutoSave->setChecked(false);
+    Einstellungsform().WerteUebernehmen();
     ArtikelEintragen(w, "9");
     dialoge.answer(mrYes);
     dialoge.file({true, ordner_ + "c.swd", 0});

@@ -128,14 +128,14 @@ TEST_F(Fensterorte, SettingsFormIsPutAndRememberedByItsFrame)
     for (const auto& f : faelle) {
         Programmeinstellungen.Fensterpositionen.WdLinksOptionen = f.links;
         Programmeinstellungen.Fensterpositionen.WdObenOptionen = f.oben;
-        Optionen->show();
+        Einstellungsform().show();
         QApplication::processEvents();
-        const QRect r = Optionen->frameGeometry();
+        const QRect r = Einstellungsform().frameGeometry();
         if (f.genau) {
             EXPECT_EQ(r.topLeft(), QPoint(f.links, f.oben)) << f.name;
         }
         EXPECT_TRUE(schirm_.contains(r)) << f.name;
-        Optionen->reject();
+        Einstellungsform().reject();
         EXPECT_EQ(Programmeinstellungen.Fensterpositionen.WdLinksOptionen, r.left()) << f.name;
         EXPECT_EQ(Programmeinstellungen.Fensterpositionen.WdObenOptionen, r.top()) << f.name;
     }

@@ -302,11 +302,11 @@ protected:
 
         // The program's settings store, where it looks for it in this home.
         Einstellungsspeicher::SetzeDatei(x_.Heim("XDG_CONFIG_HOME") + QStringLiteral("/Razu/settings.ini"));
-        Optionen->Hilfsdatenbanken->setText(HilfsDBStandarddatei());  // not the one beside the program
-        Optionen->AnfrageProgrammEnde->setChecked(false);
-        Optionen->GraphikZeigeManuell->setChecked(true);
-        Bildeinstellung(*Optionen);
-        Optionen->EinstellungenSchreiben();
+        Einstellungsform().Hilfsdatenbanken->setText(HilfsDBStandarddatei());  // not the one beside the program
+        Einstellungsform().AnfrageProgrammEnde->setChecked(false);
+        Einstellungsform().GraphikZeigeManuell->setChecked(true);
+        Bildeinstellung(Einstellungsform());
+        Einstellungsform().EinstellungenSchreiben();
 
         // A collection of one locomotive with two pictures and a price of five digits.
         Dokument dok;

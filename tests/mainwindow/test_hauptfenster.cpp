@@ -499,7 +499,7 @@ TEST_F(Hauptfenster, AutoSaveTimerFollowsTheSettings)
         Einstellung(QStringLiteral("AutoSaveTime"), QString::fromLatin1(f.minuten));
         Einstellung(QStringLiteral("AutoSave"), f.autoSave);
         THauptfenster& w = Starten({});
-        EXPECT_EQ(Optionen->AutoSaveTime->text(), QLatin1String(f.gezeigt));
+        EXPECT_EQ(Einstellungsform().AutoSaveTime->text(), QLatin1String(f.gezeigt));
         EXPECT_EQ(w.SpeicherIntervall->interval(), f.intervall) << f.minuten;
         EXPECT_EQ(w.SpeicherIntervall->isActive(), f.aktiv) << f.minuten << " " << f.autoSave;
         fenster_.reset();
@@ -545,9 +545,9 @@ TEST_F(Hauptfenster, OlderFileIsStandardisedAgainstTheTemplate)
     int angeboten = -1;
     QTimer warten;
     QObject::connect(&warten, &QTimer::timeout, [&] {
-        if (KatZuf && KatZuf->isVisible()) {
-            angeboten = KatZuf->Liste->count();
-            KatZuf->close();
+        if (auto* zuf = OffenesFenster<TKatZuf>("KatZuf")) {
+            angeboten = zuf->Liste->count();
+            zuf->close();
         }
     });
     warten.start(5);
@@ -612,8 +612,9 @@ TEST_F(Hauptfenster, StandardiseCommandAsksFirst)
     dialoge.answer(mrYes);
     // the template's missing categories are offered; closing adds none
     QTimer::singleShot(0, [] {
-        ASSERT_NE(KatZuf, nullptr);
-        KatZuf->close();
+        auto* zuf = OffenesFenster<TKatZuf>("KatZuf");
+        ASSERT_NE(zuf, nullptr);
+        zuf->close();
     });
     Aktion(w, "MenuExtrasDatenstruktur")->trigger();
     EXPECT_EQ(w.Dok.Kategorien.size(), 3u);
@@ -665,15 +666,15 @@ TEST_F(Hauptfenster, DescriptionAndHeadingsFollowTheSettings)
     THauptfenster& w = Starten({ordner_ + QStringLiteral("s.swd")});
     w.Dok.Artikelliste->Bahngesell = "DB";
     w.Dok.Artikelliste->Farbgebung = "black";
-    Optionen->RazuInText->setChecked(true);
-    Optionen->FarbeInText->setChecked(true);
-    Optionen->WerteUebernehmen();
+    Einstellungsform().RazuInText->setChecked(true);
+    Einstellungsform().FarbeInText->setChecked(true);
+    Einstellungsform().WerteUebernehmen();
     w.SpaltentitelSetzen();
     w.DatenAnzeigen();
     EXPECT_EQ(Spalte(w, 2).value(0), QStringLiteral("DB Steam loco BR 01 (black)"));
     w.Dok.Kategorien[0]->Spalten.push_back({6, 60, 1});
-    Optionen->Sammlerkatalog->setEditText(QStringLiteral("MIBA"));
-    Optionen->WerteUebernehmen();
+    Einstellungsform().Sammlerkatalog->setEditText(QStringLiteral("MIBA"));
+    Einstellungsform().WerteUebernehmen();
     w.ZeigeKategorie(1);
     EXPECT_EQ(Titel(w).last(), QStringLiteral("MIBAnumber"));
 }
@@ -689,7 +690,6 @@ TEST_F(Hauptfenster, StatusModeIsKeptInTheSettings)
     }
     fenster_.reset();
     optionen_ = std::make_unique<TOptionen>();
-    Optionen = optionen_.get();
     THauptfenster& w = Starten({ordner_ + QStringLiteral("s.swd")});
     EXPECT_TRUE(w.Panel(2).startsWith(QLatin1String("D(EV): "))) << w.Panel(2).toStdString();
     EXPECT_EQ(w.Panel(1), QStringLiteral("3 items"));
@@ -1012,8 +1012,8 @@ TEST_F(Hauptfenster, ClickInTheHeadingAsksToEqualiseDifferentLayouts)
         EXPECT_FALSE(w.SpaltenbreitenGezogen);
     }
     // Without the question the layouts are equalised at once.
-    Optionen->KategorienGleichFrage->setChecked(false);
-    Optionen->WerteUebernehmen();
+    Einstellungsform().KategorienGleichFrage->setChecked(false);
+    Einstellungsform().WerteUebernehmen();
     ScriptedDialogs dialoge;
     QTest::mousePress(kopf, Qt::LeftButton, {}, QPoint(5, 5));
     QTest::mouseRelease(kopf, Qt::LeftButton, {}, QPoint(5, 5));
@@ -1022,8 +1022,8 @@ TEST_F(Hauptfenster, ClickInTheHeadingAsksToEqualiseDifferentLayouts)
     EXPECT_EQ(w.Dok.LayoutsGleich, 1);
     EXPECT_EQ(w.Dok.Kategorien[1]->Spalten, w.Dok.Kategorien[0]->Spalten);
     // With equal layouts switched off nothing is copied.
-    Optionen->KategorienGleich->setChecked(false);
-    Optionen->WerteUebernehmen();
+    Einstellungsform().KategorienGleich->setChecked(false);
+    Einstellungsform().WerteUebernehmen();
     w.Dok.Kategorien[0]->Spalten.pop_back();
     QTest::mousePress(kopf, Qt::LeftButton, {}, QPoint(5, 5));
     QTest::mouseRelease(kopf, Qt::LeftButton, {}, QPoint(5, 5));

@@ -36,12 +36,11 @@ protected:
         ini_ = *ini;
         Einstellungsspeicher::SetzeDatei(ordner_ + QStringLiteral("settings.ini"));
         optionen_ = std::make_unique<TOptionen>();
-        Optionen = optionen_.get();
     }
     void TearDown() override
     {
-        Optionen = nullptr;
         optionen_.reset();
+        Programmeinstellungen.Geladen = false;
         Einstellungsspeicher::SetzeDatei(QString());
         Programmverzeichnis.clear();
         SetProgramFolder(QString());

@@ -41,7 +41,7 @@ TEST_F(FormTest, OpensTranslatedWithEveryTab)
 {
     TOptionen o;
     o.Dokumentwaehrung = "\x80";  // the open document's
-    EXPECT_EQ(Optionen, &o);
+    EXPECT_TRUE(Programmeinstellungen.Geladen);  // a new form hands its values over
     o.MaxBildhoehe = 450;
     o.show();
     EXPECT_EQ(o.windowTitle(), "Settings");

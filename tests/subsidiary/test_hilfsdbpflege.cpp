@@ -195,8 +195,9 @@ TEST(Pflege, CancelKeepsTheDocumentsListsAndOkHandsThemBack)
         ScriptedDialogs boxen;
         skript.ok("Neu");
         QTimer::singleShot(0, [&] {
-            ASSERT_NE(HilfsDBPflegeformular, nullptr);
-            THilfsDBPflegeformular& f = *HilfsDBPflegeformular;
+            auto* pflege = OffenesFenster<THilfsDBPflegeformular>("HilfsDBPflegeformular");
+            ASSERT_NE(pflege, nullptr);
+            THilfsDBPflegeformular& f = *pflege;
             QTest::mouseClick(f.ButtonNeu, Qt::LeftButton);
             f.Datenbox->setCurrentRow(0);
             boxen.answer(mrYes);
@@ -204,7 +205,7 @@ TEST(Pflege, CancelKeepsTheDocumentsListsAndOkHandsThemBack)
             QTest::mouseClick(ok ? f.ButtonOK : f.ButtonAbbruch, Qt::LeftButton);
         });
         EXPECT_EQ(HilfsDBPflegen(nullptr, a, w), ok);
-        EXPECT_EQ(HilfsDBPflegeformular, nullptr);
+        EXPECT_EQ(OffenesFenster<THilfsDBPflegeformular>("HilfsDBPflegeformular"), nullptr);
         QStringList namen;
         for (int i = 0; i < a.Liste(0).Anzahl(); ++i)
             namen << a.Liste(0).Eintrag(i).Anzeigename.toQString();

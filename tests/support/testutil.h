@@ -3,9 +3,11 @@
 
 #include "platform/format.h"
 
+#include <QApplication>
 #include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
+#include <QWidget>
 
 // Fixed separators for tests: "." decimal, "," grouping, "$" in front.
 FormatLocale TestLocale();
@@ -32,3 +34,16 @@ QByteArray ReadFileBytes(const QString& path);
 bool WriteFileBytes(const QString& path, const QByteArray& bytes);
 // Folder of the checkout (RAZU_SOURCE_DIR, set by CTest).
 QString SourceDir();
+
+// The shown window of that object name and class (a dialog while it runs),
+// else nullptr: a test reaches a window as the user does, not through a
+// pointer the program would keep for it.
+template <class T>
+T* OffenesFenster(const char* name)
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->objectName() == QLatin1String(name))
+            if (auto* t = dynamic_cast<T*>(w))
+                return t;
+    return nullptr;
+}

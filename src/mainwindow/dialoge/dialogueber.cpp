@@ -15,8 +15,6 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-TDialogUeber* DialogUeber = nullptr;
-
 QPixmap ProgrammLogo(int breite, int hoehe)
 {
     QPixmap bild(breite, hoehe);
@@ -150,12 +148,5 @@ void TDialogUeber::done(int r)
 void UeberDialogZeigen(QWidget* owner, const AnsiString& webadresse, std::int32_t* oben, std::int32_t* links)
 {
     TDialogUeber dlg(owner, webadresse, oben, links);
-    DialogUeber = &dlg;
-    try {
-        dlg.exec();
-    } catch (...) {
-        DialogUeber = nullptr;
-        throw;
-    }
-    DialogUeber = nullptr;
+    dlg.exec();
 }

@@ -40,8 +40,6 @@ private:
     std::int32_t* links_;
 };
 
-extern TDialogUeber* DialogUeber;
-
 // The program's logo, drawn by the program itself.
 QPixmap ProgrammLogo(int breite, int hoehe);
 

@@ -7,8 +7,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TKatZuf* KatZuf = nullptr;
-
 TKatZuf::TKatZuf(QWidget* owner) : QDialog(owner)
 {
     setObjectName(QStringLiteral("KatZuf"));

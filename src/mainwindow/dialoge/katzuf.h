@@ -19,4 +19,3 @@ public:
     bool Angehakt(int zeile) const;
 };
 
-extern TKatZuf* KatZuf;

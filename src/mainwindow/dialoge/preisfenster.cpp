@@ -11,8 +11,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TPreisfenster* Preisfenster = nullptr;
-
 TPreisfenster::TPreisfenster(QWidget* owner) : QDialog(owner)
 {
     setObjectName(QStringLiteral("Preisfenster"));

@@ -28,4 +28,3 @@ protected:
     void reject() override;                   // Esc answers as Cancel
 };
 
-extern TPreisfenster* Preisfenster;

@@ -12,8 +12,6 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
-TTippform* Tippform = nullptr;
-
 std::int32_t NaechsterTipp(std::int32_t letzter, int anzahl)
 {
     // A stored index can be anything (a damaged store): wrap whatever it is.
@@ -99,7 +97,6 @@ void TTippform::showEvent(QShowEvent* e)
 bool TippDesTagesZeigen(QWidget* owner, std::int32_t& letzterTipp, bool tippdesTages, const QString& tippdatei)
 {
     TTippform form(owner, letzterTipp, tippdatei);
-    Tippform = &form;
     if (owner) {
         const QRect o = owner->frameGeometry();
         form.adjustSize();
@@ -108,6 +105,5 @@ bool TippDesTagesZeigen(QWidget* owner, std::int32_t& letzterTipp, bool tippdesT
     }
     form.NoMoreTipps->setChecked(!tippdesTages);
     form.exec();
-    Tippform = nullptr;
     return !form.NoMoreTipps->isChecked();
 }

@@ -44,9 +44,6 @@ private:
     std::vector<IniFile::Entry> tipps_;  // section "Tips" in file order
 };
 
-// Shown while the tip window is open.
-extern TTippform* Tippform;
-
 // The next tip index after `letzter` among `anzahl` tips; any index outside
 // the list starts again at the first tip.
 std::int32_t NaechsterTipp(std::int32_t letzter, int anzahl);

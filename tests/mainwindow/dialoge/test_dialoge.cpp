@@ -107,21 +107,24 @@ TEST(Tipp, CommandTakesTheNoMoreTipsBoxBackIntoTheStartSwitch)
     std::int32_t letzter = 0;
     bool vorbelegt = true;
     WennOffen([&] {
-        ASSERT_NE(Tippform, nullptr);
-        vorbelegt = Tippform->NoMoreTipps->isChecked();
-        EXPECT_EQ(Tippform->focusWidget(), Tippform->Ok);
-        QTest::mouseClick(Tippform->NoMoreTipps, Qt::LeftButton);
-        QTest::mouseClick(Tippform->Ok, Qt::LeftButton);
+        auto* tipp = OffenesFenster<TTippform>("Tippform");
+        ASSERT_NE(tipp, nullptr);
+        vorbelegt = tipp->NoMoreTipps->isChecked();
+        EXPECT_EQ(tipp->focusWidget(), tipp->Ok);
+        QTest::mouseClick(tipp->NoMoreTipps, Qt::LeftButton);
+        QTest::mouseClick(tipp->Ok, Qt::LeftButton);
     });
     EXPECT_FALSE(TippDesTagesZeigen(nullptr, letzter, true));
     EXPECT_FALSE(vorbelegt);
-    EXPECT_EQ(Tippform, nullptr);
+    EXPECT_EQ(OffenesFenster<TTippform>("Tippform"), nullptr);
     EXPECT_EQ(letzter, 1);
 
     // switched off before: the box starts ticked; OK as it is keeps it off
     WennOffen([&] {
-        vorbelegt = Tippform->NoMoreTipps->isChecked();
-        QTest::keyClick(Tippform, Qt::Key_Return);
+        auto* tipp = OffenesFenster<TTippform>("Tippform");
+        ASSERT_NE(tipp, nullptr);
+        vorbelegt = tipp->NoMoreTipps->isChecked();
+        QTest::keyClick(tipp, Qt::Key_Return);
     });
     EXPECT_FALSE(TippDesTagesZeigen(nullptr, letzter, false));
     EXPECT_TRUE(vorbelegt);
@@ -146,17 +149,18 @@ TEST(Ueber, ShowsVersionAndOpensOnlyWebAddresses)
     QStringList geoeffnet;
     ScopedShellOpener opener([&](const QString& z) { geoeffnet << z; return true; });
     WennOffen([&] {
-        ASSERT_NE(DialogUeber, nullptr);
-        EXPECT_EQ(DialogUeber->UeberText1->text(), "QX Trenvora 3.8.6");
-        EXPECT_EQ(DialogUeber->Internetadressenanzeige->text(), "https://www.example.org/razu");
-        QTest::mouseClick(DialogUeber->Internetadressenanzeige, Qt::LeftButton);
-        QTest::mouseClick(DialogUeber->UeberOk, Qt::LeftButton);
+        auto* ueber = OffenesFenster<TDialogUeber>("DialogUeber");
+        ASSERT_NE(ueber, nullptr);
+        EXPECT_EQ(ueber->UeberText1->text(), "QX Trenvora 3.8.6");
+        EXPECT_EQ(ueber->Internetadressenanzeige->text(), "https://www.example.org/razu");
+        QTest::mouseClick(ueber->Internetadressenanzeige, Qt::LeftButton);
+        QTest::mouseClick(ueber->UeberOk, Qt::LeftButton);
     });
     UeberDialogZeigen(nullptr, AnsiString("https://www.example.org/razu"), &oben, &links);
     EXPECT_EQ(geoeffnet, QStringList{"https://www.example.org/razu"});
     EXPECT_NE(oben, -1);
     EXPECT_NE(links, -1);
-    EXPECT_EQ(DialogUeber, nullptr);
+    EXPECT_EQ(OffenesFenster<TDialogUeber>("DialogUeber"), nullptr);
 
     // a stored address that is not a web page is refused with a message
     ScriptedDialogs boxen;

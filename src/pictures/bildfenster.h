@@ -3,6 +3,7 @@
 
 #include "platform/ansistring.h"
 #include "settings/einstellungswerte.h"
+#include "settings/programm.h"
 
 #include <QImage>
 #include <QList>
@@ -74,12 +75,8 @@ private:
     QList<QPointer<QObject>> beobachtet_;  // the windows whose appearance the raise waits for
 };
 
-// The current pair; created and owned by the main window (or the item sheet).
-// A window that is destroyed clears its global.
-inline TBildfenster* Bildfenster1 = nullptr;
-inline TBildfenster* Bildfenster2 = nullptr;
-
-// Replaces the current pair by a new one owned by owner: Bildfenster1 for
+// Replaces the current pair (Bildfenster1/2, settings/programm.h) by a new
+// one owned by owner: Bildfenster1 for
 // picture 1, Bildfenster2 for picture 2.
 void BildfensterpaarErzeugen(QWidget* owner);
 // Destroys the current pair.

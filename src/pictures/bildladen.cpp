@@ -174,7 +174,6 @@ TBildbibliothek* Bildbibliothek() { return gebunden().get(); }
 void NViewLibSetzen(std::unique_ptr<TBildbibliothek> bibliothek)
 {
     gebunden() = std::move(bibliothek);
-    NViewLibModul = gebunden().get();
 }
 
 bool NViewLibBinden()
@@ -225,7 +224,7 @@ void BildLaden(QImage& picture, const QString& name, const QString& bilderverzei
     } catch (const Exception&) {
         static const char* const nie[] = {".bmp", ".pcx", ".wmf", ".ico"};
         const bool erlaubt = std::none_of(std::begin(nie), std::end(nie), [&](const char* e) { return ext == QLatin1String(e); });
-        if (TBildbibliothek* bib = Bildbibliothek(); NViewLibModul && bib && erlaubt) {
+        if (TBildbibliothek* bib = Bildbibliothek(); bib && erlaubt) {
             QImage bild = bib->NViewLibLoad(voll);
             if (!bild.isNull()) {
                 picture = std::move(bild);

@@ -28,10 +28,8 @@ public:
     virtual QImage NViewLibLoad(const QString& fullName) = 0;
 };
 
-// The bound library, or nullptr (the program works without one). While one
-// is bound NViewLibModul points at it.
+// The bound library, or nullptr (the program works without one).
 TBildbibliothek* Bildbibliothek();
-inline void* NViewLibModul = nullptr;
 
 // Start-up: binds a real library with the two entry points when its file lies
 // beside the program (loaded by that absolute path only, never through the

@@ -21,3 +21,12 @@ inline Einstellungswerte Programmeinstellungen;
 // Opens the help viewer at a help context; the main window sets it at
 // start-up, windows opened alone (tools, tests) have none.
 inline std::function<void(int)> Hilfeaufruf;
+
+class TBildfenster;
+// The pair of picture windows. There is one pair at a time, owned by the
+// window the user works in (the main window, or the item sheet while it is
+// open, which makes its own), and the main window, the item sheet and the
+// entry window all show an item's pictures in it. A picture window that is
+// destroyed clears its pointer.
+inline TBildfenster* Bildfenster1 = nullptr;
+inline TBildfenster* Bildfenster2 = nullptr;

@@ -143,7 +143,7 @@ TEST_F(BildLadenTest, EmptyNameAndDotChangeNothing)
 TEST_F(BildLadenTest, WithoutLibraryTheFailureOfThePcxAttemptReachesTheCaller)
 {
     NViewLibFreigeben();
-    EXPECT_EQ(NViewLibModul, nullptr);
+    EXPECT_EQ(Bildbibliothek(), nullptr);
     speichern(Bilderverzeichnis + "g.gif", bild(4, 4, qRgb(1, 2, 3)), "PNG");
     QImage b;
     EXPECT_THROW(BildLaden(b, QStringLiteral("g.gif"), Bilderverzeichnis), EReadError);
@@ -153,7 +153,7 @@ TEST_F(BildLadenTest, QtReadersStandInForTheOutsideLibrary)
 {
     SetProgramFolder(ordner.path());  // no library beside the program
     EXPECT_FALSE(NViewLibBinden());
-    ASSERT_NE(NViewLibModul, nullptr);
+    ASSERT_NE(Bildbibliothek(), nullptr);
     speichern(Bilderverzeichnis + "g.tif", bild(4, 3, qRgb(1, 2, 3)), "TIFF");
     speichern(Bilderverzeichnis + "p.png", bild(5, 3, qRgb(1, 2, 3)), "PNG");
     speichern(Bilderverzeichnis + "png.bmp", bild(6, 3, qRgb(1, 2, 3)), "PNG");
@@ -164,7 +164,7 @@ TEST_F(BildLadenTest, QtReadersStandInForTheOutsideLibrary)
     EXPECT_EQ(b.size(), QSize(5, 3));
     EXPECT_THROW(BildLaden(b, QStringLiteral("png.bmp"), Bilderverzeichnis), EReadError);  // never asked for ".bmp"
     NViewLibFreigeben();
-    EXPECT_EQ(NViewLibModul, nullptr);
+    EXPECT_EQ(Bildbibliothek(), nullptr);
     EXPECT_THROW(BildLaden(b, QStringLiteral("g.tif"), Bilderverzeichnis), EReadError);
     SetProgramFolder(QString());
 }

@@ -26,6 +26,7 @@
 #include <QLineEdit>
 #include <QLabel>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
@@ -244,4 +245,26 @@ TEST_F(Fensterbefehle, SettingsCommandAppliesAutoSaveAndConvertsPrices)
     EXPECT_DOUBLE_EQ(fenster_->Dok.Artikelliste->Kaufpreis, 10.22);
     EXPECT_EQ(fenster_->Dok.Dateiwaehrung.toQString(), symbol.left(4));
     EXPECT_TRUE(fenster_->IstGeaendert());
+}
+
+TEST_F(Fensterbefehle, TheWindowKeepsItsSettingsFormAndOnlyTheSettingsCommandShowsIt)
+{
+    // Start-up read the store into the values through the window's own form,
+    // which nobody saw.
+    TOptionen* form = fenster_->Einstellungsformular();
+    ASSERT_NE(form, nullptr);
+    EXPECT_NE(form, optionen_.get());
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_TRUE(Programmeinstellungen.Geladen);
+    QDialog* geoeffnet = nullptr;
+    ScopedDialogausfuehrung s([&](QDialog& d) {
+        geoeffnet = &d;
+        return int(mrCancel);
+    });
+    Aktion("MenuExtrasOptionen")->trigger();
+    EXPECT_EQ(geoeffnet, form);
+    // The form goes with its window.
+    const QPointer<TOptionen> rest(form);
+    fenster_.reset();
+    EXPECT_TRUE(rest.isNull());
 }

@@ -36,7 +36,7 @@ TEST_F(Eingabehilfe, F1ImFeldOeffnetDieSeiteDesFensters)
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.feld);
         std::vector<QString> seiten;
-        TOptionen::Hilfeaufruf = [&](int kontext) { seiten.push_back(QFileInfo(Hilfeseite(kontext)).fileName()); };
+        Hilfeaufruf = [&](int kontext) { seiten.push_back(QFileInfo(Hilfeseite(kontext)).fileName()); };
         TDaten artikel;
         artikel.Kategorienummer = 1;
         TFensterEingabeFenster f(dok, nullptr, adressen, listen, einstellungen);
@@ -56,7 +56,7 @@ TEST_F(Eingabehilfe, F1ImFeldOeffnetDieSeiteDesFensters)
             QTest::mouseClick(f.EingabeAbbruch, Qt::LeftButton);
         });
         f.Zeigen();
-        TOptionen::Hilfeaufruf = nullptr;
+        Hilfeaufruf = nullptr;
         EXPECT_EQ(seiten, std::vector<QString>{QString::fromLatin1(fall.seite)});
     }
 }

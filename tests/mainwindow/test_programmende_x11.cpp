@@ -77,11 +77,11 @@ protected:
             GTEST_SKIP() << warum.toStdString();
 
         Einstellungsspeicher::SetzeDatei(heim_ + QStringLiteral("/XDG_CONFIG_HOME/Razu/settings.ini"));
-        Optionen->Hilfsdatenbanken->setText(HilfsDBStandarddatei());
-        Optionen->AnfrageProgrammEnde->setChecked(false);
-        Optionen->AutoSave->setChecked(false);
-        Optionen->AutoSaveEnd->setChecked(GetParam().speichernBeiEnde);
-        Optionen->EinstellungenSchreiben();
+        Einstellungsform().Hilfsdatenbanken->setText(HilfsDBStandarddatei());
+        Einstellungsform().AnfrageProgrammEnde->setChecked(false);
+        Einstellungsform().AutoSave->setChecked(false);
+        Einstellungsform().AutoSaveEnd->setChecked(GetParam().speichernBeiEnde);
+        Einstellungsform().EinstellungenSchreiben();
 
         // The collection as the program's writer makes it.
         Dokument dok;

@@ -6,8 +6,12 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
+launcher=()
+if command -v ccache >/dev/null; then
+  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+fi
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DRAZU_FUZZ=ON -DRAZU_TESTS=OFF -DRAZU_BENCH=OFF -DRAZU_WERROR=ON >/dev/null
+  -DRAZU_FUZZ=ON -DRAZU_TESTS=OFF -DRAZU_BENCH=OFF -DRAZU_WERROR=ON "${launcher[@]}" >/dev/null
 # As many jobs as cores, but no more than six: the machine may be shared.
 cores=$(nproc)
 cmake --build build-fuzz -j"$((cores < 6 ? cores : 6))" --target razu_fuzzers

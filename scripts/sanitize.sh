@@ -1,11 +1,23 @@
 #!/usr/bin/env bash
-# Builds the tests with AddressSanitizer and UndefinedBehaviorSanitizer into
-# ./build-asan and runs them: use after free, reads past the end and calls
-# into half-destroyed objects fail here though the plain build passes.
-# Warnings are not errors in this build: the sanitizers' instrumentation makes
-# GCC warn about bounds it cannot see (the plain build checks warnings).
+# Builds everything but the fuzz targets with AddressSanitizer and
+# UndefinedBehaviorSanitizer into ./build-asan and runs every test there: use
+# after free, reads past the end and calls into half-destroyed objects fail
+# here though a plain build passes. This is the build the tests are checked
+# in, so warnings are errors here too; only the bounds warnings GCC gives on
+# the sanitizers' own instrumentation are left as warnings.
+#   scripts/sanitize.sh [build|test|all]   (default all)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRAZU_SANITIZE=ON -DRAZU_BENCH=OFF >/dev/null
-cmake --build build-asan -j"$(nproc)"
-QT_QPA_PLATFORM=offscreen ctest --test-dir build-asan --output-on-failure -j"$(nproc)"
+what="${1:-all}"
+launcher=()
+if command -v ccache >/dev/null; then
+  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+fi
+if [ "$what" = build ] || [ "$what" = all ]; then
+  cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRAZU_SANITIZE=ON \
+    -DRAZU_WERROR=ON "${launcher[@]}" >/dev/null
+  cmake --build build-asan -j"$(nproc)"
+fi
+if [ "$what" = test ] || [ "$what" = all ]; then
+  QT_QPA_PLATFORM=offscreen ctest --test-dir build-asan --output-on-failure -j"$(nproc)"
+fi

@@ -1,11 +1,24 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and runs every test, runs them again under
-# the sanitizers, then gives each fuzz target a short run.
+# Installs what is missing, builds the program, the tests and the benchmarks
+# once with AddressSanitizer and UndefinedBehaviorSanitizer (warnings are
+# errors) and runs every test there, then builds the fuzz targets with clang
+# and gives each a short run. The plain build (scripts/build.sh) is for
+# scripts/run.sh and for benchmark figures; the tests need no second build.
+# Each stage says how long it took, in wall-clock and CPU time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
-scripts/build.sh
-export QT_QPA_PLATFORM=offscreen
-ctest --test-dir build --output-on-failure -j"$(nproc)"
-scripts/sanitize.sh
-scripts/fuzz.sh "${RAZU_FUZZ_SECONDS:-10}"
+
+stage() {
+  local name=$1
+  shift
+  local TIMEFORMAT="== stage $name: %0R s wall, %0U s user + %0S s system CPU"
+  echo "== stage $name"
+  time "$@"
+}
+
+stage install scripts/install-deps.sh
+stage build scripts/sanitize.sh build
+stage tests scripts/sanitize.sh test
+stage fuzz scripts/fuzz.sh "${RAZU_FUZZ_SECONDS:-10}"
+echo "== whole run (user, system CPU of this shell and of its children):"
+times

@@ -89,7 +89,7 @@ TEST(Scrambler, EveryByteUnderAnyKeyFollowsTheRule)
             w.Schluessel = k;
             SchreibeText(w, AnsiString(alle));
         });
-        EXPECT_EQ(std::string(b.constData() + 4, std::size_t(b.size() - 4)), regel(alle, k, true));
+        EXPECT_EQ(b.mid(4).toStdString(), regel(alle, k, true));
         BinReader r(b);
         r.Schluessel = k;
         EXPECT_EQ(LiesText(r).view(), regel(regel(alle, k, true), k, false));

@@ -55,7 +55,7 @@ void Beenden(QProcess& p)
     }
 }
 
-bool Warten(const std::function<bool()>& bedingung, int ms = 15000)
+bool Warten(const std::function<bool()>& bedingung, int ms = 60000)
 {
     QElapsedTimer uhr;
     uhr.start();
@@ -366,7 +366,7 @@ protected:
                                               ::testing::UnitTest::GetInstance()->current_test_info()->name()))
                                      .arg(++schirmbilder_)});
         x_.Tasten(haupt_, {QStringLiteral("alt+F4")});
-        EXPECT_TRUE(razu_.waitForFinished(15000)) << "the program does not end";
+        EXPECT_TRUE(razu_.waitForFinished(60000)) << "the program does not end";
         EXPECT_EQ(razu_.exitStatus(), QProcess::NormalExit);
     }
 

@@ -1169,7 +1169,7 @@ TEST_F(Hauptfenster, TranslatesItselfFromTheLanguageFile)
 }
 
 // A document over the shipped template, with its icons and language file;
-// the picture lands in RAZU_SCREENSHOT (or the temporary folder).
+// the picture lands in RAZU_SCREENSHOT_DIR when that is set.
 TEST_F(Hauptfenster, ScreenshotOfAFilledDocument)
 {
     const QString quelle = SourceDir() + QStringLiteral("/resources/");
@@ -1240,8 +1240,11 @@ TEST_F(Hauptfenster, ScreenshotOfAFilledDocument)
     w.Datenbereich->setCurrentIndex(w.Modell->index(2, 0));
     Aktion(w, "MenuStatusKaufpreis")->trigger();
     QTest::qWait(50);
-    const QString ziel = qEnvironmentVariable("RAZU_SCREENSHOT", QDir::tempPath() + QStringLiteral("/razu-mainwindow.png"));
-    EXPECT_TRUE(w.grab().save(ziel));
+    // A picture to look at only when asked for, into the asker's folder.
+    const QString ordner = qEnvironmentVariable("RAZU_SCREENSHOT_DIR");
+    if (!ordner.isEmpty()) {
+        EXPECT_TRUE(w.grab().save(ordner + QStringLiteral("/razu-mainwindow.png")));
+    }
 }
 
 }  // namespace

@@ -506,6 +506,96 @@ inline void SpeicherVorbereiten(const TDaten* a)
 #endif
 }
 
+// The file's currency, gauge and switches.
+void DateikopfLesen(Dokument& z, BinReader& r, bool frueh)
+{
+    const AnsiString waehrung = LiesText(r);
+    if (waehrung == "?")
+        z.Dateiwaehrung = AnsiString::fromQString(formatLocale().waehrungssymbol).left(4);
+    else
+        z.Dateiwaehrung = waehrung;
+    z.Spurweitenname = LiesText(r);
+    z.Spurweitenindex = z.Spurweitenname == "H0" ? 3 : SpurweitenindexZu(z.Spurweitenname.view());
+    if (frueh) {
+        z.Mittelleiterunterstuetzung = r.u8() ? 1 : 0;
+        z.Sammlerkatalogunterstuetzung = 1;
+    } else {
+        const std::int32_t schalter = r.i32();
+        z.Mittelleiterunterstuetzung = (schalter & 0x1) ? 1 : 0;
+        z.Sammlerkatalogunterstuetzung = (schalter & 0x2) ? 1 : 0;
+    }
+}
+
+// The list columns, the categories and the view stored with them.
+void SpaltenUndKategorienLesen(Dokument& z, BinReader& r, int format, bool frueh, const Leseumgebung& u)
+{
+    const std::int32_t h = r.i32();
+    if (h < -1 || std::size_t(h) + 1 > r.remaining() / 12)
+        throw Beschaedigt{};
+    z.Spaltenliste.assign(std::size_t(h + 1), TZelle{});
+    for (TZelle& s : z.Spaltenliste)
+        Lesen(s, r, format);
+
+    z.Kategorien.clear();
+    std::int16_t marke;
+    do {
+        z.Kategorien.push_back(std::make_unique<TKategorie>());
+        TKategorie& k = *z.Kategorien.back();
+        Lesen(k, r, format);
+        if (frueh && k.Name.view() == kHaeuser.view()) {
+            k.Name = kGebaeude;
+            k.Kurzname = "Geb";
+        }
+        marke = r.i16();
+    } while (marke == Fortsetzungsmarke);
+    u.Anzeige.schritt();
+
+    z.AktuelleKategorie = GueltigeKategorie(z, r.i32());
+    z.LayoutsGleich = r.u8() ? 1 : 0;
+    for (std::int32_t& k : z.Sortierfelder) {
+        const std::int32_t gespeichert = r.i32();
+        k = format >= 250 ? gespeichert : std::int32_t(std::uint32_t(gespeichert) + 1u);
+    }
+    z.StandardsortierungAktiv = z.Sortierfelder[0] == StandardSortierung
+        && z.Sortierfelder[1] == StandardSortierung && z.Sortierfelder[2] == StandardSortierung;
+}
+
+// The items, then their notes, which follow all items.
+void ArtikelUndNotizenLesen(Dokument& z, BinReader& r, int format, const Leseumgebung& u)
+{
+    z.Artikelanzahl = 0;
+    z.HoechsteArtikelnummer = 0;
+    ArtikelHandle letzter = nullptr;
+    std::vector<TText*> notizen;
+    std::int16_t marke = r.i16();
+    while (marke == Fortsetzungsmarke) {
+        u.Anzeige.schritt();
+        ArtikelHandle a = z.ArtikelAnhaengen(letzter);
+        SpeicherVorbereiten(a);
+        notizen.push_back(a->NotizAnlegen());
+        const bool ganz = Lesen(*a, r, format);
+        if (!z.KategorienummerGueltig(a->Kategorienummer))
+            a->Kategorienummer = 1;
+        if (!ganz)
+            throw Beschaedigt{};
+        if (format >= 250) {
+            z.HoechsteNummerMerken(a->Inventarnummer);
+        } else if (z.HoechsteArtikelnummer < INT32_MAX) {
+            ++z.HoechsteArtikelnummer;
+            a->Inventarnummer = AnsiString(std::to_string(z.HoechsteArtikelnummer));
+        }
+        marke = r.i16();
+    }
+    // The notes follow all items. Each item got its notes object while
+    // it was at hand; an empty note then leaves it untouched.
+    for (TText* notiz : notizen) {
+        u.Anzeige.schritt();
+        AnsiString text = LiesText(r);
+        if (!text.empty())
+            notiz->Text = std::move(text);
+    }
+}
+
 // The reading itself, over either reader (from the file's first byte).
 Leseergebnis Einlesen(Dokument& z, const QString& dateiname, std::string_view kopf, BinReader& r,
                       const Leseumgebung& u)
@@ -548,21 +638,7 @@ Leseergebnis Einlesen(Dokument& z, const QString& dateiname, std::string_view ko
         z.PasswortUebernehmen(z.Dateipasswort);
         // the texts are scrambled with the password's key; a mode-0 file has none
         r.Schluessel = z.Schluessel;
-        const AnsiString waehrung = LiesText(r);
-        if (waehrung == "?")
-            z.Dateiwaehrung = AnsiString::fromQString(formatLocale().waehrungssymbol).left(4);
-        else
-            z.Dateiwaehrung = waehrung;
-        z.Spurweitenname = LiesText(r);
-        z.Spurweitenindex = z.Spurweitenname == "H0" ? 3 : SpurweitenindexZu(z.Spurweitenname.view());
-        if (frueh) {
-            z.Mittelleiterunterstuetzung = r.u8() ? 1 : 0;
-            z.Sammlerkatalogunterstuetzung = 1;
-        } else {
-            const std::int32_t schalter = r.i32();
-            z.Mittelleiterunterstuetzung = (schalter & 0x1) ? 1 : 0;
-            z.Sammlerkatalogunterstuetzung = (schalter & 0x2) ? 1 : 0;
-        }
+        DateikopfLesen(z, r, frueh);
         const std::int32_t n = r.i32();
         // progress only: never more items than bytes left
         const std::int64_t fortschrittN = std::clamp<std::int64_t>(n, 0, std::int64_t(r.remaining() / 4));
@@ -571,67 +647,9 @@ Leseergebnis Einlesen(Dokument& z, const QString& dateiname, std::string_view ko
         if (format >= 250)
             r.i32();  // highest inventory number: recomputed below
 
-        const std::int32_t h = r.i32();
-        if (h < -1 || std::size_t(h) + 1 > r.remaining() / 12)
-            throw Beschaedigt{};
-        z.Spaltenliste.assign(std::size_t(h + 1), TZelle{});
-        for (TZelle& s : z.Spaltenliste)
-            Lesen(s, r, format);
+        SpaltenUndKategorienLesen(z, r, format, frueh, u);
 
-        z.Kategorien.clear();
-        std::int16_t marke;
-        do {
-            z.Kategorien.push_back(std::make_unique<TKategorie>());
-            TKategorie& k = *z.Kategorien.back();
-            Lesen(k, r, format);
-            if (frueh && k.Name.view() == kHaeuser.view()) {
-                k.Name = kGebaeude;
-                k.Kurzname = "Geb";
-            }
-            marke = r.i16();
-        } while (marke == Fortsetzungsmarke);
-        u.Anzeige.schritt();
-
-        z.AktuelleKategorie = GueltigeKategorie(z, r.i32());
-        z.LayoutsGleich = r.u8() ? 1 : 0;
-        for (std::int32_t& k : z.Sortierfelder) {
-            const std::int32_t gespeichert = r.i32();
-            k = format >= 250 ? gespeichert : std::int32_t(std::uint32_t(gespeichert) + 1u);
-        }
-        z.StandardsortierungAktiv = z.Sortierfelder[0] == StandardSortierung
-            && z.Sortierfelder[1] == StandardSortierung && z.Sortierfelder[2] == StandardSortierung;
-
-        z.Artikelanzahl = 0;
-        z.HoechsteArtikelnummer = 0;
-        ArtikelHandle letzter = nullptr;
-        std::vector<TText*> notizen;
-        marke = r.i16();
-        while (marke == Fortsetzungsmarke) {
-            u.Anzeige.schritt();
-            ArtikelHandle a = z.ArtikelAnhaengen(letzter);
-            SpeicherVorbereiten(a);
-            notizen.push_back(a->NotizAnlegen());
-            const bool ganz = Lesen(*a, r, format);
-            if (!z.KategorienummerGueltig(a->Kategorienummer))
-                a->Kategorienummer = 1;
-            if (!ganz)
-                throw Beschaedigt{};
-            if (format >= 250) {
-                z.HoechsteNummerMerken(a->Inventarnummer);
-            } else if (z.HoechsteArtikelnummer < INT32_MAX) {
-                ++z.HoechsteArtikelnummer;
-                a->Inventarnummer = AnsiString(std::to_string(z.HoechsteArtikelnummer));
-            }
-            marke = r.i16();
-        }
-        // The notes follow all items. Each item got its notes object while
-        // it was at hand; an empty note then leaves it untouched.
-        for (TText* notiz : notizen) {
-            u.Anzeige.schritt();
-            AnsiString text = LiesText(r);
-            if (!text.empty())
-                notiz->Text = std::move(text);
-        }
+        ArtikelUndNotizenLesen(z, r, format, u);
         z.Anzeigeliste = z.Artikelliste;
         e.AltesFormat = format < 250;
         if (kennung->vorlage)

@@ -14,7 +14,10 @@ if command -v ccache >/dev/null; then
   launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 fi
 if [ "$what" = build ] || [ "$what" = all ]; then
+  # -O1 with line tables only: a third less compile time than -O2 -g, and the
+  # sanitizers' reports still name file and line.
   cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRAZU_SANITIZE=ON \
+    "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" \
     -DRAZU_WERROR=ON "${launcher[@]}" >/dev/null
   cmake --build build-asan -j"$(nproc)"
 fi

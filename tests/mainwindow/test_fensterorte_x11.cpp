@@ -365,8 +365,13 @@ protected:
                                           QString::fromLatin1(
                                               ::testing::UnitTest::GetInstance()->current_test_info()->name()))
                                      .arg(++schirmbilder_)});
-        x_.Tasten(haupt_, {QStringLiteral("alt+F4")});
-        EXPECT_TRUE(razu_.waitForFinished(60000)) << "the program does not end";
+        // A close that comes while the program is still reading its file at
+        // start is refused; the user then presses Alt+F4 again.
+        for (int mal = 0; mal < 3 && razu_.state() != QProcess::NotRunning; ++mal) {
+            x_.Tasten(haupt_, {QStringLiteral("alt+F4")});
+            razu_.waitForFinished(20000);
+        }
+        EXPECT_EQ(razu_.state(), QProcess::NotRunning) << "the program does not end";
         EXPECT_EQ(razu_.exitStatus(), QProcess::NormalExit);
     }
 

@@ -31,22 +31,12 @@
 #include <QTableView>
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
-#include <functional>
 #include <string_view>
 
 namespace {
 
-struct Reihe {
-    std::vector<double> zeit, boden;
-};
-
-double Millisekunden(const std::function<void()>& f)
-{
-    const auto t0 = bench::Clock::now();
-    f();
-    return bench::ms(t0, bench::Clock::now());
-}
+using bench::Millisekunden;
+using bench::Reihe;
 
 void Drucken(const char* name, const Reihe& r, const char* bodenname)
 {
@@ -67,26 +57,16 @@ struct Sortkey {
 
 int main(int argc, char** argv)
 {
-    const int anzahl = argc > 1 ? std::atoi(argv[1]) : 100000;
-    const int runden = std::max(5, argc > 2 ? std::atoi(argv[2]) : 7);
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    const auto [anzahl, runden] = bench::Argumente(argc, argv);
     QApplication app(argc, argv);
     ScriptedDialogs dialoge;  // no box may wait for a click here
     QTemporaryDir dir;
     THauptfenster w;
-    w.Gestartet = true;  // no start-up: the document is read here
-    if (!bench::DokumentLaden(w.Dok, anzahl, dir)) {
-        std::fprintf(stderr, "the saved document did not read back\n");
+    if (!bench::FensterLaden(w, anzahl, dir))
         return 1;
-    }
     const QString datei = w.Dok.AktuelleDatei;
     w.Dok.DateiBenannt = 1;
-    w.Dok.Anzeigeliste = w.Dok.Artikelliste;
-    w.DokumentFreigeben();  // as New and Open do: the list takes input
-    w.KategorieMenueAufbauen();
     w.AktionenFreigeben();  // the commands of a document (Sort among them)
-    w.resize(1000, 700);
-    w.show();
     w.ZeigeKategorie(KategorieAlle);
     QApplication::processEvents();
 

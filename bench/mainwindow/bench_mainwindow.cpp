@@ -20,22 +20,15 @@
 #include <QScrollBar>
 #include <QTableView>
 #include <cstdio>
-#include <cstdlib>
-#include <functional>
 
 namespace {
 
-struct Reihe {
-    std::vector<double> zeit, boden;
+using bench::Millisekunden;
+
+// A step's times and floors, and the rows it left in the list.
+struct Reihe : bench::Reihe {
     int zeilen = 0;
 };
-
-double Millisekunden(const std::function<void()>& f)
-{
-    const auto t0 = bench::Clock::now();
-    f();
-    return bench::ms(t0, bench::Clock::now());
-}
 
 // The floor: the display order walked once, the category compared, the
 // matching items kept.
@@ -60,24 +53,13 @@ void Drucken(const char* name, const Reihe& r)
 
 int main(int argc, char** argv)
 {
-    const int anzahl = argc > 1 ? std::atoi(argv[1]) : 100000;
-    const int runden = std::max(5, argc > 2 ? std::atoi(argv[2]) : 7);
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    const auto [anzahl, runden] = bench::Argumente(argc, argv);
     QApplication app(argc, argv);
     ScriptedDialogs dialoge;  // no box may wait for a click here
     QTemporaryDir dir;
     THauptfenster w;
-    w.Gestartet = true;  // no start-up: the document is read here
-    if (!bench::DokumentLaden(w.Dok, anzahl, dir)) {
-        std::fprintf(stderr, "the saved document did not read back\n");
+    if (!bench::FensterLaden(w, anzahl, dir))
         return 1;
-    }
-    w.Dok.Anzeigeliste = w.Dok.Artikelliste;
-    w.DokumentFreigeben();  // as New and Open do: the list takes input
-    w.KategorieMenueAufbauen();
-    w.resize(1000, 700);
-    w.show();
-    QApplication::processEvents();
 
     QAction* kategorieDrei = nullptr;
     for (QAction* a : w.findChildren<QAction*>())

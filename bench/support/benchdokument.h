@@ -9,10 +9,13 @@
 #include "storage/dokumentzustand.h"
 #include "storage/leeredienste.h"
 
+#include <QCoreApplication>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,6 +35,19 @@ inline Spanne Auswerten(std::vector<double> v)
     std::sort(v.begin(), v.end());
     return {v.front(), v[v.size() / 2], v.back()};
 }
+
+// The time one call of f takes, in ms.
+inline double Millisekunden(const std::function<void()>& f)
+{
+    const auto t0 = Clock::now();
+    f();
+    return ms(t0, Clock::now());
+}
+
+// A step's times over the runs beside its floor's, in ms.
+struct Reihe {
+    std::vector<double> zeit, boden;
+};
 
 // The times of one step over the runs, in ms.
 struct Zahlen {
@@ -218,6 +234,39 @@ inline bool DokumentLaden(Dokument& z, int anzahl, QTemporaryDir& dir)
         a.Kaufdatum = 40000 + i % 3000;
     });
     return SpeichernUndLesen(z, d, dir.filePath(QStringLiteral("bench.swd")), AktuellesFormat);
+}
+
+// The command line of a window benchmark, "[items [runs]]", with at least
+// five runs; without a platform named the windows draw offscreen.
+struct Lauf {
+    int anzahl, runden;
+};
+inline Lauf Argumente(int argc, char** argv)
+{
+    if (qgetenv("QT_QPA_PLATFORM").isEmpty())
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    return {argc > 1 ? std::atoi(argv[1]) : 100000, std::max(5, argc > 2 ? std::atoi(argv[2]) : 7)};
+}
+
+// The main window over the document read back from its saved file, shown at
+// 1000 x 700 with the list taking input, as after Open. A template so that
+// the benchmarks without windows need not link them. False, with a line on
+// stderr, when the file did not read back.
+template <class Hauptfenster>
+bool FensterLaden(Hauptfenster& w, int anzahl, QTemporaryDir& dir)
+{
+    w.Gestartet = true;  // no start-up: the document is read here
+    if (!DokumentLaden(w.Dok, anzahl, dir)) {
+        std::fprintf(stderr, "the saved document did not read back\n");
+        return false;
+    }
+    w.Dok.Anzeigeliste = w.Dok.Artikelliste;
+    w.DokumentFreigeben();  // as New and Open do: the list takes input
+    w.KategorieMenueAufbauen();
+    w.resize(1000, 700);
+    w.show();
+    QCoreApplication::processEvents();
+    return true;
 }
 
 }  // namespace bench

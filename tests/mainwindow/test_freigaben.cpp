@@ -1,0 +1,276 @@
+// Which commands the main window offers, walked through the states a user
+// brings it into: every named menu item, toolbar button, popup entry and
+// menu is checked in each state, so a command switched on or off in the
+// wrong place shows up here.
+
+#include "aktionsuche.h"
+#include "hauptfensterfixture.h"
+#include "mainwindow/dialoge/passwortdialog.h"
+#include "mainwindow/dialoge/spurwahl.h"
+#include "mainwindow/filter.h"
+#include "mainwindow/hauptfenster.h"
+
+#include "model/dokument.h"
+#include "storage/datei.h"
+#include "platform/dialogs.h"
+#include "platform/modaldialog.h"
+#include "support/testutil.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTableView>
+#include <gtest/gtest.h>
+
+
+namespace {
+
+// What is switched off in a state; everything named and not listed is on.
+struct Zustand {
+    const char* name;
+    const char* aus;
+};
+
+class Freigaben : public Programmordner {
+protected:
+    void Optionenvorgabe(TOptionen& o) override
+    {
+        o.AnfrageProgrammEnde->setChecked(false);
+        o.AutoSaveEnd->setChecked(false);
+        o.AutoSave->setChecked(false);
+    }
+    void TearDown() override
+    {
+        if (fenster_) {
+            ScriptedDialogs dialoge;
+            dialoge.answer(mrNo);  // a leftover save question
+            fenster_->close();
+        }
+        Programmordner::TearDown();
+    }
+
+    // Locomotives with two items, wagons with one, track with none.
+    QString SammlungSchreiben(const QString& name, const char* passwort = "")
+    {
+        Dokument dok;
+        DreiKategorienAnlegen(dok);
+        ArtikelAnsEnde(dok, Testartikel(1, "Alba", "43001", "Steam loco", 1));
+        ArtikelAnsEnde(dok, Testartikel(2, "Pela", "54321", "Tank wagon", 2));
+        ArtikelAnsEnde(dok, Testartikel(1, "Falke", "4120", "Diesel loco", 1));
+        dok.Dateiwaehrung = "EUR";
+        if (!*passwort)
+            return DokumentSchreiben(dok, name);
+        dok.Dateipasswort = passwort;
+        dok.Passwortmodus = 1;
+        StandardSpalten(dok.Spaltenliste);
+        dok.AktuelleKategorie = 1;
+        const QString pfad = ordner_ + name;
+        EXPECT_TRUE(WriteFileBytes(pfad, DateiDaten(dok, nullptr, 250, QByteArray(Salzlaenge, 's'))));
+        return pfad;
+    }
+
+    // The names of every command and menu that is switched off, and of the
+    // list when it takes no clicks.
+    static QStringList Aus(const THauptfenster& w)
+    {
+        QStringList aus;
+        for (const QAction* a : w.findChildren<QAction*>())
+            if (!a->objectName().isEmpty() && !a->isEnabled())
+                aus << a->objectName();
+        for (const QMenu* m : w.findChildren<QMenu*>())
+            if (!m->objectName().isEmpty() && !m->isEnabled())
+                aus << m->objectName();
+        if (!w.Datenbereich->isEnabled())
+            aus << w.Datenbereich->objectName();
+        aus.sort();
+        aus.removeDuplicates();
+        return aus;
+    }
+
+    void Pruefen(const THauptfenster& w, const Zustand& z)
+    {
+        const QStringList ist = Aus(w);
+        QStringList soll = QString::fromLatin1(z.aus).split(' ', Qt::SkipEmptyParts);
+        soll.sort();
+        QStringList zuviel, fehlt;
+        for (const QString& n : ist)
+            if (!soll.contains(n))
+                zuviel << n;
+        for (const QString& n : soll)
+            if (!ist.contains(n))
+                fehlt << n;
+        EXPECT_TRUE(zuviel.isEmpty() && fehlt.isEmpty())
+            << z.name << "\n  off but should be on: " << zuviel.join(' ').toStdString()
+            << "\n  on but should be off: " << fehlt.join(' ').toStdString();
+    }
+
+    ScopedFormatLocale locale_{TestLocale()};
+};
+
+// Answers the gauge dialog with its defaults and a password dialog with the text.
+Dialogausfuehrung Antworten(const QString& passwort)
+{
+    return [passwort](QDialog& dlg) {
+        if (auto* g = qobject_cast<TSpurwahl*>(&dlg))
+            g->Ok->click();
+        else if (auto* p = qobject_cast<TPasswort*>(&dlg)) {
+            p->Passwort->setText(passwort);
+            p->OK->click();
+        }
+        return dlg.result();
+    };
+}
+
+// clang-format off
+// Hidden entries read as switched off.
+const Zustand Gestartet{"started without a document",
+    "DatenPopUpAendern DatenPopUpKopieren DatenPopUpLoeschen DatenPopUpOeffnen DatenPopupAusschneiden "
+    "Datenbereich MenuAnsichtFelder MenuAnsichtGesamt MenuAnsichtInformationen MenuAnsichtSortierung "
+    "MenuBearbeiten MenuBearbeitenAendern MenuBearbeitenAusschneiden MenuBearbeitenKopieren "
+    "MenuBearbeitenLoeschen MenuDateiDrucken MenuDateiExportieren MenuDateiImportieren MenuDateiPasswort "
+    "MenuDateiSpeichern MenuDateiSpeichernunter MenuExtrasDatenstruktur MenuExtrasFilter "
+    "MenuExtrasHilfsDB MenuExtrasKategorien MenuExtrasKategorienUebernahme MenuExtrasSuchen "
+    "MenuExtrasWartung MenuExtrasWeitersuchen MenuHilfeHandbuch MenuHilfeSupportforum MenuKategorie "
+    "MenuOnlineSupportforum N4 SpeedAendern SpeedAlles SpeedAusschneiden SpeedDruck SpeedEinfuegen "
+    "SpeedFahrzeuge SpeedFilter SpeedGesamt SpeedInformation SpeedKey SpeedKopieren SpeedLoeschen "
+    "SpeedLoks SpeedNeu SpeedSortieren SpeedSpeichern SpeedSuchen SpeedSuchenWeiter SpeedWagen "
+    "SpeedWartung SpeedZubehoer"};
+const Zustand NeuLeer{"new document, first category",
+    "DatenPopUpAendern DatenPopUpKopieren DatenPopUpLoeschen DatenPopUpOeffnen DatenPopupAusschneiden "
+    "MenuBearbeitenAendern MenuBearbeitenAusschneiden MenuBearbeitenKopieren MenuBearbeitenLoeschen "
+    "MenuDateiPasswort MenuDateiSpeichern MenuExtrasKategorienUebernahme MenuExtrasWeitersuchen "
+    "MenuHilfeHandbuch MenuHilfeSupportforum MenuOnlineSupportforum N4 SpeedAendern SpeedAusschneiden "
+    "SpeedKey SpeedKopieren SpeedLoeschen SpeedSpeichern SpeedSuchenWeiter"};
+const Zustand NeuAlle{"new document, all items",
+    "DatenPopUpAendern DatenPopUpKopieren DatenPopUpLoeschen DatenPopUpNeu DatenPopUpOeffnen "
+    "DatenPopupAusschneiden DatenPopupEinfuegen MenuBearbeitenAendern MenuBearbeitenAusschneiden "
+    "MenuBearbeitenEinfuegen MenuBearbeitenKopieren MenuBearbeitenLoeschen MenuBearbeitenNeu "
+    "MenuDateiPasswort MenuDateiSpeichern MenuExtrasKategorienUebernahme MenuExtrasWeitersuchen "
+    "MenuHilfeHandbuch MenuHilfeSupportforum MenuOnlineSupportforum N4 SpeedAendern SpeedAusschneiden "
+    "SpeedKey SpeedKopieren SpeedLoeschen SpeedNeu SpeedSpeichern SpeedSuchenWeiter"};
+const Zustand Geoeffnet{"opened, category with items",
+    "MenuDateiPasswort MenuDateiSpeichern MenuExtrasKategorienUebernahme MenuExtrasWeitersuchen "
+    "MenuHilfeHandbuch MenuHilfeSupportforum MenuOnlineSupportforum N4 SpeedKey SpeedSpeichern "
+    "SpeedSuchenWeiter"};
+const Zustand KategorieLeer{"opened, category without items",
+    "DatenPopUpAendern DatenPopUpKopieren DatenPopUpLoeschen DatenPopUpOeffnen DatenPopupAusschneiden "
+    "MenuBearbeitenAendern MenuBearbeitenAusschneiden MenuBearbeitenKopieren MenuBearbeitenLoeschen "
+    "MenuDateiPasswort MenuDateiSpeichern MenuExtrasKategorienUebernahme MenuExtrasWeitersuchen "
+    "MenuHilfeHandbuch MenuHilfeSupportforum MenuOnlineSupportforum N4 SpeedAendern SpeedAusschneiden "
+    "SpeedKey SpeedKopieren SpeedLoeschen SpeedSpeichern SpeedSuchenWeiter"};
+const Zustand Alle{"opened, all items",
+    "DatenPopUpNeu DatenPopupEinfuegen MenuBearbeitenEinfuegen MenuBearbeitenNeu MenuDateiPasswort "
+    "MenuDateiSpeichern MenuExtrasKategorienUebernahme MenuExtrasWeitersuchen MenuHilfeHandbuch "
+    "MenuHilfeSupportforum MenuOnlineSupportforum N4 SpeedKey SpeedNeu SpeedSpeichern SpeedSuchenWeiter"};
+const Zustand Pseudo{"opened, pseudo-category",
+    "DatenPopUpNeu DatenPopupEinfuegen MenuBearbeitenEinfuegen MenuBearbeitenNeu MenuDateiPasswort "
+    "MenuDateiSpeichern MenuExtrasKategorienUebernahme MenuExtrasWeitersuchen MenuHilfeHandbuch "
+    "MenuHilfeSupportforum MenuOnlineSupportforum N4 SpeedKey SpeedNeu SpeedSpeichern SpeedSuchenWeiter"};
+const Zustand AlleKopiert{"all items after Copy",
+    "DatenPopUpNeu MenuBearbeitenNeu MenuDateiPasswort MenuDateiSpeichern MenuExtrasKategorienUebernahme "
+    "MenuExtrasWeitersuchen MenuHilfeHandbuch MenuHilfeSupportforum MenuOnlineSupportforum N4 SpeedKey "
+    "SpeedNeu SpeedSpeichern SpeedSuchenWeiter"};
+const Zustand Suche{"search with more to find",
+    "MenuDateiPasswort MenuDateiSpeichern MenuExtrasKategorienUebernahme MenuHilfeHandbuch "
+    "MenuHilfeSupportforum MenuOnlineSupportforum N4 SpeedKey SpeedSpeichern"};
+const Zustand Geaendert{"changed",
+    "MenuDateiPasswort MenuExtrasKategorienUebernahme MenuHilfeHandbuch MenuHilfeSupportforum "
+    "MenuOnlineSupportforum N4 SpeedKey"};
+const Zustand NurLesen{"read-only, category with items",
+    "DatenPopUpAendern DatenPopUpKopieren DatenPopUpLoeschen DatenPopUpNeu DatenPopupAusschneiden "
+    "DatenPopupEinfuegen MenuBearbeitenAendern MenuBearbeitenAusschneiden MenuBearbeitenEinfuegen "
+    "MenuBearbeitenKopieren MenuBearbeitenLoeschen MenuBearbeitenNeu MenuBearbeitenPreisaendern "
+    "MenuDateiPasswort MenuDateiSpeichern MenuExtrasKategorienUebernahme MenuExtrasWeitersuchen "
+    "MenuHilfeHandbuch MenuHilfeSupportforum MenuOnlineSupportforum N4 SpeedAendern SpeedAusschneiden "
+    "SpeedKey SpeedKopieren SpeedLoeschen SpeedNeu SpeedSpeichern SpeedSuchenWeiter"};
+const Zustand NurLesenAlle{"read-only, all items",
+    "DatenPopUpAendern DatenPopUpKopieren DatenPopUpLoeschen DatenPopUpNeu DatenPopupAusschneiden "
+    "DatenPopupEinfuegen MenuAnsichtFelder MenuBearbeitenAendern MenuBearbeitenAusschneiden "
+    "MenuBearbeitenEinfuegen MenuBearbeitenKopieren MenuBearbeitenLoeschen MenuBearbeitenNeu "
+    "MenuBearbeitenPreisaendern MenuDateiPasswort MenuDateiSpeichern MenuExtrasDatenstruktur "
+    "MenuExtrasKategorien MenuExtrasKategorienUebernahme MenuExtrasWeitersuchen MenuHilfeHandbuch "
+    "MenuHilfeSupportforum MenuOnlineSupportforum N4 SpeedAendern SpeedAusschneiden SpeedEinfuegen "
+    "SpeedKey SpeedKopieren SpeedLoeschen SpeedNeu SpeedSpeichern SpeedSuchenWeiter"};
+const Zustand NurLesenLeer{"read-only, category without items",
+    "DatenPopUpAendern DatenPopUpKopieren DatenPopUpLoeschen DatenPopUpNeu DatenPopUpOeffnen "
+    "DatenPopupAusschneiden DatenPopupEinfuegen MenuAnsichtFelder MenuBearbeitenAendern "
+    "MenuBearbeitenAusschneiden MenuBearbeitenEinfuegen MenuBearbeitenKopieren MenuBearbeitenLoeschen "
+    "MenuBearbeitenNeu MenuBearbeitenPreisaendern MenuDateiPasswort MenuDateiSpeichern "
+    "MenuExtrasDatenstruktur MenuExtrasKategorien MenuExtrasKategorienUebernahme MenuExtrasWeitersuchen "
+    "MenuHilfeHandbuch MenuHilfeSupportforum MenuOnlineSupportforum N4 SpeedAendern SpeedAusschneiden "
+    "SpeedEinfuegen SpeedKey SpeedKopieren SpeedLoeschen SpeedNeu SpeedSpeichern SpeedSuchenWeiter"};
+const Zustand FalschesPasswort{"wrong password",
+    "DatenPopUpAendern DatenPopUpKopieren DatenPopUpLoeschen DatenPopUpOeffnen DatenPopupAusschneiden "
+    "MenuBearbeitenAendern MenuBearbeitenAusschneiden MenuBearbeitenKopieren MenuBearbeitenLoeschen "
+    "MenuDateiPasswort MenuDateiSpeichern MenuExtrasKategorienUebernahme MenuExtrasWeitersuchen "
+    "MenuHilfeHandbuch MenuHilfeSupportforum MenuKategorie MenuOnlineSupportforum N4 SpeedAendern "
+    "SpeedAusschneiden SpeedDruck SpeedKey SpeedKopieren SpeedLoeschen SpeedSpeichern SpeedSuchenWeiter"};
+// clang-format on
+
+TEST_F(Freigaben, EveryCommandInEveryState)
+{
+    const QString sammlung = SammlungSchreiben(QStringLiteral("s.swd"));
+    const QString geschuetzt = SammlungSchreiben(QStringLiteral("p.swd"), "Gleis");
+    THauptfenster& w = Starten();
+    Pruefen(w, Gestartet);
+
+    ScopedDialogausfuehrung antworten(Antworten(QStringLiteral("falsch")));
+    ScriptedDialogs dialoge;
+    Aktion(w, "MenuDateiNeu")->trigger();
+    Pruefen(w, NeuLeer);
+    Aktion(w, "MenuKategorieAlleartikel")->trigger();
+    Pruefen(w, NeuAlle);
+
+    dialoge.answer(mrNo);  // a save question for the new document, if any
+    dialoge.file({true, sammlung, 0});
+    Aktion(w, "SpeedLaden")->trigger();
+    ASSERT_EQ(w.Dok.Artikelanzahl, 3);
+    ASSERT_GT(w.Modell->rowCount(), 0);
+    Pruefen(w, Geoeffnet);
+    Aktion(w, "SpeedKategorie3")->trigger();
+    ASSERT_EQ(w.Modell->rowCount(), 0);
+    Pruefen(w, KategorieLeer);
+    Aktion(w, "MenuKategorieAlleartikel")->trigger();
+    Pruefen(w, Alle);
+    Aktion(w, "SpeedLoks")->trigger();
+    Pruefen(w, Pseudo);
+    Aktion(w, "SpeedAlles")->trigger();
+    Aktion(w, "MenuBearbeitenKopieren")->trigger();
+    Pruefen(w, AlleKopiert);
+
+    w.VorlageEingeben = [](THauptfenster::Formularart, TDaten& v, THauptfenster::Formularoptionen& o) {
+        std::unique_ptr<TDaten> leer = LeereVorlage(Vorlagenart::Suche);
+        v.Zuweisen(*leer);
+        v.Kurztext = "loco";
+        o.alleKategorien = true;
+        o.vergleich.Ignoriert.fill(1);
+        return true;
+    };
+    Aktion(w, "SpeedKategorie1")->trigger();
+    Aktion(w, "MenuExtrasSuchen")->trigger();
+    Pruefen(w, Suche);
+    w.SetzeGeaendert(true);
+    Pruefen(w, Geaendert);
+
+    dialoge.answer(mrNo);  // not saved
+    FileDialogResult r{true, sammlung, 0};
+    r.readOnly = true;
+    dialoge.file(r);
+    Aktion(w, "SpeedLaden")->trigger();
+    ASSERT_FALSE(w.Dok.Bearbeitbar);
+    ASSERT_GT(w.Modell->rowCount(), 0);
+    Pruefen(w, NurLesen);
+    Aktion(w, "MenuKategorieAlleartikel")->trigger();
+    Pruefen(w, NurLesenAlle);
+    Aktion(w, "SpeedKategorie3")->trigger();
+    Pruefen(w, NurLesenLeer);
+
+    dialoge.file({true, geschuetzt, 0});
+    Aktion(w, "SpeedLaden")->trigger();
+    ASSERT_EQ(w.Dok.Artikelanzahl, 0);
+    Pruefen(w, FalschesPasswort);
+}
+
+}  // namespace

@@ -1,9 +1,13 @@
-// How long the item list takes to show a category, all items, a refill and a
-// pseudo-category (the first, second and fourth through the commands a click
-// runs), on items read back from a saved data file (the memory
-// layout of a user's opened file). Each figure stands beside a floor measured
-// in the same run: one walk of the display order that reads each item's
-// category and keeps the matching ones.
+// How long the item list takes from a click on a category, on "All" or on a
+// pseudo-category until its visible rows are painted, on items read back from
+// a saved data file (the memory layout of a user's opened file), with the
+// window shown at a user's size. The clock runs from the command through the
+// events it leaves (the repaint of the list, its heading and the status bar).
+// Each figure stands beside floors measured in the same run:
+//   paint floor   the same visible rows of a fixed list painted into an image:
+//                 background, row line and the cell texts taken beforehand
+//   walk floor    one walk of the display order that reads each item's
+//                 category and keeps the matching ones
 //
 //   bench_mainwindow [items [runs]]   (default 100000 items, 7 runs;
 //                                      1000000 is worth a run by hand)
@@ -17,22 +21,26 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QScrollBar>
+#include <QHeaderView>
+#include <QImage>
+#include <QPainter>
 #include <QTableView>
 #include <cstdio>
+#include <functional>
 
 namespace {
 
 using bench::Millisekunden;
 
-// A step's times and floors, and the rows it left in the list.
-struct Reihe : bench::Reihe {
+// A click's times beside its two floors, and the rows it left in the list.
+struct Reihe {
+    std::vector<double> zeit, malen, gehen;
     int zeilen = 0;
 };
 
-// The floor: the display order walked once, the category compared, the
+// The walk floor: the display order walked once, the category compared, the
 // matching items kept.
-double Boden(ArtikelHandle start, std::int32_t kategorie)
+double Gehen(ArtikelHandle start, std::int32_t kategorie)
 {
     std::vector<ArtikelHandle> zeilen;
     return Millisekunden([&] {
@@ -42,11 +50,71 @@ double Boden(ArtikelHandle start, std::int32_t kategorie)
     });
 }
 
+// The paint floor: the visible cells' texts, taken from the list before the
+// clock starts, painted as the list paints them (background, row line, text)
+// into an image of the list's size.
+class Malboden {
+public:
+    explicit Malboden(QTableView& v) : bild_(v.viewport()->size(), QImage::Format_ARGB32_Premultiplied), schrift_(v.font())
+    {
+        bild_.fill(Qt::white);  // its pages touched before the clock runs
+        const QAbstractItemModel& m = *v.model();
+        const int hoehe = v.verticalHeader()->defaultSectionSize();
+        for (int z = 0; z * hoehe < bild_.height() && z < m.rowCount(); ++z)
+            for (int s = 0; s < m.columnCount(); ++s) {
+                const int x = v.columnViewportPosition(s), b = v.columnWidth(s);
+                if (x >= bild_.width() || x + b <= 0)
+                    continue;
+                zellen_.push_back({QRect(x, z * hoehe, b, hoehe), m.index(z, s).data().toString()});
+            }
+    }
+    double Messen()
+    {
+        return Millisekunden([&] {
+            QPainter p(&bild_);
+            p.setFont(schrift_);
+            const int oben = p.fontMetrics().ascent() + 3;
+            for (const Zelle& c : zellen_) {
+                p.fillRect(c.r, Qt::white);
+                p.setPen(Qt::lightGray);
+                p.drawLine(c.r.left(), c.r.bottom(), c.r.right(), c.r.bottom());
+                p.setPen(Qt::black);
+                p.setClipRect(c.r);
+                p.drawText(c.r.left() + 2, c.r.top() + oben, c.text);
+                p.setClipping(false);
+            }
+        });
+    }
+    std::size_t Zellen() const { return zellen_.size(); }
+
+private:
+    struct Zelle {
+        QRect r;
+        QString text;
+    };
+    QImage bild_;
+    QFont schrift_;
+    std::vector<Zelle> zellen_;
+};
+
+// Counts the list's paints, so a run that painted nothing shows.
+class Malzaehler : public QObject {
+public:
+    int anzahl = 0;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint)
+            ++anzahl;
+        return false;
+    }
+};
+
 void Drucken(const char* name, const Reihe& r)
 {
-    const bench::Spanne t = bench::Auswerten(r.zeit), b = bench::Auswerten(r.boden);
-    std::printf("  %-34s %7d rows  min %7.2f  median %7.2f  max %7.2f ms   floor %5.2f / %5.2f / %5.2f ms   %.1fx\n",
-                name, r.zeilen, t.min, t.median, t.max, b.min, b.median, b.max, t.median / b.median);
+    const bench::Spanne t = bench::Auswerten(r.zeit), m = bench::Auswerten(r.malen), g = bench::Auswerten(r.gehen);
+    std::printf("  %-22s %7d rows  min %7.2f  median %7.2f  max %7.2f ms   paint floor %5.2f / %5.2f / %5.2f  "
+                "walk floor %5.2f / %5.2f / %5.2f ms\n",
+                name, r.zeilen, t.min, t.median, t.max, m.min, m.median, m.max, g.min, g.median, g.max);
 }
 
 }  // namespace
@@ -60,6 +128,12 @@ int main(int argc, char** argv)
     THauptfenster w;
     if (!bench::FensterLaden(w, anzahl, dir))
         return 1;
+    w.AktionenFreigeben();  // the view buttons of a document
+    w.resize(1280, 800);
+    w.ZeigeKategorie(KategorieAlle);
+    QApplication::processEvents();
+    Malzaehler zaehler;
+    w.Datenbereich->viewport()->installEventFilter(&zaehler);
 
     QAction* kategorieDrei = nullptr;
     for (QAction* a : w.findChildren<QAction*>())
@@ -70,45 +144,37 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    Reihe alle, kategorie, refill, pseudo;
-    double malen = 0;
-    constexpr int Schritte = 10;
+    // From the click until the events it left are done and the list painted.
+    const auto klick = [&](Reihe& r, ArtikelHandle start, std::int32_t kategorie, const std::function<void()>& f) {
+        r.gehen.push_back(Gehen(start, kategorie));
+        const int vorher = zaehler.anzahl;
+        r.zeit.push_back(Millisekunden([&] {
+            f();
+            QApplication::processEvents();
+        }));
+        if (zaehler.anzahl == vorher)
+            std::fprintf(stderr, "the list was not painted\n");
+        r.zeilen = w.Modell->rowCount();
+        Malboden boden(*w.Datenbereich);
+        r.malen.push_back(boden.Messen());
+    };
+
+    Reihe alle, kategorie, pseudo, neu;
     for (int r = 0; r < runden; ++r) {
-        // as a click on the category's button and on "All" does
-        kategorieDrei->trigger();
-        alle.boden.push_back(Boden(w.Dok.Anzeigeliste, KategorieAlle));
-        alle.zeit.push_back(Millisekunden([&] { w.MenuKategorieAlleartikelClick(); }));
-        alle.zeilen = w.Modell->rowCount();
-
-        kategorie.boden.push_back(Boden(w.Dok.Anzeigeliste, 3));
-        kategorie.zeit.push_back(Millisekunden([&] { kategorieDrei->trigger(); }));
-        kategorie.zeilen = w.Modell->rowCount();
-
-        w.ZeigeKategorie(KategorieAlle);
-        refill.boden.push_back(Boden(w.Dok.Anzeigeliste, KategorieAlle));
-        refill.zeit.push_back(Millisekunden([&] { w.DatenAnzeigen(); }));
-        refill.zeilen = w.Modell->rowCount();
-
-        pseudo.boden.push_back(Boden(w.Dok.Anzeigeliste, KategorieAlle));
-        pseudo.zeit.push_back(Millisekunden([&] { w.PseudokategorieKlick(2); }));  // rolling stock
-        pseudo.zeilen = w.Modell->rowCount();
-        w.MenuKategorieAlleartikelClick();
-        w.ZeigeKategorie(KategorieAlle);
+        klick(kategorie, w.Dok.Anzeigeliste, 3, [&] { kategorieDrei->trigger(); });
+        klick(alle, w.Dok.Anzeigeliste, KategorieAlle, [&] { w.Aktionen.SpeedAlles->trigger(); });
+        klick(pseudo, w.Dok.Anzeigeliste, KategorieAlle, [&] { w.Aktionen.PseudoKnoepfe()[1]->trigger(); });  // rolling stock
+        klick(alle, w.Dok.Anzeigeliste, KategorieAlle, [&] { w.Aktionen.SpeedAlles->trigger(); });
+        klick(neu, w.Dok.Anzeigeliste, KategorieAlle, [&] { w.DatenAnzeigen(); });
     }
 
-    // Repaints of the visible rows at ten places of the list.
-    QScrollBar* leiste = w.Datenbereich->verticalScrollBar();
-    for (int i = 0; i < Schritte; ++i) {
-        leiste->setValue(leiste->maximum() / (Schritte - 1) * i);
-        malen += Millisekunden([&] { w.Datenbereich->viewport()->grab(); });
-    }
-
-    std::printf("%d items read from a saved file, %d runs (min / median / max; floor beside)\n", anzahl, runden);
-    Drucken("show all items", alle);
+    std::printf("%d items read from a saved file, %d runs, window %dx%d, %zu cells visible\n"
+                "  click until painted (min / median / max; floors beside)\n",
+                anzahl, runden, w.width(), w.height(), Malboden(*w.Datenbereich).Zellen());
     Drucken("show one category", kategorie);
-    Drucken("refill the all-items list", refill);
+    Drucken("show all items", alle);
     Drucken("show a pseudo-category", pseudo);
-    std::printf("  repaint the visible rows (mean):   %7.2f ms\n", malen / Schritte);
+    Drucken("refill the list", neu);
 
     w.Modell->Neufuellen({});
     return 0;

@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
 #include <utility>
@@ -107,6 +108,22 @@ FileDialogResult ScriptedDialogs::takeFile(const FileDialogRequest& r)
     return f;
 }
 
+namespace {
+// The window that asks: a box stands over it, not in the middle of the screen,
+// and goes with it when the program is switched to.
+QWidget* FragendesFenster()
+{
+    if (QWidget* w = QApplication::activeModalWidget())
+        return w;
+    if (QWidget* w = QApplication::activeWindow())
+        return w->window();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && !w->isMinimized() && w->windowType() == Qt::Window)
+            return w;
+    return nullptr;
+}
+}  // namespace
+
 int MessageDlg(const QString& text, MsgDlgType type, int buttons, int /*helpContext*/)
 {
     if (Unbeaufsichtigt()) {
@@ -117,19 +134,22 @@ int MessageDlg(const QString& text, MsgDlgType type, int buttons, int /*helpCont
     if (ScriptedDialogs* s = scripted())
         return s->takeAnswer(ShownMessage{text, type, buttons});
     QApplication::beep();
-    QMessageBox box;
+    // On the heap: the window that asked may go while the box is open and
+    // takes its children with it.
+    QPointer<QMessageBox> box = new QMessageBox(FragendesFenster());
+    box->setAttribute(Qt::WA_DeleteOnClose, false);
     // a line quoting outside text could push the buttons off the screen
-    const QString kurz = AussentextKuerzen(text, box.fontMetrics(), AussentextBreite(nullptr) - 120);
-    box.setText(kurz);
+    const QString kurz = AussentextKuerzen(text, box->fontMetrics(), AussentextBreite(nullptr) - 120);
+    box->setText(kurz);
     if (kurz != text)
-        box.setToolTip(AussentextTooltip(text));
-    box.setTextFormat(Qt::PlainText);
+        box->setToolTip(AussentextTooltip(text));
+    box->setTextFormat(Qt::PlainText);
     switch (type) {
-    case MsgDlgType::Warning: box.setIcon(QMessageBox::Warning); box.setWindowTitle(QStringLiteral("Warning")); break;
-    case MsgDlgType::Error: box.setIcon(QMessageBox::Critical); box.setWindowTitle(QStringLiteral("Error")); break;
-    case MsgDlgType::Information: box.setIcon(QMessageBox::Information); box.setWindowTitle(QStringLiteral("Information")); break;
-    case MsgDlgType::Confirmation: box.setIcon(QMessageBox::Question); box.setWindowTitle(QStringLiteral("Confirm")); break;
-    case MsgDlgType::Custom: box.setWindowTitle(QApplication::applicationName()); break;
+    case MsgDlgType::Warning: box->setIcon(QMessageBox::Warning); box->setWindowTitle(QStringLiteral("Warning")); break;
+    case MsgDlgType::Error: box->setIcon(QMessageBox::Critical); box->setWindowTitle(QStringLiteral("Error")); break;
+    case MsgDlgType::Information: box->setIcon(QMessageBox::Information); box->setWindowTitle(QStringLiteral("Information")); break;
+    case MsgDlgType::Confirmation: box->setIcon(QMessageBox::Question); box->setWindowTitle(QStringLiteral("Confirm")); break;
+    case MsgDlgType::Custom: box->setWindowTitle(QApplication::applicationName()); break;
     }
     QMessageBox::StandardButtons qb;
     for (const ButtonMap& b : kButtons)
@@ -137,8 +157,9 @@ int MessageDlg(const QString& text, MsgDlgType type, int buttons, int /*helpCont
             qb |= b.qt;
     if (!qb)
         qb = QMessageBox::Ok;
-    box.setStandardButtons(qb);
-    const int clicked = box.exec();
+    box->setStandardButtons(qb);
+    const int clicked = box->exec();
+    delete box.data();
     for (const ButtonMap& b : kButtons)
         if (clicked == b.qt && (buttons & b.button))
             return b.result;
@@ -167,7 +188,7 @@ FileDialogResult RunFileDialog(QWidget* parent, const FileDialogRequest& r)
     const OffeneBox offen;
     if (ScriptedDialogs* s = scripted())
         return s->takeFile(r);
-    QFileDialog dlg(parent, r.caption, r.folder, r.filter);
+    QFileDialog dlg(parent ? parent : FragendesFenster(), r.caption, r.folder, r.filter);
     dlg.setAcceptMode(r.kind == FileDialogRequest::Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dlg.setFileMode(r.kind == FileDialogRequest::Save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     const QStringList filters = r.filter.split(QStringLiteral(";;"));

@@ -9,6 +9,9 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -72,5 +75,50 @@ TEST(Dialogs, OpenDialogOffersTheReadOnlyBox)
         EXPECT_TRUE(e.accepted);
         EXPECT_EQ(QFileInfo(e.fileName).fileName(), "a.swd");
         EXPECT_EQ(e.readOnly, ankreuzen);
+    }
+}
+
+// A box stands over the window that asked (the main window, or a dialog open
+// over it), not in the middle of the screen; the answer is the button pressed.
+TEST(Dialogs, ABoxStandsOverTheWindowThatAsked)
+{
+    QWidget haupt;
+    haupt.setGeometry(20, 20, 320, 240);
+    haupt.show();
+    haupt.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&haupt));
+    QDialog dialog(&haupt);
+    dialog.setGeometry(420, 300, 300, 200);
+
+    for (bool ausDemDialog : {false, true}) {
+        SCOPED_TRACE(ausDemDialog);
+        QWidget* fragend = ausDemDialog ? static_cast<QWidget*>(&dialog) : &haupt;
+        QRect boxOrt;
+        QWidget* boxEltern = nullptr;
+        const auto fragen = [&] {
+            QTimer::singleShot(0, [&] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (!box)
+                    return;
+                boxOrt = box->frameGeometry();
+                boxEltern = box->parentWidget();
+                box->button(QMessageBox::No)->click();
+            });
+            return MessageDlg(QStringLiteral("Save the changes?"), MsgDlgType::Confirmation, mbYesNoCancel);
+        };
+        int antwort = 0;
+        if (ausDemDialog) {
+            QTimer::singleShot(0, [&] {
+                antwort = fragen();
+                dialog.accept();
+            });
+            dialog.exec();
+        } else {
+            antwort = fragen();
+        }
+        EXPECT_EQ(antwort, mrNo);
+        EXPECT_EQ(boxEltern, fragend);
+        const QPoint mitte = fragend->frameGeometry().center();
+        EXPECT_LE((boxOrt.center() - mitte).manhattanLength(), 40) << boxOrt.center().x() << ',' << boxOrt.center().y();
     }
 }

@@ -1,5 +1,6 @@
 #include "itemwindows/datumswahl.h"
 
+#include "platform/dialograhmen.h"
 #include "itemwindows/eingabewerte.h"
 #include "platform/knoepfe.h"
 #include "settings/locale.h"
@@ -19,7 +20,8 @@ TDateform::TDateform(QWidget* owner) : QDialog(owner)
 {
     setObjectName(QStringLiteral("Dateform"));
     setWindowTitle(QStringLiteral("Datum wählen"));
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Tool);
+    Dialograhmen(this, Schliessen::Abbrechen);
     setModal(true);
     auto* haupt = new QVBoxLayout(this);
     MonthCalendar1 = new QCalendarWidget(this);

@@ -1,5 +1,6 @@
 #include "itemwindows/gesamtfenster.h"
 
+#include "platform/dialograhmen.h"
 #include "itemwindows/statistikdruck.h"
 #include "model/dokument.h"
 #include "model/texte.h"
@@ -523,7 +524,7 @@ TGesamtoption::TGesamtoption(QWidget* owner) : QDialog(owner)
 {
     setObjectName(QStringLiteral("Gesamtoption"));
     setWindowTitle(T("Einstellungen Statistik"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    Dialograhmen(this, Schliessen::Nein);
     auto* haupt = new QVBoxLayout(this);
     Label1 = benannt(new QLabel(T("Bitte wählen Sie die anzuzeigenden Statistikwerte aus:"), this), "Label1");
     haupt->addWidget(Label1);

@@ -1,5 +1,6 @@
 #include "mainwindow/feldwahldialog.h"
 
+#include "platform/dialograhmen.h"
 #include "mainwindow/feldwahl.h"
 #include "platform/dialogs.h"
 #include "platform/knoepfe.h"
@@ -21,7 +22,7 @@ TDatAnz::TDatAnz(QWidget* owner, const AnsiString& sammlerkatalog) : QDialog(own
 {
     setObjectName(QStringLiteral("DatAnz"));
     setWindowTitle(QStringLiteral("Bitte wählen Sie die anzuzeigenden Felder aus"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    Dialograhmen(this, Schliessen::Nein);
     setModal(true);
 
     auto* haupt = new QVBoxLayout(this);

@@ -1,5 +1,6 @@
 #include "mainwindow/sortierdialog.h"
 
+#include "platform/dialograhmen.h"
 #include "mainwindow/sortierung.h"
 #include "model/feldcodes.h"
 #include "platform/dialogs.h"
@@ -26,6 +27,7 @@ TSortFenster::TSortFenster(QWidget* owner) : QDialog(owner)
     setObjectName(QStringLiteral("SortFenster"));
     setWindowTitle(QStringLiteral("Sortierung der Artikel"));
     setModal(true);
+    Dialograhmen(this, Schliessen::Abbrechen);
     Sortierfelder.fill(KeinSortierfeld);
 
     auto* haupt = new QVBoxLayout(this);

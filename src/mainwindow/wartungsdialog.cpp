@@ -1,5 +1,6 @@
 #include "mainwindow/wartungsdialog.h"
 
+#include "platform/dialograhmen.h"
 #include "mainwindow/wartung.h"
 #include "platform/dialogs.h"
 #include "platform/knoepfe.h"
@@ -29,6 +30,7 @@ TWartungForm::TWartungForm(TDateTime heute, QWidget* owner) : QDialog(owner), he
     setObjectName(QStringLiteral("WartungForm"));
     setWindowTitle(QStringLiteral("Zu wartende Artikel anzeigen"));
     setModal(true);
+    Dialograhmen(this, Schliessen::Abbrechen);
 
     auto* haupt = new QVBoxLayout(this);
     Label1 = Beschriftung(this, "Label1",

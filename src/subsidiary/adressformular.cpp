@@ -1,5 +1,6 @@
 #include "subsidiary/adressformular.h"
 
+#include "platform/dialograhmen.h"
 #include "platform/dialogs.h"
 #include "platform/fokus.h"
 #include "platform/guard.h"
@@ -83,7 +84,7 @@ TAddressformular::TAddressformular(QWidget* owner) : QDialog(owner), arbeitsadre
 {
     setObjectName(QStringLiteral("Addressformular"));
     setWindowTitle(QStringLiteral("Adressen pflegen"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    Dialograhmen(this, Schliessen::Abbrechen);
     setModal(true);
 
     auto* haupt = new QVBoxLayout(this);

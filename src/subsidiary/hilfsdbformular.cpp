@@ -1,5 +1,6 @@
 #include "subsidiary/hilfsdbformular.h"
 
+#include "platform/dialograhmen.h"
 #include "platform/dialogs.h"
 #include "platform/fokus.h"
 #include "platform/knoepfe.h"
@@ -35,7 +36,7 @@ THilfsDBformular::THilfsDBformular(QWidget* owner) : QDialog(owner), arbeitseint
     setObjectName(QStringLiteral("HilfsDBformular"));
     setWindowTitle(QStringLiteral("Eintrag Hilfsdatenbank editieren"));
     // No buttons in the title bar.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    Dialograhmen(this, Schliessen::Abbrechen);
     setModal(true);
 
     auto* haupt = new QVBoxLayout(this);

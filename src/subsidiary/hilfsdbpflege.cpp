@@ -1,5 +1,6 @@
 #include "subsidiary/hilfsdbpflege.h"
 
+#include "platform/dialograhmen.h"
 #include "platform/dialogs.h"
 #include "platform/guard.h"
 #include "settings/locale.h"
@@ -46,6 +47,7 @@ THilfsDBPflegeformular::THilfsDBPflegeformular(QWidget* owner) : QDialog(owner)
     setObjectName(QStringLiteral("HilfsDBPflegeformular"));
     setWindowTitle(QStringLiteral("Pflege Hilfsdatenbanken"));
     setModal(true);
+    Dialograhmen(this, Schliessen::Abbrechen);
 
     auto* haupt = new QVBoxLayout(this);
     Menue = new QMenuBar(this);

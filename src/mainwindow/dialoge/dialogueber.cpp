@@ -1,5 +1,6 @@
 #include "mainwindow/dialoge/dialogueber.h"
 
+#include "platform/dialograhmen.h"
 #include "mainwindow/dialoge/hilfe.h"
 #include "model/texte.h"
 #include "platform/fensterrahmen.h"
@@ -50,7 +51,8 @@ TDialogUeber::TDialogUeber(QWidget* owner, const AnsiString& webadresse, std::in
 {
     setObjectName(QStringLiteral("DialogUeber"));
     setWindowTitle(QStringLiteral("Über das Programm"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);
+    setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint);
+    Dialograhmen(this, Schliessen::Nein);
     setModal(true);
     setAutoFillBackground(true);
     QPalette pal = palette();

@@ -1,5 +1,6 @@
 #include "mainwindow/dialoge/katzuf.h"
 
+#include "platform/dialograhmen.h"
 #include "settings/locale.h"
 
 #include <QLabel>
@@ -12,6 +13,7 @@ TKatZuf::TKatZuf(QWidget* owner) : QDialog(owner)
     setObjectName(QStringLiteral("KatZuf"));
     setWindowTitle(QStringLiteral("Kategorien zufügen"));
     setModal(true);
+    Dialograhmen(this, Schliessen::Abbrechen);
     resize(281, 233);
     auto* haupt = new QVBoxLayout(this);
     Label1 = new QLabel(QStringLiteral("Bitte wählen Sie die hinzuzufügenden Kategorien aus:"), this);

@@ -1,5 +1,6 @@
 #include "mainwindow/dialoge/passwortdialog.h"
 
+#include "platform/dialograhmen.h"
 #include "platform/dialogs.h"
 #include "platform/knoepfe.h"
 #include "platform/modaldialog.h"
@@ -17,7 +18,8 @@ TPasswort::TPasswort(QWidget* owner) : QDialog(owner)
 {
     setObjectName(QStringLiteral("Passwort"));
     setWindowTitle(QStringLiteral("Passwort"));
-    setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint);
+    Dialograhmen(this, Schliessen::Nein);
     setModal(true);
 
     auto* haupt = new QVBoxLayout(this);

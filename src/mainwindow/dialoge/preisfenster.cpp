@@ -1,5 +1,6 @@
 #include "mainwindow/dialoge/preisfenster.h"
 
+#include "platform/dialograhmen.h"
 #include "platform/dialogs.h"
 #include "platform/knoepfe.h"
 #include "settings/locale.h"
@@ -16,6 +17,7 @@ TPreisfenster::TPreisfenster(QWidget* owner) : QDialog(owner)
     setObjectName(QStringLiteral("Preisfenster"));
     setWindowTitle(QStringLiteral("Preis ändern"));
     setModal(true);
+    Dialograhmen(this, Schliessen::Abbrechen);
     resize(319, 128);
     auto* haupt = new QVBoxLayout(this);
     auto label = [this](const char* name) {

@@ -1,5 +1,6 @@
 #include "mainwindow/dialoge/spurwahl.h"
 
+#include "platform/dialograhmen.h"
 #include "model/dokument.h"
 #include "platform/dialogs.h"
 #include "platform/format.h"
@@ -20,7 +21,7 @@ TSpurwahl::TSpurwahl(Dokument& dok, QWidget* owner, const AnsiString& sammlerkat
 {
     setObjectName(QStringLiteral("Spurwahl"));
     setWindowTitle(QStringLiteral("Bitte wählen Sie die Spurweite"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    Dialograhmen(this, Schliessen::Nein);
     setModal(true);
 
     auto* haupt = new QVBoxLayout(this);
@@ -105,6 +106,8 @@ void TSpurwahl::OkClick()
     dok_.Spurweitenindex = Spurweite->currentIndex();
     done(mrOk);
 }
+
+void TSpurwahl::reject() { OkClick(); }
 
 void SpurweiteWaehlenDialog(Dokument& dok, QWidget* owner, const AnsiString& sammlerkatalog)
 {

@@ -35,6 +35,11 @@ public slots:
     void SpurweiteChange();
     void OkClick();
 
+protected:
+    // Only OK leaves it: Escape and the frame's close take the choices shown,
+    // as the caller takes them anyway.
+    void reject() override;
+
 private:
     void FormCreate(const AnsiString& sammlerkatalog);
     Dokument& dok_;

@@ -1,5 +1,6 @@
 #include "mainwindow/dialoge/tippform.h"
 
+#include "platform/dialograhmen.h"
 #include "platform/format.h"
 #include "platform/knoepfe.h"
 #include "settings/locale.h"
@@ -25,7 +26,8 @@ TTippform::TTippform(QWidget* owner, std::int32_t& letzterTipp, const QString& t
 {
     setObjectName(QStringLiteral("Tippform"));
     setWindowTitle(QStringLiteral("Tipp des Tages"));
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowFlags(Qt::Tool);
+    Dialograhmen(this, Schliessen::Nein);
     setModal(true);
     resize(285, 229);
 

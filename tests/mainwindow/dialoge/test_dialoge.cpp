@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -360,6 +361,33 @@ TEST(Spurwahl, CurrencyChoicesAreDistinctAndTheOwnOneCanBeKept)
         });
         SpurweiteWaehlenDialog(dok, nullptr, AnsiString());
         EXPECT_EQ(dok.Dateiwaehrung, f.eigene ? AnsiString(f.waehrung) : AnsiString("\x80"));
+    }
+}
+
+// Escape (or the frame's close) in the gauge dialog takes the gauge shown, as
+// OK does: the document never gets the name of one gauge and the index of another.
+TEST(Spurwahl, EscapeTakesTheGaugeShown)
+{
+    for (bool escape : {false, true}) {
+        SCOPED_TRACE(escape);
+        Dokument dok;
+        dok.Spurweitenindex = 0;
+        int gezeigt = -1;
+        WennOffen([&] {
+            auto* dlg = qobject_cast<TSpurwahl*>(QApplication::activeModalWidget());
+            ASSERT_NE(dlg, nullptr);
+            dlg->Spurweite->setFocus();
+            QTest::keyClick(dlg->Spurweite, Qt::Key_Down);
+            QTest::keyClick(dlg->Spurweite, Qt::Key_Down);
+            gezeigt = dlg->Spurweite->currentIndex();
+            if (escape)
+                QTest::keyClick(dlg, Qt::Key_Escape);
+            else
+                QTest::mouseClick(dlg->Ok, Qt::LeftButton);
+        });
+        SpurweiteWaehlenDialog(dok, nullptr, AnsiString());
+        EXPECT_GT(gezeigt, 0);
+        EXPECT_EQ(dok.Spurweitenindex, gezeigt);
     }
 }
 

@@ -16,16 +16,14 @@ class QWidget;
 
 class TOptionen;
 
-// The settings store as the main window moves it, through its settings form
-// (nothing happens without one). The values themselves are read from
-// Programmeinstellungen.
+// The settings store as the main window moves it, straight to and from
+// Programmeinstellungen (no form is built for it).
 namespace Einstellungsform {
-TOptionen* Anlegen();
-void Lesen(TOptionen* form);                      // TOptionen.EinstellungenLesen
-void Schreiben(TOptionen* form);                  // TOptionen.EinstellungenSchreiben
-void FensterpositionenLesen(TOptionen* form);     // secondary windows
-void FensterpositionenSchreiben(TOptionen* form);
-// The tip window's own box changed the setting; the form shows it too.
+void Lesen();                       // start-up: the defaults, the store over them
+void Schreiben();                   // end of the run
+void FensterpositionenLesen();      // secondary windows
+void FensterpositionenSchreiben();
+// The tip window's own box changed the setting; a form already made shows it too.
 void TippZeigen(TOptionen* form, bool an);
 }
 

@@ -1,15 +1,18 @@
 // The settings command: the one place of the main window that knows the
-// settings form. Start-up and close move the store through it.
+// settings form, made when it is first needed. Start-up and close move the
+// store straight to and from the settings values.
 
 #include "mainwindow/anbindung.h"
 #include "mainwindow/hauptfenster.h"
 #include "model/texte.h"
 #include "platform/dialogs.h"
 #include "platform/modaldialog.h"
+#include "settings/einstellungsspeicherung.h"
 #include "settings/sprachdatei.h"
 #include "settings/optionen.h"
 #include "settings/programm.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 
@@ -19,26 +22,24 @@ inline constexpr const char* TxtWaehrungSchreibgeschuetzt =
 }  // namespace
 
 namespace Einstellungsform {
-TOptionen* Anlegen() { return new TOptionen; }
-void Lesen(TOptionen* form)
+void Lesen()
 {
-    if (form)
-        form->EinstellungenLesen();
+    Einstellungswerte w = Programmeinstellungen;  // keeps the window places read before
+    EinstellungsvorgabenSetzen(w);
+    EinstellungenEinlesen(w);
+    w.Geladen = true;
+    Programmeinstellungen = w;
 }
-void Schreiben(TOptionen* form)
+void Schreiben() { EinstellungenSichern(Programmeinstellungen); }
+void FensterpositionenLesen()
 {
-    if (form)
-        form->EinstellungenSchreiben();
+    if (!FensterpositionenLaden(Programmeinstellungen.Fensterpositionen))
+        QApplication::beep();
 }
-void FensterpositionenLesen(TOptionen* form)
+void FensterpositionenSchreiben()
 {
-    if (form)
-        form->FensterpositionenLesen();
-}
-void FensterpositionenSchreiben(TOptionen* form)
-{
-    if (form)
-        form->FensterpositionenSchreiben();
+    if (!FensterpositionenSpeichern(Programmeinstellungen.Fensterpositionen))
+        QApplication::beep();
 }
 void TippZeigen(TOptionen* form, bool an)
 {
@@ -49,11 +50,19 @@ void TippZeigen(TOptionen* form, bool an)
 
 void THauptfenster::FormFreigabe::operator()(TOptionen* form) const { delete form; }
 
+TOptionen* THauptfenster::Einstellungsformular()
+{
+    if (!einstellungsform_) {
+        einstellungsform_.reset(new TOptionen);
+        einstellungsform_->WerteZeigen();
+    }
+    return einstellungsform_.get();
+}
+
 void THauptfenster::MenuExtrasOptionenClick()
 {
-    TOptionen* optionen = einstellungsform_.get();
-    if (!optionen)
-        return;
+    TOptionen* optionen = Einstellungsformular();
+    optionen->WerteZeigen();
     optionen->WaehrungWechsel = false;
     optionen->Dokumentwaehrung = Dok.Dateiwaehrung;
     DialogAusfuehren(*optionen);

@@ -45,9 +45,9 @@ public:
     Dokument Dok;
     // What the readers and the document commands call back into.
     Hauptfensterdienste& Dienste();
-    // The settings form of the run, made when start-up reads the store
-    // through it and opened only by the settings command; none before.
-    TOptionen* Einstellungsformular() const { return einstellungsform_.get(); }
+    // The settings form of the run, opened only by the settings command;
+    // made (and filled from the settings values) when first asked for.
+    TOptionen* Einstellungsformular();
 
     // ---- own fields
     std::unique_ptr<QLockFile> Mutex;

@@ -130,16 +130,13 @@ void THauptfenster::FormActivate()
     } catch (...) {
         Druckdialog = nullptr;
     }
-    // The settings form of the run; start-up reads the store through it.
-    if (!einstellungsform_)
-        einstellungsform_.reset(Einstellungsform::Anlegen());
-    Einstellungsform::FensterpositionenLesen(einstellungsform_.get());
+    Einstellungsform::FensterpositionenLesen();
     BildfensterpaarErzeugen(this);
     Dok.Dateiversion = 100;
     Dok.Dateiwaehrung = AnsiString::fromQString(formatLocale().waehrungssymbol);
     BeimBeenden = false;
     FensterpositionLesen();
-    Einstellungsform::Lesen(einstellungsform_.get());
+    Einstellungsform::Lesen();
     HilfsDBLaden();
     SymbolleistenLesen();
 
@@ -285,7 +282,7 @@ void THauptfenster::FormClose()
     Statustext(Sprachdateitext("Hauptfenster", "TxtHilfsDBSpeichern", QString::fromLatin1(TxtHilfsDBSpeichern)));
     HilfsDBSpeichern();
     FensterpositionSchreiben();
-    Einstellungsform::Schreiben(einstellungsform_.get());
+    Einstellungsform::Schreiben();
     SymbolleistenSchreiben();
     try {
         Modell->Neufuellen({});
@@ -345,7 +342,7 @@ void THauptfenster::FensterpositionLesen()
 
 void THauptfenster::FensterpositionSchreiben()
 {
-    Einstellungsform::FensterpositionenSchreiben(einstellungsform_.get());
+    Einstellungsform::FensterpositionenSchreiben();
     Fensterposition p;
     const QRect r = RahmenVon(this);
     p.links = r.x();

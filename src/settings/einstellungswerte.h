@@ -1,8 +1,10 @@
 #pragma once
 // The settings as plain values: every area reads them here, none reads the
-// settings form's controls. The settings form fills them when it reads the
-// store and on OK; before that (start of the run, tools, tests without a
-// form) the defaults below apply.
+// settings form's controls. Start-up fills them straight from the store
+// (settings/einstellungsspeicherung.h, which also holds the defaults a store
+// without a value gives); the settings form shows them and takes its
+// controls back on OK. Before start-up has read them (tools, tests without a
+// main window) the initial values below apply.
 
 #include "platform/ansistring.h"
 
@@ -43,9 +45,9 @@ struct TProxyEinstellung {
 };
 
 struct Einstellungswerte {
-    // The settings form has handed its values over (it reads the store at
-    // start-up). Until then a window opened alone (a tool, a test) keeps
-    // its own defaults and remembers no place.
+    // Read from the store at start-up (or taken from the settings form).
+    // Until then a window opened alone (a tool, a test) keeps its own
+    // defaults and remembers no place.
     bool Geladen = false;
 
     // ---- General
@@ -55,6 +57,9 @@ struct Einstellungswerte {
     bool RueckfrageBeiEnde = false;         // AnfrageProgrammEnde
     bool KategorienGleich = true;           // KategorienGleich
     bool KategorienGleichFrage = true;      // KategorienGleichFrage
+    // The entry switches of the hidden "item entry" group: stored, never read.
+    bool Stueckpflicht = true;              // StueckAlsKannFeld
+    bool Preispflicht = true;               // PreisAlsKannFeld
 
     // ---- Records
     AnsiString Standardhersteller;
@@ -112,6 +117,11 @@ struct Einstellungswerte {
 };
 
 // The settings of the run: Programmeinstellungen (settings/programm.h).
+
+// The printer font size: at least this, and at most this one, far above any
+// real size, that keeps the printouts' line height (4 x the size) in range.
+inline constexpr int DruckschriftMindestwert = 3;
+inline constexpr int DruckschriftHoechstwert = 1000000;
 
 // A stored auto-save interval held to the range the settings form offers (3
 // to 100 minutes); 0 and below stay 0, which never fires.

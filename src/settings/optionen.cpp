@@ -7,8 +7,6 @@
 #include "platform/knoepfe.h"
 #include "platform/paths.h"
 #include "settings/locale.h"
-#include "settings/passwortschutz.h"
-#include "settings/settingsstore.h"
 #include "settings/updown.h"
 #include "settings/programm.h"
 #include "platform/steuertabelle.h"
@@ -82,20 +80,17 @@ QString hatEndung(const QString& pfad, const char* endung)
     return QFileInfo(pfad).suffix().isEmpty() ? pfad + QLatin1String(endung) : pfad;
 }
 
-constexpr int DruckschriftMin = 3;
-constexpr int DruckschriftMax = 72;
+constexpr int DruckschriftMax = 72;  // the up-down's end; a larger size may be typed
 }
 
 TOptionen::TOptionen(QWidget* parent)
     : QDialog(parent)
 {
-    Bilddienstadresse = QString::fromLatin1(StandardBilddienstadresse);
     setObjectName(QStringLiteral("Optionen"));
     setWindowTitle(T("Einstellungen"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
                    | Qt::WindowContextHelpButtonHint);
     aufbauen();
-    WerteUebernehmen();
 }
 
 TOptionen::~TOptionen() = default;
@@ -257,7 +252,7 @@ void TOptionen::aufbauen()
     AutoSaveTimeUpdown->setAssociate(AutoSaveTime);
     AutoSaveTimeUpdown->setPosition(10);
     plan.raster("GruppeSpeichern")->addWidget(AutoSaveTimeUpdown, 1, 2);
-    DruckerSchriftUD = new TUpDown(DruckschriftMin, DruckschriftMax, false, GruppeAusdruck);
+    DruckerSchriftUD = new TUpDown(DruckschriftMindestwert, DruckschriftMax, false, GruppeAusdruck);
     DruckerSchriftUD->setObjectName(QStringLiteral("DruckerSchriftUD"));
     DruckerSchriftUD->setAssociate(DruckerSchrift);
     DruckerSchriftUD->setPosition(9);
@@ -529,7 +524,7 @@ void TOptionen::HelpBtnClick()
 void TOptionen::DruckerSchriftExit()
 {
     // Only a lower bound: a size above the up-down's end may be typed.
-    const int n = std::max(fuehrendeZahl(DruckerSchrift->text()), DruckschriftMin);
+    const int n = std::max(fuehrendeZahl(DruckerSchrift->text()), DruckschriftMindestwert);
     Programmeinstellungen.Druckschriftgroesse = n;
     if (DruckerSchrift->text() != QString::number(n))
         DruckerSchrift->setText(QString::number(n));
@@ -657,6 +652,8 @@ void TOptionen::WerteUebernehmen()
     w.RueckfrageBeiEnde = RueckfrageBeiEnde();
     w.KategorienGleich = KategorienGleichEin();
     w.KategorienGleichFrage = KategorienGleichRueckfrage();
+    w.Stueckpflicht = StueckAlsKannFeld->isChecked();
+    w.Preispflicht = PreisAlsKannFeld->isChecked();
 
     w.Standardhersteller = StandardherstellerText();
     w.Standardbahngesellschaft = StandardbahngesellschaftText();

@@ -1,12 +1,13 @@
 #pragma once
-// The settings form. It moves the settings between the store and its
-// controls, and hands them to the rest of the program as plain values
-// (Programmeinstellungen, einstellungswerte.h) when it reads the store and
-// on OK; nobody else reads its controls. The main window owns the one of the
-// run and only its settings command opens it.
+// The settings form. It shows the settings values (Programmeinstellungen,
+// einstellungswerte.h) when the settings command opens it and takes its
+// controls back into them on OK; the store is moved by the widget-free
+// table in einstellungsspeicherung.h. The main window owns the one of the
+// run, made when the settings command first needs it.
 
 #include "platform/ansistring.h"
 #include "platform/fensterrahmen.h"
+#include "settings/einstellungsspeicherung.h"
 #include "settings/programm.h"
 
 #include <QDialog>
@@ -28,7 +29,6 @@ class QTabWidget;
 class QToolButton;
 class QWidget;
 class TUpDown;
-class Einstellungsspeicher;
 
 
 class TOptionen : public QDialog {
@@ -37,15 +37,19 @@ public:
     explicit TOptionen(QWidget* parent = nullptr);
     ~TOptionen() override;
 
-    // Settings store operations (the key is opened and closed in each).
+    // The store read over what the form shows (Cancel), and the form's
+    // settings written to it; both go through Programmeinstellungen.
     void EinstellungenLesen();
     void EinstellungenSchreiben();
     void FensterpositionenLesen();
     void FensterpositionenSchreiben();
 
-    // Takes the controls into Programmeinstellungen (reading the store and
-    // OK do it; a test that sets controls does it too).
+    // Takes the controls into Programmeinstellungen (OK and closing do it; a
+    // test that sets controls does it too).
     void WerteUebernehmen();
+    // Shows Programmeinstellungen in the controls (the settings command
+    // does it before it opens the form).
+    void WerteZeigen();
 
     // The currency change of the last OK, for the main window.
     // The open document's currency, which the conversion page starts from.
@@ -192,13 +196,14 @@ private:
     void Lokalisieren();
     bool BildhoeheUebernehmen();
     QString WaehrungswertZu(const QString& name) const;
-    void ProxyPasswortLesen(const Einstellungsspeicher& s, bool& ok);
-    bool ProxyPasswortSchreiben(Einstellungsspeicher& s);
     void aufbauen();
-
-    bool passwortHinweisGezeigt_ = false;
-    friend struct EinstellungsTabelle;
 };
+
+// The store moved for the program, reported as the user notices it: a store
+// that cannot be opened beeps and leaves the values as they are; a proxy
+// password that cannot be stored protected is told once a run.
+void EinstellungenEinlesen(Einstellungswerte& w);
+void EinstellungenSichern(const Einstellungswerte& w);
 
 // Lines of the currency list "waehrung.umr" (name=value), trimmed, blank lines
 // left out, sorted without regard to case.
@@ -206,12 +211,5 @@ QStringList WaehrungslisteAus(const QByteArray& inhalt);
 // Value of a currency in such a list (name without regard to case), or empty.
 QString WaehrungswertIn(const QStringList& liste, const QString& name);
 
-// Message when the proxy password cannot be stored protected.
-inline constexpr const char* TxtProxyPasswortUngeschuetzt =
-    "The proxy password could not be stored protected on this computer, so it was not stored. Please type it in again at the next start.";
 // Message for a picture height that is not a whole number of 0 or more.
 inline constexpr const char* TxtKeineGanzzahl = "'%1' is not a valid integer value";
-
-// The printer font size has no upper limit but this one, far above any real
-// size, that keeps the printouts' line height (4 x the size) in range.
-inline constexpr int DruckschriftHoechstwert = 1000000;

@@ -21,6 +21,7 @@
 #include "settings/programm.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -249,8 +250,13 @@ TEST_F(Fensterbefehle, SettingsCommandAppliesAutoSaveAndConvertsPrices)
 
 TEST_F(Fensterbefehle, TheWindowKeepsItsSettingsFormAndOnlyTheSettingsCommandShowsIt)
 {
-    // Start-up read the store into the values through the window's own form,
-    // which nobody saw.
+    // Start-up read the store straight into the values: no settings form
+    // was built for it (the fixture's own is the only one).
+    int formen = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        formen += qobject_cast<TOptionen*>(w) != nullptr;
+    EXPECT_EQ(formen, 1);
+    // The window makes its form when first asked, and keeps that one.
     TOptionen* form = fenster_->Einstellungsformular();
     ASSERT_NE(form, nullptr);
     EXPECT_NE(form, optionen_.get());

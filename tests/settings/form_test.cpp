@@ -3,6 +3,7 @@
 #include "model/texte.h"
 #include "settings/updown.h"
 #include "settings/programm.h"
+#include "wertezeilen.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -41,7 +42,7 @@ TEST_F(FormTest, OpensTranslatedWithEveryTab)
 {
     TOptionen o;
     o.Dokumentwaehrung = "\x80";  // the open document's
-    EXPECT_TRUE(Programmeinstellungen.Geladen);  // a new form hands its values over
+    EXPECT_FALSE(Programmeinstellungen.Geladen);  // a new form changes no setting
     o.MaxBildhoehe = 450;
     o.show();
     EXPECT_EQ(o.windowTitle(), "Settings");
@@ -370,6 +371,50 @@ TEST_F(FormTest, ClosingHandsTheShownSettingsToTheProgram)
     teil<QCheckBox>(o, "AnfrageProgrammEnde")->setChecked(true);
     o.close();
     EXPECT_TRUE(Programmeinstellungen.RueckfrageBeiEnde);
+}
+
+// The settings command shows the values, OK takes them back: a setting the
+// form leaves out or mixes up changes here. Every control starts away from
+// the value it is to show.
+TEST_F(FormTest, OkGivesBackTheValuesTheFormWasOpenedWith)
+{
+    const QString daten = SourceDir() + "/tests/settings/data/";
+    ASSERT_TRUE(QFile::copy(daten + "vorher.ini", dir.filePath("settings.ini")));
+    ASSERT_TRUE(QDir().mkpath(dir.filePath("keys")));
+    ASSERT_TRUE(QFile::copy(daten + "proxy.key", Schluesseldatei()));
+    QFile(Schluesseldatei()).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    Einstellungswerte geaendert;
+    EinstellungsvorgabenSetzen(geaendert);
+    ASSERT_TRUE(EinstellungenLaden(geaendert));
+    Einstellungswerte vorgaben;
+    EinstellungsvorgabenSetzen(vorgaben);
+
+    for (const Einstellungswerte* w : {&geaendert, &vorgaben}) {
+        Programmeinstellungen = *w;
+        Programmeinstellungen.Geladen = true;
+        const QStringList vorher = Wertezeilen(Programmeinstellungen);
+        TOptionen o;
+        o.Dokumentwaehrung = "\x80";  // the open document's
+        std::vector<QRadioButton*> aus;
+        for (auto* r : o.findChildren<QRadioButton*>())
+            if (!r->isChecked())
+                aus.push_back(r);
+        for (auto* r : aus)
+            r->setChecked(true);
+        for (auto* c : o.findChildren<QCheckBox*>())
+            c->setChecked(!c->isChecked());
+        for (auto* e : {o.AutoSaveTime, o.GrafikMaxHoehe, o.Dateiname, o.Hilfsdatenbanken, o.DruckerSchrift,
+                        o.OnlineProxyServer, o.OnlineProxyPort, o.OnlineProxyUser, o.OnlineProxyPasswort})
+            e->setText("77");
+        for (auto* c : {o.Standardhersteller, o.Standardbahngesellschaft, o.StandardEpoche, o.Sammlerkatalog,
+                        o.DatumFormatBox})
+            c->setEditText("zz");
+        o.WerteZeigen();
+        o.show();
+        klick(o, "OkBtn");
+        ASSERT_FALSE(o.isVisible());
+        ZeilenGleich(Wertezeilen(Programmeinstellungen), vorher);
+    }
 }
 
 TEST_F(FormTest, HelpOpensContext30000)

@@ -4,6 +4,8 @@
 
 #include "mainwindow/hauptfenster.h"
 
+#include "mainwindow/befehlslage.h"
+
 #include "platform/guard.h"
 
 #include <QAction>
@@ -12,6 +14,7 @@
 #include <QMenuBar>
 #include <QShortcut>
 #include <QStyle>
+#include <QTableView>
 #include <QToolBar>
 
 namespace {
@@ -40,9 +43,20 @@ struct Eintrag {
     QStyle::StandardPixmap bild;
     Slot slot;          // nullptr: the command comes with its feature
     unsigned art;
+    unsigned bedingung;  // Bedingung: when it is offered; Immer leaves it on
 };
 
-constexpr Eintrag Trenner(Ort o) { return {o, nullptr, nullptr, nullptr, nullptr, KeinBild, nullptr, Normal}; }
+constexpr Eintrag Trenner(Ort o) { return {o, nullptr, nullptr, nullptr, nullptr, KeinBild, nullptr, Normal, 0}; }
+
+// Short names for the condition column.
+constexpr unsigned Immer = KeineBedingung;
+constexpr unsigned D = BrauchtDokument;
+constexpr unsigned Z = BrauchtZeile;
+constexpr unsigned S = BrauchtSchreibrecht;
+constexpr unsigned K = BrauchtKategorie;
+constexpr unsigned KK = BrauchtKategorieOderKopie;
+constexpr unsigned W = BrauchtWeitersuchen;
+constexpr unsigned G = BrauchtAenderung;
 
 // Every menu item and toolbar button, in the order they appear.
 //
@@ -50,112 +64,116 @@ constexpr Eintrag Trenner(Ort o) { return {o, nullptr, nullptr, nullptr, nullptr
 // column: a short member of THauptfenster with the design's name (for
 // example MenuExtrasSuchenClick) that calls the feature object owned by the
 // window. A toolbar button runs the same handler as its menu item. A new
-// entry also needs its member in THauptfensterAktionen (aktionen.h).
+// entry also needs its member in THauptfensterAktionen (aktionen.h). The
+// last column says when the entry is offered (D a document, Z a current
+// item, S a writable document, K a category view, KK a category view or a
+// copied item, W a search to go on, G unsaved changes); BefehleFreigeben
+// applies it whenever one of them changes.
 const Eintrag Eintraege[] = {
     // clang-format off
-    {Ort::Datei, &A::MenuDateiNeu, "MenuDateiNeu", "&Neu", "Ctrl+N", KeinBild, &THauptfenster::MenuDateiNeuClick, Normal},
-    {Ort::Datei, &A::MenuDateiOeffnen, "MenuDateiOeffnen", "&Öffnen...", "Ctrl+O", KeinBild, &THauptfenster::MenuDateiOeffnenClick, Normal},
-    {Ort::Datei, &A::MenuDateiSpeichern, "MenuDateiSpeichern", "&Speichern", "Ctrl+S", KeinBild, &THauptfenster::MenuDateiSpeichernClick, Normal},
-    {Ort::Datei, &A::MenuDateiSpeichernunter, "MenuDateiSpeichernunter", "Speichern &unter...", "", KeinBild, &THauptfenster::MenuDateiSpeichernunterClick, Normal},
+    {Ort::Datei, &A::MenuDateiNeu, "MenuDateiNeu", "&Neu", "Ctrl+N", KeinBild, &THauptfenster::MenuDateiNeuClick, Normal, Immer},
+    {Ort::Datei, &A::MenuDateiOeffnen, "MenuDateiOeffnen", "&Öffnen...", "Ctrl+O", KeinBild, &THauptfenster::MenuDateiOeffnenClick, Normal, Immer},
+    {Ort::Datei, &A::MenuDateiSpeichern, "MenuDateiSpeichern", "&Speichern", "Ctrl+S", KeinBild, &THauptfenster::MenuDateiSpeichernClick, Normal, G},
+    {Ort::Datei, &A::MenuDateiSpeichernunter, "MenuDateiSpeichernunter", "Speichern &unter...", "", KeinBild, &THauptfenster::MenuDateiSpeichernunterClick, Normal, D},
     Trenner(Ort::Datei),
-    {Ort::Datei, &A::MenuDateiImportieren, "MenuDateiImportieren", "&Importieren...", "", KeinBild, &THauptfenster::MenuDateiImportierenClick, Normal},
-    {Ort::Datei, &A::MenuDateiExportieren, "MenuDateiExportieren", "&Exportieren...", "", KeinBild, &THauptfenster::MenuDateiExportierenClick, Normal},
+    {Ort::Datei, &A::MenuDateiImportieren, "MenuDateiImportieren", "&Importieren...", "", KeinBild, &THauptfenster::MenuDateiImportierenClick, Normal, D},
+    {Ort::Datei, &A::MenuDateiExportieren, "MenuDateiExportieren", "&Exportieren...", "", KeinBild, &THauptfenster::MenuDateiExportierenClick, Normal, D},
     Trenner(Ort::Datei),
-    {Ort::Datei, &A::MenuDateiDrucken, "MenuDateiDrucken", "&Drucken...", "Ctrl+D", KeinBild, &THauptfenster::MenuDateiDruckenClick, Normal},
-    {Ort::Datei, &A::N4, "N4", "-", "", KeinBild, nullptr, Trennlinie | Versteckt},
-    {Ort::Datei, &A::MenuDateiPasswort, "MenuDateiPasswort", "&Passwort...", "Ctrl+P", KeinBild, &THauptfenster::SpeedKeyClick, Versteckt},
+    {Ort::Datei, &A::MenuDateiDrucken, "MenuDateiDrucken", "&Drucken...", "Ctrl+D", KeinBild, &THauptfenster::MenuDateiDruckenClick, Normal, D},
+    {Ort::Datei, &A::N4, "N4", "-", "", KeinBild, nullptr, Trennlinie | Versteckt, Immer},
+    {Ort::Datei, &A::MenuDateiPasswort, "MenuDateiPasswort", "&Passwort...", "Ctrl+P", KeinBild, &THauptfenster::SpeedKeyClick, Versteckt, Immer},
     Trenner(Ort::Datei),
-    {Ort::Datei, &A::MenuDateiBeenden, "MenuDateiBeenden", "&Beenden", "", KeinBild, &THauptfenster::MenuDateiBeendenClick, Normal},
+    {Ort::Datei, &A::MenuDateiBeenden, "MenuDateiBeenden", "&Beenden", "", KeinBild, &THauptfenster::MenuDateiBeendenClick, Normal, Immer},
 
-    {Ort::Bearbeiten, &A::MenuBearbeitenNeu, "MenuBearbeitenNeu", "&Neuer Artikel...", "Ins", KeinBild, &THauptfenster::MenuBearbeitenNeuClick, Schreibt},
-    {Ort::Bearbeiten, &A::MenuBearbeitenAendern, "MenuBearbeitenAendern", "&Ändern...", "F12", KeinBild, &THauptfenster::MenuBearbeitenAendernClick, Schreibt},
-    {Ort::Bearbeiten, &A::MenuBearbeitenPreisaendern, "MenuBearbeitenPreisaendern", "Schnelle &Preisänderung", "F11", KeinBild, &THauptfenster::MenuBearbeitenPreisaendernClick, Schreibt},
+    {Ort::Bearbeiten, &A::MenuBearbeitenNeu, "MenuBearbeitenNeu", "&Neuer Artikel...", "Ins", KeinBild, &THauptfenster::MenuBearbeitenNeuClick, Schreibt, D|K|S},
+    {Ort::Bearbeiten, &A::MenuBearbeitenAendern, "MenuBearbeitenAendern", "&Ändern...", "F12", KeinBild, &THauptfenster::MenuBearbeitenAendernClick, Schreibt, D|Z|S},
+    {Ort::Bearbeiten, &A::MenuBearbeitenPreisaendern, "MenuBearbeitenPreisaendern", "Schnelle &Preisänderung", "F11", KeinBild, &THauptfenster::MenuBearbeitenPreisaendernClick, Schreibt, D|S},
     Trenner(Ort::Bearbeiten),
-    {Ort::Bearbeiten, &A::MenuBearbeitenLoeschen, "MenuBearbeitenLoeschen", "&Löschen...", "Del", KeinBild, &THauptfenster::MenuBearbeitenLoeschenClick, Schreibt},
+    {Ort::Bearbeiten, &A::MenuBearbeitenLoeschen, "MenuBearbeitenLoeschen", "&Löschen...", "Del", KeinBild, &THauptfenster::MenuBearbeitenLoeschenClick, Schreibt, D|Z|S},
     Trenner(Ort::Bearbeiten),
-    {Ort::Bearbeiten, &A::MenuBearbeitenAusschneiden, "MenuBearbeitenAusschneiden", "&Ausschneiden...", "Ctrl+X", KeinBild, &THauptfenster::MenuBearbeitenAusschneidenClick, Schreibt},
-    {Ort::Bearbeiten, &A::MenuBearbeitenKopieren, "MenuBearbeitenKopieren", "&Kopieren", "Ctrl+C", KeinBild, &THauptfenster::MenuBearbeitenKopierenClick, Normal},
-    {Ort::Bearbeiten, &A::MenuBearbeitenEinfuegen, "MenuBearbeitenEinfuegen", "&Einfügen", "Ctrl+V", KeinBild, &THauptfenster::MenuBearbeitenEinfuegenClick, Schreibt},
+    {Ort::Bearbeiten, &A::MenuBearbeitenAusschneiden, "MenuBearbeitenAusschneiden", "&Ausschneiden...", "Ctrl+X", KeinBild, &THauptfenster::MenuBearbeitenAusschneidenClick, Schreibt, D|Z|S},
+    {Ort::Bearbeiten, &A::MenuBearbeitenKopieren, "MenuBearbeitenKopieren", "&Kopieren", "Ctrl+C", KeinBild, &THauptfenster::MenuBearbeitenKopierenClick, Normal, D|Z|S},
+    {Ort::Bearbeiten, &A::MenuBearbeitenEinfuegen, "MenuBearbeitenEinfuegen", "&Einfügen", "Ctrl+V", KeinBild, &THauptfenster::MenuBearbeitenEinfuegenClick, Schreibt, D|S|KK},
 
     // The pseudo-category entries and buttons are wired by index below.
-    {Ort::Kategorie, &A::MenuKategorieAlleartikel, "MenuKategorieAlleartikel", "&Alle Artikel", "Ctrl+A", KeinBild, &THauptfenster::MenuKategorieAlleartikelClick, Abhakbar},
-    {Ort::Kategorie, &A::MenuKategorieAlleLoks, "MenuKategorieAlleLoks", "Alle &Lokomotiven und Triebwagen", "Ctrl+Alt+L", KeinBild, nullptr, Abhakbar},
-    {Ort::Kategorie, &A::MenuKategorieAlleWagen, "MenuKategorieAlleWagen", "Alle &Wagen", "Ctrl+Alt+W", KeinBild, nullptr, Abhakbar},
-    {Ort::Kategorie, &A::MenuKategorieAlleFahrzeuge, "MenuKategorieAlleFahrzeuge", "Alle &Fahrzeuge", "Ctrl+Alt+F", KeinBild, nullptr, Abhakbar},
-    {Ort::Kategorie, &A::MenuKategorieAllesZubehoer, "MenuKategorieAllesZubehoer", "Alles &Zubehör", "Ctrl+Alt+Z", KeinBild, nullptr, Abhakbar},
+    {Ort::Kategorie, &A::MenuKategorieAlleartikel, "MenuKategorieAlleartikel", "&Alle Artikel", "Ctrl+A", KeinBild, &THauptfenster::MenuKategorieAlleartikelClick, Abhakbar, Immer},
+    {Ort::Kategorie, &A::MenuKategorieAlleLoks, "MenuKategorieAlleLoks", "Alle &Lokomotiven und Triebwagen", "Ctrl+Alt+L", KeinBild, nullptr, Abhakbar, Immer},
+    {Ort::Kategorie, &A::MenuKategorieAlleWagen, "MenuKategorieAlleWagen", "Alle &Wagen", "Ctrl+Alt+W", KeinBild, nullptr, Abhakbar, Immer},
+    {Ort::Kategorie, &A::MenuKategorieAlleFahrzeuge, "MenuKategorieAlleFahrzeuge", "Alle &Fahrzeuge", "Ctrl+Alt+F", KeinBild, nullptr, Abhakbar, Immer},
+    {Ort::Kategorie, &A::MenuKategorieAllesZubehoer, "MenuKategorieAllesZubehoer", "Alles &Zubehör", "Ctrl+Alt+Z", KeinBild, nullptr, Abhakbar, Immer},
     Trenner(Ort::Kategorie),
 
-    {Ort::Ansicht, &A::MenuAnsichtArtikelOeffnen, "MenuAnsichtArtikelOeffnen", "Artikel öffnen... (&Detailansicht)", "F8", KeinBild, &THauptfenster::DatenPopUpOeffnenClick, Normal},
+    {Ort::Ansicht, &A::MenuAnsichtArtikelOeffnen, "MenuAnsichtArtikelOeffnen", "Artikel öffnen... (&Detailansicht)", "F8", KeinBild, &THauptfenster::DatenPopUpOeffnenClick, Normal, Immer},
     Trenner(Ort::Ansicht),
-    {Ort::Ansicht, &A::MenuAnsichtSortierung, "MenuAnsichtSortierung", "&Sortierung...", "Ctrl+T", KeinBild, &THauptfenster::MenuAnsichtSortierungClick, Normal},
-    {Ort::Ansicht, &A::MenuAnsichtFelder, "MenuAnsichtFelder", "&Angezeigte Felder...", "", KeinBild, &THauptfenster::MenuAnsichtFelderClick, Schreibt},
+    {Ort::Ansicht, &A::MenuAnsichtSortierung, "MenuAnsichtSortierung", "&Sortierung...", "Ctrl+T", KeinBild, &THauptfenster::MenuAnsichtSortierungClick, Normal, D},
+    {Ort::Ansicht, &A::MenuAnsichtFelder, "MenuAnsichtFelder", "&Angezeigte Felder...", "", KeinBild, &THauptfenster::MenuAnsichtFelderClick, Schreibt, D|S},
     Trenner(Ort::Ansicht),
-    {Ort::Ansicht, &A::MenuAnsichtInformationen, "MenuAnsichtInformationen", "&Informationen zur Kategorie", "", KeinBild, &THauptfenster::MenuAnsichtInformationenClick, Normal},
-    {Ort::Ansicht, &A::MenuAnsichtGesamt, "MenuAnsichtGesamt", "&Gesamtstatistik...", "Ctrl+G", KeinBild, &THauptfenster::MenuAnsichtGesamtClick, Normal},
+    {Ort::Ansicht, &A::MenuAnsichtInformationen, "MenuAnsichtInformationen", "&Informationen zur Kategorie", "", KeinBild, &THauptfenster::MenuAnsichtInformationenClick, Normal, D},
+    {Ort::Ansicht, &A::MenuAnsichtGesamt, "MenuAnsichtGesamt", "&Gesamtstatistik...", "Ctrl+G", KeinBild, &THauptfenster::MenuAnsichtGesamtClick, Normal, D},
     Trenner(Ort::Ansicht),
 
-    {Ort::Extras, &A::MenuExtrasSuchen, "MenuExtrasSuchen", "Su&chen...", "Ctrl+F", KeinBild, &THauptfenster::MenuExtrasSuchenClick, Normal},
-    {Ort::Extras, &A::MenuExtrasWeitersuchen, "MenuExtrasWeitersuchen", "&Weitersuchen", "F3", KeinBild, &THauptfenster::MenuExtrasWeitersuchenClick, Normal},
-    {Ort::Extras, &A::MenuExtrasFilter, "MenuExtrasFilter", "&Filter...", "Ctrl+I", KeinBild, &THauptfenster::SpeedFilterClick, Abhakbar},
-    {Ort::Extras, &A::MenuExtrasWartung, "MenuExtrasWartung", "W&artung überprüfen...", "Ctrl+W", KeinBild, &THauptfenster::MenuExtrasWartungClick, Abhakbar},
+    {Ort::Extras, &A::MenuExtrasSuchen, "MenuExtrasSuchen", "Su&chen...", "Ctrl+F", KeinBild, &THauptfenster::MenuExtrasSuchenClick, Normal, D},
+    {Ort::Extras, &A::MenuExtrasWeitersuchen, "MenuExtrasWeitersuchen", "&Weitersuchen", "F3", KeinBild, &THauptfenster::MenuExtrasWeitersuchenClick, Normal, D|W},
+    {Ort::Extras, &A::MenuExtrasFilter, "MenuExtrasFilter", "&Filter...", "Ctrl+I", KeinBild, &THauptfenster::SpeedFilterClick, Abhakbar, D},
+    {Ort::Extras, &A::MenuExtrasWartung, "MenuExtrasWartung", "W&artung überprüfen...", "Ctrl+W", KeinBild, &THauptfenster::MenuExtrasWartungClick, Abhakbar, D},
     Trenner(Ort::Extras),
-    {Ort::Extras, &A::MenuExtrasOptionen, "MenuExtrasOptionen", "&Einstellungen...", "", KeinBild, &THauptfenster::MenuExtrasOptionenClick, Normal},
-    {Ort::Extras, &A::MenuExtrasHilfsDB, "MenuExtrasHilfsDB", "&Hilfsdatenbanken bearbeiten...", "Ctrl+H", KeinBild, &THauptfenster::MenuExtrasHilfsDBClick, Normal},
-    {Ort::Extras, &A::MenuExtrasKategorien, "MenuExtrasKategorien", "&Kategorien definieren...", "Ctrl+K", KeinBild, &THauptfenster::MenuExtrasKategorienClick, Schreibt},
-    {Ort::Extras, &A::MenuExtrasKategorienUebernahme, "MenuExtrasKategorienUebernahme", "&Neue Kategorien übernehmen...", "", KeinBild, &THauptfenster::MenuExtrasKategorienUebernahmeClick, Versteckt | Schreibt},
-    {Ort::Extras, &A::MenuExtrasDatenstruktur, "MenuExtrasDatenstruktur", "Datenstruktur überarbeiten", "", KeinBild, &THauptfenster::MenuExtrasDatenstrukturClick, Schreibt},
-    {Ort::Extras, &A::MenuExtrasTipp, "MenuExtrasTipp", "&Tipp des Tages...", "", KeinBild, &THauptfenster::MenuExtrasTippClick, Normal},
+    {Ort::Extras, &A::MenuExtrasOptionen, "MenuExtrasOptionen", "&Einstellungen...", "", KeinBild, &THauptfenster::MenuExtrasOptionenClick, Normal, Immer},
+    {Ort::Extras, &A::MenuExtrasHilfsDB, "MenuExtrasHilfsDB", "&Hilfsdatenbanken bearbeiten...", "Ctrl+H", KeinBild, &THauptfenster::MenuExtrasHilfsDBClick, Normal, D},
+    {Ort::Extras, &A::MenuExtrasKategorien, "MenuExtrasKategorien", "&Kategorien definieren...", "Ctrl+K", KeinBild, &THauptfenster::MenuExtrasKategorienClick, Schreibt, D|S},
+    {Ort::Extras, &A::MenuExtrasKategorienUebernahme, "MenuExtrasKategorienUebernahme", "&Neue Kategorien übernehmen...", "", KeinBild, &THauptfenster::MenuExtrasKategorienUebernahmeClick, Versteckt | Schreibt, D|S},
+    {Ort::Extras, &A::MenuExtrasDatenstruktur, "MenuExtrasDatenstruktur", "Datenstruktur überarbeiten", "", KeinBild, &THauptfenster::MenuExtrasDatenstrukturClick, Schreibt, D|S},
+    {Ort::Extras, &A::MenuExtrasTipp, "MenuExtrasTipp", "&Tipp des Tages...", "", KeinBild, &THauptfenster::MenuExtrasTippClick, Normal, Immer},
 
-    {Ort::Email, &A::MenuHilfeEmailFeedback, "MenuHilfeEmailFeedback", "&Frage und Feedback", "", KeinBild, &THauptfenster::MenuHilfeEmailFeedbackClick, Normal},
-    {Ort::Email, &A::MenuHilfeEmailVerbesserung, "MenuHilfeEmailVerbesserung", "&Verbesserungsvorschlag", "", KeinBild, &THauptfenster::MenuHilfeEmailVerbesserungClick, Normal},
-    {Ort::Online, &A::MenuExtrasNewsletter, "MenuExtrasNewsletter", "Newsletter &verwalten", "", KeinBild, &THauptfenster::MenuExtrasNewsletterClick, Normal},
+    {Ort::Email, &A::MenuHilfeEmailFeedback, "MenuHilfeEmailFeedback", "&Frage und Feedback", "", KeinBild, &THauptfenster::MenuHilfeEmailFeedbackClick, Normal, Immer},
+    {Ort::Email, &A::MenuHilfeEmailVerbesserung, "MenuHilfeEmailVerbesserung", "&Verbesserungsvorschlag", "", KeinBild, &THauptfenster::MenuHilfeEmailVerbesserungClick, Normal, Immer},
+    {Ort::Online, &A::MenuExtrasNewsletter, "MenuExtrasNewsletter", "Newsletter &verwalten", "", KeinBild, &THauptfenster::MenuExtrasNewsletterClick, Normal, Immer},
     Trenner(Ort::Online),
-    {Ort::Online, &A::MenuHilfeInternet, "MenuHilfeInternet", "Internet-Serviceseite laden", "", KeinBild, &THauptfenster::MenuHilfeInternetClick, Normal},
-    {Ort::Online, &A::MenuOnlineFAQ, "MenuOnlineFAQ", "Häufig gestellte Fragen", "", KeinBild, &THauptfenster::MenuHilfeFaqOnlineClick, Normal},
-    {Ort::Online, &A::MenuOnlineSupportforum, "MenuOnlineSupportforum", "Supportforum", "", KeinBild, nullptr, Versteckt},
+    {Ort::Online, &A::MenuHilfeInternet, "MenuHilfeInternet", "Internet-Serviceseite laden", "", KeinBild, &THauptfenster::MenuHilfeInternetClick, Normal, Immer},
+    {Ort::Online, &A::MenuOnlineFAQ, "MenuOnlineFAQ", "Häufig gestellte Fragen", "", KeinBild, &THauptfenster::MenuHilfeFaqOnlineClick, Normal, Immer},
+    {Ort::Online, &A::MenuOnlineSupportforum, "MenuOnlineSupportforum", "Supportforum", "", KeinBild, nullptr, Versteckt, Immer},
     Trenner(Ort::Online),
-    {Ort::Online, &A::MenuOnlineBildsuche, "MenuOnlineBildsuche", "Bild suchen", "", KeinBild, &THauptfenster::MenuOnlineBildsucheClick, Normal},
+    {Ort::Online, &A::MenuOnlineBildsuche, "MenuOnlineBildsuche", "Bild suchen", "", KeinBild, &THauptfenster::MenuOnlineBildsucheClick, Normal, Immer},
 
-    {Ort::Hilfe, &A::MenuHilfeHilfethemen, "MenuHilfeHilfethemen", "&Hilfethemen", "F1", KeinBild, &THauptfenster::MenuHilfeHilfethemenClick, Normal},
-    {Ort::Hilfe, &A::MenuHilfeHandbuch, "MenuHilfeHandbuch", "&Handbuch", "", KeinBild, nullptr, Versteckt},
-    {Ort::Hilfe, &A::MenuHilfeFaqOnline, "MenuHilfeFaqOnline", "Online-FAQ (Häufig gestellte Fragen)", "", KeinBild, &THauptfenster::MenuHilfeFaqOnlineClick, Normal},
-    {Ort::Hilfe, &A::MenuHilfeSupportforum, "MenuHilfeSupportforum", "Supportforum", "", KeinBild, nullptr, Versteckt},
+    {Ort::Hilfe, &A::MenuHilfeHilfethemen, "MenuHilfeHilfethemen", "&Hilfethemen", "F1", KeinBild, &THauptfenster::MenuHilfeHilfethemenClick, Normal, Immer},
+    {Ort::Hilfe, &A::MenuHilfeHandbuch, "MenuHilfeHandbuch", "&Handbuch", "", KeinBild, nullptr, Versteckt, Immer},
+    {Ort::Hilfe, &A::MenuHilfeFaqOnline, "MenuHilfeFaqOnline", "Online-FAQ (Häufig gestellte Fragen)", "", KeinBild, &THauptfenster::MenuHilfeFaqOnlineClick, Normal, Immer},
+    {Ort::Hilfe, &A::MenuHilfeSupportforum, "MenuHilfeSupportforum", "Supportforum", "", KeinBild, nullptr, Versteckt, Immer},
     Trenner(Ort::Hilfe),
-    {Ort::Hilfe, &A::MenuHilfeUeber, "MenuHilfeUeber", "&Informationen...", "", KeinBild, &THauptfenster::MenuHilfeUeberClick, Normal},
+    {Ort::Hilfe, &A::MenuHilfeUeber, "MenuHilfeUeber", "&Informationen...", "", KeinBild, &THauptfenster::MenuHilfeUeberClick, Normal, Immer},
 
-    {Ort::DatenPopUp, &A::DatenPopUpOeffnen, "DatenPopUpOeffnen", "&Öffnen...", "", KeinBild, &THauptfenster::DatenPopUpOeffnenClick, Normal},
+    {Ort::DatenPopUp, &A::DatenPopUpOeffnen, "DatenPopUpOeffnen", "&Öffnen...", "", KeinBild, &THauptfenster::DatenPopUpOeffnenClick, Normal, D|Z},
     Trenner(Ort::DatenPopUp),
-    {Ort::DatenPopUp, &A::DatenPopUpNeu, "DatenPopUpNeu", "&Neu...", "", KeinBild, &THauptfenster::MenuBearbeitenNeuClick, Schreibt},
-    {Ort::DatenPopUp, &A::DatenPopUpAendern, "DatenPopUpAendern", "Ä&ndern...", "", KeinBild, &THauptfenster::MenuBearbeitenAendernClick, Schreibt},
-    {Ort::DatenPopUp, &A::DatenPopUpLoeschen, "DatenPopUpLoeschen", "&Löschen...", "", KeinBild, &THauptfenster::MenuBearbeitenLoeschenClick, Schreibt},
+    {Ort::DatenPopUp, &A::DatenPopUpNeu, "DatenPopUpNeu", "&Neu...", "", KeinBild, &THauptfenster::MenuBearbeitenNeuClick, Schreibt, D|K|S},
+    {Ort::DatenPopUp, &A::DatenPopUpAendern, "DatenPopUpAendern", "Ä&ndern...", "", KeinBild, &THauptfenster::MenuBearbeitenAendernClick, Schreibt, D|Z|S},
+    {Ort::DatenPopUp, &A::DatenPopUpLoeschen, "DatenPopUpLoeschen", "&Löschen...", "", KeinBild, &THauptfenster::MenuBearbeitenLoeschenClick, Schreibt, D|Z|S},
     Trenner(Ort::DatenPopUp),
-    {Ort::DatenPopUp, &A::DatenPopupAusschneiden, "DatenPopupAusschneiden", "A&usschneiden...", "", KeinBild, &THauptfenster::MenuBearbeitenAusschneidenClick, Schreibt},
-    {Ort::DatenPopUp, &A::DatenPopUpKopieren, "DatenPopUpKopieren", "&Kopieren", "", KeinBild, &THauptfenster::MenuBearbeitenKopierenClick, Normal},
-    {Ort::DatenPopUp, &A::DatenPopupEinfuegen, "DatenPopupEinfuegen", "Ein&fügen", "", KeinBild, &THauptfenster::MenuBearbeitenEinfuegenClick, Schreibt},
+    {Ort::DatenPopUp, &A::DatenPopupAusschneiden, "DatenPopupAusschneiden", "A&usschneiden...", "", KeinBild, &THauptfenster::MenuBearbeitenAusschneidenClick, Schreibt, D|Z|S},
+    {Ort::DatenPopUp, &A::DatenPopUpKopieren, "DatenPopUpKopieren", "&Kopieren", "", KeinBild, &THauptfenster::MenuBearbeitenKopierenClick, Normal, D|Z|S},
+    {Ort::DatenPopUp, &A::DatenPopupEinfuegen, "DatenPopupEinfuegen", "Ein&fügen", "", KeinBild, &THauptfenster::MenuBearbeitenEinfuegenClick, Schreibt, D|S|KK},
 
-    {Ort::LeisteDatei, &A::SpeedNeueDatei, "SpeedNeueDatei", "Neu", "", QStyle::SP_FileIcon, &THauptfenster::MenuDateiNeuClick, Normal},
-    {Ort::LeisteDatei, &A::SpeedLaden, "SpeedLaden", "Öffnen", "", QStyle::SP_DialogOpenButton, &THauptfenster::MenuDateiOeffnenClick, Normal},
-    {Ort::LeisteDatei, &A::SpeedSpeichern, "SpeedSpeichern", "Speichern", "", QStyle::SP_DialogSaveButton, &THauptfenster::MenuDateiSpeichernClick, Normal},
-    {Ort::LeisteDatei, &A::SpeedKey, "SpeedKey", "Passwort", "", KeinBild, &THauptfenster::SpeedKeyClick, Versteckt},
-    {Ort::LeisteDatei, &A::SpeedDruck, "SpeedDruck", "Drucken", "", QStyle::SP_FileDialogDetailedView, &THauptfenster::SpeedDruckClick, Normal},
-    {Ort::LeisteDatensatz, &A::SpeedNeu, "SpeedNeu", "Neu", "", QStyle::SP_FileDialogNewFolder, &THauptfenster::MenuBearbeitenNeuClick, Schreibt},
-    {Ort::LeisteDatensatz, &A::SpeedAendern, "SpeedAendern", "Ändern", "", QStyle::SP_FileDialogContentsView, &THauptfenster::MenuBearbeitenAendernClick, Schreibt},
-    {Ort::LeisteDatensatz, &A::SpeedLoeschen, "SpeedLoeschen", "Löschen", "", QStyle::SP_TrashIcon, &THauptfenster::MenuBearbeitenLoeschenClick, Schreibt},
-    {Ort::LeisteZwischenablage, &A::SpeedAusschneiden, "SpeedAusschneiden", "Ausschneiden", "", KeinBild, &THauptfenster::MenuBearbeitenAusschneidenClick, Schreibt},
-    {Ort::LeisteZwischenablage, &A::SpeedKopieren, "SpeedKopieren", "Kopieren", "", KeinBild, &THauptfenster::MenuBearbeitenKopierenClick, Normal},
-    {Ort::LeisteZwischenablage, &A::SpeedEinfuegen, "SpeedEinfuegen", "Einfügen", "", KeinBild, &THauptfenster::MenuBearbeitenEinfuegenClick, Schreibt},
-    {Ort::LeisteExtras, &A::SpeedSuchen, "SpeedSuchen", "Suchen", "", QStyle::SP_FileDialogStart, &THauptfenster::MenuExtrasSuchenClick, Normal},
-    {Ort::LeisteExtras, &A::SpeedSuchenWeiter, "SpeedSuchenWeiter", "Weitersuchen", "", QStyle::SP_ArrowForward, &THauptfenster::MenuExtrasWeitersuchenClick, Normal},
-    {Ort::LeisteExtras, &A::SpeedFilter, "SpeedFilter", "Filter", "", QStyle::SP_FileDialogListView, &THauptfenster::SpeedFilterClick, Abhakbar},
-    {Ort::LeisteExtras, &A::SpeedWartung, "SpeedWartung", "Wartung", "", QStyle::SP_BrowserReload, &THauptfenster::MenuExtrasWartungClick, Abhakbar},
-    {Ort::LeisteExtras, &A::SpeedSortieren, "SpeedSortieren", "Sortieren", "", QStyle::SP_ArrowDown, &THauptfenster::MenuAnsichtSortierungClick, Normal},
-    {Ort::LeisteExtras, &A::SpeedInformation, "SpeedInformation", "Information", "", QStyle::SP_MessageBoxInformation, &THauptfenster::MenuAnsichtInformationenClick, Normal},
-    {Ort::LeisteExtras, &A::SpeedGesamt, "SpeedGesamt", "Gesamt", "", QStyle::SP_FileDialogInfoView, &THauptfenster::MenuAnsichtGesamtClick, Normal},
-    {Ort::LeisteKategorie, &A::SpeedAlles, "SpeedAlles", "Alle", "", KeinBild, &THauptfenster::MenuKategorieAlleartikelClick, Abhakbar},
-    {Ort::LeistePseudokategorien, &A::SpeedLoks, "SpeedLoks", "Loks", "", KeinBild, nullptr, Abhakbar},
-    {Ort::LeistePseudokategorien, &A::SpeedWagen, "SpeedWagen", "Wagen", "", KeinBild, nullptr, Abhakbar},
-    {Ort::LeistePseudokategorien, &A::SpeedFahrzeuge, "SpeedFahrzeuge", "Fahrzeuge", "", KeinBild, nullptr, Abhakbar},
-    {Ort::LeistePseudokategorien, &A::SpeedZubehoer, "SpeedZubehoer", "Zubehör", "", KeinBild, nullptr, Abhakbar},
+    {Ort::LeisteDatei, &A::SpeedNeueDatei, "SpeedNeueDatei", "Neu", "", QStyle::SP_FileIcon, &THauptfenster::MenuDateiNeuClick, Normal, Immer},
+    {Ort::LeisteDatei, &A::SpeedLaden, "SpeedLaden", "Öffnen", "", QStyle::SP_DialogOpenButton, &THauptfenster::MenuDateiOeffnenClick, Normal, Immer},
+    {Ort::LeisteDatei, &A::SpeedSpeichern, "SpeedSpeichern", "Speichern", "", QStyle::SP_DialogSaveButton, &THauptfenster::MenuDateiSpeichernClick, Normal, G},
+    {Ort::LeisteDatei, &A::SpeedKey, "SpeedKey", "Passwort", "", KeinBild, &THauptfenster::SpeedKeyClick, Versteckt, Immer},
+    {Ort::LeisteDatei, &A::SpeedDruck, "SpeedDruck", "Drucken", "", QStyle::SP_FileDialogDetailedView, &THauptfenster::SpeedDruckClick, Normal, D},
+    {Ort::LeisteDatensatz, &A::SpeedNeu, "SpeedNeu", "Neu", "", QStyle::SP_FileDialogNewFolder, &THauptfenster::MenuBearbeitenNeuClick, Schreibt, D|K|S},
+    {Ort::LeisteDatensatz, &A::SpeedAendern, "SpeedAendern", "Ändern", "", QStyle::SP_FileDialogContentsView, &THauptfenster::MenuBearbeitenAendernClick, Schreibt, D|Z|S},
+    {Ort::LeisteDatensatz, &A::SpeedLoeschen, "SpeedLoeschen", "Löschen", "", QStyle::SP_TrashIcon, &THauptfenster::MenuBearbeitenLoeschenClick, Schreibt, D|Z|S},
+    {Ort::LeisteZwischenablage, &A::SpeedAusschneiden, "SpeedAusschneiden", "Ausschneiden", "", KeinBild, &THauptfenster::MenuBearbeitenAusschneidenClick, Schreibt, D|Z|S},
+    {Ort::LeisteZwischenablage, &A::SpeedKopieren, "SpeedKopieren", "Kopieren", "", KeinBild, &THauptfenster::MenuBearbeitenKopierenClick, Normal, D|Z|S},
+    {Ort::LeisteZwischenablage, &A::SpeedEinfuegen, "SpeedEinfuegen", "Einfügen", "", KeinBild, &THauptfenster::MenuBearbeitenEinfuegenClick, Schreibt, D|S},
+    {Ort::LeisteExtras, &A::SpeedSuchen, "SpeedSuchen", "Suchen", "", QStyle::SP_FileDialogStart, &THauptfenster::MenuExtrasSuchenClick, Normal, D},
+    {Ort::LeisteExtras, &A::SpeedSuchenWeiter, "SpeedSuchenWeiter", "Weitersuchen", "", QStyle::SP_ArrowForward, &THauptfenster::MenuExtrasWeitersuchenClick, Normal, D|W},
+    {Ort::LeisteExtras, &A::SpeedFilter, "SpeedFilter", "Filter", "", QStyle::SP_FileDialogListView, &THauptfenster::SpeedFilterClick, Abhakbar, D},
+    {Ort::LeisteExtras, &A::SpeedWartung, "SpeedWartung", "Wartung", "", QStyle::SP_BrowserReload, &THauptfenster::MenuExtrasWartungClick, Abhakbar, D},
+    {Ort::LeisteExtras, &A::SpeedSortieren, "SpeedSortieren", "Sortieren", "", QStyle::SP_ArrowDown, &THauptfenster::MenuAnsichtSortierungClick, Normal, D},
+    {Ort::LeisteExtras, &A::SpeedInformation, "SpeedInformation", "Information", "", QStyle::SP_MessageBoxInformation, &THauptfenster::MenuAnsichtInformationenClick, Normal, D},
+    {Ort::LeisteExtras, &A::SpeedGesamt, "SpeedGesamt", "Gesamt", "", QStyle::SP_FileDialogInfoView, &THauptfenster::MenuAnsichtGesamtClick, Normal, D},
+    {Ort::LeisteKategorie, &A::SpeedAlles, "SpeedAlles", "Alle", "", KeinBild, &THauptfenster::MenuKategorieAlleartikelClick, Abhakbar, D},
+    {Ort::LeistePseudokategorien, &A::SpeedLoks, "SpeedLoks", "Loks", "", KeinBild, nullptr, Abhakbar, D},
+    {Ort::LeistePseudokategorien, &A::SpeedWagen, "SpeedWagen", "Wagen", "", KeinBild, nullptr, Abhakbar, D},
+    {Ort::LeistePseudokategorien, &A::SpeedFahrzeuge, "SpeedFahrzeuge", "Fahrzeuge", "", KeinBild, nullptr, Abhakbar, D},
+    {Ort::LeistePseudokategorien, &A::SpeedZubehoer, "SpeedZubehoer", "Zubehör", "", KeinBild, nullptr, Abhakbar, D},
     // clang-format on
 };
 
@@ -332,9 +350,6 @@ void THauptfenster::EintraegeAnlegen(const std::array<QToolBar*, 6>& leisten)
         }
         a.*e.aktion = x;
     }
-    // The popup's Paste follows the menu's.
-    connect(a.MenuBearbeitenEinfuegen, &QAction::enabledChanged, a.DatenPopupEinfuegen, &QAction::setEnabled);
-    a.DatenPopupEinfuegen->setEnabled(a.MenuBearbeitenEinfuegen->isEnabled());
     for (int i = 0; i < int(Pseudokategorien.size()); ++i)
         for (QAction* x : {a.PseudoMenue()[std::size_t(i)], a.PseudoKnoepfe()[std::size_t(i)]})
             connect(x, &QAction::triggered, this, [this, i] { Guarded([&] { PseudokategorieKlick(i); }); });
@@ -403,14 +418,31 @@ void THauptfenster::StatuszeilenMenueAnlegen()
     }
 }
 
-void THauptfenster::SchreibschutzAnwenden()
+Befehlslage THauptfenster::Lage() const
 {
-    // The quick price change has no other rule: it follows the write
-    // protection alone (the others come back with their own rules).
-    Aktionen.MenuBearbeitenPreisaendern->setEnabled(Dok.Bearbeitbar);
-    if (Dok.Bearbeitbar)
-        return;
-    for (const Eintrag& e : Eintraege)
-        if (e.aktion && (e.art & Schreibt))
-            (Aktionen.*e.aktion)->setEnabled(false);
+    Befehlslage l;
+    l.dokument = dokumentGezeigt_;
+    l.zeile = Modell->rowCount() > 0;  // the list keeps a current row while it has rows
+    l.schreibrecht = Dok.Bearbeitbar;
+    l.kategorie = Dok.AktuelleKategorie != KategorieAlle;
+    l.kopiert = kopiert_;
+    l.weitersuchen = Suche.WeitersuchenAktiv();
+    l.geaendert = Dok.Geaendert;
+    return l;
+}
+
+void THauptfenster::BefehleFreigeben()
+{
+    const Befehlslage l = Lage();
+    for (const Eintrag& e : Eintraege) {
+        // A command that changes the document is refused read-only, so it is
+        // never offered then either.
+        const unsigned b = e.bedingung | ((e.art & Schreibt) ? unsigned(BrauchtSchreibrecht | BrauchtDokument) : 0u);
+        if (e.aktion && b != Immer)
+            (Aktionen.*e.aktion)->setEnabled(Freigegeben(b, l));
+    }
+    const bool dokument = Freigegeben(BrauchtDokument, l);
+    Aktionen.MenuBearbeiten->setEnabled(dokument);
+    Aktionen.MenuKategorie->setEnabled(dokument);
+    Datenbereich->setEnabled(dokument);
 }

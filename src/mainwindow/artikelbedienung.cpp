@@ -391,7 +391,8 @@ void THauptfenster::MenuBearbeitenKopierenClick()
     auto* m = new QMimeData;
     m->setData(Zwischenablageformat, daten);
     QApplication::clipboard()->setMimeData(m);
-    Aktionen.MenuBearbeitenEinfuegen->setEnabled(true);
+    kopiert_ = true;
+    BefehleFreigeben();
 }
 
 void THauptfenster::MenuBearbeitenAusschneidenClick()

@@ -118,10 +118,9 @@ void THauptfenster::BildfensterSchliessen()
 
 void THauptfenster::DokumentFreigeben()
 {
-    for (QAction* x : {Aktionen.MenuDateiSpeichernunter, Aktionen.MenuDateiDrucken, Aktionen.SpeedDruck})
-        x->setEnabled(true);
-    Aktionen.MenuKategorie->setEnabled(true);
-    Datenbereich->setEnabled(true);
+    gesperrt_ = false;
+    dokumentGezeigt_ = true;
+    BefehleFreigeben();
     Datenbereich->setFocus();
 }
 

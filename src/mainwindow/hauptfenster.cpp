@@ -103,25 +103,7 @@ void THauptfenster::KomponentenAnlegen()
     AktionenAnlegen();
     StatuszeileAnlegen();
     DatenbereichVerbinden();
-    AnfangszustandSetzen();
-}
-
-// Commands of a shown document start disabled; a document enables them.
-void THauptfenster::AnfangszustandSetzen()
-{
-    const THauptfensterAktionen& a = Aktionen;
-    for (QAction* x : {a.SpeedAlles, a.SpeedLoks, a.SpeedWagen, a.SpeedFahrzeuge, a.SpeedZubehoer, a.SpeedSuchen,
-                       a.SpeedInformation, a.SpeedGesamt, a.SpeedEinfuegen, a.SpeedFilter, a.SpeedWartung,
-                       a.SpeedSortieren, a.SpeedDruck, a.SpeedNeu, a.SpeedAendern, a.SpeedLoeschen, a.MenuAnsichtGesamt,
-                       a.MenuAnsichtInformationen, a.MenuExtrasSuchen, a.MenuDateiImportieren, a.MenuDateiExportieren,
-                       a.MenuExtrasKategorien, a.MenuAnsichtFelder, a.MenuAnsichtSortierung, a.MenuExtrasHilfsDB,
-                       a.MenuExtrasFilter, a.MenuExtrasWartung, a.MenuExtrasDatenstruktur, a.MenuDateiSpeichern,
-                       a.MenuDateiSpeichernunter, a.MenuDateiDrucken, a.MenuExtrasWeitersuchen, a.SpeedSuchenWeiter})
-        x->setEnabled(false);
-    a.MenuKategorie->setEnabled(false);
-    a.MenuBearbeiten->setEnabled(false);
-    // The list takes clicks once a document is there (New, Open, start file).
-    Datenbereich->setEnabled(false);
+    BefehleFreigeben();  // nothing of a document yet
 }
 
 void THauptfenster::StatuszeileAnlegen()

@@ -33,6 +33,7 @@ class QPrintDialog;
 class QPrinter;
 class TFensterEingabeFenster;
 class TOptionen;
+struct Befehlslage;
 
 class THauptfenster : public QMainWindow, public Listenquelle {
     Q_OBJECT
@@ -132,13 +133,13 @@ public:
     void KategorieMenueAufbauen();
     void AktionenFreigeben();
     void AktionenSperren();
-    // A read-only document: every command that changes items or categories
-    // is disabled (aktionen.cpp; their handlers refuse them as well).
-    void SchreibschutzAnwenden();
+    // Every command of the action table on or off by its conditions
+    // (aktionen.cpp); called wherever one of them changes.
+    void BefehleFreigeben();
+    Befehlslage Lage() const;
     void KatMarkenSetzen();
     void ZusatzfeldnamenPruefen();
     void PseudokategorieAus() { Pseudokategorie = KeinePseudokategorie; }
-    AnsiString NeuFreigeben();
     AnsiString KategorieTitel() const;
     AnsiString KategorieTitelVon(std::int32_t kategorie);
     AnsiString TitelKategorieteil();
@@ -301,6 +302,12 @@ protected:
     bool event(QEvent* e) override;
 
 private:
+    // A document is shown (New, Open, a start file); a refused password
+    // takes it away until the next New or Open.
+    bool dokumentGezeigt_ = false;
+    bool gesperrt_ = false;
+    bool kopiert_ = false;  // an item was copied: Paste is offered in every view
+
     class Fensterdienste;
     friend class Fensterdienste;
     class Eingabedialoge;
@@ -317,7 +324,6 @@ private:
     bool FormKeyPress(QKeyEvent* k);
     void SymbolleistenLesen();
     void SymbolleistenHaken();
-    void AnfangszustandSetzen();
     void SymbolleistenSchreiben();
     void Einrichten();
     // Check marks and buttons of the filter commands from the filter's state.

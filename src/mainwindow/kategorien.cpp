@@ -174,7 +174,6 @@ void THauptfenster::ZeigeKategorie(std::int32_t c)
         b->setChecked(false);
 
     if (Dok.AktuelleKategorie == KategorieAlle) {
-        Aktionen.MenuBearbeitenEinfuegen->setEnabled(false);
         QAction* alle = Aktionen.MenuKategorieAlleartikel;
         alle->setChecked(true);
         if (Pseudokategorie == KeinePseudokategorie) {
@@ -194,7 +193,6 @@ void THauptfenster::ZeigeKategorie(std::int32_t c)
         }
         PseudokategorieAus();
         Pseudotitel.clear();
-        Aktionen.MenuBearbeitenEinfuegen->setEnabled(true);
         if (Dok.AktuelleKategorie > 0 && std::size_t(Dok.AktuelleKategorie) <= kategorieEintraege_.size())
             kategorieEintraege_[std::size_t(Dok.AktuelleKategorie - 1)]->setChecked(true);
         for (auto it = kategorieButtons_.rbegin(); it != kategorieButtons_.rend(); ++it)
@@ -219,23 +217,12 @@ AnsiString THauptfenster::KategorieTitel() const
     return TxtAlleArtikel;
 }
 
-AnsiString THauptfenster::NeuFreigeben()
-{
-    const bool an = Dok.Bearbeitbar && Dok.AktuelleKategorie != KategorieAlle;
-    for (QAction* x : {Aktionen.MenuBearbeitenNeu, Aktionen.DatenPopUpNeu, Aktionen.SpeedNeu})
-        x->setEnabled(an);
-    return KategorieTitel();
-}
-
 AnsiString THauptfenster::KategorieTitelVon(std::int32_t kategorie)
 {
     const std::int32_t vorher = Dok.AktuelleKategorie;
     Dok.AktuelleKategorie = kategorie;
-    AnsiString t = NeuFreigeben();
+    AnsiString t = KategorieTitel();
     Dok.AktuelleKategorie = vorher;
-    if (Dok.AktuelleKategorie == KategorieAlle)
-        for (QAction* x : {Aktionen.MenuBearbeitenNeu, Aktionen.DatenPopUpNeu, Aktionen.SpeedNeu})
-            x->setEnabled(false);
     return t;
 }
 
@@ -243,8 +230,7 @@ AnsiString THauptfenster::TitelKategorieteil()
 {
     if (Dok.AktuelleKategorie == 0)
         return {};
-    Aktionen.MenuBearbeiten->setEnabled(true);
-    return AnsiString(" - ") + TxtGesamtansicht + " " + NeuFreigeben();
+    return AnsiString(" - ") + TxtGesamtansicht + " " + KategorieTitel();
 }
 
 AnsiString THauptfenster::TitelDateiteil() const
@@ -263,16 +249,16 @@ void THauptfenster::TitelAnzeigen()
 
 void THauptfenster::AktionenFreigeben()
 {
-    for (QAction* x : {Aktionen.SpeedAlles, Aktionen.SpeedLoks, Aktionen.SpeedWagen, Aktionen.SpeedFahrzeuge, Aktionen.SpeedZubehoer, Aktionen.SpeedSuchen, Aktionen.SpeedInformation, Aktionen.SpeedGesamt, Aktionen.SpeedEinfuegen, Aktionen.SpeedFilter, Aktionen.SpeedWartung, Aktionen.SpeedSortieren, Aktionen.MenuAnsichtGesamt, Aktionen.MenuAnsichtInformationen, Aktionen.MenuExtrasSuchen, Aktionen.MenuDateiImportieren, Aktionen.MenuDateiExportieren, Aktionen.MenuExtrasKategorien, Aktionen.MenuAnsichtFelder, Aktionen.MenuAnsichtSortierung, Aktionen.MenuExtrasHilfsDB, Aktionen.MenuExtrasFilter, Aktionen.MenuExtrasWartung, Aktionen.MenuExtrasDatenstruktur})
-        x->setEnabled(true);
+    if (!gesperrt_)
+        dokumentGezeigt_ = true;
+    BefehleFreigeben();
 }
 
 void THauptfenster::AktionenSperren()
 {
-    for (QAction* x : {Aktionen.SpeedAlles, Aktionen.SpeedSuchen, Aktionen.SpeedGesamt, Aktionen.SpeedEinfuegen, Aktionen.SpeedDruck, Aktionen.SpeedNeu, Aktionen.SpeedAendern, Aktionen.SpeedLoeschen, Aktionen.MenuAnsichtGesamt, Aktionen.MenuAnsichtInformationen, Aktionen.MenuExtrasSuchen, Aktionen.MenuDateiImportieren, Aktionen.MenuDateiExportieren})
-        x->setEnabled(false);
-    Aktionen.MenuKategorie->setEnabled(false);
-    Aktionen.MenuExtrasHilfsDB->setEnabled(true);
+    dokumentGezeigt_ = false;
+    gesperrt_ = true;
+    BefehleFreigeben();
 }
 
 void THauptfenster::ZusatzfeldnamenPruefen()

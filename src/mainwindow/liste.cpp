@@ -142,15 +142,9 @@ void THauptfenster::DatenAnzeigen()
     SummeKaufpreis = summen.Kaufpreis;
     SummeSchaetzwert = summen.Schaetzwert;
 
-    const bool zeilenDa = !zeilen.empty();
-    const bool aendern = zeilenDa && Dok.Bearbeitbar;
-    for (QAction* x : {Aktionen.MenuBearbeitenLoeschen, Aktionen.MenuBearbeitenAendern, Aktionen.MenuBearbeitenKopieren, Aktionen.MenuBearbeitenAusschneiden, Aktionen.DatenPopUpAendern, Aktionen.DatenPopUpLoeschen, Aktionen.DatenPopupAusschneiden, Aktionen.DatenPopUpKopieren, Aktionen.SpeedAusschneiden, Aktionen.SpeedKopieren, Aktionen.SpeedLoeschen, Aktionen.SpeedAendern})
-        x->setEnabled(aendern);
-    Aktionen.DatenPopUpOeffnen->setEnabled(zeilenDa);
-    SchreibschutzAnwenden();
-
     const std::size_t anzahl = zeilen.size();
     Modell->Neufuellen(std::move(zeilen));
+    BefehleFreigeben();  // rows, view and write protection may all have changed
     SpaltentitelSetzen();
     if (anzahl > 0) {
         // The current row stays where it was, as far as the rows reach.

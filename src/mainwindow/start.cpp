@@ -181,7 +181,6 @@ void THauptfenster::FormActivate()
     // a template the New command's "[unknown]" must not stay as the name.
     Dok.AktuelleKategorie = 0;
     SetzeDateiname(QString());
-    Aktionen.MenuExtrasHilfsDB->setEnabled(false);
 
     ToolsMenueAufbauen();
     DatumsformatSetzen();
@@ -217,19 +216,14 @@ void THauptfenster::Einrichten()
 {
     SpaltentitelSetzen();
     Dok.Bearbeitbar = true;
+    // Shown even when its password was refused: the document stays, untitled.
+    gesperrt_ = false;
+    dokumentGezeigt_ = true;
     ZeigeKategorie(Dok.AktuelleKategorie);
-    Aktionen.MenuKategorie->setEnabled(true);
-    for (QAction* x : {Aktionen.MenuDateiSpeichernunter, Aktionen.MenuDateiDrucken, Aktionen.SpeedDruck})
-        x->setEnabled(true);
     // A template, a damaged file or a wrong password leaves the reader's
     // document untitled: Save must not write to a name it no longer has.
     Dok.DateiBenannt = Dok.AktuelleDatei.isEmpty() ? 0 : 1;
-    Datenbereich->setEnabled(true);
     AktionenFreigeben();
-    if (Dok.AktuelleKategorie != KategorieAlle)
-        Aktionen.SpeedNeu->setEnabled(true);
-    for (QAction* x : {Aktionen.SpeedLoeschen, Aktionen.SpeedAendern, Aktionen.SpeedAusschneiden, Aktionen.SpeedKopieren, Aktionen.MenuBearbeitenKopieren})
-        x->setEnabled(true);
 }
 
 void THauptfenster::HilfsDBLaden()
@@ -496,8 +490,7 @@ void THauptfenster::GeaendertAnzeigen(bool geaendert)
     if (geaendert)
         frageBeantwortet_ = false;
     Panels[4]->setText(geaendert ? QString::fromLatin1(TxtGeaendert) : QString());
-    Aktionen.MenuDateiSpeichern->setEnabled(geaendert);
-    Aktionen.SpeedSpeichern->setEnabled(geaendert);
+    BefehleFreigeben();
 }
 
 void THauptfenster::PasswortAnzeigen(bool geschuetzt)

@@ -191,8 +191,7 @@ void THauptfenster::MenuExtrasWartungClick()
 void THauptfenster::WeitersuchenSchalten(bool an)
 {
     Suche.WeitersuchenSchalten(an);
-    Aktionen.MenuExtrasWeitersuchen->setEnabled(an);
-    Aktionen.SpeedSuchenWeiter->setEnabled(an);
+    BefehleFreigeben();
 }
 
 void THauptfenster::WeitersuchenSetzen(ArtikelHandle start)

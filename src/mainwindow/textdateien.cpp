@@ -74,7 +74,7 @@ bool THauptfenster::TextImportieren(const QString& datei)
         DatenSortieren();
         KategorieMenueLeeren();
         KategorieMenueAufbauen();
-        AktionenFreigeben();
+        DokumentFreigeben();  // also when the import came before any document
         // ZeigeKategorie fills the list; marking the document changes no
         // row, so the list is not filled a second time.
         ZeigeKategorie(KategorieAlle);

@@ -124,19 +124,21 @@ Dialogausfuehrung Antworten(const QString& passwort)
 }
 
 // clang-format off
-// Hidden entries read as switched off.
+// Hidden entries read as switched off. Without a document the Edit menu's
+// entries are off as well, not only the menu.
 const Zustand Gestartet{"started without a document",
-    "DatenPopUpAendern DatenPopUpKopieren DatenPopUpLoeschen DatenPopUpOeffnen DatenPopupAusschneiden "
-    "Datenbereich MenuAnsichtFelder MenuAnsichtGesamt MenuAnsichtInformationen MenuAnsichtSortierung "
-    "MenuBearbeiten MenuBearbeitenAendern MenuBearbeitenAusschneiden MenuBearbeitenKopieren "
-    "MenuBearbeitenLoeschen MenuDateiDrucken MenuDateiExportieren MenuDateiImportieren MenuDateiPasswort "
-    "MenuDateiSpeichern MenuDateiSpeichernunter MenuExtrasDatenstruktur MenuExtrasFilter "
-    "MenuExtrasHilfsDB MenuExtrasKategorien MenuExtrasKategorienUebernahme MenuExtrasSuchen "
-    "MenuExtrasWartung MenuExtrasWeitersuchen MenuHilfeHandbuch MenuHilfeSupportforum MenuKategorie "
-    "MenuOnlineSupportforum N4 SpeedAendern SpeedAlles SpeedAusschneiden SpeedDruck SpeedEinfuegen "
-    "SpeedFahrzeuge SpeedFilter SpeedGesamt SpeedInformation SpeedKey SpeedKopieren SpeedLoeschen "
-    "SpeedLoks SpeedNeu SpeedSortieren SpeedSpeichern SpeedSuchen SpeedSuchenWeiter SpeedWagen "
-    "SpeedWartung SpeedZubehoer"};
+    "DatenPopUpAendern DatenPopUpKopieren DatenPopUpLoeschen DatenPopUpNeu DatenPopUpOeffnen "
+    "DatenPopupAusschneiden DatenPopupEinfuegen Datenbereich MenuAnsichtFelder MenuAnsichtGesamt "
+    "MenuAnsichtInformationen MenuAnsichtSortierung MenuBearbeiten MenuBearbeitenAendern "
+    "MenuBearbeitenAusschneiden MenuBearbeitenEinfuegen MenuBearbeitenKopieren MenuBearbeitenLoeschen "
+    "MenuBearbeitenNeu MenuBearbeitenPreisaendern MenuDateiDrucken MenuDateiExportieren "
+    "MenuDateiImportieren MenuDateiPasswort MenuDateiSpeichern MenuDateiSpeichernunter "
+    "MenuExtrasDatenstruktur MenuExtrasFilter MenuExtrasHilfsDB MenuExtrasKategorien "
+    "MenuExtrasKategorienUebernahme MenuExtrasSuchen MenuExtrasWartung MenuExtrasWeitersuchen "
+    "MenuHilfeHandbuch MenuHilfeSupportforum MenuKategorie MenuOnlineSupportforum N4 SpeedAendern "
+    "SpeedAlles SpeedAusschneiden SpeedDruck SpeedEinfuegen SpeedFahrzeuge SpeedFilter SpeedGesamt "
+    "SpeedInformation SpeedKey SpeedKopieren SpeedLoeschen SpeedLoks SpeedNeu SpeedSortieren "
+    "SpeedSpeichern SpeedSuchen SpeedSuchenWeiter SpeedWagen SpeedWartung SpeedZubehoer"};
 const Zustand NeuLeer{"new document, first category",
     "DatenPopUpAendern DatenPopUpKopieren DatenPopUpLoeschen DatenPopUpOeffnen DatenPopupAusschneiden "
     "MenuBearbeitenAendern MenuBearbeitenAusschneiden MenuBearbeitenKopieren MenuBearbeitenLoeschen "
@@ -178,12 +180,14 @@ const Zustand Suche{"search with more to find",
 const Zustand Geaendert{"changed",
     "MenuDateiPasswort MenuExtrasKategorienUebernahme MenuHilfeHandbuch MenuHilfeSupportforum "
     "MenuOnlineSupportforum N4 SpeedKey"};
+// Read-only right after opening: as in every other view.
 const Zustand NurLesen{"read-only, category with items",
     "DatenPopUpAendern DatenPopUpKopieren DatenPopUpLoeschen DatenPopUpNeu DatenPopupAusschneiden "
-    "DatenPopupEinfuegen MenuBearbeitenAendern MenuBearbeitenAusschneiden MenuBearbeitenEinfuegen "
-    "MenuBearbeitenKopieren MenuBearbeitenLoeschen MenuBearbeitenNeu MenuBearbeitenPreisaendern "
-    "MenuDateiPasswort MenuDateiSpeichern MenuExtrasKategorienUebernahme MenuExtrasWeitersuchen "
-    "MenuHilfeHandbuch MenuHilfeSupportforum MenuOnlineSupportforum N4 SpeedAendern SpeedAusschneiden "
+    "DatenPopupEinfuegen MenuAnsichtFelder MenuBearbeitenAendern MenuBearbeitenAusschneiden "
+    "MenuBearbeitenEinfuegen MenuBearbeitenKopieren MenuBearbeitenLoeschen MenuBearbeitenNeu "
+    "MenuBearbeitenPreisaendern MenuDateiPasswort MenuDateiSpeichern MenuExtrasDatenstruktur "
+    "MenuExtrasKategorien MenuExtrasKategorienUebernahme MenuExtrasWeitersuchen MenuHilfeHandbuch "
+    "MenuHilfeSupportforum MenuOnlineSupportforum N4 SpeedAendern SpeedAusschneiden SpeedEinfuegen "
     "SpeedKey SpeedKopieren SpeedLoeschen SpeedNeu SpeedSpeichern SpeedSuchenWeiter"};
 const Zustand NurLesenAlle{"read-only, all items",
     "DatenPopUpAendern DatenPopUpKopieren DatenPopUpLoeschen DatenPopUpNeu DatenPopupAusschneiden "
@@ -201,12 +205,8 @@ const Zustand NurLesenLeer{"read-only, category without items",
     "MenuExtrasDatenstruktur MenuExtrasKategorien MenuExtrasKategorienUebernahme MenuExtrasWeitersuchen "
     "MenuHilfeHandbuch MenuHilfeSupportforum MenuOnlineSupportforum N4 SpeedAendern SpeedAusschneiden "
     "SpeedEinfuegen SpeedKey SpeedKopieren SpeedLoeschen SpeedNeu SpeedSpeichern SpeedSuchenWeiter"};
-const Zustand FalschesPasswort{"wrong password",
-    "DatenPopUpAendern DatenPopUpKopieren DatenPopUpLoeschen DatenPopUpOeffnen DatenPopupAusschneiden "
-    "MenuBearbeitenAendern MenuBearbeitenAusschneiden MenuBearbeitenKopieren MenuBearbeitenLoeschen "
-    "MenuDateiPasswort MenuDateiSpeichern MenuExtrasKategorienUebernahme MenuExtrasWeitersuchen "
-    "MenuHilfeHandbuch MenuHilfeSupportforum MenuKategorie MenuOnlineSupportforum N4 SpeedAendern "
-    "SpeedAusschneiden SpeedDruck SpeedKey SpeedKopieren SpeedLoeschen SpeedSpeichern SpeedSuchenWeiter"};
+// A refused password leaves nothing of a document to work on.
+const Zustand FalschesPasswort{"wrong password", Gestartet.aus};
 // clang-format on
 
 TEST_F(Freigaben, EveryCommandInEveryState)
@@ -238,6 +238,10 @@ TEST_F(Freigaben, EveryCommandInEveryState)
     Pruefen(w, Pseudo);
     Aktion(w, "SpeedAlles")->trigger();
     Aktion(w, "MenuBearbeitenKopieren")->trigger();
+    Pruefen(w, AlleKopiert);
+    // The copied item stays on offer after the view changed and came back.
+    Aktion(w, "SpeedKategorie2")->trigger();
+    Aktion(w, "MenuKategorieAlleartikel")->trigger();
     Pruefen(w, AlleKopiert);
 
     w.VorlageEingeben = [](THauptfenster::Formularart, TDaten& v, THauptfenster::Formularoptionen& o) {
@@ -271,6 +275,9 @@ TEST_F(Freigaben, EveryCommandInEveryState)
     Aktion(w, "SpeedLaden")->trigger();
     ASSERT_EQ(w.Dok.Artikelanzahl, 0);
     Pruefen(w, FalschesPasswort);
+    // New brings a document back.
+    Aktion(w, "MenuDateiNeu")->trigger();
+    Pruefen(w, NeuLeer);
 }
 
 }  // namespace

@@ -1,0 +1,63 @@
+// When a command is offered, weighed without any window: each condition
+// holds a command back on its own, and nothing else does.
+
+#include "mainwindow/befehlslage.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Everything a command can ask for holds.
+Befehlslage Alles()
+{
+    return {.dokument = true, .zeile = true, .schreibrecht = true, .kategorie = true, .kopiert = true,
+            .weitersuchen = true, .geaendert = true};
+}
+
+struct Fall {
+    const char* was;
+    unsigned bedingungen;
+    bool Befehlslage::*fehlt;  // nullptr: nothing missing
+    bool frei;
+};
+
+TEST(Befehlslage, EachConditionHoldsBackOnItsOwn)
+{
+    const Fall faelle[] = {
+        {"always offered, even without a document", KeineBedingung, &Befehlslage::dokument, true},
+        {"needs a document", BrauchtDokument, &Befehlslage::dokument, false},
+        {"Change without a current item", BrauchtDokument | BrauchtZeile | BrauchtSchreibrecht, &Befehlslage::zeile, false},
+        {"Change read-only", BrauchtDokument | BrauchtZeile | BrauchtSchreibrecht, &Befehlslage::schreibrecht, false},
+        {"Change with all it needs", BrauchtDokument | BrauchtZeile | BrauchtSchreibrecht, nullptr, true},
+        {"New in the view of all items", BrauchtDokument | BrauchtKategorie | BrauchtSchreibrecht, &Befehlslage::kategorie, false},
+        {"New needs no current item", BrauchtDokument | BrauchtKategorie | BrauchtSchreibrecht, &Befehlslage::zeile, true},
+        {"Continue without a search", BrauchtDokument | BrauchtWeitersuchen, &Befehlslage::weitersuchen, false},
+        {"Save without changes", BrauchtDokument | BrauchtAenderung, &Befehlslage::geaendert, false},
+        {"Save read-only with changes", BrauchtDokument | BrauchtAenderung, &Befehlslage::schreibrecht, true},
+        {"Search needs no writable document", BrauchtDokument, &Befehlslage::schreibrecht, true},
+    };
+    for (const Fall& f : faelle) {
+        Befehlslage l = Alles();
+        if (f.fehlt)
+            l.*f.fehlt = false;
+        EXPECT_EQ(Freigegeben(f.bedingungen, l), f.frei) << f.was;
+    }
+}
+
+TEST(Befehlslage, PasteWantsACategoryViewOrACopiedItem)
+{
+    const unsigned einfuegen = BrauchtDokument | BrauchtSchreibrecht | BrauchtKategorieOderKopie;
+    struct {
+        bool kategorie, kopiert, frei;
+    } const faelle[] = {{true, false, true}, {false, true, true}, {false, false, false}, {true, true, true}};
+    for (const auto& f : faelle) {
+        Befehlslage l = Alles();
+        l.kategorie = f.kategorie;
+        l.kopiert = f.kopiert;
+        EXPECT_EQ(Freigegeben(einfuegen, l), f.frei) << f.kategorie << f.kopiert;
+        l.schreibrecht = false;
+        EXPECT_FALSE(Freigegeben(einfuegen, l)) << "read-only";
+    }
+}
+
+}  // namespace

@@ -570,7 +570,6 @@ void TOptionen::DatumFormatBoxChange()
 
 // ---------------------------------------------------------------- accessors
 
-bool TOptionen::AutoSpeichernBeiEnde() const { return AutoSaveEnd->isChecked(); }
 bool TOptionen::AutoSpeichernEin() const { return AutoSave->isChecked(); }
 int TOptionen::AutoSpeichernMinuten() const
 {
@@ -578,125 +577,16 @@ int TOptionen::AutoSpeichernMinuten() const
     const int n = AutoSaveTime->text().trimmed().toInt(&ok);
     return ok ? std::clamp(n, 3, 100) : 10;
 }
-bool TOptionen::RueckfrageBeiEnde() const { return AnfrageProgrammEnde->isChecked(); }
-bool TOptionen::KategorienGleichEin() const { return KategorienGleich->isChecked(); }
-bool TOptionen::KategorienGleichRueckfrage() const { return KategorienGleichFrage->isChecked(); }
-AnsiString TOptionen::StandardherstellerText() const { return AnsiString::fromQString(Standardhersteller->currentText()); }
-AnsiString TOptionen::StandardbahngesellschaftText() const
-{
-    return AnsiString::fromQString(Standardbahngesellschaft->currentText());
-}
-AnsiString TOptionen::StandardEpocheText() const { return AnsiString::fromQString(StandardEpoche->currentText()); }
-AnsiString TOptionen::SammlerkatalogName() const { return AnsiString::fromQString(Sammlerkatalog->currentText()); }
-bool TOptionen::BahnenAmerikanisch() const { return Bahnen_Amerika->isChecked(); }
 bool TOptionen::LaengenAmerikanisch() const { return Laengen_Amerika->isChecked(); }
-TOptionen::Bildanzeige TOptionen::BildanzeigeModus() const
-{
-    if (GraphikZeigeAutomatisch->isChecked())
-        return Bildanzeige::Automatisch;
-    if (GraphikZeigeImmer->isChecked())
-        return Bildanzeige::Immer;
-    return Bildanzeige::Manuell;
-}
-int TOptionen::BildortCode() const
-{
-    if (GraphikObenLinks->isChecked()) return 1;
-    if (GraphikAnzFrei->isChecked()) return 2;
-    if (GraphikAnzRechts->isChecked()) return 4;
-    if (GraphikAnzLinks->isChecked()) return 8;
-    if (GraphikAnzOben->isChecked()) return 16;
-    return 32;
-}
-bool TOptionen::BildFenstergroesseAnpassen() const { return GraphikAnzAutoGroesse->isChecked(); }
-TOptionen::Bildkopieren TOptionen::BildkopierenModus() const
-{
-    if (GraphikKopierenImmer->isChecked())
-        return Bildkopieren::Immer;
-    if (GraphikKopierenNie->isChecked())
-        return Bildkopieren::Nie;
-    return Bildkopieren::Nachfragen;
-}
-bool TOptionen::Slideshow() const { return GraphikSlideshow->isChecked(); }
-bool TOptionen::StartdateiLaden() const { return DateiAutoLaden->isChecked(); }
-QString TOptionen::Startdatei() const { return NativePath(Dateiname->text()); }
 QString TOptionen::HilfsdatenbankenPfad() const
 {
     const QString p = NativePath(Hilfsdatenbanken->text());
     return HasDrivePart(p) ? p : Programmordner() + p;
 }
-bool TOptionen::DatumAusSystem() const { return DatumAusSystemsteuerung->isChecked(); }
-QString TOptionen::Datumsmuster() const { return DatumAusSystem() ? QString() : DatumFormatBox->currentText(); }
-bool TOptionen::BildschriftFuerDruck() const { return Bildschrift->isChecked(); }
-bool TOptionen::TippDesTagesZeigen() const { return TippdesTages->isChecked(); }
-std::array<bool, 6> TOptionen::Kurzbeschreibung() const
-{
-    return {RazuInText->isChecked(), BRInText->isChecked(), TypeInText->isChecked(),
-            FarbeInText->isChecked(), WappenInText->isChecked(), NameInText->isChecked()};
-}
-bool TOptionen::BildsucheBeiNeu() const { return OnlineBildsucheNeu->isChecked(); }
-bool TOptionen::BildsucheBeiAendern() const { return OnlineBildsucheAendern->isChecked(); }
-bool TOptionen::VerbindungNichtPruefen() const { return OnlineVerbindungNichtPruefen->isChecked(); }
+QString TOptionen::Datumsmuster() const { return DatumAusSystemsteuerung->isChecked() ? QString() : DatumFormatBox->currentText(); }
 TProxyEinstellung TOptionen::Proxy() const
 {
     return {OnlineProxyServer->text().trimmed(), OnlineProxyPort->text().trimmed(), OnlineProxyUser->text().trimmed(),
             OnlineProxyPasswort->text()};
 }
 AnsiString TOptionen::NeueWaehrung() const { return AnsiString::fromQString(WaehrungBox->currentText()); }
-
-void TOptionen::WerteUebernehmen()
-{
-    Einstellungswerte& w = Programmeinstellungen;
-    w.AutoSpeichernBeiEnde = AutoSpeichernBeiEnde();
-    w.AutoSpeichern = AutoSpeichernEin();
-    w.AutoSpeicherzeit = AutoSaveTime->text();
-    w.RueckfrageBeiEnde = RueckfrageBeiEnde();
-    w.KategorienGleich = KategorienGleichEin();
-    w.KategorienGleichFrage = KategorienGleichRueckfrage();
-    w.Stueckpflicht = StueckAlsKannFeld->isChecked();
-    w.Preispflicht = PreisAlsKannFeld->isChecked();
-
-    w.Standardhersteller = StandardherstellerText();
-    w.Standardbahngesellschaft = StandardbahngesellschaftText();
-    w.StandardEpoche = StandardEpocheText();
-    w.Sammlerkatalog = SammlerkatalogName();
-    w.BahnenAmerikanisch = BahnenAmerikanisch();
-    w.LaengenMetrisch = Laengen_Metrisch->isChecked();
-
-    switch (BildanzeigeModus()) {
-    case Bildanzeige::Automatisch: w.Bildanzeigemodus = Einstellungswerte::Bildanzeige::Automatisch; break;
-    case Bildanzeige::Immer: w.Bildanzeigemodus = Einstellungswerte::Bildanzeige::Immer; break;
-    default: w.Bildanzeigemodus = Einstellungswerte::Bildanzeige::Manuell; break;
-    }
-    switch (BildortCode()) {
-    case 2: w.Bildort = Bildplatzierung::Frei; break;
-    case 4: w.Bildort = Bildplatzierung::Rechts; break;
-    case 8: w.Bildort = Bildplatzierung::Links; break;
-    case 16: w.Bildort = Bildplatzierung::Oben; break;
-    case 32: w.Bildort = Bildplatzierung::Unten; break;
-    default: w.Bildort = Bildplatzierung::ObenLinks; break;
-    }
-    w.BildAutoGroesse = BildFenstergroesseAnpassen();
-    w.BildFokus = GraphikFocusInAnzeige->isChecked();
-    w.Slideshow = Slideshow();
-    switch (BildkopierenModus()) {
-    case Bildkopieren::Immer: w.Bilder = Einstellungswerte::Bildkopieren::Immer; break;
-    case Bildkopieren::Nie: w.Bilder = Einstellungswerte::Bildkopieren::Nie; break;
-    default: w.Bilder = Einstellungswerte::Bildkopieren::Nachfragen; break;
-    }
-
-    w.DateiAutoLaden = StartdateiLaden();
-    w.Startdatei = Dateiname->text();
-    w.Hilfsdatenbanken = Hilfsdatenbanken->text();
-    w.DatumAusSystem = DatumAusSystem();
-    w.Datumsmuster = DatumFormatBox->currentText();
-    w.BildschriftFuerDruck = BildschriftFuerDruck();
-    w.DruckGraphikOben = DruckGraphikOben->isChecked();
-    w.TippdesTages = TippDesTagesZeigen();
-    w.Kurzbeschreibung = Kurzbeschreibung();
-
-    w.BildsucheBeiNeu = BildsucheBeiNeu();
-    w.BildsucheBeiAendern = BildsucheBeiAendern();
-    w.VerbindungNichtPruefen = VerbindungNichtPruefen();
-    w.Proxy = Proxy();
-    w.Geladen = true;
-}

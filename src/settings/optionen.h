@@ -71,41 +71,13 @@ public:
     QString& Bilddienstadresse = Programmeinstellungen.Bilddienstadresse;
     QStringList Waehrungsliste;  // lines of "waehrung.umr" while the form is open
 
-    // Typed views of the controls; WerteUebernehmen hands them on.
-    bool AutoSpeichernBeiEnde() const;
+    // Typed views of the controls.
     bool AutoSpeichernEin() const;
     int AutoSpeichernMinuten() const;
-    bool RueckfrageBeiEnde() const;
-    bool KategorienGleichEin() const;
-    bool KategorienGleichRueckfrage() const;
-    AnsiString StandardherstellerText() const;
-    AnsiString StandardbahngesellschaftText() const;
-    AnsiString StandardEpocheText() const;
-    AnsiString SammlerkatalogName() const;  // empty = none
-    bool BahnenAmerikanisch() const;
     bool LaengenAmerikanisch() const;  // lines of 1/12 inch instead of mm
-    enum class Bildanzeige { Manuell, Automatisch, Immer };
-    Bildanzeige BildanzeigeModus() const;
-    // 1 top-left corner, 2 as last time, 4 right, 8 left, 16 above, 32 below.
-    int BildortCode() const;
-    bool BildFenstergroesseAnpassen() const;
-    enum class Bildkopieren { Immer, Nachfragen, Nie };
-    Bildkopieren BildkopierenModus() const;
-    bool Slideshow() const;
-    bool StartdateiLaden() const;
-    QString Startdatei() const;
     // Subsidiary-database file: relative names lie in the program folder.
     QString HilfsdatenbankenPfad() const;
-    bool DatumAusSystem() const;
     QString Datumsmuster() const;  // empty when the system's format is wanted
-    bool BildschriftFuerDruck() const;
-    bool TippDesTagesZeigen() const;
-    // Parts of the composed short description: company, class, type, colour,
-    // coat of arms, name.
-    std::array<bool, 6> Kurzbeschreibung() const;
-    bool BildsucheBeiNeu() const;
-    bool BildsucheBeiAendern() const;
-    bool VerbindungNichtPruefen() const;
     TProxyEinstellung Proxy() const;
     AnsiString NeueWaehrung() const;
 

@@ -236,6 +236,7 @@ private:
     void knoepfeAufbauen(QVBoxLayout* haupt);
     void handlerVerbinden();
     void FormShow();
+    void ErstesFeldFokussieren();
     void FormActivate();
     void FormClose();
     void PageControl1Change(int neu);

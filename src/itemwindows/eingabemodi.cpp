@@ -275,6 +275,20 @@ void TFensterEingabeFenster::FormShow()
     PageControl1->setCurrentWidget(TabDaten);
     if (Aendermodus || Loeschmodus)
         AllgemeineDatenZeigen();
+    if (!Loeschmodus)
+        ErstesFeldFokussieren();
+}
+
+// Typing goes into the first field at once, also after Further article, when
+// the focus would otherwise stay on the button pressed last time.
+void TFensterEingabeFenster::ErstesFeldFokussieren()
+{
+    for (QWidget* w : kette_)
+        if (w != Kategoriewahl && TabDaten->isAncestorOf(w) && w->isVisibleTo(TabDaten) && w->isEnabled() &&
+            (w->focusPolicy() & Qt::TabFocus)) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
 }
 
 void TFensterEingabeFenster::FormActivate()

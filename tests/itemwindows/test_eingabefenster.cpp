@@ -1128,6 +1128,37 @@ TEST_F(Eingabefenster, WeitererArtikelErbtKeinenListentext)
     EXPECT_EQ(f.HoleArtikel()->Nummer, "4711");
 }
 
+// A new item's window takes typing at once in the first field of the first
+// page, the second time (after Further article) as well.
+TEST_F(Eingabefenster, NeuerArtikelNimmtGetipptesImErstenFeld)
+{
+    TFensterEingabeFenster f(dok, nullptr, adressen, listen, einstellungen);
+    f.ModusSetzen(Eingabemodus::Neu, 1);
+    for (const char* getippt : {"4711", "4712"}) {
+        SCOPED_TRACE(getippt);
+        TDaten artikel;
+        artikel.Kategorienummer = 1;
+        f.VorgabenGesetzt = false;
+        f.ArtikelLaden(artikel);
+        QString feld;
+        Waehrend([&] {
+            QWidget* w = QApplication::focusWidget();
+            ASSERT_NE(w, nullptr);
+            EXPECT_TRUE(f.TabDaten->isAncestorOf(w)) << w->objectName().toStdString();
+            auto* edit = qobject_cast<QLineEdit*>(w);
+            ASSERT_NE(edit, nullptr) << w->objectName().toStdString();
+            feld = edit->objectName();
+            QTest::keyClicks(w, QString::fromLatin1(getippt));
+            EXPECT_EQ(edit->text(), QString::fromLatin1(getippt));
+            klicke(f.EingabeNaechster);
+        });
+        f.Zeigen();
+        ASSERT_TRUE(f.Weiterer);
+        EXPECT_EQ(feld, QStringLiteral("EingabeInventarnummer"));
+        f.ArtikelFreigeben();
+    }
+}
+
 namespace {
 // Walks Tab from the page's first control until the focus leaves the page;
 // each step must go down the same column, right along the same row, or on

@@ -17,7 +17,9 @@
 #include "platform/paths.h"
 #include "platform/shell.h"
 #include "settings/optionen.h"
+#include "settings/passwortschutz.h"
 #include "settings/settingsstore.h"
+#include "../settings/wertezeilen.h"
 #include "storage/datei.h"
 #include "subsidiary/hilfsdbdatei.h"
 #include "support/testutil.h"
@@ -897,6 +899,34 @@ TEST_F(Hauptfenster, ExtraFieldNamesInHeadings)
     EXPECT_EQ(Titel(w).mid(Titel(w).size() - 2), (QStringList{"Box", "Extra 2"}));
     EXPECT_FALSE(w.ZusatzfeldUnterschiedlich[1]);
     EXPECT_TRUE(w.ZusatzfeldUnterschiedlich[2]);
+}
+
+// Start-up reads a settings file written before the values left the settings
+// form to the same values (the start file and the lookup-list file it names
+// are not here: none and the program's own stand in).
+TEST_F(Hauptfenster, StartUpReadsAStoreFromBeforeToTheSameValues)
+{
+    const QString daten = SourceDir() + "/tests/settings/data/";
+    QByteArray ini = ReadFileBytes(daten + "vorher.ini");
+    ASSERT_TRUE(ini.contains("AutoDatei=dword:1\n"));
+    ini.replace("AutoDatei=dword:1\n", "AutoDatei=dword:0\n");
+    ASSERT_TRUE(ini.contains("Hilfsdatenbanken=sz:/data/hilfs.mbh\n"));
+    ini.replace("Hilfsdatenbanken=sz:/data/hilfs.mbh\n", "Hilfsdatenbanken=sz:shared\\\\subsidiarydata.mbh\n");
+    ASSERT_TRUE(WriteFileBytes(ordner_ + "settings.ini", ini));
+    const QString schluessel = ordner_ + "keys/proxy.key";
+    ASSERT_TRUE(QDir().mkpath(ordner_ + "keys"));
+    ASSERT_TRUE(QFile::copy(daten + "proxy.key", schluessel));
+    QFile(schluessel).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    SetzeSchluesseldatei(schluessel);
+    struct Zurueck {
+        ~Zurueck() { SetzeSchluesseldatei({}); }
+    } zurueck;
+
+    Starten({});
+    QStringList erwartet = QString::fromUtf8(ReadFileBytes(daten + "vorher-werte.txt")).split('\n', Qt::SkipEmptyParts);
+    erwartet.replace(erwartet.indexOf("DateiAutoLaden=1"), "DateiAutoLaden=0");
+    erwartet.replace(erwartet.indexOf("Hilfsdatenbanken=/data/hilfs.mbh"), "Hilfsdatenbanken=shared\\subsidiarydata.mbh");
+    ZeilenGleich(Wertezeilen(Programmeinstellungen), erwartet);
 }
 
 TEST_F(Hauptfenster, DatePatternFromTheSettingsOnce)

@@ -74,14 +74,23 @@ struct Schluessel {
     std::uint64_t mitte = 0;              // texts: the first eight mapped bytes
     const unsigned char* text = nullptr;  // mapped text bytes (texts only)
     std::uint32_t laenge = 0;
-    std::uint32_t platz = 0;              // place before this entry: equal keys keep it
-    std::uint32_t artikel = 0;            // index of the item
     bool sperre = false;                  // not a number: it stays and nothing passes it
     bool umlaut = false;                  // a capital umlaut was folded into its vowel
 };
 
+// An item's key as a run sorts it: small, so that the sort moves little
+// memory; the text bytes past the eighth are read from its Schluessel.
+struct Laufeintrag {
+    std::uint64_t vorn, mitte;
+    std::uint32_t artikel;
+    std::uint32_t laenge : 30;
+    std::uint32_t umlaut : 1;
+    std::uint32_t sperre : 1;
+};
+static_assert(sizeof(Laufeintrag) == 24);
+
 // Three-way compare of the values (not the places).
-int Wertvergleich(const Schluessel& a, const Schluessel& b)
+int Laufvergleich(const Laufeintrag& a, const Laufeintrag& b, const std::vector<Schluessel>& schluessel)
 {
     if (a.vorn != b.vorn)
         return a.vorn < b.vorn ? -1 : 1;
@@ -90,7 +99,7 @@ int Wertvergleich(const Schluessel& a, const Schluessel& b)
     // The first eight bytes are equal (a shorter text padded with zeros).
     const std::uint32_t n = std::min(a.laenge, b.laenge);
     if (n > 8) {
-        if (const int c = std::memcmp(a.text + 8, b.text + 8, n - 8))
+        if (const int c = std::memcmp(schluessel[a.artikel].text + 8, schluessel[b.artikel].text + 8, n - 8))
             return c < 0 ? -1 : 1;
     }
     return a.laenge < b.laenge ? -1 : a.laenge > b.laenge ? 1 : 0;
@@ -107,15 +116,16 @@ public:
         : artikel_(folge.size()), folge_(folge.size()), grenze_(folge.size() + 1, 0), offen_(folge.size(), 0),
           proArtikel_(folge.size())
     {
-        std::vector<std::uint32_t> nachAdresse(folge.size());
+        // The addresses sorted as values beside their places: no item is
+        // looked up during the sort.
+        std::vector<std::pair<std::uintptr_t, std::uint32_t>> nachAdresse(folge.size());
         for (std::uint32_t p = 0; p < folge.size(); ++p)
-            nachAdresse[p] = p;
-        std::sort(nachAdresse.begin(), nachAdresse.end(), [&folge](std::uint32_t a, std::uint32_t b) {
-            return std::less<const TDaten*>()(folge[a], folge[b]);
-        });
+            nachAdresse[p] = {reinterpret_cast<std::uintptr_t>(folge[p]), p};
+        if (!std::is_sorted(nachAdresse.begin(), nachAdresse.end()))
+            std::sort(nachAdresse.begin(), nachAdresse.end());
         for (std::uint32_t i = 0; i < nachAdresse.size(); ++i) {
-            artikel_[i] = folge[nachAdresse[i]];
-            folge_[nachAdresse[i]] = i;
+            artikel_[i] = folge[nachAdresse[i].second];
+            folge_[nachAdresse[i].second] = i;
         }
     }
 
@@ -181,22 +191,26 @@ private:
     void LaufOrdnen(std::size_t von, std::size_t bis, bool absteigend, const FeldInfo& info)
     {
         lauf_.clear();
+        sperren_.clear();
         for (std::size_t k = von; k < bis; ++k) {
-            lauf_.push_back(proArtikel_[folge_[k]]);
-            lauf_.back().platz = static_cast<std::uint32_t>(k - von);
+            const std::uint32_t i = folge_[k];
+            const Schluessel& s = proArtikel_[i];
+            if (s.sperre)
+                sperren_.push_back(std::uint32_t(k - von));
+            lauf_.push_back({s.vorn, s.mitte, i, s.laenge, s.umlaut, s.sperre});
         }
-        const auto kleiner = [absteigend](const Schluessel& a, const Schluessel& b) {
-            const int c = absteigend ? Wertvergleich(b, a) : Wertvergleich(a, b);
-            return c != 0 ? c < 0 : a.platz < b.platz;
+        const auto& schluessel = proArtikel_;
+        // Stable: equal keys keep their place from before this entry.
+        const auto kleiner = [absteigend, &schluessel](const Laufeintrag& a, const Laufeintrag& b) {
+            return (absteigend ? Laufvergleich(b, a, schluessel) : Laufvergleich(a, b, schluessel)) < 0;
         };
         // An item without a comparable value keeps its place and splits the run.
         const std::size_t n = lauf_.size();
+        sperren_.push_back(std::uint32_t(n));
         std::size_t anfang = 0;
-        for (std::size_t i = 0; i <= n; ++i) {
-            if (i < n && !lauf_[i].sperre)
-                continue;
+        for (const std::uint32_t i : sperren_) {
             if (i - anfang > 1)
-                std::sort(lauf_.begin() + std::ptrdiff_t(anfang), lauf_.begin() + std::ptrdiff_t(i), kleiner);
+                std::stable_sort(lauf_.begin() + std::ptrdiff_t(anfang), lauf_.begin() + std::ptrdiff_t(i), kleiner);
             anfang = i + 1;
         }
         for (std::size_t k = 0; k < n; ++k)
@@ -204,9 +218,9 @@ private:
         // Neighbours that differ here never meet in a later entry. The tie
         // test folds a-z only: 'Öl' and 'Ol' sort together but are no tie.
         for (std::size_t k = 1; k < n; ++k) {
-            const Schluessel& a = lauf_[k - 1];
-            const Schluessel& b = lauf_[k];
-            bool gleich = !a.sperre && !b.sperre && Wertvergleich(a, b) == 0;
+            const Laufeintrag& a = lauf_[k - 1];
+            const Laufeintrag& b = lauf_[k];
+            bool gleich = !a.sperre && !b.sperre && Laufvergleich(a, b, schluessel) == 0;
             if (gleich && (a.umlaut || b.umlaut))
                 gleich = equalsAsciiNoCase((artikel_[a.artikel]->*info.text).view(),
                                            (artikel_[b.artikel]->*info.text).view());
@@ -227,7 +241,6 @@ private:
             const TDaten& a = *artikel_[i];
             Schluessel& s = proArtikel_[i];
             s = Schluessel{};
-            s.artikel = i;
             if (texte) {
                 const std::string_view t = (a.*info.text).view();
                 s.laenge = static_cast<std::uint32_t>(t.size());
@@ -281,7 +294,8 @@ private:
     std::vector<std::uint8_t> grenze_;     // by place: a new run starts here
     std::vector<std::uint8_t> offen_;      // by index: the item shares a run
     std::vector<Schluessel> proArtikel_;   // by index
-    std::vector<Schluessel> lauf_;
+    std::vector<Laufeintrag> lauf_;
+    std::vector<std::uint32_t> sperren_;   // places in the run without a comparable value
     std::vector<unsigned char> bytes_;
 };
 

@@ -143,9 +143,18 @@ public:
     void Loslassen(ArtikelHandle a) override
     {
         w_.Modell->Neufuellen({});
+        w_.ListenstandOhne(a);
         if (w_.Suche.WeitersuchenStart() == a)
             w_.WeitersuchenSetzen(nullptr);
         w_.ArtikelGeht(a);
+    }
+    bool AlleArtikel(const std::function<void(const TDaten&)>& f) const override
+    {
+        if (!w_.ListenstandGilt(w_.ohneGeloeschten_))
+            return false;
+        for (const auto& e : w_.ohneGeloeschten_)
+            f(*e.artikel);
+        return true;
     }
     bool GezeigteKategorieNehmen() override
     {
@@ -248,6 +257,20 @@ void THauptfenster::MenuBearbeitenAendernClick()
 
 // ---------------------------------------------------------------- Delete
 
+void THauptfenster::DatenAnzeigenOhneGeloeschten()
+{
+    // Nothing but the removal changed: the list's copy, without the item,
+    // serves the refill as it serves a view switch.
+    struct Zuruecksetzen {
+        bool& flag;
+        ~Zuruecksetzen() { flag = false; }
+    } zurueck{ansichtWechsel_};
+    ansichtWechsel_ = true;
+    listenstand_ = std::move(ohneGeloeschten_);
+    ohneGeloeschten_.clear();
+    DatenAnzeigen();
+}
+
 void THauptfenster::ArtikelGeht(ArtikelHandle a)
 {
     for (auto& [suche, eintrag] : onlineSuchen_)
@@ -265,7 +288,7 @@ void THauptfenster::MenuBearbeitenLoeschenClick()
     TFensterEingabeFenster f(Dok, this, Adresslisten, HilfsDBListen);
     Eingabedialoge d(*this, &f);
     if (ArtikelBefehle.Loeschen(a, d))
-        DatenAnzeigen();
+        DatenAnzeigenOhneGeloeschten();
 }
 
 // ---------------------------------------------------------------- prices
@@ -404,7 +427,7 @@ void THauptfenster::MenuBearbeitenAusschneidenClick()
     TFensterEingabeFenster f(Dok, this, Adresslisten, HilfsDBListen);
     Eingabedialoge d(*this, &f);
     if (ArtikelBefehle.Herausnehmen(a, d))
-        DatenAnzeigen();
+        DatenAnzeigenOhneGeloeschten();
 }
 
 void THauptfenster::MenuBearbeitenEinfuegenClick()

@@ -208,8 +208,12 @@ bool TArtikelbefehle::Loeschen(ArtikelHandle a, Artikeldialoge& d)
     --dok_.Artikelanzahl;
     d.Geaendert();
     // Counted again on every delete: a number changed down since the last
-    // count must not leave the next New far above the items.
-    HoechsteNummerErmitteln();
+    // count must not leave the next New far above the items. Read through
+    // the window's array of the items where it has one: a walk along the
+    // links waits for each item in turn.
+    dok_.HoechsteArtikelnummer = 0;
+    if (!d.AlleArtikel([this](const TDaten& x) { dok_.HoechsteNummerMerken(x.Inventarnummer); }))
+        HoechsteNummerErmitteln();
     return true;
 }
 

@@ -67,6 +67,9 @@ public:
     virtual bool Loeschen(ArtikelHandle a, bool ausschneiden) = 0;
     // Every view lets go of an item that is about to be freed.
     virtual void Loslassen(ArtikelHandle a) = 0;
+    // Calls f for every item, in any order, from a list of them at hand;
+    // false when there is none (the caller walks the links then).
+    virtual bool AlleArtikel(const std::function<void(const TDaten&)>& /*f*/) const { return false; }
     // Paste into the shown category although the item came from another?
     virtual bool GezeigteKategorieNehmen() = 0;
     // The pasted item's pictures into the picture folder, before it is

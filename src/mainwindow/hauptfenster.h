@@ -367,7 +367,17 @@ private:
         double katalogwert, kaufpreis, schaetzwert;
     };
     std::vector<Listeneintrag> listenstand_;
-    bool ansichtWechsel_ = false;  // the refill under way only switches the view
+    bool ansichtWechsel_ = false;  // the refill under way may take listenstand_
+    // Whether a copy holds the display order from its head to its end and
+    // counts every item.
+    bool ListenstandGilt(const std::vector<Listeneintrag>& stand) const;
+    // An item is about to be deleted: the copy without it is put aside, as
+    // marking the document changed drops listenstand_ (dropped too when it
+    // no longer holds the whole list).
+    void ListenstandOhne(ArtikelHandle a);
+    std::vector<Listeneintrag> ohneGeloeschten_;
+    // The refill after Delete or Cut, from the copy.
+    void DatenAnzeigenOhneGeloeschten();
     // ZeigeKategorie for the commands that only switch the view.
     void AnsichtWechseln(std::int32_t kategorie);
     // The rows of the shown view and their totals from the copy.

@@ -79,6 +79,26 @@ void THauptfenster::ZeilenAusListenstand(std::vector<ArtikelHandle>& zeilen, Lis
     }
 }
 
+bool THauptfenster::ListenstandGilt(const std::vector<Listeneintrag>& stand) const
+{
+    return !stand.empty() && stand.front().artikel == Dok.Anzeigeliste
+        && stand.size() == std::size_t(Dok.Artikelanzahl) && !stand.back().artikel->AnzeigeNachfolger();
+}
+
+void THauptfenster::ListenstandOhne(ArtikelHandle a)
+{
+    ohneGeloeschten_.clear();
+    if (ListenstandGilt(listenstand_)) {
+        const auto it = std::find_if(listenstand_.begin(), listenstand_.end(),
+                                     [a](const Listeneintrag& e) { return e.artikel == a; });
+        if (it != listenstand_.end()) {
+            listenstand_.erase(it);
+            ohneGeloeschten_ = std::move(listenstand_);
+        }
+    }
+    listenstand_.clear();
+}
+
 void THauptfenster::KatMarkenSetzen()
 {
     MarkeSetzen(Marken, Dok.Spaltenliste);
@@ -113,8 +133,7 @@ void THauptfenster::DatenAnzeigen()
     const int alteZeile = Datenbereich->currentIndex().row();
     // The copy serves only a view switch, and only while it still holds the
     // display order from its head to its end and counts every item.
-    const bool ausKopie = ansichtWechsel_ && !listenstand_.empty() && listenstand_.front().artikel == Dok.Anzeigeliste
-        && listenstand_.size() == std::size_t(Dok.Artikelanzahl) && !listenstand_.back().artikel->AnzeigeNachfolger();
+    const bool ausKopie = ansichtWechsel_ && ListenstandGilt(listenstand_);
     try {
         if (ausKopie) {
             ZeilenAusListenstand(zeilen, summen);

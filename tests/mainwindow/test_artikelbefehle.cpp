@@ -242,6 +242,65 @@ TEST_F(Artikelbefehle, DeleteOfTheHighestNumberRecomputesIt)
     EXPECT_EQ(w->Dok.Artikelanzahl, 3);
 }
 
+// Delete and Cut refill the list from its copy of the items; rows, totals
+// and the highest number must be those of a refill that walks the items,
+// also after a later switch to all items, wherever the item stood.
+TEST_F(Artikelbefehle, DeleteAndCutLeaveTheListAsAFullRefillDoes)
+{
+    struct Fall {
+        std::int32_t ansicht;
+        const char* artikel;
+        bool ausschneiden;
+    };
+    const Fall faelle[] = {
+        {KategorieAlle, "Lok BR 01", false},  // the head of the list
+        {KategorieAlle, "Gleis", true},       // its end
+        {KategorieAlle, "Wagen Gbs", false},  // the highest number
+        {1, "Lok V 100", false},
+        {1, "Lok BR 01", true},
+    };
+    struct Stand {
+        std::vector<ArtikelHandle> zeilen;
+        double katalogwert;
+        std::int32_t stueck, positionen, hoechste;
+    };
+    const auto stand = [this] {
+        return Stand{w->Modell->Zeilen(), w->SummeKatalogwert, w->SummeStueck, w->SummePositionen,
+                     w->Dok.HoechsteArtikelnummer};
+    };
+    const auto gleich = [](const Stand& a, const Stand& b) {
+        EXPECT_EQ(a.zeilen, b.zeilen);
+        EXPECT_DOUBLE_EQ(a.katalogwert, b.katalogwert);
+        EXPECT_EQ(a.stueck, b.stueck);
+        EXPECT_EQ(a.positionen, b.positionen);
+        EXPECT_EQ(a.hoechste, b.hoechste);
+    };
+    // The same list taken by walking the items, and their highest number.
+    const auto neuGezaehlt = [&] {
+        w->ListenstandVerwerfen();
+        w->DatenAnzeigen();
+        w->HoechsteNummerErmitteln();
+        return stand();
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.artikel);
+        TearDown();
+        SetUp();
+        w->ZeigeKategorie(KategorieAlle);  // the copy is taken here
+        w->ZeigeKategorie(f.ansicht);
+        Waehlen(f.artikel);
+        schritte = {Ok()};
+        (f.ausschneiden ? w->Aktionen.MenuBearbeitenAusschneiden : w->Aktionen.MenuBearbeitenLoeschen)->trigger();
+        ASSERT_EQ(Suchen(f.artikel), nullptr);
+        const Stand danach = stand();
+        gleich(danach, neuGezaehlt());
+        w->Aktionen.SpeedAlles->trigger();
+        const Stand alle = stand();
+        EXPECT_EQ(alle.zeilen.size(), 3u);
+        gleich(alle, neuGezaehlt());
+    }
+}
+
 TEST_F(Artikelbefehle, ChangeWithNextWalksTheViewToItsEnd)
 {
     // Category 1 shows "Lok BR 01" and "Lok V 100".

@@ -152,8 +152,15 @@ public:
     {
         if (!w_.ListenstandGilt(w_.ohneGeloeschten_))
             return false;
-        for (const auto& e : w_.ohneGeloeschten_)
-            f(*e.artikel);
+        // The items lie anywhere in memory: each is asked for a few steps
+        // ahead, so their loads overlap instead of waiting one by one.
+        const auto& stand = w_.ohneGeloeschten_;
+        constexpr std::size_t Vorlauf = 16;
+        for (std::size_t i = 0; i < stand.size(); ++i) {
+            if (i + Vorlauf < stand.size())
+                __builtin_prefetch(&stand[i + Vorlauf].artikel->Inventarnummer);
+            f(*stand[i].artikel);
+        }
         return true;
     }
     bool GezeigteKategorieNehmen() override

@@ -303,7 +303,9 @@ void TFensterEingabeFenster::knoepfeAufbauen(QVBoxLayout* haupt)
         k->setObjectName(QString::fromLatin1(z.name));
         if (z.hinweis)
             k->setToolTip(qs(z.hinweis));
-        k->setAutoDefault(false);
+        // Enter presses the button that has the focus (Cancel when deleting),
+        // elsewhere OK, the default.
+        k->setAutoDefault(true);
         hilfe_.insert(k, z.hilfe);
         felder_.insert(k->objectName(), k);
         knoepfe->addWidget(k);

@@ -285,6 +285,43 @@ TEST_F(Eingabefenster, AendernZeigtUndSpeichertDieWerteDesArtikels)
     EXPECT_EQ(f.Eingabeartikel->Modellzustand, 8);
 }
 
+// Enter presses the button with the focus: the delete window opens with the
+// focus on Cancel, so Enter keeps the item; in a field Enter is OK.
+TEST_F(Eingabefenster, EnterDruecktDenKnopfMitDemFokus)
+{
+    const struct {
+        Eingabemodus modus;
+        bool aufAbbruch;  // Tab moved to Cancel before Enter
+        bool bestaetigt;
+    } faelle[] = {
+        {Eingabemodus::Loeschen, false, false},
+        {Eingabemodus::Ausschneiden, false, false},
+        {Eingabemodus::Neu, false, true},
+        {Eingabemodus::Neu, true, false},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(int(fall.modus) * 10 + fall.aufAbbruch);
+        TDaten artikel;
+        artikel.Kategorienummer = 1;
+        artikel.Nummer = "1";
+        TFensterEingabeFenster f(dok, nullptr, adressen, listen, einstellungen);
+        f.ModusSetzen(fall.modus, 1);
+        f.ArtikelLaden(artikel);
+        Waehrend([&] {
+            QApplication::processEvents();
+            if (fall.aufAbbruch)
+                fokus(f.EingabeAbbruch);
+            QWidget* w = QApplication::focusWidget();
+            ASSERT_NE(w, nullptr);
+            QTest::keyClick(w, Qt::Key_Return);
+            if (f.isVisible())
+                klicke(f.EingabeAbbruch);  // Enter did nothing: leave all the same
+        });
+        f.Zeigen();
+        EXPECT_EQ(f.Bestaetigt, fall.bestaetigt);
+    }
+}
+
 TEST_F(Eingabefenster, LoeschenUndAusschneiden)
 {
     for (Eingabemodus m : {Eingabemodus::Loeschen, Eingabemodus::Ausschneiden}) {

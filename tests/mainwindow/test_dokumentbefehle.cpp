@@ -19,6 +19,7 @@
 #include "support/testutil.h"
 #include "settings/programm.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -29,6 +30,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 namespace {
 
@@ -603,6 +605,36 @@ TEST_F(Befehle, PasswordCommand)
     EXPECT_TRUE(z.Dateipasswort.empty());
     EXPECT_EQ(z.Passwortmodus, 0);
     EXPECT_TRUE(z.Geaendert);
+}
+
+// Enter presses the button that has the focus: Cancel keeps the password,
+// Delete removes it, Enter in a field is OK.
+TEST_F(Befehle, PasswordEnterPressesTheFocusedButton)
+{
+    const struct {
+        const char* knopf;  // focused before Enter; null: the confirmation field
+        const char* danach;
+    } faelle[] = {{"Abbruch", "Alt"}, {"Loeschen", ""}, {nullptr, "Neu"}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.knopf ? fall.knopf : "field");
+        z.Dateipasswort = "Alt";
+        ScopedDialogausfuehrung s([&](QDialog& dlg) {
+            auto& p = static_cast<TPasswort&>(dlg);
+            p.show();
+            QApplication::setActiveWindow(&p);
+            p.Passwort->setText("Neu");
+            p.Bestaetigung->setText("Neu");
+            QWidget* w = fall.knopf ? p.findChild<QPushButton*>(fall.knopf) : static_cast<QWidget*>(p.Bestaetigung);
+            w->setFocus(Qt::TabFocusReason);
+            QApplication::processEvents();
+            QTest::keyClick(w, Qt::Key_Return);
+            const int r = p.isVisible() ? 0 : p.result();
+            p.hide();
+            return r;
+        });
+        PasswortBefehl(z, d, nullptr);
+        EXPECT_EQ(z.Dateipasswort, std::string_view(fall.danach));
+    }
 }
 
 TEST_F(Befehle, PasswordReadingForm)

@@ -62,8 +62,9 @@ TPasswort::TPasswort(QWidget* owner) : QDialog(owner)
     Loeschen = Knopf(Panel1, "Loeschen", QStringLiteral("&Löschen"));
     Loeschen->hide();
     Schreibschutz = Knopf(Panel1, "Schreibschutz", QStringLiteral("Schreib&geschützt"));
+    // Enter presses the button with the focus (Cancel stays Cancel), else OK.
     for (QPushButton* b : {OK, Abbruch, Loeschen, Schreibschutz}) {
-        b->setAutoDefault(false);
+        b->setAutoDefault(true);
         knoepfe->addWidget(b);
     }
     OK->setDefault(true);

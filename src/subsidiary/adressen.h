@@ -21,7 +21,8 @@ inline constexpr const char* TxtKeineGueltigeEmail = "Keine gültige Emailadress
 inline constexpr const char* TxtKeineWebseite = "Keine Webseite vorhanden!";
 inline constexpr const char* TxtKeineEmail = "Keine Emailadresse vorhanden!";
 // Our own: a stored web site that is no http, https or ftp address is not handed to the desktop.
-inline constexpr const char* TxtKeineGueltigeWebseite = "Keine gültige Webseite!";
+inline constexpr const char* TxtKeineGueltigeWebseite =
+    "This web site cannot be opened: only http, https and ftp addresses are handed to the browser. Nothing was opened.";
 
 inline constexpr int AdresslisteHersteller = 0;
 inline constexpr int AdresslisteHaendler = 1;

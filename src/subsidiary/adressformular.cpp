@@ -297,6 +297,13 @@ void TAddressformular::OpenEmail2Click()
 void TAddressformular::OpenWebsiteClick()
 {
     Verlassen(Webseite);
+    const AnsiString& webseite = arbeitsadresse_->Webseite();
+    if (!webseite.empty() && SichereWebadresse(webseite).isEmpty()) {
+        MessageDlg(Sprachdateitext("Addressformular", "TxtKeineGueltigeWebseite",
+                                   QString::fromLatin1(TxtKeineGueltigeWebseite)),
+                   MsgDlgType::Error, mbOK);
+        return;
+    }
     Guarded([this] { ShellOpen(arbeitsadresse_->WebseitenZiel()); });
 }
 

@@ -141,7 +141,7 @@ TEST(TAddress, OpeningGoesOnlyToWebAndMailAddresses)
         BinReader r(bytes);
         auto g = TAddress::CreateAusStrom(r);
         EXPECT_EQ(meldungVon<EAddressException>([&] { shell(g->WebseitenZiel()); }),
-                  QString::fromUtf8("Keine gültige Webseite!")) << b;
+                  QString::fromLatin1(TxtKeineGueltigeWebseite)) << b;
         EXPECT_EQ(meldungVon<EAddressException>([&] { shell(g->EmailZiel()); }), KeineGueltigeEmail);
     }
     EXPECT_EQ(shell.ziele.size(), 3);

@@ -252,6 +252,19 @@ TEST(HilfsDBDialoge, AddressFormButtonsHandTheSafeTargetsToTheDesktop)
     EXPECT_EQ(dlg.texts(), QStringList{QStringLiteral("Keine Emailadresse vorhanden!")});
 }
 
+TEST(HilfsDBDialoge, AWebSiteThatIsNoWebAddressIsRefusedInEnglish)
+{
+    QStringList geoeffnet;
+    ScopedShellOpener opener([&](const QString& z) { geoeffnet << z; return true; });
+    ScriptedDialogs dlg;
+    TAddressformular f;
+    QTest::keyClicks(f.Webseite, QStringLiteral("javascript:alert(1)"));
+    QTest::mouseClick(f.OpenWebsite, Qt::LeftButton);
+    EXPECT_TRUE(geoeffnet.isEmpty());
+    ASSERT_EQ(dlg.texts().size(), 1);
+    EXPECT_TRUE(dlg.texts()[0].startsWith(QStringLiteral("This web site cannot be opened"))) << dlg.texts()[0].toStdString();
+}
+
 // Tab walks the address form in the order of its rows, each pair left to
 // right, and every edit stores what was typed into it.
 TEST(HilfsDBDialoge, AddressFormTabOrderFollowsTheRowsAndEachEditKeepsItsValue)

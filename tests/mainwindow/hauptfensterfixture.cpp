@@ -11,18 +11,6 @@
 #include <QCheckBox>
 #include <QDir>
 
-std::unique_ptr<TKategorie> Testkategorie(const char* name, const char* kurzname, std::int32_t art,
-                                          TZellen spalten)
-{
-    auto k = std::make_unique<TKategorie>();
-    k->Name = name;
-    k->Kurzname = kurzname;
-    k->Kategorieart = art;
-    k->Feldschalter.fill(1);
-    k->Spalten = std::move(spalten);
-    return k;
-}
-
 void DreiKategorienAnlegen(Dokument& dok)
 {
     for (std::int32_t art : {KatArtLok, KatArtGueterwagen, KatArtGleis}) {

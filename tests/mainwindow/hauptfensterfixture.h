@@ -12,9 +12,6 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-// A category that shows every field, with the given list layout.
-std::unique_ptr<TKategorie> Testkategorie(const char* name, const char* kurzname, std::int32_t art,
-                                          TZellen spalten);
 // Locomotives, wagons and track (kinds only, no names), three columns each.
 void DreiKategorienAnlegen(Dokument& dok);
 

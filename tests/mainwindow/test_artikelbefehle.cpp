@@ -98,13 +98,12 @@ protected:
     }
     TDaten* Neu(std::int32_t kategorie, const char* nummer, const char* text, double preis)
     {
-        auto* a = new TDaten;
-        a->Kategorienummer = kategorie;
+        TDaten* a = ArtikelAnhaengen(w->Dok, kategorie);
         a->Inventarnummer = nummer;
         a->Kurztext = text;
         a->Katalogwert = preis;
         a->NotizAnlegen()->Artikel = a;
-        return ArtikelAnsEnde(w->Dok, a);
+        return a;
     }
     TDaten* Suchen(const char* text) const
     {

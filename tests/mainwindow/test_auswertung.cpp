@@ -48,22 +48,18 @@ protected:
     void SammlungSchreiben()
     {
         Dokument dok;
-        auto kat = [](const char* name, std::int32_t art, TZellen spalten) {
-            return Testkategorie(name, AnsiString(name).left(4).c_str(), art, std::move(spalten));
-        };
-        dok.Kategorien.push_back(kat("Locomotives", KatArtLok, {{1, 40, 2}, {3, 70, 1}, {12, 200, 0}, {7, 40, 1}, {17, 80, 1}}));
-        dok.Kategorien.push_back(kat("Track", KatArtGleis, {{1, 40, 2}, {3, 70, 1}, {12, 200, 0}}));
-        auto artikel = [](std::int32_t k, const char* firma, const char* nummer, const char* text, int q, double preis) {
-            TDaten* a = Testartikel(k, firma, nummer, text, q);
+        KategorieAnhaengen(dok, "Locomotives", "Loco", KatArtLok, {{1, 40, 2}, {3, 70, 1}, {12, 200, 0}, {7, 40, 1}, {17, 80, 1}});
+        KategorieAnhaengen(dok, "Track", "Trac", KatArtGleis, {{1, 40, 2}, {3, 70, 1}, {12, 200, 0}});
+        auto artikel = [&dok](std::int32_t k, const char* firma, const char* nummer, const char* text, int q, double preis) {
+            TDaten* a = ArtikelAnhaengen(dok, k, firma, nummer, text, q);
             a->Katalogwert = preis;
             a->Kaufpreis = preis / 2;
             a->Laenge = 100;
-            return a;
         };
-        ArtikelAnsEnde(dok, artikel(1, "Alba", "43001", "Steam loco BR 01", 1, 300));
-        ArtikelAnsEnde(dok, artikel(1, "Falke", "4120", "Diesel loco V 100", 2, 120));
-        ArtikelAnsEnde(dok, artikel(2, "Alba", "42510", "Straight track", 10, 2.5));
-        ArtikelAnsEnde(dok, artikel(1, "Bremo", "40001", "Electric loco E 10", 1, 280));
+        artikel(1, "Alba", "43001", "Steam loco BR 01", 1, 300);
+        artikel(1, "Falke", "4120", "Diesel loco V 100", 2, 120);
+        artikel(2, "Alba", "42510", "Straight track", 10, 2.5);
+        artikel(1, "Bremo", "40001", "Electric loco E 10", 1, 280);
         dok.Dateiwaehrung = "EUR";
         DokumentSchreiben(dok, QStringLiteral("s.swd"));
     }
@@ -90,17 +86,13 @@ protected:
     {
         Programmordner::SetUp();
         Dokument dok;
-        dok.Kategorien.push_back(Testkategorie("Locomotives", "Loco", KatArtLok, {{1, 40, 2}, {3, 70, 1}, {12, 200, 0}, {7, 40, 1}}));
-        dok.Kategorien.push_back(Testkategorie("Track", "Trac", KatArtGleis, {{1, 40, 2}, {3, 70, 1}, {12, 200, 0}}));
-        TDaten* letzter = nullptr;
+        KategorieAnhaengen(dok, "Locomotives", "Loco", KatArtLok, {{1, 40, 2}, {3, 70, 1}, {12, 200, 0}, {7, 40, 1}});
+        KategorieAnhaengen(dok, "Track", "Trac", KatArtGleis, {{1, 40, 2}, {3, 70, 1}, {12, 200, 0}});
+        ArtikelHandle letzter = nullptr;
         for (const char* nummer : {"42510", "42520", "42530"})
-            letzter = ArtikelAnsEnde(dok, Testartikel(2, "Alba", nummer, "Straight track", 10));
-        for (int i = 0; i < 100000; ++i) {
-            TDaten* a = Testartikel(1, "Falke", std::to_string(40000 + i).c_str(), "Steam locomotive", 1);
-            ArtikelVerketten(letzter, a);
-            letzter = a;
-            ++dok.Artikelanzahl;
-        }
+            ArtikelAnhaengen(dok, letzter, 2, "Alba", nummer, "Straight track", 10);
+        for (int i = 0; i < 100000; ++i)
+            ArtikelAnhaengen(dok, letzter, 1, "Falke", std::to_string(40000 + i).c_str(), "Steam locomotive");
         dok.Dateiwaehrung = "EUR";
         DokumentSchreiben(dok, QStringLiteral("lang.swd"));
         Starten({ordner_ + QStringLiteral("lang.swd")});

@@ -67,13 +67,6 @@ protected:
     QString vorher_;
 };
 
-std::unique_ptr<TKategorie> Kat(const char* name)
-{
-    auto k = std::make_unique<TKategorie>();
-    k->Name = name;
-    return k;
-}
-
 }  // namespace
 
 TEST_F(Fensterbefehle, TipOfTheDayKeepsItsSwitchAndPlace)
@@ -97,10 +90,10 @@ TEST_F(Fensterbefehle, MissingTemplateCategoriesAreOfferedAndAdded)
 {
     fenster_->Dok.Vorlagekategorien.clear();
     for (const char* n : {"A", "B", "C", "D"})
-        fenster_->Dok.Vorlagekategorien.push_back(Kat(n));
+        KategorieAnhaengen(fenster_->Dok.Vorlagekategorien, n);
     fenster_->Dok.Kategorien.clear();
-    fenster_->Dok.Kategorien.push_back(Kat("A"));
-    fenster_->Dok.Kategorien.push_back(Kat("C"));
+    KategorieAnhaengen(fenster_->Dok, "A");
+    KategorieAnhaengen(fenster_->Dok, "C");
     fenster_->NeueKategorienPruefen();
     EXPECT_TRUE(Aktion("MenuExtrasKategorienUebernahme")->isVisible());
     QStringList zeilen;

@@ -121,11 +121,7 @@ protected:
     // An item entered through the model, as the entry window hands it back.
     static void ArtikelEintragen(THauptfenster& w, const char* nummer)
     {
-        auto* a = ArtikelAnsEnde(w.Dok, new TDaten);
-        a->Kategorienummer = 1;
-        a->Firma = "Alba";
-        a->Nummer = nummer;
-        a->Kurztext = "Steam loco";
+        ArtikelAnhaengen(w.Dok, 1, "Alba", nummer, "Steam loco");
         w.Dok.Anzeigeliste = w.Dok.Artikelliste;
         w.SetzeGeaendert(true);
     }

@@ -82,10 +82,7 @@ void EinfachesDokument(Dokument& z)
     z.Dateiwaehrung = "EUR";
     z.Spurweitenname = "H0";
     StandardSpalten(z.Spaltenliste);
-    z.Kategorien.push_back(std::make_unique<TKategorie>());
-    z.Kategorien.back()->Nummer = 1;
-    z.Kategorien.back()->Name = "Loks";
-    z.Kategorien.back()->Kurzname = "L";
+    KategorieAnhaengen(z, "Loks").Kurzname = "L";
 }
 
 TDaten* Artikel(Dokument& z, const char* nummer, const char* bild1 = "", const char* bild2 = "")

@@ -49,10 +49,10 @@
 
 namespace {
 
-TDaten* Artikel(std::int32_t kategorie, const char* firma, const char* nummer, const char* text, int stueck,
-                double katalog, double kauf, double schaetz)
+TDaten* Artikel(Dokument& dok, std::int32_t kategorie, const char* firma, const char* nummer, const char* text,
+                int stueck, double katalog, double kauf, double schaetz)
 {
-    TDaten* a = Testartikel(kategorie, firma, nummer, text, stueck);
+    TDaten* a = ArtikelAnhaengen(dok, kategorie, firma, nummer, text, stueck);
     a->Katalogwert = katalog;
     a->Kaufpreis = kauf;
     a->Schaetzwert = schaetz;
@@ -77,17 +77,16 @@ protected:
     {
         Dokument dok;
         const TZellen lokSpalten = {{1, 40, 2}, {3, 70, 1}, {12, 200, 0}, {7, 40, 1}, {17, 80, 1}, {74, 80, 1}};
-        dok.Kategorien.push_back(Testkategorie("Locomotives", "Loco", KatArtLok, lokSpalten));
-        dok.Kategorien.push_back(Testkategorie("Freight wagons", "Frgt", KatArtGueterwagen, {{1, 40, 2}, {3, 70, 1}, {12, 200, 0}}));
-        auto gleis = Testkategorie("Track", "Trck", KatArtGleis, {{1, 40, 2}, {3, 70, 1}, {19, 80, 1}});
-        gleis->Feldschalter[fsKaufpreis] = 0;
-        dok.Kategorien.push_back(std::move(gleis));
-        ArtikelAnsEnde(dok, Artikel(1, "Alba", "43001", "Steam loco BR 01", 1, 300, 250, 320));
-        ArtikelAnsEnde(dok, Artikel(1, "Falke", "4120", "Diesel loco V 100", 2, 120, 150, 100));
-        ArtikelAnsEnde(dok, Artikel(2, "Alba", "46001", "Box car Gbs", 4, 25.5, 20, 30));
-        ArtikelAnsEnde(dok, Artikel(2, "Pela", "54321", "Tank wagon", 1, 19.99, 15, 18));
-        ArtikelAnsEnde(dok, Artikel(3, "Alba", "42510", "Straight track", 10, 2.5, 2, 2));
-        ArtikelAnsEnde(dok, Artikel(1, "Bremo", "40001", "Electric loco E 10", 1, 280, 260, 300));
+        KategorieAnhaengen(dok, "Locomotives", "Loco", KatArtLok, lokSpalten);
+        KategorieAnhaengen(dok, "Freight wagons", "Frgt", KatArtGueterwagen, {{1, 40, 2}, {3, 70, 1}, {12, 200, 0}});
+        KategorieAnhaengen(dok, "Track", "Trck", KatArtGleis, {{1, 40, 2}, {3, 70, 1}, {19, 80, 1}})
+            .Feldschalter[fsKaufpreis] = 0;
+        Artikel(dok, 1, "Alba", "43001", "Steam loco BR 01", 1, 300, 250, 320);
+        Artikel(dok, 1, "Falke", "4120", "Diesel loco V 100", 2, 120, 150, 100);
+        Artikel(dok, 2, "Alba", "46001", "Box car Gbs", 4, 25.5, 20, 30);
+        Artikel(dok, 2, "Pela", "54321", "Tank wagon", 1, 19.99, 15, 18);
+        Artikel(dok, 3, "Alba", "42510", "Straight track", 10, 2.5, 2, 2);
+        Artikel(dok, 1, "Bremo", "40001", "Electric loco E 10", 1, 280, 260, 300);
         dok.Dateiwaehrung = "EUR";
         return DokumentSchreiben(dok, name, format);
     }
@@ -239,11 +238,7 @@ TEST_F(Hauptfenster, ItemWithACategoryOutsideTheArrayIsNoIndex)
     SammlungSchreiben(QStringLiteral("s.swd"));
     THauptfenster& w = Starten({ordner_ + QStringLiteral("s.swd")});
     // An item whose category number points past the array.
-    TDaten* fremd = Artikel(42, "Lima", "999", "Stray item", 2, 10, 5, 7);
-    TDaten* letzter = w.Dok.Artikelliste;
-    while (letzter->Nachfolger())
-        letzter = letzter->Nachfolger();
-    ArtikelVerketten(letzter, fremd);
+    Artikel(w.Dok, 42, "Lima", "999", "Stray item", 2, 10, 5, 7);
     for (const char* aktion : {"MenuKategorieAlleartikel", "SpeedLoks", "SpeedZubehoer"}) {
         Aktion(w, aktion)->trigger();
         for (int r = 0; r < w.Modell->rowCount(); ++r)
@@ -292,14 +287,12 @@ TEST_F(Hauptfenster, ViewSwitchesShowTheItemsAsTheyAreAfterEachChange)
              w.DatenSortieren();
          }},
         {"item added at the end and counted", [&] {
-             ArtikelAnsEnde(w.Dok, Artikel(2, "Roko", "7700", "Flat wagon", 3, 40, 30, 35));
+             Artikel(w.Dok, 2, "Roko", "7700", "Flat wagon", 3, 40, 30, 35);
              w.SetzeGeaendert(true);
          }},
         {"item chained at the end, uncounted", [&] {
-             TDaten* letzter = artikel(w.Dok.Artikelanzahl - 1);
-             while (letzter->Nachfolger())
-                 letzter = letzter->Nachfolger();
-             ArtikelVerketten(letzter, Artikel(1, "Trixa", "22000", "Shunter", 1, 90, 80, 85));
+             Artikel(w.Dok, 1, "Trixa", "22000", "Shunter", 1, 90, 80, 85);
+             --w.Dok.Artikelanzahl;  // chained, but left out of the count
          }},
         {"filter on the maker", [&] {
              w.VorlageEingeben = [](THauptfenster::Formularart, TDaten& v, THauptfenster::Formularoptionen& o) {
@@ -566,11 +559,14 @@ TEST_F(Hauptfenster, OlderFileIsStandardisedAgainstTheTemplate)
         return LeereKategorie();
     };
     ASSERT_EQ(w.Dok.Kategorien.size(), 3u);
+    // the template numbers wagons and track otherwise than the file does
+    EXPECT_NE(vorlageVon("Freight wagons").Nummer, 2);
+    EXPECT_NE(vorlageVon("Track").Nummer, 3);
     for (std::size_t i = 0; i < 3; ++i) {
         const TKategorie& k = *w.Dok.Kategorien[i];
         const TKategorie& t = vorlageVon(k.Name.view());
         SCOPED_TRACE(k.Name.view());
-        EXPECT_EQ(k.Nummer, 0);  // as stored, not the template's
+        EXPECT_EQ(k.Nummer, std::int32_t(i + 1));  // as stored, not the template's
         EXPECT_NE(t.Nummer, 0);
         EXPECT_EQ(k.Kurzname.view(), t.Kurzname.view());
         EXPECT_EQ(k.Symboldatei.view(), t.Symboldatei.view());
@@ -801,9 +797,9 @@ TEST_F(Hauptfenster, CategoryMenuAndButtonsForManyCategories)
     streifen.fill(Qt::darkGreen);
     ASSERT_TRUE(streifen.save(ordner_ + QStringLiteral("streifen.bmp"), "BMP"));
     for (int i = 0; i < 31; ++i) {
-        auto k = Testkategorie(("Cat " + std::to_string(i + 1)).c_str(), ("C" + std::to_string(i + 1)).c_str(), KatArtLok, {{1, 40, 0}});
-        k->Symboldatei = i == 0 ? "streifen.bmp" : "missing.bmp";
-        w.Dok.Kategorien.push_back(std::move(k));
+        TKategorie& k = KategorieAnhaengen(w.Dok, AnsiString("Cat " + std::to_string(i + 1)),
+                                           AnsiString("C" + std::to_string(i + 1)), KatArtLok, {{1, 40, 0}});
+        k.Symboldatei = i == 0 ? "streifen.bmp" : "missing.bmp";
     }
     w.Dok.Kategorien[1]->Menueaufnahme = 0;
     w.Dok.Kategorien[2]->Buttonerz = 0;
@@ -1234,17 +1230,10 @@ TEST_F(Hauptfenster, ScreenshotOfAFilledDocument)
             {12, "Sigtec", "4011", "Home signal with two lights", 2, 44.90, 40.00, 44.00},
             {14, "Baulux", "39360", "Station building", 1, 89.00, 70.00, 95.00},
         };
-        TDaten* vorher = nullptr;
         for (const Zeile& z : zeilen) {
-            TDaten* a = Artikel(z.kategorie, z.firma, z.nummer, z.text, z.stueck, z.preis, z.kauf, z.schaetz);
+            TDaten* a = Artikel(vorlage.Dok, z.kategorie, z.firma, z.nummer, z.text, z.stueck, z.preis, z.kauf, z.schaetz);
             a->Bahngesell = "DB";
             a->Kaufdatum = DateToDays(QDate(2021, 3, 1 + z.stueck));
-            if (vorher)
-                ArtikelVerketten(vorher, a);
-            else
-                vorlage.Dok.Artikelliste = a;
-            vorher = a;
-            ++vorlage.Dok.Artikelanzahl;
         }
         vorlage.Dok.Anzeigeliste = vorlage.Dok.Artikelliste;
         vorlage.Dok.AktuelleKategorie = KategorieAlle;

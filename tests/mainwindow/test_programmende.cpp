@@ -54,12 +54,12 @@ protected:
         Dokument dok;
         DreiKategorienAnlegen(dok);
         for (const char* n : {"1", "2", "3"})
-            ArtikelAnsEnde(dok, Testartikel(1, "MAE", n, "Lok", 1));
+            ArtikelAnhaengen(dok, 1, "MAE", n, "Lok");
         datei_ = DokumentSchreiben(dok, QStringLiteral("sammlung.swd"));
         vorher_ = ReadFileBytes(datei_);
         THauptfenster& w = Starten({datei_});
         EXPECT_EQ(w.Dok.Artikelanzahl, 3);
-        ArtikelAnsEnde(w.Dok, Testartikel(1, "MAE", "4", "Neu", 1));
+        ArtikelAnhaengen(w.Dok, 1, "MAE", "4", "Neu");
         w.SetzeGeaendert(true);
         return w;
     }
@@ -189,7 +189,7 @@ TEST_F(Programmende, AChangeAfterTheSessionsQuestionIsNotLost)
     dialoge.answer(mrNo);
     ASSERT_TRUE(w.Sitzungsende([] { return true; }));
     // the session's end was cancelled by another program; the user goes on
-    ArtikelAnsEnde(w.Dok, Testartikel(1, "MAE", "5", "Noch", 1));
+    ArtikelAnhaengen(w.Dok, 1, "MAE", "5", "Noch");
     w.SetzeGeaendert(true);
     w.Ausklang();
     EXPECT_EQ(Artikel(Kopie()), 5);
@@ -250,7 +250,7 @@ TEST_F(Programmende, AnUntitledDocumentGoesToTheProgramsFolder)
     {
         THauptfenster& w = Starten();
         DreiKategorienAnlegen(w.Dok);
-        ArtikelAnsEnde(w.Dok, Testartikel(1, "MAE", "9", "Lok", 1));
+        ArtikelAnhaengen(w.Dok, 1, "MAE", "9", "Lok");
         w.Dok.Bearbeitbar = true;
         w.SetzeGeaendert(true);
         ASSERT_FALSE(w.Dok.DateiBenannt);

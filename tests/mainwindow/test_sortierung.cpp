@@ -4,6 +4,7 @@
 
 #include "mainwindow/sortierung.h"
 
+#include "model/dokument.h"
 #include "model/feldcodes.h"
 
 #include <gtest/gtest.h>
@@ -18,21 +19,14 @@ namespace {
 
 // A document of items linked in both orders; a label per item names it in
 // the expectations.
-class Dokument {
+class Sortierdokument {
 public:
-    ~Dokument() { ArtikelFreigeben(kopf); }
-
     TDaten& Neu(const std::string& label, const std::function<void(TDaten&)>& fuellen = {})
     {
-        auto* a = new TDaten;
+        TDaten* a = dok_.ArtikelAnhaengen(letzter_);
         a->Kaufdatum = 40000;
         if (fuellen)
             fuellen(*a);
-        if (letzter_)
-            ArtikelVerketten(letzter_, a);
-        else
-            kopf = a;
-        letzter_ = a;
         label_[a] = label;
         return *a;
     }
@@ -64,8 +58,12 @@ public:
         return f;
     }
 
-    ArtikelHandle kopf = nullptr;
-    ArtikelHandle anzeige = nullptr;
+private:
+    Dokument dok_;  // releases the items
+
+public:
+    ArtikelHandle& kopf = dok_.Artikelliste;
+    ArtikelHandle& anzeige = dok_.Anzeigeliste;
 
 private:
     ArtikelHandle letzter_ = nullptr;
@@ -119,7 +117,7 @@ TEST(Sortierung, KeysOutsideTheFieldCodesCompareNothingAndNeverOverflow)
 
     // Keys read from a damaged file: a first one is no key at all (the
     // standard order, manufacturer first); later ones compare nothing.
-    Dokument d;
+    Sortierdokument d;
     d.Neu("b", [](TDaten& a) { a.Firma = "B"; });
     d.Neu("a", [](TDaten& a) { a.Firma = "A"; });
     d.Sortieren({12, INT32_MIN + 1, -26});
@@ -233,7 +231,7 @@ TEST(Sortierung, OrdersOfTheDesign)
          {"Ol-b", "\xD6l-a", "Ol-a"}},
     };
     for (const Ordnungsfall& f : faelle) {
-        Dokument d;
+        Sortierdokument d;
         for (const auto& [label, fuellen] : f.artikel)
             d.Neu(label, fuellen);
         d.Sortieren(f.schluessel);
@@ -243,7 +241,7 @@ TEST(Sortierung, OrdersOfTheDesign)
 
 TEST(Sortierung, EqualItemsKeepTheirOrderAcrossRuns)
 {
-    Dokument d;
+    Sortierdokument d;
     for (const char* l : {"a1", "b1", "a2", "b2", "a3"})
         d.Neu(l, [l](TDaten& a) { a.Firma = l[0] == 'a' ? "Alba" : "Bremo"; });
     d.Sortieren({1, Keiner, Keiner});
@@ -256,7 +254,7 @@ TEST(Sortierung, EqualItemsKeepTheirOrderAcrossRuns)
 
 TEST(Sortierung, EmptyDocumentAndProgress)
 {
-    Dokument leer;
+    Sortierdokument leer;
     leer.anzeige = reinterpret_cast<ArtikelHandle>(&leer);  // must be cleared
     int schritte = 0;
     leer.Sortieren({1, 3, 4}, &schritte);
@@ -264,7 +262,7 @@ TEST(Sortierung, EmptyDocumentAndProgress)
     EXPECT_EQ(leer.anzeige, nullptr);
     EXPECT_EQ(schritte, 0);
 
-    Dokument d;
+    Sortierdokument d;
     d.Neu("x");
     d.Sortieren({1, 3, 4}, &schritte);
     EXPECT_EQ(schritte, 6);  // one per entry of 1, 3, 2, 4, 5, 4
@@ -284,7 +282,7 @@ TEST(Sortierung, EmptyDocumentAndProgress)
 
 TEST(Sortierung, ExchangeMovesTheHeads)
 {
-    Dokument d;
+    Sortierdokument d;
     TDaten& a = d.Neu("a");
     TDaten& b = d.Neu("b");
     d.Neu("c");
@@ -421,7 +419,7 @@ TEST(Sortierung, MatchesTheNeighbourExchangeSortOnRandomDocuments)
     const std::vector<std::int32_t> felder = {1, -1, 2, 3, -3, 4, 5, -5, 7, 10, 12, -12, 17, 18, 19, -20, 20, 21, 74, -74, 75, 84, 86, 44, 81, Keiner, 26, 111};
     auto zahl = [&](int n) { return int(zufall() % unsigned(n)); };
     for (int runde = 0; runde < 300; ++runde) {
-        Dokument ist, soll;
+        Sortierdokument ist, soll;
         const int anzahl = 1 + zahl(25);
         for (int i = 0; i < anzahl; ++i) {
             const unsigned saat = zufall();

@@ -52,13 +52,9 @@ protected:
     }
     TDaten* Neu(std::int32_t kategorie, const char* firma, const char* nummer, const char* text, TDateTime wartung)
     {
-        auto* a = new TDaten;
-        a->Kategorienummer = kategorie;
-        a->Firma = firma;
-        a->Nummer = nummer;
-        a->Kurztext = text;
+        TDaten* a = ArtikelAnhaengen(w->Dok, kategorie, firma, nummer, text);
         a->Wartung = wartung;
-        return ArtikelAnsEnde(w->Dok, a);
+        return a;
     }
     // Descriptions of the listed rows, and of the current one.
     QStringList Texte() const

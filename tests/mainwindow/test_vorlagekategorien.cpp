@@ -2,21 +2,20 @@
 
 #include "mainwindow/dialoge/vorlagekategorien.h"
 
+#include "support/dokumentbau.h"
+
 #include <gtest/gtest.h>
 
 namespace {
 
-std::unique_ptr<TKategorie> Kat(const char* name, const char* kurz, std::int32_t nummer, std::uint8_t schalter)
+// A category at the end of the list, numbered by its place.
+void Kat(TKategorieArray& liste, const char* name, const char* kurz, std::uint8_t schalter)
 {
-    auto k = std::make_unique<TKategorie>();
-    k->Name = name;
-    k->Kurzname = kurz;
-    k->Nummer = nummer;
-    k->Symboldatei = AnsiString(std::string("ICO\\") + kurz + ".bmp");
-    k->Kategorieart = schalter;
-    k->Feldschalter.fill(schalter);
-    k->Spalten = {{1, 40 + schalter, 0}};
-    return k;
+    TKategorie& k = KategorieAnhaengen(liste, name, schalter);
+    k.Kurzname = kurz;
+    k.Symboldatei = AnsiString(std::string("ICO\\") + kurz + ".bmp");
+    k.Feldschalter.fill(schalter);
+    k.Spalten = {{1, 40 + schalter, 0}};
 }
 
 }  // namespace
@@ -24,14 +23,14 @@ std::unique_ptr<TKategorie> Kat(const char* name, const char* kurz, std::int32_t
 TEST(Vorlagekategorien, SameNameTakesTheTemplateButKeepsNumberAndExtraFields)
 {
     TKategorieArray vorlage;
-    vorlage.push_back(Kat("Locomotives", "Loco", 1, 1));
-    vorlage.push_back(Kat("Track", "Trck", 2, 1));
+    Kat(vorlage, "Locomotives", "Loco", 1);
+    Kat(vorlage, "Track", "Trck", 1);
 
     TKategorieArray dokument;
-    dokument.push_back(Kat("Own wagons", "Own", 1, 0));
-    dokument.push_back(Kat("Locomotives", "L", 2, 0));
-    dokument.push_back(Kat("track", "t", 3, 0));      // another case: not the same name
-    dokument.push_back(Kat("Locomotives", "L2", 4, 0));  // every category of that name
+    Kat(dokument, "Own wagons", "Own", 0);
+    Kat(dokument, "Locomotives", "L", 0);
+    Kat(dokument, "track", "t", 0);      // another case: not the same name
+    Kat(dokument, "Locomotives", "L2", 0);  // every category of that name
     for (std::size_t k : {1u, 2u, 3u})
         for (std::size_t i : {1u, 3u}) {
             dokument[k]->Zusatznamen[0] = "Decoder";
@@ -72,7 +71,7 @@ TEST(Vorlagekategorien, SameNameTakesTheTemplateButKeepsNumberAndExtraFields)
 TEST(Vorlagekategorien, NothingToStandardiseWithoutATemplate)
 {
     TKategorieArray vorlage, dokument;
-    dokument.push_back(Kat("Locomotives", "L", 1, 0));
+    Kat(dokument, "Locomotives", "L", 0);
     EXPECT_EQ(KategorienAngleichen(dokument, vorlage), 0);
     EXPECT_EQ(dokument[0]->Kurzname.view(), "L");
 }

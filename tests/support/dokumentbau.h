@@ -7,15 +7,31 @@
 
 #include <memory>
 
-// A new category at the end, numbered by its place (1-based).
-inline TKategorie& KategorieAnhaengen(Dokument& dok, const AnsiString& name = {}, std::int32_t art = 0)
+// A new category at the end of a list (a document's, its template's),
+// numbered by its place (1-based).
+inline TKategorie& KategorieAnhaengen(TKategorieArray& liste, const AnsiString& name = {}, std::int32_t art = 0)
 {
     auto k = std::make_unique<TKategorie>();
     k->Name = name;
-    k->Nummer = std::int32_t(dok.Kategorien.size()) + 1;
+    k->Nummer = std::int32_t(liste.size()) + 1;
     k->Kategorieart = art;
-    dok.Kategorien.push_back(std::move(k));
-    return *dok.Kategorien.back();
+    liste.push_back(std::move(k));
+    return *liste.back();
+}
+// The same in the document.
+inline TKategorie& KategorieAnhaengen(Dokument& dok, const AnsiString& name = {}, std::int32_t art = 0)
+{
+    return KategorieAnhaengen(dok.Kategorien, name, art);
+}
+// A category that shows every field, with the given list layout.
+inline TKategorie& KategorieAnhaengen(Dokument& dok, const AnsiString& name, const AnsiString& kurzname,
+                                      std::int32_t art, TZellen spalten)
+{
+    TKategorie& k = KategorieAnhaengen(dok, name, art);
+    k.Kurzname = kurzname;
+    k.Feldschalter.fill(1);
+    k.Spalten = std::move(spalten);
+    return k;
 }
 
 // A new item at the end of both orders, counted. The display order's head
@@ -32,5 +48,29 @@ inline TDaten* ArtikelAnhaengen(Dokument& dok, std::int32_t kategorie)
 {
     TDaten* a = ArtikelAnhaengen(dok);
     a->Kategorienummer = kategorie;
+    return a;
+}
+// The same with the fields every list shows.
+inline TDaten* ArtikelAnhaengen(Dokument& dok, std::int32_t kategorie, const char* firma, const char* nummer,
+                                const char* text, int stueck = 1)
+{
+    TDaten* a = ArtikelAnhaengen(dok, kategorie);
+    a->Firma = firma;
+    a->Nummer = nummer;
+    a->Kurztext = text;
+    a->Stueck = stueck;
+    return a;
+}
+// The same behind letzter, the document's last item (null while it has
+// none), which then moves on: long lists are built without a walk per item.
+inline TDaten* ArtikelAnhaengen(Dokument& dok, ArtikelHandle& letzter, std::int32_t kategorie, const char* firma,
+                                const char* nummer, const char* text, int stueck = 1)
+{
+    TDaten* a = dok.ArtikelAnhaengen(letzter);
+    a->Kategorienummer = kategorie;
+    a->Firma = firma;
+    a->Nummer = nummer;
+    a->Kurztext = text;
+    a->Stueck = stueck;
     return a;
 }

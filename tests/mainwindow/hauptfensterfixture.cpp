@@ -22,13 +22,7 @@ void DreiKategorienAnlegen(Dokument& dok)
 
 TDaten* Testartikel(std::int32_t kategorie, const char* firma, const char* nummer, const char* text, int stueck)
 {
-    auto* a = new TDaten;
-    a->Kategorienummer = kategorie;
-    a->Firma = firma;
-    a->Nummer = nummer;
-    a->Kurztext = text;
-    a->Stueck = stueck;
-    return a;
+    return Listenfelder(new TDaten, kategorie, firma, nummer, text, stueck);
 }
 
 TDaten* ArtikelAnsEnde(Dokument& dok, TDaten* a)

@@ -50,27 +50,27 @@ inline TDaten* ArtikelAnhaengen(Dokument& dok, std::int32_t kategorie)
     a->Kategorienummer = kategorie;
     return a;
 }
-// The same with the fields every list shows.
-inline TDaten* ArtikelAnhaengen(Dokument& dok, std::int32_t kategorie, const char* firma, const char* nummer,
-                                const char* text, int stueck = 1)
+// Fills the fields every list shows.
+inline TDaten* Listenfelder(TDaten* a, std::int32_t kategorie, const char* firma, const char* nummer, const char* text,
+                            int stueck = 1)
 {
-    TDaten* a = ArtikelAnhaengen(dok, kategorie);
-    a->Firma = firma;
-    a->Nummer = nummer;
-    a->Kurztext = text;
-    a->Stueck = stueck;
-    return a;
-}
-// The same behind letzter, the document's last item (null while it has
-// none), which then moves on: long lists are built without a walk per item.
-inline TDaten* ArtikelAnhaengen(Dokument& dok, ArtikelHandle& letzter, std::int32_t kategorie, const char* firma,
-                                const char* nummer, const char* text, int stueck = 1)
-{
-    TDaten* a = dok.ArtikelAnhaengen(letzter);
     a->Kategorienummer = kategorie;
     a->Firma = firma;
     a->Nummer = nummer;
     a->Kurztext = text;
     a->Stueck = stueck;
     return a;
+}
+// A new item with the fields every list shows.
+inline TDaten* ArtikelAnhaengen(Dokument& dok, std::int32_t kategorie, const char* firma, const char* nummer,
+                                const char* text, int stueck = 1)
+{
+    return Listenfelder(ArtikelAnhaengen(dok), kategorie, firma, nummer, text, stueck);
+}
+// The same behind letzter, the document's last item (null while it has
+// none), which then moves on: long lists are built without a walk per item.
+inline TDaten* ArtikelAnhaengen(Dokument& dok, ArtikelHandle& letzter, std::int32_t kategorie, const char* firma,
+                                const char* nummer, const char* text, int stueck = 1)
+{
+    return Listenfelder(dok.ArtikelAnhaengen(letzter), kategorie, firma, nummer, text, stueck);
 }

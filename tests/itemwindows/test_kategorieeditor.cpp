@@ -631,10 +631,10 @@ TEST_F(EditorTest, Screenshot)
     d.dok.Kategorien[0]->Kurzname = "Lok";
     TDefKat e(d.dok);
     e.show();
-    QTest::qWait(200);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&e));
     for (int i = 0; i < 4; ++i) {
         e.PageControl1->setCurrentIndex(i);
-        QTest::qWait(100);
+        QCoreApplication::processEvents();  // the page's layout
         e.grab().save(QString::fromLocal8Bit(ziel) + QStringLiteral("/defkat%1.png").arg(i));
     }
 }

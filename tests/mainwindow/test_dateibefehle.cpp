@@ -412,12 +412,19 @@ TEST_F(Dateibefehle, AutoSaveWaitsWhileABoxIsOpenOrAFileCommandRuns)
     // a short interval: the timer fires many times while each box is open
     w.SpeicherIntervall->setInterval(5);
     w.SpeicherIntervall->start();
+    int ticks = 0;
+    QObject::connect(w.SpeicherIntervall, &QTimer::timeout, [&ticks] { ++ticks; });
+    // each box stays up until the timer has fired a few times under it
+    const auto tickenLassen = [&ticks] {
+        const int vorher = ticks;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return ticks >= vorher + 5; }, 5000));
+    };
 
     // Save As: the picture question is open
     ArtikelEintragen(w, "2");
     {
         ScriptedDialogs dialoge;
-        dialoge.whileOpen([] { QTest::qWait(60); });
+        dialoge.whileOpen(tickenLassen);
         dialoge.file({true, ordner_ + "b.swd", 0});
         dialoge.answer(mrNo);  // pictures not copied
         Aktion(w, "MenuDateiSpeichernunter")->trigger();
@@ -432,7 +439,7 @@ TEST_F(Dateibefehle, AutoSaveWaitsWhileABoxIsOpenOrAFileCommandRuns)
     const QByteArray b = ReadFileBytes(ordner_ + "b.swd");
     {
         ScriptedDialogs dialoge;
-        dialoge.whileOpen([] { QTest::qWait(60); });
+        dialoge.whileOpen(tickenLassen);
         dialoge.answer(mrNo);
         dialoge.file({true, ordner_ + "a.swd", 0});
         Aktion(w, "MenuDateiOeffnen")->trigger();

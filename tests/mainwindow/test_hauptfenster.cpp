@@ -744,7 +744,7 @@ TEST_F(Hauptfenster, EmptyDocumentDisablesTheDocumentCommands)
     QWidget* kopf = w.Datenbereich->horizontalHeader()->viewport();
     QTest::mousePress(kopf, Qt::LeftButton, {}, QPoint(5, 5));
     QTest::mouseRelease(kopf, Qt::LeftButton, {}, QPoint(5, 5));
-    QTest::qWait(10);
+    QCoreApplication::processEvents();  // the click's queued reaction
     EXPECT_FALSE(w.Dok.Geaendert);
     EXPECT_TRUE(Aktion(w, "MenuDateiNeu")->isEnabled());
     EXPECT_TRUE(Aktion(w, "MenuDateiOeffnen")->isEnabled());
@@ -993,7 +993,7 @@ TEST_F(Hauptfenster, StatusPanelWidthsFollowTheWindow)
     THauptfenster& w = Starten({});
     w.resize(630, 300);
     w.show();
-    QTest::qWait(20);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     w.StatusBreitenSetzen();
     // 630 x 10 / 63 = 100 for the money and password panels, three quarters for the quantity.
     EXPECT_EQ(w.Panels[2]->width(), 100);
@@ -1033,7 +1033,7 @@ TEST_F(Hauptfenster, ClickInTheHeadingAsksToEqualiseDifferentLayouts)
         dialoge.answer(mrNo);
         QTest::mousePress(kopf, Qt::LeftButton, {}, QPoint(5, 5));
         QTest::mouseRelease(kopf, Qt::LeftButton, {}, QPoint(5, 5));
-        QTest::qWait(10);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !dialoge.shown().empty(); }, 5000));
         EXPECT_EQ(dialoge.shown().size(), 1u);
         EXPECT_FALSE(w.SpaltenbreitenGezogen);
     }
@@ -1043,9 +1043,8 @@ TEST_F(Hauptfenster, ClickInTheHeadingAsksToEqualiseDifferentLayouts)
     ScriptedDialogs dialoge;
     QTest::mousePress(kopf, Qt::LeftButton, {}, QPoint(5, 5));
     QTest::mouseRelease(kopf, Qt::LeftButton, {}, QPoint(5, 5));
-    QTest::qWait(10);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w.Dok.LayoutsGleich == 1; }, 5000));
     EXPECT_TRUE(dialoge.shown().empty());
-    EXPECT_EQ(w.Dok.LayoutsGleich, 1);
     EXPECT_EQ(w.Dok.Kategorien[1]->Spalten, w.Dok.Kategorien[0]->Spalten);
     // With equal layouts switched off nothing is copied.
     Einstellungsform().KategorienGleich->setChecked(false);
@@ -1053,8 +1052,7 @@ TEST_F(Hauptfenster, ClickInTheHeadingAsksToEqualiseDifferentLayouts)
     w.Dok.Kategorien[0]->Spalten.pop_back();
     QTest::mousePress(kopf, Qt::LeftButton, {}, QPoint(5, 5));
     QTest::mouseRelease(kopf, Qt::LeftButton, {}, QPoint(5, 5));
-    QTest::qWait(10);
-    EXPECT_EQ(w.Dok.LayoutsGleich, 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w.Dok.LayoutsGleich == 0; }, 5000));
     EXPECT_NE(w.Dok.Kategorien[1]->Spalten, w.Dok.Kategorien[0]->Spalten);
 }
 
@@ -1255,10 +1253,10 @@ TEST_F(Hauptfenster, ScreenshotOfAFilledDocument)
     EXPECT_FALSE(w.Aktionen.MenuKategorie->actions()[6]->icon().isNull());
     w.resize(1000, 460);
     w.show();
-    QTest::qWait(50);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     w.Datenbereich->setCurrentIndex(w.Modell->index(2, 0));
     Aktion(w, "MenuStatusKaufpreis")->trigger();
-    QTest::qWait(50);
+    QCoreApplication::processEvents();  // the status bar repainted
     // A picture to look at only when asked for, into the asker's folder.
     const QString ordner = qEnvironmentVariable("RAZU_SCREENSHOT_DIR");
     if (!ordner.isEmpty()) {

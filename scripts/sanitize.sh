@@ -1,26 +1,37 @@
 #!/usr/bin/env bash
-# Builds everything but the fuzz targets with AddressSanitizer and
-# UndefinedBehaviorSanitizer into ./build-asan and runs every test there: use
-# after free, reads past the end and calls into half-destroyed objects fail
-# here though a plain build passes. This is the build the tests are checked
-# in, so warnings are errors here too; only the bounds warnings GCC gives on
-# the sanitizers' own instrumentation are left as warnings.
-#   scripts/sanitize.sh [build|test|all]   (default all)
+# One clang build with AddressSanitizer and UndefinedBehaviorSanitizer in
+# ./build-asan holding the program, the tests, the benchmarks (built so they
+# keep compiling, not run here) and the libFuzzer targets; runs every test
+# there. Use after free, reads past the end and calls into half-destroyed
+# objects fail here though a plain build passes. Warnings are errors.
+#   scripts/sanitize.sh [configure|build|test|all]   (default all)
+# RAZU_JOBS sets the parallel jobs (default: as many as cores).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 what="${1:-all}"
-launcher=()
-if command -v ccache >/dev/null; then
-  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
-fi
-if [ "$what" = build ] || [ "$what" = all ]; then
-  # -O1 with line tables only: a third less compile time than -O2 -g, and the
+jobs="${RAZU_JOBS:-$(nproc)}"
+dir=build-asan
+configure() {
+  local launcher=()
+  if command -v ccache >/dev/null; then
+    launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+  fi
+  # A folder left by an older gcc build cannot switch compilers in place.
+  if [ -f "$dir/CMakeCache.txt" ] && ! grep -q '^CMAKE_CXX_COMPILER:[A-Z]*=.*clang++' "$dir/CMakeCache.txt"; then
+    rm -rf "$dir"
+  fi
+  # -O1 with line tables only: far less compile time than -O2 -g, and the
   # sanitizers' reports still name file and line.
-  cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRAZU_SANITIZE=ON \
-    "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" \
+  CC=clang CXX=clang++ cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DRAZU_SANITIZE=ON -DRAZU_FUZZ=ON \
+    "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -gline-tables-only -DNDEBUG" \
+    "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O1 -gline-tables-only -DNDEBUG" \
     -DRAZU_WERROR=ON "${launcher[@]}" >/dev/null
-  cmake --build build-asan -j"$(nproc)"
-fi
+}
+case "$what" in
+  configure) configure ;;
+  build|all) configure; cmake --build "$dir" -j"$jobs" ;;
+esac
 if [ "$what" = test ] || [ "$what" = all ]; then
-  QT_QPA_PLATFORM=offscreen ctest --test-dir build-asan --output-on-failure -j"$(nproc)"
+  QT_QPA_PLATFORM=offscreen ctest --test-dir "$dir" --output-on-failure -j"$jobs"
 fi

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the program, the tests and the benchmarks
-# once with AddressSanitizer and UndefinedBehaviorSanitizer (warnings are
-# errors) and runs every test there, then builds the fuzz targets with clang
-# and gives each a short run. The plain build (scripts/build.sh) is for
-# scripts/run.sh and for benchmark figures; the tests need no second build.
+# Installs what is missing, then builds once with clang, AddressSanitizer and
+# UndefinedBehaviorSanitizer (warnings are errors): the program, the tests,
+# the benchmarks (compiled only) and the libFuzzer targets. Runs every test
+# there and gives each fuzz target a short run. The plain build
+# (scripts/build.sh) is for scripts/run.sh and for benchmark figures.
 # Each stage says how long it took, in wall-clock and CPU time.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -25,6 +25,10 @@ public:
     operator const AnsiString&() const { return wert_; }
     QString toQString() const { return wert_.toQString(); }
     friend bool operator==(const Waehrungssymbol& a, std::string_view b) { return a.wert_ == b; }
+    // Exact for an AnsiString, which would otherwise tie with the above.
+    template <class T>
+        requires std::same_as<T, AnsiString>
+    friend bool operator==(const Waehrungssymbol& a, const T& b) { return a.wert_ == b; }
 
 private:
     AnsiString wert_;

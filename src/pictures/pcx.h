@@ -64,7 +64,6 @@ protected:
 private:
     bool Nachfuellen(QIODevice& input);
     int Pufferfuellung = 0;  // valid bytes in Puffer
-    int Ende = 0;            // bytes handed out so far from the current block
 };
 
 class TDecoder256 : public TDecoder {

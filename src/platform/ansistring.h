@@ -12,6 +12,7 @@
 #include <atomic>
 #include <bit>
 #include <compare>
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -93,6 +94,15 @@ public:
     QString toQString() const;
     static AnsiString fromQString(const QString& s);
 
+    // Exact match for two AnsiStrings: otherwise the string_view overload
+    // and its reversed form tie. A template, so literals and std::string
+    // still take the string_view overload alone.
+    template <class T>
+        requires std::same_as<T, AnsiString>
+    friend bool operator==(const AnsiString& a, const T& b) noexcept { return a.view() == b.view(); }
+    template <class T>
+        requires std::same_as<T, AnsiString>
+    friend std::strong_ordering operator<=>(const AnsiString& a, const T& b) noexcept { return a <=> b.view(); }
     friend bool operator==(const AnsiString& a, std::string_view b) noexcept { return a.view() == b; }
     friend std::strong_ordering operator<=>(const AnsiString& a, std::string_view b) noexcept {
         // char_traits<char> compares as unsigned bytes

@@ -55,7 +55,7 @@ THilfsDBPflegeformular::THilfsDBPflegeformular(QWidget* owner) : QDialog(owner)
     haupt->setMenuBar(Menue);
     QMenu* datei = Menue->addMenu(QStringLiteral("&Datei"));
     datei->setObjectName(QStringLiteral("Datei1"));
-    auto aktion = [this](QMenu* m, const char* name, const QString& text) {
+    auto aktion = [](QMenu* m, const char* name, const QString& text) {
         QAction* a = m->addAction(text);
         a->setObjectName(QLatin1String(name));
         return a;

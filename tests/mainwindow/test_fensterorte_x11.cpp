@@ -8,25 +8,16 @@
 
 #include "settings/settingsstore.h"
 #include "subsidiary/hilfsdbdatei.h"
+#include "support/xsitzung.h"
 
 #include <QCheckBox>
-#include <QDir>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QLineEdit>
-#include <QProcess>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QTest>
 #include <gtest/gtest.h>
-
-#include <csignal>
-#include <fcntl.h>
-#include <poll.h>
-#include <sys/prctl.h>
-#include <unistd.h>
 
 static std::ostream& operator<<(std::ostream& os, const QRect& r)
 {
@@ -37,35 +28,6 @@ namespace {
 
 constexpr QSize Bildschirm(1280, 1024);
 constexpr int Toleranz = 2;  // pixels a frame may come back off
-
-// A process that ends with the test, however the test ends.
-void MitDemTestBeenden(QProcess& p)
-{
-    p.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
-}
-
-void Beenden(QProcess& p)
-{
-    if (p.state() == QProcess::NotRunning)
-        return;
-    p.terminate();
-    if (!p.waitForFinished(3000)) {
-        p.kill();
-        p.waitForFinished(3000);
-    }
-}
-
-bool Warten(const std::function<bool()>& bedingung, int ms = 60000)
-{
-    QElapsedTimer uhr;
-    uhr.start();
-    while (!bedingung()) {
-        if (uhr.elapsed() > ms)
-            return false;
-        QTest::qWait(25);
-    }
-    return true;
-}
 
 // A window's frame as the X server knows it: the client area's place and
 // size, and the margins the window manager announces for its frame.
@@ -91,91 +53,9 @@ bool TitelAufDemSchirm(const XRahmen& r)
     return r.gueltig && t.height() > 0 && QRect(QPoint(0, 0), Bildschirm).contains(t);
 }
 
-// An X server of the test's own on a free display, with openbox on it.
-class XSitzung {
+// The window manager's view of the windows, and a hand on keys and mouse.
+class XFenster : public XSitzung {
 public:
-    ~XSitzung()
-    {
-        Beenden(wm_);
-        Beenden(x_);
-    }
-
-    // Empty when it runs; else why not.
-    QString Starten(const QString& heim)
-    {
-        for (const char* w : {"Xvfb", "openbox", "xdotool", "xwininfo", "xprop"})
-            if (QStandardPaths::findExecutable(QString::fromLatin1(w)).isEmpty())
-                return QStringLiteral("%1 is not installed").arg(QLatin1String(w));
-        // Xvfb picks a free display itself and names it on a pipe.
-        int rohr[2];
-        if (::pipe(rohr) != 0)
-            return QStringLiteral("no pipe");
-        ::fcntl(rohr[0], F_SETFD, FD_CLOEXEC);
-        const int schreiben = rohr[1];
-        x_.setChildProcessModifier([schreiben] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
-        x_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        x_.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QString::number(schreiben),
-                                          QStringLiteral("-screen"), QStringLiteral("0"),
-                                          QStringLiteral("%1x%2x24").arg(Bildschirm.width()).arg(Bildschirm.height()),
-                                          QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-        ::close(schreiben);
-        QByteArray nummer;
-        pollfd p{rohr[0], POLLIN, 0};
-        while (!nummer.endsWith('\n') && ::poll(&p, 1, 10000) > 0) {
-            char c;
-            if (::read(rohr[0], &c, 1) != 1)
-                break;
-            nummer += c;
-        }
-        ::close(rohr[0]);
-        if (nummer.trimmed().isEmpty())
-            return QStringLiteral("Xvfb did not start");
-        anzeige_ = QStringLiteral(":") + QString::fromLatin1(nummer.trimmed());
-
-        QDir().mkpath(heim);
-        umgebung_ = QProcessEnvironment::systemEnvironment();
-        umgebung_.insert(QStringLiteral("DISPLAY"), anzeige_);
-        umgebung_.insert(QStringLiteral("HOME"), heim);
-        for (const char* v : {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"}) {
-            const QString ordner = heim + QLatin1Char('/') + QLatin1String(v);
-            QDir().mkpath(ordner);
-            QFile::setPermissions(ordner, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-            umgebung_.insert(QLatin1String(v), ordner);
-        }
-        umgebung_.remove(QStringLiteral("QT_QPA_PLATFORM"));
-        umgebung_.remove(QStringLiteral("WAYLAND_DISPLAY"));
-        MitDemTestBeenden(wm_);
-        wm_.setProcessEnvironment(umgebung_);
-        wm_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        wm_.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
-        if (!Warten([this] { return Aufruf("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id"); }))
-            return QStringLiteral("openbox did not start");
-        return {};
-    }
-
-    QProcessEnvironment Umgebung() const { return umgebung_; }
-    QString Heim(const char* v) const { return umgebung_.value(QLatin1String(v)); }
-
-    QString Aufruf(const char* programm, const QStringList& argumente) const
-    {
-        QProcess p;
-        p.setProcessEnvironment(umgebung_);
-        p.start(QString::fromLatin1(programm), argumente);
-        if (!p.waitForFinished(10000)) {
-            p.kill();
-            p.waitForFinished();
-        }
-        return QString::fromLocal8Bit(p.readAllStandardOutput());
-    }
-    QString Aufruf(const char* programm, std::initializer_list<const char*> argumente) const
-    {
-        QStringList a;
-        for (const char* s : argumente)
-            a << QString::fromLatin1(s);
-        return Aufruf(programm, a);
-    }
-    void Xdotool(const QStringList& argumente) const { Aufruf("xdotool", argumente); }
-
     XRahmen Rahmen(quint64 fenster) const
     {
         XRahmen r;
@@ -213,20 +93,6 @@ public:
         return zuletzt;
     }
 
-    QList<quint64> Fenster(qint64 pid) const
-    {
-        QList<quint64> ids;
-        const QStringList zeilen = Aufruf("xdotool", {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                                       QStringLiteral("--pid"), QString::number(pid)})
-                                       .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        for (const QString& z : zeilen)
-            ids << z.trimmed().toULongLong();
-        return ids;
-    }
-    QString Titel(quint64 fenster) const
-    {
-        return Aufruf("xdotool", {QStringLiteral("getwindowname"), QString::number(fenster)}).trimmed();
-    }
     bool Maximiert(quint64 fenster) const
     {
         const QString s = Aufruf("xprop", {QStringLiteral("-id"), QString::number(fenster), QStringLiteral("_NET_WM_STATE")});
@@ -275,11 +141,6 @@ public:
                  QStringLiteral("--repeat"), QStringLiteral("2"), QStringLiteral("--delay"), QStringLiteral("80"),
                  QStringLiteral("1")});
     }
-
-private:
-    QProcess x_, wm_;
-    QString anzeige_;
-    QProcessEnvironment umgebung_;
 };
 
 // A point of the title bar away from its buttons and icon.
@@ -294,7 +155,7 @@ protected:
     void SetUp() override
     {
         Programmordner::SetUp();
-        const QString warum = x_.Starten(ordner_ + QStringLiteral("heim"));
+        const QString warum = x_.Starten(ordner_ + QStringLiteral("heim"), Bildschirm);
         if (!warum.isEmpty())
             GTEST_SKIP() << warum.toStdString();
         programm_ = QString::fromLocal8Bit(qgetenv("RAZU_BIN_DIR")) + QStringLiteral("/Razu");
@@ -437,7 +298,7 @@ protected:
         Schliessen();
     }
 
-    XSitzung x_;
+    XFenster x_;
     QString programm_, dokument_;
     QProcess razu_;
     quint64 haupt_ = 0;

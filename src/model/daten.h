@@ -30,15 +30,12 @@ enum Artikelflag : std::uint16_t {
 // Everything an item holds as data: what a copy of an item carries. Kept as
 // one aggregate so that copying takes a new member along by itself.
 struct Artikeldaten {
-    std::int32_t Kategorienummer = 1;
     AnsiString Inventarnummer;
     AnsiString Firma;
     AnsiString NummerPraefix;
     AnsiString Nummer;
     AnsiString NummerSuffix;
-    std::uint8_t Kinematik = 0;
     AnsiString Kollnummer;
-    std::int32_t Stueck = 1;
     AnsiString Haendler;
     AnsiString Bahngesell;
     AnsiString Baureihe;
@@ -56,11 +53,9 @@ struct Artikeldaten {
     TDateTime Wartung{};
     AnsiString Katalogjahr;
     AnsiString Katalogseite;
-    std::uint8_t Lieferbarkeit = 1;
     AnsiString LieferbarAb;
     AnsiString LieferbarBis;
     AnsiString Modellart;
-    std::int32_t Auflage = 0;
     AnsiString Achsfolge;
     AnsiString AchsfolgeTender;
     double Laenge = 0.0;
@@ -77,13 +72,7 @@ struct Artikeldaten {
     AnsiString Vorsignalbegriffe;
     AnsiString Bild1;
     AnsiString Bild2;
-    std::uint8_t Originalverpackung = 1;
-    std::uint8_t Gealtert = 0;
-    std::uint8_t IstRauchgenerator = 0;
-    std::uint8_t IstIB = 0;
-    std::uint8_t IstSB = 0;
     AnsiString Lichtwechsel;
-    std::int32_t Modellzustand = 0;
     double Schaetzwert = 0.0;
     AnsiString Wappen;
     AnsiString Modellname;
@@ -95,7 +84,6 @@ struct Artikeldaten {
     AnsiString Mittelschleifer;
     AnsiString Ersatzmotor;
     AnsiString Haftreifen;
-    std::int32_t AnzahlHaftreifen = 0;
     AnsiString Kohle;
     AnsiString Kupplung;
     AnsiString Kupplungsart;
@@ -119,6 +107,20 @@ struct Artikeldaten {
     AnsiString Zusatz1, Zusatz2, Zusatz3, Zusatz4, Zusatz5, Zusatz6, Zusatz7, Zusatz8, Zusatz9, Zusatz10, Zusatz11;
     TDateTime Anlagedatum{};
     TDateTime Aenderungsdatum{};
+    // The small members last and together: spread between the texts each
+    // would take eight bytes of every item.
+    std::int32_t Kategorienummer = 1;
+    std::int32_t Stueck = 1;
+    std::int32_t Auflage = 0;
+    std::int32_t Modellzustand = 0;
+    std::int32_t AnzahlHaftreifen = 0;
+    std::uint8_t Kinematik = 0;
+    std::uint8_t Lieferbarkeit = 1;
+    std::uint8_t Originalverpackung = 1;
+    std::uint8_t Gealtert = 0;
+    std::uint8_t IstRauchgenerator = 0;
+    std::uint8_t IstIB = 0;
+    std::uint8_t IstSB = 0;
 
     friend bool operator==(const Artikeldaten&, const Artikeldaten&) = default;
 };

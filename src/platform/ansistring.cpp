@@ -112,8 +112,8 @@ AnsiString::Textblock::~Textblock()
 }
 
 namespace {
-// Bytes a text takes in a block: its Rep, the bytes, a NUL, up to a multiple of 8.
-constexpr std::size_t Blockplatz(std::size_t laenge) { return (8 + laenge + 1 + 7) & ~std::size_t(7); }
+// Bytes a text takes in a block: the distance to the head, the bytes, a NUL.
+constexpr std::size_t Blockplatz(std::size_t laenge) { return 2 + laenge + 1; }
 }
 
 char* AnsiString::Textblock::Platz(AnsiString& ziel, std::size_t n)
@@ -129,13 +129,13 @@ char* AnsiString::Textblock::Platz(AnsiString& ziel, std::size_t n)
         ziel.v_ = std::uintptr_t(n * 2 + 1);
         return reinterpret_cast<char*>(&ziel.v_) + 1;
     }
-    if (anzahl_ == Platzzahl)
+    if (anzahl_ == Platzzahl || groesse_ + 2 > kBlockGrenze)
         Abgeben();
-    const std::size_t stelle = groesse_;
-    char* p = ablage_->Mindestens(stelle + Blockplatz(n), stelle);
-    groesse_ = stelle + Blockplatz(n);
+    const std::size_t stelle = groesse_ + 2;
+    char* p = ablage_->Mindestens(groesse_ + Blockplatz(n), groesse_);
+    groesse_ += Blockplatz(n);
     eintraege_[anzahl_++] = {&ziel, std::uint32_t(stelle), std::uint32_t(n)};
-    return p + stelle + sizeof(Rep);
+    return p + stelle;
 }
 
 void AnsiString::Textblock::Abgeben()
@@ -144,21 +144,30 @@ void AnsiString::Textblock::Abgeben()
         return;
     const std::size_t groesse = std::exchange(groesse_, sizeof(Rep));
     const std::size_t anzahl = std::exchange(anzahl_, 0);
+    const char* gesammelt = ablage_->daten.get();
     char* block = static_cast<char*>(std::malloc(groesse));
     if (!block)
         throw std::bad_alloc();  // the targets keep their old values
-    std::memcpy(block, ablage_->daten.get(), groesse);
+    if ((reinterpret_cast<std::uintptr_t>(block) + groesse) >> 48) {
+        // an address the word cannot hold: each text gets storage of its own
+        std::free(block);
+        for (std::size_t i = 0; i < anzahl; ++i) {
+            const Eintrag& e = eintraege_[i];
+            *e.ziel = AnsiString(std::string_view(gesammelt + e.stelle, e.laenge));
+        }
+        return;
+    }
+    std::memcpy(block, gesammelt, groesse);
     Rep* kopf = new (block) Rep;
     kopf->refs.store(std::uint32_t(anzahl), std::memory_order_relaxed);
     kopf->len = 0;
     for (std::size_t i = 0; i < anzahl; ++i) {
         const Eintrag& e = eintraege_[i];
-        Rep* r = new (block + e.stelle) Rep;
-        r->refs.store(e.stelle, std::memory_order_relaxed);
-        r->len = e.laenge;
-        r->chars()[e.laenge] = '\0';
+        const std::uint16_t abstand = std::uint16_t(e.stelle);
+        std::memcpy(block + e.stelle - 2, &abstand, 2);
+        block[e.stelle + e.laenge] = '\0';
         e.ziel->release();
-        e.ziel->v_ = reinterpret_cast<std::uintptr_t>(r) | kImBlock;
+        e.ziel->v_ = (reinterpret_cast<std::uintptr_t>(block + e.stelle) << 16) | (std::uintptr_t(e.laenge) << 2) | kImBlock;
     }
 }
 
@@ -168,15 +177,14 @@ char* AnsiString::mutableData()
         return nullptr;
     if (isInline())
         return reinterpret_cast<char*>(&v_) + 1;
-    Rep* r = rep();
     if (!ownsAlone()) {
-        Rep* copy = allocate(r->len);
-        std::memcpy(copy->chars(), r->chars(), r->len);
+        const std::string_view alt = view();
+        Rep* copy = allocate(alt.size());
+        std::memcpy(copy->chars(), alt.data(), alt.size());
         release();
         v_ = reinterpret_cast<std::uintptr_t>(copy);
-        r = copy;
     }
-    return r->chars();
+    return rep()->chars();
 }
 
 AnsiString AnsiString::mid(std::size_t pos, std::size_t n) const

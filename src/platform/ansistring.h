@@ -15,6 +15,7 @@
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -60,12 +61,21 @@ public:
     class Textblock;
     static constexpr std::size_t GemeinsamMax = 4096;
 
-    std::size_t size() const noexcept { return isInline() ? std::size_t((v_ & 0xFF) >> 1) : v_ ? rep()->len : 0; }
+    std::size_t size() const noexcept
+    {
+        return isInline() ? std::size_t((v_ & 0xFF) >> 1)
+            : isShared()  ? std::size_t((v_ >> 2) & kTeilLaengeMaske)
+            : v_          ? rep()->len
+                          : 0;
+    }
     int length() const noexcept { return int(size()); }
     bool empty() const noexcept { return v_ == 0; }
     const char* data() const noexcept
     {
-        return isInline() ? reinterpret_cast<const char*>(&v_) + 1 : v_ ? rep()->chars() : "";
+        return isInline() ? reinterpret_cast<const char*>(&v_) + 1
+            : isShared()  ? teil()
+            : v_          ? rep()->chars()
+                          : "";
     }
     const char* c_str() const noexcept { return data(); }
     std::string_view view() const noexcept { return {data(), size()}; }
@@ -111,31 +121,39 @@ public:
     }
 
 private:
+    // Head of a text of its own (refs: the strings sharing it) and of a
+    // shared block (refs: the strings on any of its texts; len 0).
     struct Rep {
-        // Texts of their own: the number of strings sharing it. Texts in a
-        // shared block: the distance back to the block's head, a Rep whose
-        // refs counts the strings on any text of the block.
         std::atomic<std::uint32_t> refs;
         std::uint32_t len;
         char* chars() noexcept { return reinterpret_cast<char*>(this + 1); }
     };
     static_assert(std::endian::native == std::endian::little, "inline texts need the low byte first");
-    static_assert(alignof(Rep) <= 4 && sizeof(Rep) == 8, "Reps in a shared block sit at multiples of 8");
+    static_assert(sizeof(std::uintptr_t) == 8, "a shared text keeps address and length in one word");
     static constexpr std::size_t kInlineMax = sizeof(std::uintptr_t) - 2;  // keeps a NUL
-    static constexpr std::uintptr_t kImBlock = 2;  // tag bit of a text in a shared block
+    static constexpr std::uintptr_t kImBlock = 2;  // tag bits of a text in a shared block
+    // A text in a shared block is its bytes and a NUL behind two bytes that
+    // give the distance back to the block's head; its word holds the
+    // address of the bytes (above bit 16) and the length (bits 2..15), so
+    // the many short texts of an item take three bytes each beside their own.
+    static constexpr std::uintptr_t kTeilLaengeMaske = 0x3FFF;
+    static constexpr std::size_t kBlockGrenze = 0xFFFF;  // furthest a text's bytes start from its head
+    static_assert(GemeinsamMax <= kTeilLaengeMaske);
     static Rep* allocate(std::size_t n);
     // Sets up storage for n bytes (inline or heap); returns where they go.
     char* reserveFresh(std::size_t n);
     bool isInline() const noexcept { return (v_ & 1) != 0; }
     bool isShared() const noexcept { return (v_ & 3) == kImBlock; }
-    Rep* rep() const noexcept { return reinterpret_cast<Rep*>(v_ & ~std::uintptr_t(3)); }
+    Rep* rep() const noexcept { return reinterpret_cast<Rep*>(v_); }  // own texts only
+    const char* teil() const noexcept { return reinterpret_cast<const char*>(v_ >> 16); }  // shared only
     // The allocation whose count this text holds: its own Rep or its block's head.
     Rep* owner() const noexcept
     {
-        Rep* r = rep();
-        if (isShared())
-            r = reinterpret_cast<Rep*>(reinterpret_cast<char*>(r) - r->refs.load(std::memory_order_relaxed));
-        return r;
+        if (!isShared())
+            return rep();
+        std::uint16_t abstand;
+        std::memcpy(&abstand, teil() - 2, 2);
+        return reinterpret_cast<Rep*>(const_cast<char*>(teil()) - abstand);
     }
     // True when no other string holds these bytes (never for a shared block).
     bool ownsAlone() const noexcept { return !isShared() && rep()->refs.load(std::memory_order_acquire) == 1; }
@@ -152,8 +170,8 @@ private:
     }
     void releaseShared() noexcept;
     // 0: empty; low bit 1: inline text (low byte = length * 2 + 1, then the
-    // bytes); low bits 10: a Rep inside a shared block; otherwise a pointer to
-    // a Rep of its own.
+    // bytes); low bits 10: a text in a shared block (see kTeilLaengeMaske);
+    // otherwise a pointer to a Rep of its own.
     std::uintptr_t v_ = 0;
 };
 

@@ -3,8 +3,9 @@
 // they lie in memory as in a user's opened file. Every figure is printed as
 // min / median / max of the runs beside floors measured in the same run:
 // reading the file's bytes and scanning them once (load), and the same bytes
-// through the bare temp + flush + rename write (save). Peak resident memory
-// of open and save is measured in a fresh process each and given per item,
+// through the bare temp + flush + rename write (save). Resident and peak
+// memory of open and save are measured in a fresh process each run and given
+// per item, beside the file's bytes read into memory in the same process;
 // and so is the first open in a fresh process (a user's start with a file),
 // beside the file read and scanned and as much fresh memory touched once.
 //
@@ -88,8 +89,9 @@ long Status(const char* feld)
     return -1;
 }
 
-// Child: open (and save) the file once, print resident memory per item.
-int Speichermessung(const QString& name, const char* pw, int anzahl, bool speichern)
+// Child: open (and save) the file once; appends resident and peak memory per
+// item, and as floor the file's bytes read into memory, to the figures file.
+int Speichermessung(const QString& name, const char* pw, int anzahl, bool speichern, const char* zahlen)
 {
     BenchDienste d(pw);
     Dokument z;
@@ -108,11 +110,18 @@ int Speichermessung(const QString& name, const char* pw, int anzahl, bool speich
             return 1;
         spitze = Status("VmHWM");
     }
+    const long vorDatei = Status("VmRSS");
+    QFile f(name);
+    if (!f.open(QIODevice::ReadOnly))
+        return 1;
+    const QByteArray bytes = f.readAll();
+    const long mitDatei = Status("VmRSS");
+    if (bytes.size() != f.size())
+        return 1;
     const double proArtikel = 1024.0 / anzahl;
-    std::printf("  %-10s resting %6.0f B/item   peak %6.0f B/item   %.2fx resting\n", speichern ? "save" : "open",
-                double(ruhe - vorher) * proArtikel, double(spitze - vorher) * proArtikel,
-                double(spitze - vorher) / double(ruhe - vorher));
-    std::fflush(stdout);
+    std::ofstream(zahlen, std::ios::app) << double(ruhe - vorher) * proArtikel << ' '
+                                         << double(spitze - vorher) * proArtikel << ' '
+                                         << double(mitDatei - vorDatei) * proArtikel << '\n';
     return 0;
 }
 
@@ -170,11 +179,32 @@ bool Kindprozess(const char* selbst, const std::vector<std::string>& argumente)
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-void Kindprozess(const char* selbst, const QString& name, const char* pw, int anzahl, bool speichern)
+// Resident memory after open (and save) in fresh processes, runden times,
+// beside the file's bytes in memory.
+void Speicherzeile(const char* selbst, const QString& name, const char* pw, int anzahl, bool speichern, int runden,
+                   const QString& zahlen)
 {
-    if (!Kindprozess(selbst, {"--speicher", name.toStdString(), pw[0] ? pw : "-", std::to_string(anzahl),
-                              speichern ? "save" : "open"}))
-        std::printf("  (memory: measurement failed)\n");
+    QFile::remove(zahlen);
+    for (int r = 0; r < runden; ++r)
+        if (!Kindprozess(selbst, {"--speicher", name.toStdString(), pw[0] ? pw : "-", std::to_string(anzahl),
+                                  speichern ? "save" : "open", zahlen.toStdString()})) {
+            std::printf("  (memory: measurement failed)\n");
+            return;
+        }
+    std::vector<double> ruhe, spitze, datei;
+    std::ifstream in(zahlen.toStdString());
+    for (double r = 0, s = 0, d = 0; in >> r >> s >> d;) {
+        ruhe.push_back(r);
+        spitze.push_back(s);
+        datei.push_back(d);
+    }
+    if (ruhe.empty())
+        return;
+    const Spanne r = Auswerten(ruhe), s = Auswerten(spitze), d = Auswerten(datei);
+    std::printf("  %-10s resting %5.0f / %5.0f / %5.0f B/item   peak %5.0f / %5.0f / %5.0f B/item   "
+                "file in memory %4.0f / %4.0f / %4.0f B/item   resting %.2fx file\n",
+                speichern ? "save" : "open", r.min, r.median, r.max, s.min, s.median, s.max, d.min, d.median, d.max,
+                r.median / d.median);
 }
 
 // The first open in fresh processes, runden times, beside its floor.
@@ -205,9 +235,9 @@ int main(int argc, char** argv)
     if (argc == 6 && std::strcmp(argv[1], "--frisch") == 0)
         return FrischesOeffnen(QString::fromStdString(argv[2]), std::strcmp(argv[3], "-") == 0 ? "" : argv[3],
                                std::atoi(argv[4]), argv[5]);
-    if (argc == 6 && std::strcmp(argv[1], "--speicher") == 0)
+    if (argc == 7 && std::strcmp(argv[1], "--speicher") == 0)
         return Speichermessung(QString::fromStdString(argv[2]), std::strcmp(argv[3], "-") == 0 ? "" : argv[3],
-                               std::atoi(argv[4]), std::strcmp(argv[5], "save") == 0);
+                               std::atoi(argv[4]), std::strcmp(argv[5], "save") == 0, argv[6]);
 
     const int anzahl = argc > 1 ? std::atoi(argv[1]) : 100000;
     const int runden = std::max(5, argc > 2 ? std::atoi(argv[2]) : 5);
@@ -294,8 +324,9 @@ int main(int argc, char** argv)
             speichernOhne = speichern;
         }
         FrischeProzesse(argv[0], name, passwort, anzahl, runden, dir.filePath(QStringLiteral("frisch.txt")));
-        Kindprozess(argv[0], name, passwort, anzahl, false);
-        Kindprozess(argv[0], name, passwort, anzahl, true);
+        const QString zahlen = dir.filePath(QStringLiteral("speicher.txt"));
+        Speicherzeile(argv[0], name, passwort, anzahl, false, runden, zahlen);
+        Speicherzeile(argv[0], name, passwort, anzahl, true, runden, zahlen);
         Leeren(z);
     }
     return 0;

@@ -14,7 +14,7 @@ TDaten::~TDaten() = default;
 
 // Beside the data an item holds only its notes and the four links; a member
 // added to TDaten itself instead of Artikeldaten would not be copied.
-static_assert(sizeof(TDaten) == sizeof(Artikeldaten) + sizeof(std::unique_ptr<TText>) + 4 * sizeof(ArtikelHandle),
+static_assert(sizeof(TDaten) == sizeof(Artikeldaten) + sizeof(TText) + 4 * sizeof(ArtikelHandle),
               "item data belongs in Artikeldaten");
 
 void TDaten::Zuweisen(const TDaten& q)
@@ -22,8 +22,8 @@ void TDaten::Zuweisen(const TDaten& q)
     if (&q == this)
         return;
     Artikeldaten::operator=(q);
-    if (notiz_ && q.notiz_)
-        notiz_->Text = q.notiz_->Text;
+    if (hatNotiz_ && q.hatNotiz_)
+        notiz_.Text = q.notiz_.Text;
 }
 
 std::uint16_t TDaten::Artikelflags(int format) const
@@ -64,21 +64,28 @@ void TDaten::SetzeArtikelflags(std::uint16_t f, int format)
 
 TText* TDaten::NotizAnlegen()
 {
-    if (!notiz_) {
-        notiz_ = std::make_unique<TText>();
-        notiz_->Artikel = this;
+    if (!hatNotiz_) {
+        notiz_ = TText{AnsiString(), this};
+        hatNotiz_ = true;
     }
-    return notiz_.get();
+    return &notiz_;
 }
 
 void TDaten::SetzeNotiz(std::unique_ptr<TText> notiz)
 {
-    notiz_ = std::move(notiz);
-    if (notiz_)
-        notiz_->Artikel = this;
+    hatNotiz_ = notiz != nullptr;
+    notiz_ = TText{notiz ? std::move(notiz->Text) : AnsiString(), notiz ? this : nullptr};
 }
 
-std::unique_ptr<TText> TDaten::NotizAbgeben() { return std::move(notiz_); }
+std::unique_ptr<TText> TDaten::NotizAbgeben()
+{
+    if (!hatNotiz_)
+        return nullptr;
+    auto notiz = std::make_unique<TText>(std::move(notiz_));
+    notiz_ = TText{};
+    hatNotiz_ = false;
+    return notiz;
+}
 
 void ArtikelVerketten(ArtikelHandle a, ArtikelHandle b)
 {

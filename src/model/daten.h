@@ -8,7 +8,6 @@
 #include <memory>
 
 class TDaten;
-class TText;
 
 // An item handle identifies one item for its lifetime and compares for
 // identity; here it is the item's own address.
@@ -25,6 +24,13 @@ enum Artikelflag : std::uint16_t {
     afLimitiertesModell = 0x0040,  // formats below 250 only
     afKinematik = 0x0080,
     afLieferbarkeit = 0x0100,
+};
+
+// The free notes of one item.
+class TText {
+public:
+    AnsiString Text;
+    ArtikelHandle Artikel = nullptr;  // the item that owns these notes
 };
 
 // Everything an item holds as data: what a copy of an item carries. Kept as
@@ -150,7 +156,7 @@ public:
     void SetzeAnzeigeVorgaenger(ArtikelHandle h) { anzeigeVorgaenger_ = h; }
 
     // Notes of the item, or null. The item owns them.
-    TText* Notiz() const { return notiz_.get(); }
+    TText* Notiz() const { return hatNotiz_ ? &notiz_ : nullptr; }
     // Gives the item a notes object (empty, owned by this item) unless it has one.
     TText* NotizAnlegen();
     void SetzeNotiz(std::unique_ptr<TText> notiz);
@@ -165,7 +171,11 @@ private:
         &Artikeldaten::Zusatz5, &Artikeldaten::Zusatz6, &Artikeldaten::Zusatz7, &Artikeldaten::Zusatz8,
         &Artikeldaten::Zusatz9, &Artikeldaten::Zusatz10, &Artikeldaten::Zusatz11,
     };
-    std::unique_ptr<TText> notiz_;
+    // The notes live inside the item: most have none or a short text, and a
+    // separate object would cost each item an allocation. The flag sits in
+    // the padding behind the data.
+    bool hatNotiz_ = false;
+    mutable TText notiz_;
     ArtikelHandle nachfolger_ = nullptr;
     ArtikelHandle vorgaenger_ = nullptr;
     ArtikelHandle anzeigeNachfolger_ = nullptr;

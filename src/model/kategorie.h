@@ -1,6 +1,5 @@
 #pragma once
-// Categories with their field switches and kind bits, list layouts (columns)
-// and item notes.
+// Categories with their field switches and kind bits, and list layouts (columns).
 
 #include "model/daten.h"
 #include "model/feldcodes.h"
@@ -27,13 +26,6 @@ using TZellen = std::vector<TZelle>;
 void StandardSpalten(TZellen& spalten);
 // Alignment a newly added column of this field gets.
 std::int32_t SpaltenAusrichtung(std::int32_t feldcode);
-
-// The free notes of one item.
-class TText {
-public:
-    AnsiString Text;
-    ArtikelHandle Artikel = nullptr;  // the item that owns these notes
-};
 
 // Which composed parts of the short description have columns of their own.
 struct TKatMarke {

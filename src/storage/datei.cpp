@@ -497,7 +497,7 @@ namespace {
 inline void SpeicherVorbereiten(const TDaten* a)
 {
 #if defined(__GNUC__)
-    constexpr std::size_t kArtikelplatz = sizeof(TDaten) + 416;  // with a typical item's texts
+    constexpr std::size_t kArtikelplatz = sizeof(TDaten) + 208;  // with a typical item's texts
     const std::uintptr_t naechster = reinterpret_cast<std::uintptr_t>(a) + kArtikelplatz;
     for (std::size_t k = 0; k < kArtikelplatz; k += 64)
         __builtin_prefetch(reinterpret_cast<const void*>(naechster + k), 1, 3);
@@ -565,14 +565,15 @@ void ArtikelUndNotizenLesen(Dokument& z, BinReader& r, int format, const Leseumg
 {
     z.Artikelanzahl = 0;
     z.HoechsteArtikelnummer = 0;
-    ArtikelHandle letzter = nullptr;
-    std::vector<TText*> notizen;
+    ArtikelHandle letzter = nullptr, erster = nullptr;
     std::int16_t marke = r.i16();
     while (marke == Fortsetzungsmarke) {
         u.Anzeige.schritt();
         ArtikelHandle a = z.ArtikelAnhaengen(letzter);
         SpeicherVorbereiten(a);
-        notizen.push_back(a->NotizAnlegen());
+        if (!erster)
+            erster = a;
+        a->NotizAnlegen();
         const bool ganz = Lesen(*a, r, format);
         if (!z.KategorienummerGueltig(a->Kategorienummer))
             a->Kategorienummer = 1;
@@ -586,13 +587,15 @@ void ArtikelUndNotizenLesen(Dokument& z, BinReader& r, int format, const Leseumg
         }
         marke = r.i16();
     }
-    // The notes follow all items. Each item got its notes object while
-    // it was at hand; an empty note then leaves it untouched.
-    for (TText* notiz : notizen) {
+    // The notes follow all items, in the same order. Each item got its
+    // notes while it was at hand; an empty note then leaves it untouched.
+    // The list itself leads through them: a list of the notes on the side
+    // would leave its grown and freed copies resident.
+    for (ArtikelHandle a = erster; a; a = a->Nachfolger()) {
         u.Anzeige.schritt();
         AnsiString text = LiesText(r);
         if (!text.empty())
-            notiz->Text = std::move(text);
+            a->Notiz()->Text = std::move(text);
     }
 }
 

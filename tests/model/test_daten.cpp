@@ -100,6 +100,35 @@ TEST(Daten, ZuweisenCopiesNotesOnlyWhenBothHaveThem)
     EXPECT_EQ(mit.Notiz()->Text, "Motor getauscht");
 }
 
+// Notes are given, taken and replaced without leaving the item pointing at
+// notes it no longer has.
+TEST(Daten, NotesComeAndGo)
+{
+    TDaten d;
+    EXPECT_EQ(d.Notiz(), nullptr);
+    EXPECT_EQ(d.NotizAbgeben(), nullptr);
+    TText* n = d.NotizAnlegen();
+    EXPECT_EQ(n->Artikel, &d);
+    EXPECT_TRUE(n->Text.empty());
+    n->Text = "Vom Flohmarkt, Originalkarton leicht beschaedigt.";
+    EXPECT_EQ(d.NotizAnlegen(), n);  // a second call keeps the text
+    EXPECT_EQ(n->Text, "Vom Flohmarkt, Originalkarton leicht beschaedigt.");
+
+    std::unique_ptr<TText> weg = d.NotizAbgeben();
+    ASSERT_NE(weg, nullptr);
+    EXPECT_EQ(weg->Text, "Vom Flohmarkt, Originalkarton leicht beschaedigt.");
+    EXPECT_EQ(d.Notiz(), nullptr);
+    EXPECT_TRUE(d.NotizAnlegen()->Text.empty());  // new notes start empty
+
+    weg->Artikel = nullptr;
+    d.SetzeNotiz(std::move(weg));
+    ASSERT_NE(d.Notiz(), nullptr);
+    EXPECT_EQ(d.Notiz()->Text, "Vom Flohmarkt, Originalkarton leicht beschaedigt.");
+    EXPECT_EQ(d.Notiz()->Artikel, &d);
+    d.SetzeNotiz(nullptr);
+    EXPECT_EQ(d.Notiz(), nullptr);
+}
+
 TEST(Daten, VerkettenBuildsBothOrders)
 {
     TDaten* a = new TDaten;

@@ -99,6 +99,29 @@ TEST(AnsiString, GatheringsHandOutWhateverHappens)
     EXPECT_EQ(zulang, "bleibt");
 }
 
+// A record of many long texts spreads over several blocks: each text
+// finds its block's head again when copied and released.
+TEST(AnsiString, LongGatheringsSpreadOverBlocks)
+{
+    std::vector<AnsiString> t(40);
+    {
+        AnsiString::Textblock b;
+        for (std::size_t i = 0; i < t.size(); ++i)
+            Sammeln(b, t[i], std::string(AnsiString::GemeinsamMax - i, char('A' + i % 26)));
+        b.Abgeben();
+    }
+    std::vector<AnsiString> kopien = t;
+    for (std::size_t i = 0; i < t.size(); i += 2)
+        t[i].clear();
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        EXPECT_EQ(kopien[i].view(), std::string(AnsiString::GemeinsamMax - i, char('A' + i % 26))) << i;
+        EXPECT_EQ(kopien[i].data()[kopien[i].size()], '\0') << i;
+    }
+    kopien.clear();
+    for (std::size_t i = 1; i < t.size(); i += 2)
+        EXPECT_EQ(t[i].size(), AnsiString::GemeinsamMax - i) << i;
+}
+
 TEST(AnsiString, KeepsEmbeddedNulAndHighBytes)
 {
     const char raw[] = {'a', '\0', 'b', char(0xE4), char(0x80)};

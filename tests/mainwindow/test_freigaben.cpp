@@ -189,14 +189,8 @@ const Zustand NurLesen{"read-only, category with items",
     "MenuExtrasKategorien MenuExtrasKategorienUebernahme MenuExtrasWeitersuchen MenuHilfeHandbuch "
     "MenuHilfeSupportforum MenuOnlineSupportforum N4 SpeedAendern SpeedAusschneiden SpeedEinfuegen "
     "SpeedKey SpeedKopieren SpeedLoeschen SpeedNeu SpeedSpeichern SpeedSuchenWeiter"};
-const Zustand NurLesenAlle{"read-only, all items",
-    "DatenPopUpAendern DatenPopUpKopieren DatenPopUpLoeschen DatenPopUpNeu DatenPopupAusschneiden "
-    "DatenPopupEinfuegen MenuAnsichtFelder MenuBearbeitenAendern MenuBearbeitenAusschneiden "
-    "MenuBearbeitenEinfuegen MenuBearbeitenKopieren MenuBearbeitenLoeschen MenuBearbeitenNeu "
-    "MenuBearbeitenPreisaendern MenuDateiPasswort MenuDateiSpeichern MenuExtrasDatenstruktur "
-    "MenuExtrasKategorien MenuExtrasKategorienUebernahme MenuExtrasWeitersuchen MenuHilfeHandbuch "
-    "MenuHilfeSupportforum MenuOnlineSupportforum N4 SpeedAendern SpeedAusschneiden SpeedEinfuegen "
-    "SpeedKey SpeedKopieren SpeedLoeschen SpeedNeu SpeedSpeichern SpeedSuchenWeiter"};
+// All items read-only: off as in a category with items.
+const Zustand NurLesenAlle{"read-only, all items", NurLesen.aus};
 const Zustand NurLesenLeer{"read-only, category without items",
     "DatenPopUpAendern DatenPopUpKopieren DatenPopUpLoeschen DatenPopUpNeu DatenPopUpOeffnen "
     "DatenPopupAusschneiden DatenPopupEinfuegen MenuAnsichtFelder MenuBearbeitenAendern "

@@ -9,6 +9,10 @@
 #include <QFile>
 #include <QRandomGenerator>
 
+#include <cmath>
+#include <iostream>
+#include <limits>
+
 namespace {
 
 class Export : public TextTest {
@@ -328,6 +332,114 @@ TEST_F(Export, FailureLeavesThePreviousFileIntact)
     EXPECT_EQ(dialoge.texts(), QStringList{TxtExportFehler});
     EXPECT_EQ(dialoge.shown()[0].type, MsgDlgType::Error);
     EXPECT_EQ(dialoge.shown()[0].buttons, mbOK);
+}
+
+
+// Awkward items whose every exported byte is kept in a reference file: a
+// faster writer must produce exactly these bytes.
+void UnbequemeArtikel(Dokument& z)
+{
+    const char* texte[] = {"\"in Anf\xFChrung\"", "a;b,c\td", "Zeile\r\nzwei\rdrei\nvier", "\x80\x8A\x9F\xA0\xE4\xFF",
+                           "", " rund ", "\"\"", "1.234,5"};
+    z.Kategorien[1]->Name = "G\xFC;ter,wagen\tneu";
+    z.Bilderverzeichnis = QString::fromUtf8("/home/j\u00FCrgen/Meine Bilder/");
+
+    TDaten* a = ArtikelAnhaengen(z);
+    TextArtikelFuellen(*a, 7);
+    int i = 0;
+    for (const FeldInfo& f : Feldcodes())
+        if (f.text)
+            a->*(f.text) = texte[i++ % std::size(texte)];
+    a->Kategorienummer = 2;
+    a->NotizAnlegen()->Text = "erste\r\nzweite;\tdritte,\"x\"\r\n";
+    a->Bild1 = "lok \xE4.jpg";
+    a->Bild2 = "unter/ordner.jpg";
+
+    struct Zahlen {
+        double katalog, schaetz, kauf, laenge, breite, hoehe, gewicht;
+        std::int32_t stueck, auflage, haftreifen, zustand;
+        TDateTime kauf_d, wartung, anlage, aenderung;
+    };
+    const double unendlich = std::numeric_limits<double>::infinity();
+    const Zahlen zahlen[] = {
+        {-1234567.891, 1e12 + 0.005, 0.005, -0.004, 999.995, -999.995, 123456789.125, -3, 0, -2, 0,
+         FehlendesDatum, 0.0, 45000.75, FehlendesDatum},
+        {0.0, -0.0, 100.0, 1e15, -1e-9, 0.125, 2.675, 2147483647, 2147483647, 2147483647, 10,
+         -1.0, 2958465.0, -693593.0, 36526.999},
+        {unendlich, -unendlich, std::nan(""), 1e300, -12.345, 0.015, 1000, 0, 1, 0, 5,
+         1e9, -1e9, FehlendesDatum + 0.5, 73050.5},
+        {50.0, 10.25, -80.0, 1234567.891, 0.0049999, 0.0050001, -1000.5, 4, -5, -1, 3,
+         DateToDays(QDate(2000, 2, 29)), DateToDays(QDate(1999, 12, 31)), 0.0, 2.0},
+    };
+    for (const Zahlen& n : zahlen) {
+        TDaten* b = ArtikelAnhaengen(z);
+        TextArtikelFuellen(*b, int(&n - zahlen));
+        b->Katalogwert = n.katalog;
+        b->Schaetzwert = n.schaetz;
+        b->Kaufpreis = n.kauf;
+        b->Laenge = n.laenge;
+        b->Breite = n.breite;
+        b->Hoehe = n.hoehe;
+        b->Gewicht = n.gewicht;
+        b->Stueck = n.stueck;
+        b->Auflage = n.auflage;
+        b->AnzahlHaftreifen = n.haftreifen;
+        b->Modellzustand = n.zustand;
+        b->Kaufdatum = n.kauf_d;
+        b->Wartung = n.wartung;
+        b->Anlagedatum = n.anlage;
+        b->Aenderungsdatum = n.aenderung;
+    }
+    TDaten* leer = ArtikelAnhaengen(z);  // nothing set at all
+    leer->Kategorienummer = 3;
+}
+
+TEST_F(Export, BytesStayAsTheyWereForEveryLocaleAndSeparator)
+{
+    UnbequemeArtikel(z);
+    // The program's own separators and date pattern as it takes them from
+    // each system locale; the process locale plays no part.
+    struct Fall {
+        const char* locale;
+        const char* muster;
+        char datumstrenner;
+    };
+    const Fall faelle[] = {
+        {"C", "mm/dd/yyyy", '/'}, {"en_US", "m/d/yy", '/'},       {"de_DE", "dd/mm/yyyy", '.'},
+        {"de_CH", "dd.mm.yy", '.'}, {"fr_FR", "dd/mm/yyyy", '/'}, {"sv_SE", "yyyy/mm/dd", '-'},
+    };
+    const DatumsEinstellung vorher = Datumseinstellung();
+    QByteArray alles;
+    for (const Fall& f : faelle) {
+        ScopedFormatLocale l(FormatLocaleVon(f.locale));
+        Datumseinstellung().kurzesDatumsformat = QString::fromLatin1(f.muster);
+        Datumseinstellung().datumstrenner = QLatin1Char(f.datumstrenner);
+        for (char t : {'\t', ',', ';'}) {
+            Textexportformat format = Format(t, "Zusatz %1 \xB0;,");
+            alles += "### " + QByteArray(f.locale) + " " + QByteArray::number(int(t)) + "\n";
+            const auto d = TextexportDaten(z, format);
+            ASSERT_TRUE(d.has_value());
+            alles += *d;
+        }
+    }
+    Datumseinstellung() = vorher;
+
+    const QString referenz = SourceDir() + QStringLiteral("/tests/storage/data/textexport-referenz.txt");
+    const QByteArray soll = ReadFileBytes(referenz);
+    if (alles != soll) {
+        // the first differing line, and the whole output beside the build for a look
+        const QList<QByteArray> ist = alles.split('\n'), war = soll.split('\n');
+        qsizetype n = 0;
+        while (n < ist.size() && n < war.size() && ist[n] == war[n])
+            ++n;
+        const QString ablage = dir.filePath(QStringLiteral("textexport-ist.txt"));
+        WriteFileBytes(ablage, alles);
+        ADD_FAILURE() << "line " << n + 1 << " differs from " << referenz.toStdString() << "\nnow: "
+                      << (n < ist.size() ? ist[n].toStdString() : "<end>")
+                      << "\nwas: " << (n < war.size() ? war[n].toStdString() : "<end>");
+        dir.setAutoRemove(false);
+        std::cerr << "output kept in " << ablage.toStdString() << "\n";
+    }
 }
 
 }  // namespace

@@ -260,8 +260,6 @@ TEST(Statistik, Labels)
 TEST(Statistik, ManufacturersLabelCountsInTheRightNumber)
 {
     ScopedFormatLocale loc(TestLocale());
-    TKategorieArray kategorien;
-    kategorien.push_back(std::make_unique<TKategorie>());
     const struct {
         std::vector<const char*> firmen;
         const char* text;
@@ -273,37 +271,31 @@ TEST(Statistik, ManufacturersLabelCountsInTheRightNumber)
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.text);
-        std::vector<TDaten> artikel(f.firmen.size());
-        for (std::size_t i = 0; i < artikel.size(); ++i) {
-            artikel[i].Firma = f.firmen[i];
-            artikel[i].Stueck = 1;
-            artikel[i].Kategorienummer = 1;
-            if (i + 1 < artikel.size())
-                artikel[i].SetzeNachfolger(&artikel[i + 1]);
-        }
-        const TStatistik s = SummenBerechnen(artikel.empty() ? nullptr : &artikel[0], kategorien);
-        EXPECT_EQ(LabelsBerechnen(s, int(artikel.size()), "EUR").Firmen, f.text);
+        Dokument dok;
+        KategorieAnhaengen(dok);
+        for (const char* firma : f.firmen)
+            ArtikelAnhaengen(dok, 1, firma, "", "");
+        const TStatistik s = SummenBerechnen(dok.Artikelliste, dok.Kategorien);
+        EXPECT_EQ(LabelsBerechnen(s, dok.Artikelanzahl, "EUR").Firmen, f.text);
     }
 }
 
 TEST(Statistik, NoTrackNoPurchaseNoCategories)
 {
     ScopedFormatLocale loc(TestLocale());
-    TKategorieArray kategorien;
-    auto k = std::make_unique<TKategorie>();
-    k->Kategorieart = KatArtZubehoer;
-    kategorien.push_back(std::move(k));
-    TDaten a;
-    a.Katalogwert = 12.5;
-    a.Kaufpreis = 0;
-    a.Stueck = 2;
-    const TStatistik s = SummenBerechnen(&a, kategorien);
-    const Statistiklabels l = LabelsBerechnen(s, 1, "EUR");
+    Dokument dok;
+    KategorieAnhaengen(dok, {}, KatArtZubehoer);
+    TDaten* a = ArtikelAnhaengen(dok, 1);
+    a->Katalogwert = 12.5;
+    a->Kaufpreis = 0;
+    a->Stueck = 2;
+    const TStatistik s = SummenBerechnen(dok.Artikelliste, dok.Kategorien);
+    const Statistiklabels l = LabelsBerechnen(s, dok.Artikelanzahl, "EUR");
     EXPECT_EQ(l.Fahrzeugeinnahme, "---");
     EXPECT_EQ(l.Elektrifizierung, "---");
     // All purchase prices 0: the total increase is the catalogue sum.
     EXPECT_EQ(l.Wertsteigerung, "The total increase in value equals EUR 25.00");
-    EXPECT_EQ(UebersichtZeigen(s, kategorien, {}).Summen[0][4], "---");
+    EXPECT_EQ(UebersichtZeigen(s, dok.Kategorien, {}).Summen[0][4], "---");
 
     const TStatistik leer = SummenBerechnen(nullptr, TKategorieArray{});
     const Statistiktabelle t = UebersichtZeigen(leer, TKategorieArray{}, {});

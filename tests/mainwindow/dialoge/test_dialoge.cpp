@@ -8,6 +8,7 @@
 #include "mainwindow/dialoge/tippform.h"
 #include "mainwindow/dialoge/vorlagekategorien.h"
 #include "model/dokument.h"
+#include "support/dokumentbau.h"
 #include "platform/dialogs.h"
 #include "platform/shell.h"
 #include "settings/locale.h"
@@ -238,14 +239,8 @@ namespace {
 TKategorieArray Kategorien_(std::initializer_list<const char*> namen)
 {
     TKategorieArray a;
-    std::int32_t n = 0;
-    for (const char* name : namen) {
-        auto k = std::make_unique<TKategorie>();
-        k->Name = name;
-        k->Nummer = ++n;
-        k->Kurzname = AnsiString(name) + "k";
-        a.push_back(std::move(k));
-    }
+    for (const char* name : namen)
+        KategorieAnhaengen(a, name).Kurzname = AnsiString(name) + "k";
     return a;
 }
 std::vector<AnsiString> Namen(const TKategorieArray& a)

@@ -1,5 +1,6 @@
 #include "model/dokument.h"
 #include "model/kategorie.h"
+#include "support/dokumentbau.h"
 
 #include <gtest/gtest.h>
 
@@ -101,9 +102,8 @@ TEST(Kategorie, MarksByFieldCode)
 TEST(Kategorie, ItemsOutsideTheCategoriesSeeAnAllOffCategory)
 {
     Dokument dok;
-    dok.Kategorien.push_back(std::make_unique<TKategorie>());
-    TDaten d;
-    d.Kategorienummer = 1;
+    KategorieAnhaengen(dok);
+    TDaten& d = *ArtikelAnhaengen(dok, 1);
     EXPECT_TRUE(dok.KategorieVon(d).ZeigtFeld(3));
     for (int bad : {0, 2, -5, 1000000}) {
         d.Kategorienummer = bad;

@@ -256,9 +256,7 @@ TEST_F(Legacy, LargeFilesStreamFromDiskAsFromMemory)
 
     // the same categories (the template's), no items
     auto ohneArtikel = [&] {
-        ArtikelFreigeben(z.Artikelliste);
-        z.Artikelliste = nullptr;
-        z.Artikelanzahl = 0;
+        z.ArtikelFreigebenAlle();
         AnsichtZuruecksetzen(z);
     };
     ohneArtikel();

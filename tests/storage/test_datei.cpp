@@ -63,14 +63,12 @@ void Fixturdokument(Dokument& z, bool gefuellt)
     z.Mittelleiterunterstuetzung = 1;
     z.Sammlerkatalogunterstuetzung = 0;
     z.Spaltenliste = {{3, 120, 0}, {80, 60, 1}};
-    z.Kategorien.push_back(std::make_unique<TKategorie>());
-    KategorieA(*z.Kategorien.back());
+    KategorieA(KategorieAnhaengen(z));
     z.AktuelleKategorie = 1;
     z.LayoutsGleich = 1;
     if (!gefuellt)
         return;
-    z.Kategorien.push_back(std::make_unique<TKategorie>());
-    KategorieB(*z.Kategorien.back());
+    KategorieB(KategorieAnhaengen(z));
     z.AktuelleKategorie = 2;
     z.Sortierfelder = {3, 0xFFFF, 0xFFFF};
     z.HoechsteArtikelnummer = 7;
@@ -326,9 +324,7 @@ TEST_F(DataFile, RoundTripEveryMemberWithAndWithoutPassword)
         DokumentZuruecksetzen(z);
         Fixturdokument(z, true);
         std::vector<std::unique_ptr<TDaten>> vorher;
-        ArtikelFreigeben(z.Artikelliste);
-        z.Artikelliste = nullptr;
-        z.Artikelanzahl = 0;
+        z.ArtikelFreigebenAlle();
         for (int i = 0; i < 5; ++i) {
             ArtikelFuellen(*ArtikelAnhaengen(z), i);
             vorher.push_back(std::make_unique<TDaten>());

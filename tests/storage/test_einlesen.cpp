@@ -245,7 +245,7 @@ TEST_F(Einlesen, LegacyNotesAloneFromMemory)
 TEST_F(Einlesen, ExportOfAProtectedDocumentNeedsAnExplicitYes)
 {
     ArtikelAnhaengen(z)->Kurztext = "geheim";
-    z.Kategorien.push_back(std::make_unique<TKategorie>());
+    KategorieAnhaengen(z);
     z.Passwortmodus = -1;
     Textexportformat format;
     const QString datei = Datei(QStringLiteral("export.txt"));

@@ -178,9 +178,7 @@ TEST_F(Import, ExportReimportsIntoAnEmptyDocumentForEverySeparator)
             vorher.back()->Zuweisen(*a);
             vorher.back()->NotizAnlegen()->Text = a->Notiz()->Text;
         }
-        ArtikelFreigeben(z.Artikelliste);
-        z.Artikelliste = nullptr;
-        z.Artikelanzahl = 0;
+        z.ArtikelFreigebenAlle();
         z.HoechsteArtikelnummer = 0;
 
         const Importergebnis e = TextImportieren(z, d, datei, antworten);
@@ -204,9 +202,7 @@ TEST_F(Import, ExportReimportsIntoAnEmptyDocumentForEverySeparator)
         for (ArtikelHandle a = z.Anzeigeliste; a; a = a->AnzeigeNachfolger(), ++n)
             EXPECT_EQ(a, nachher[n]);
         EXPECT_EQ(n, nachher.size());
-        ArtikelFreigeben(z.Artikelliste);
-        z.Artikelliste = nullptr;
-        z.Artikelanzahl = 0;
+        z.ArtikelFreigebenAlle();
     }
 }
 
@@ -276,9 +272,7 @@ TEST_F(Import, SpreadsheetFilesOfEverySeparator)
         EXPECT_EQ(roco.Katalogwert, 0.99);
         EXPECT_EQ(roco.Kategorienummer, 3);
         EXPECT_EQ(roco.Modellzustand, 0) << "an unknown condition leaves the default";
-        ArtikelFreigeben(z.Artikelliste);
-        z.Artikelliste = nullptr;
-        z.Artikelanzahl = 0;
+        z.ArtikelFreigebenAlle();
     }
 }
 
@@ -731,9 +725,7 @@ TEST_F(Import, UnicodeFilesOfEveryByteOrderAreConvertedToTheCodePage)
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
-        ArtikelFreigeben(z.Artikelliste);
-        z.Artikelliste = nullptr;
-        z.Artikelanzahl = 0;
+        z.ArtikelFreigebenAlle();
         const Importergebnis e = Importieren(f.bytes);
         EXPECT_EQ(e.Status, Importergebnis::Importiert);
         ASSERT_EQ(z.Artikelanzahl, 1);

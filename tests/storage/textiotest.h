@@ -54,10 +54,8 @@ protected:
     void SetUp() override
     {
         DokumentTest::SetUp();
-        for (const char* n : {"Loks", "Wagen", "Gleise"}) {
-            z.Kategorien.push_back(std::make_unique<TKategorie>());
-            z.Kategorien.back()->Name = n;
-        }
+        for (const char* n : {"Loks", "Wagen", "Gleise"})
+            KategorieAnhaengen(z, n);
         datum_ = Datumseinstellung();
         Datumseinstellung() = DatumsEinstellung{};
     }

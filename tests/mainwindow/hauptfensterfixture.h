@@ -15,7 +15,9 @@
 // Locomotives, wagons and track (kinds only, no names), three columns each.
 void DreiKategorienAnlegen(Dokument& dok);
 
-// A new item (not yet in the document) with the fields every list shows.
+// A new item (not yet in the document) with the fields every list shows;
+// the X11 tests still hand their items over this way, others use
+// ArtikelAnhaengen.
 TDaten* Testartikel(std::int32_t kategorie, const char* firma, const char* nummer, const char* text, int stueck);
 // Puts the item at the end of the document's chain and counts it.
 TDaten* ArtikelAnsEnde(Dokument& dok, TDaten* artikel);

@@ -56,9 +56,9 @@ protected:
     {
         Dokument dok;
         DreiKategorienAnlegen(dok);
-        ArtikelAnsEnde(dok, Testartikel(1, "Alba", "43001", "Steam loco", 1));
-        ArtikelAnsEnde(dok, Testartikel(2, "Pela", "54321", "Tank wagon", 2));
-        ArtikelAnsEnde(dok, Testartikel(1, "Falke", "4120", "Diesel loco", 1));
+        ArtikelAnhaengen(dok, 1, "Alba", "43001", "Steam loco");
+        ArtikelAnhaengen(dok, 2, "Pela", "54321", "Tank wagon", 2);
+        ArtikelAnhaengen(dok, 1, "Falke", "4120", "Diesel loco");
         dok.Dateiwaehrung = "EUR";
         if (!*passwort)
             return DokumentSchreiben(dok, name);

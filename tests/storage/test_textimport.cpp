@@ -10,6 +10,8 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <algorithm>
+#include <map>
 #include <new>
 #include <stdexcept>
 
@@ -832,3 +834,160 @@ TEST_F(Import, ConfirmationAndProgress)
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------- a whole document kept
+
+namespace {
+
+// Answers by the text asked about and logs every question with what it shows.
+class Wahl : public Importzuordnung {
+public:
+    std::map<std::string, int> spalten;
+    std::map<std::string, Kategoriewahl> kategorien;
+    QByteArray log;
+
+    int SpalteWaehlen(const AnsiString& unbekannt) override
+    {
+        log += "Spalte " + QByteArray(unbekannt.c_str()) + "\n";
+        const auto i = spalten.find(unbekannt.toStdString());
+        return i == spalten.end() ? 104 : i->second;
+    }
+    Kategoriewahl KategorieWaehlen(const AnsiString& text, const TDaten& artikel,
+                                   const std::vector<AnsiString>& namen) override
+    {
+        log += "Kategorie [" + QByteArray(text.c_str()) + "] [" + QByteArray(artikel.Inventarnummer.c_str()) +
+               "] " + QByteArray::number(qsizetype(namen.size())) + "\n";
+        const auto i = kategorien.find(text.toStdString());
+        return i == kategorien.end() ? Kategoriewahl{} : i->second;
+    }
+};
+
+struct Importfall {
+    const char* name;
+    const char* muster;
+    char trenner;
+    QByteArray datei;
+    std::map<std::string, int> spalten;
+    std::map<std::string, Importzuordnung::Kategoriewahl> kategorien;
+};
+
+std::vector<Importfall> Importfaelle()
+{
+    std::vector<Importfall> f;
+    // Tab, mostly CR LF; no quoting, so quoted separators and line ends split
+    // as they stand; high code-page bytes, control and NUL bytes, short and
+    // long rows, every date and number spelling, unknown columns.
+    QByteArray tab =
+        "Item No.\tCategory\tMf.\tDealer\tDescription\tQuantity\tPrice\tPurch. price\tPurch. date\t"
+        "Last maintenance\tCreated\tChanged\tk\tAvailable\tCondition\tOriginal packing\tLength\tCirculation\t"
+        "Extra 3\tInteriour light\tImage 1\tBemerkung\tFarbton\tText\tCategory As Number\r\n";
+    tab += "7\tLoks\tM\xE4rklin\tH\xE4ndler A\tBR 01 \"Dampf\"\t2\t1.234,50\t1,234.50\t7/4/1999\t12/31/10\t"
+           "1/1/2000\t2/29/2000\tK\tyes\tVery good\tOriginal box existing\t30,5\t5000\tx3\tLED\tbild.jpg\t"
+           "note a\tgr\xFCn\ttext \x80\t\r\n";
+    tab += "12\t\"Wagen\tmit Tab\"\tFirma\t\t\"zwei\r\nZeilen\"\t1\r\n";
+    tab += "\r\n";
+    tab += "99\n";
+    tab += "00042abc\t dampfloks \tm\xE4rklin\th\xC4NDLER A\t\x01kurz\x1F\t-3\t-12,5\t+3\t  3/4/2001 \t?\t-\t00.00.0000"
+           "\tk\t-\tPERFECT\toriginal box existing\t.5\t12abc\t\xA0x\xA0\t\t\t\t\t\t\tmehr\tnoch mehr\r\n";
+    tab += "-5\tDAMPFLOKS\tFleischmann\tH\xE4ndler B\tdaten\t\t1.2.3,4\tabc\t13/45/2000\t2/29/2001\t1/2/-0\t"
+           "10/10/99\tx\t\tunbekannt\tGrown old\t1e3\t2147483648\r";
+    tab += " 2147483647\tgleise\t\x80\x9F\xFF\tDealer\tNUL";
+    tab += QByteArray("a\0b", 3);
+    tab += "\t1\t1,000,000.25\r\n";
+    tab += "8\t\tRoco\r\n";
+    tab += "9\tBahnhof\tRoco\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t2\r\n";
+    tab += "10\tWagen\tRoco\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\tGleise";
+    f.push_back({"tab", "mm/dd/yyyy", '/', tab, {{"Farbton", 18}, {"Bemerkung", 104}},
+                 {{"DAMPFLOKS", {0, false}}, {"\"Wagen", {1, false}}, {"Bahnhof", {-1, false}}}});
+
+    // Semicolons with LF alone, day-first dates, an ignore box ticked half-way.
+    QByteArray semi = "Item No.;Category;Purch. date;Price;Dealer;Text;Ohne;Created;Changed;Last maintenance\n";
+    semi += "1;Loks;24.12.2003;1.234,50;H\xE4ndler;a;x;1.1.2000;02.01.2000;3.1.00\n";
+    semi += "2;Neu;31.02.2003;1,5;;b\n";
+    semi += "3;;1.1.03;7;\xE9;c;y;z\n";
+    semi += "4;Sonder;29.2.2004;;;\n";
+    semi += "5;Neu;;-;;\n";
+    semi += "6;Wagen;;;;\n";
+    f.push_back({"semicolon", "dd.mm.yyyy", '.', semi, {{"Ohne", 29}}, {{"Sonder", {0, true}}}});
+
+    // Columns that fill the same member: the leftmost one wins, whatever
+    // the lengths of the texts.
+    QByteArray doppelt = "Mf.\tCreated\tChanged\tLast maintenance\tPurch. date\tCategory\tHersteller\tMf.\tText\n";
+    const char* laengen[] = {"", "kurz", "ein langer Name"};
+    for (const char* a : laengen)
+        for (const char* b : laengen)
+            for (const char* c : laengen)
+                doppelt += QByteArray(a) + "\t\t\t\t\tLoks\t" + b + "\t" + c + "\tt\n";
+    f.push_back({"doppelt", "mm/dd/yyyy", '/', doppelt, {{"Hersteller", 3}}, {}});
+    return f;
+}
+
+// The import of each case into a document holding two items (one without a
+// category), under the format locale named: the questions, the outcome, the
+// order of view and the saved file's bytes.
+QByteArray ImportAbbild(const Importfall& fall, const char* locale)
+{
+    ScopedFormatLocale fl(FormatLocaleVon(locale));
+    const DatumsEinstellung vorher = Datumseinstellung();
+    Datumseinstellung().kurzesDatumsformat = QString::fromLatin1(fall.muster);
+    Datumseinstellung().datumstrenner = QLatin1Char(fall.trenner);
+    Dokument z;
+    DokumentZuruecksetzen(z);
+    FakeDienste d{z};
+    for (const char* n : {"Loks", "Wagen", "Gleise"})
+        KategorieAnhaengen(z, n);
+    for (std::int32_t k : {0, 2}) {
+        TDaten& a = *ArtikelAnhaengen(z);
+        ArtikelFuellen(a, k + 1);
+        a.Kategorienummer = k;
+    }
+    z.HoechsteArtikelnummer = 3;
+    Wahl wahl;
+    wahl.spalten = fall.spalten;
+    wahl.kategorien = fall.kategorien;
+    const Importergebnis e = TextImportierenDaten(z, d, fall.datei, wahl);
+    Datumseinstellung() = vorher;
+
+    QByteArray b = "== " + QByteArray(fall.name) + "\n" + wahl.log;
+    b += "Status " + QByteArray::number(int(e.Status)) + " Artikel " + QByteArray::number(e.Artikel) + " Datum " +
+         QByteArray::number(int(e.DatumNichtLesbar)) + " Ursache " + e.Ursache.toUtf8() + "\n";
+    b += "Anzahl " + QByteArray::number(z.Artikelanzahl) + " Hoechste " +
+         QByteArray::number(z.HoechsteArtikelnummer) + " Kategorien " +
+         QByteArray::number(qsizetype(z.Kategorien.size())) + "\nAnzeige";
+    const std::vector<const TDaten*> artikel = ArtikelDesDokuments(z);
+    for (ArtikelHandle a = z.Anzeigeliste; a; a = a->AnzeigeNachfolger())
+        b += " " + QByteArray::number(qsizetype(std::find(artikel.begin(), artikel.end(), a) - artikel.begin()));
+    const QByteArray datei = DateiDaten(z, {}, AktuellesFormat, QByteArray());
+    b += "\nDatei " + QByteArray::number(datei.size()) + "\n" + datei + "\n";
+    return b;
+}
+
+}  // namespace
+
+// Files of awkward rows give the very document they gave before, whatever
+// the format locale: kept as the saved bytes beside the questions asked.
+// RAZU_ERWARTUNG_SCHREIBEN=1 writes the expectation anew.
+TEST(TextImportAbbild, AwkwardFilesGiveTheDocumentTheyAlwaysGave)
+{
+    const QString pfad = SourceDir() + QStringLiteral("/tests/storage/data/textimport-abbild.bin");
+    QByteArray abbild;
+    for (const Importfall& fall : Importfaelle())
+        abbild += ImportAbbild(fall, "C");
+    if (qEnvironmentVariableIsSet("RAZU_ERWARTUNG_SCHREIBEN")) {
+        ASSERT_TRUE(WriteFileBytes(pfad, abbild));
+    }
+    const QByteArray erwartet = ReadFileBytes(pfad);
+    ASSERT_FALSE(erwartet.isEmpty()) << pfad.toStdString();
+    for (const char* locale : {"C", "en_US", "de_DE", "de_CH", "fr_FR", "sv_SE"}) {
+        SCOPED_TRACE(locale);
+        QByteArray jetzt;
+        for (const Importfall& fall : Importfaelle())
+            jetzt += ImportAbbild(fall, locale);
+        if (jetzt != erwartet) {
+            qsizetype i = 0;
+            while (i < jetzt.size() && i < erwartet.size() && jetzt[i] == erwartet[i])
+                ++i;
+            ADD_FAILURE() << "differs from byte " << i << ": " << jetzt.mid(std::max<qsizetype>(i - 40, 0), 120).toHex(' ').toStdString();
+        }
+    }
+}

@@ -92,6 +92,14 @@ public:
         });
         return zuletzt;
     }
+    // The frame once it has come near the expected one, or the deadline has
+    // passed: a loaded machine moves a window late, and may show it first
+    // elsewhere before it is put back.
+    XRahmen RahmenNahe(quint64 fenster, const QRect& erwartet, int ms = 20000) const
+    {
+        Warten([&] { return Nahe(Rahmen(fenster).rahmen(), erwartet); }, ms);
+        return StabilerRahmen(fenster);
+    }
 
     bool Maximiert(quint64 fenster) const
     {
@@ -591,19 +599,22 @@ TEST_F(BilderFreiX11, ComeBackWhereTheyWereMoved)
         SCOPED_TRACE(mal);
         const auto [blatt, bild1, bild2] = BlattMitBildern();
         ObenOhneFokus({bild1, bild2}, {haupt_, blatt}, blatt);
-        const XRahmen a = x_.StabilerRahmen(bild1), b = x_.StabilerRahmen(bild2);
-        EXPECT_TRUE(TitelAufDemSchirm(a)) << a.rahmen();
-        EXPECT_TRUE(TitelAufDemSchirm(b)) << b.rahmen();
         if (mal > 1) {
+            const XRahmen a = x_.RahmenNahe(bild1, eins), b = x_.RahmenNahe(bild2, zwei);
+            EXPECT_TRUE(TitelAufDemSchirm(a)) << a.rahmen();
+            EXPECT_TRUE(TitelAufDemSchirm(b)) << b.rahmen();
             EXPECT_TRUE(Nahe(a.rahmen(), eins)) << a.rahmen() << " instead of " << eins;
             EXPECT_TRUE(Nahe(b.rahmen(), zwei)) << b.rahmen() << " instead of " << zwei;
         } else {
+            const XRahmen a = x_.StabilerRahmen(bild1), b = x_.StabilerRahmen(bild2);
+            EXPECT_TRUE(TitelAufDemSchirm(a)) << a.rahmen();
+            EXPECT_TRUE(TitelAufDemSchirm(b)) << b.rahmen();
             eins = QRect(QPoint(820, 480), a.rahmen().size());
             zwei = QRect(QPoint(700, 760), b.rahmen().size());
             x_.Ziehen(Griff(a), Griff(a) + eins.topLeft() - a.rahmen().topLeft());
+            EXPECT_TRUE(Nahe(x_.RahmenNahe(bild1, eins).rahmen(), eins)) << "not dragged";
             x_.Ziehen(Griff(b), Griff(b) + zwei.topLeft() - b.rahmen().topLeft());
-            EXPECT_TRUE(Nahe(x_.StabilerRahmen(bild1).rahmen(), eins)) << "not dragged";
-            EXPECT_TRUE(Nahe(x_.StabilerRahmen(bild2).rahmen(), zwei)) << "not dragged";
+            EXPECT_TRUE(Nahe(x_.RahmenNahe(bild2, zwei).rahmen(), zwei)) << "not dragged";
         }
         Zu(blatt);
     }

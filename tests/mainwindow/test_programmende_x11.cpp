@@ -9,6 +9,7 @@
 #include "settings/settingsstore.h"
 #include "storage/datei.h"
 #include "subsidiary/hilfsdbdatei.h"
+#include "support/dokumentbau.h"
 #include "support/testutil.h"
 #include "support/xsitzung.h"
 
@@ -49,8 +50,9 @@ protected:
         // The collection as the program's writer makes it.
         Dokument dok;
         DreiKategorienAnlegen(dok);
+        ArtikelHandle letzter = nullptr;
         for (int i = 1; i <= Artikelzahl; ++i)
-            ArtikelAnsEnde(dok, Testartikel(1 + i % 3, "MAE", std::to_string(i).c_str(), "Lok", 1))->Inventarnummer =
+            ArtikelAnhaengen(dok, letzter, 1 + i % 3, "MAE", std::to_string(i).c_str(), "Lok", 1)->Inventarnummer =
                 AnsiString(std::to_string(i));
         datei_ = DokumentSchreiben(dok, QStringLiteral("sammlung.swd"));
         vorher_ = ReadFileBytes(datei_);

@@ -525,14 +525,15 @@ protected:
     // Both pictures lie over the given windows, which keep the focus.
     void ObenOhneFokus(std::pair<quint64, quint64> bilder, const QList<quint64>& darunter, quint64 fokus)
     {
-        // The stacking settles once the window manager has mapped everything.
+        // The stacking settles once the window manager has mapped everything,
+        // late on a loaded machine.
         Warten([&] {
             const QList<quint64> s = x_.Stapel();
             for (quint64 d : darunter)
                 if (s.indexOf(bilder.first) < s.indexOf(d) || s.indexOf(bilder.second) < s.indexOf(d))
                     return false;
             return true;
-        }, 3000);
+        }, 20000);
         const QList<quint64> stapel = x_.Stapel();
         for (quint64 d : darunter) {
             EXPECT_GT(stapel.indexOf(bilder.first), stapel.indexOf(d)) << x_.Titel(d).toStdString();

@@ -10,6 +10,7 @@
 #include "storage/textexport.h"
 #include "storage/textimport.h"
 
+#include <QElapsedTimer>
 #include <QProgressDialog>
 #include <functional>
 
@@ -48,14 +49,21 @@ public:
         if (gesamt == 0 || fertig >= gesamt) {
             dialog_.reset();
             dialog_.hide();
+            uhr_.invalidate();
             return true;
         }
+        // A window-modal dialog handles the event queue at every value: the
+        // first of a stage starts its clock, then a tenth of a second apart.
+        if (fertig != 0 && uhr_.isValid() && uhr_.elapsed() < 100)
+            return true;
+        uhr_.start();
         dialog_.setValue(int(fertig * 1000 / gesamt));
         return !dialog_.wasCanceled();
     }
 
 private:
     QProgressDialog dialog_;
+    QElapsedTimer uhr_;
 };
 }
 

@@ -117,6 +117,8 @@ int ImportspalteZu(std::string_view name)
 
 double ZahlLesen(std::string_view text)
 {
+    if (text.empty())
+        return 0.0;  // most number cells of a file are empty
     // As ZahlNormieren: every "," a "."; of several dots only the last stays.
     const std::size_t letzter = text.find_last_of(".,");
     char klein[64];
@@ -332,33 +334,84 @@ private:
     std::int32_t ohneKategorie_ = 0;
 };
 
+constexpr AnsiString TDaten::* kZusatzfelder[11] = {
+    &TDaten::Zusatz1, &TDaten::Zusatz2, &TDaten::Zusatz3, &TDaten::Zusatz4, &TDaten::Zusatz5, &TDaten::Zusatz6,
+    &TDaten::Zusatz7, &TDaten::Zusatz8, &TDaten::Zusatz9, &TDaten::Zusatz10, &TDaten::Zusatz11,
+};
+
+// The text member an import column fills, null for every other column.
+AnsiString TDaten::* Textfeld(int spalte)
+{
+    switch (spalte) {
+    case 0: return &TDaten::Inventarnummer;
+    case 3: return &TDaten::Firma;
+    case 4: return &TDaten::NummerPraefix;
+    case 5: return &TDaten::Nummer;
+    case 6: return &TDaten::NummerSuffix;
+    case 8: return &TDaten::Kollnummer;
+    case 10: return &TDaten::Haendler;
+    case 11: return &TDaten::Bahngesell;
+    case 12: return &TDaten::Baureihe;
+    case 13: return &TDaten::Betriebsnr;
+    case 14: return &TDaten::Kurztext;
+    case 15: return &TDaten::Art;
+    case 16: return &TDaten::Tendertyp;
+    case 17: return &TDaten::Pantographentyp;
+    case 18: return &TDaten::Farbgebung;
+    case 29: return &TDaten::LieferbarAb;
+    case 30: return &TDaten::LieferbarBis;
+    case 31: return &TDaten::Modellart;
+    case 32: return &TDaten::Achsfolge;
+    case 33: return &TDaten::AchsfolgeTender;
+    case 38: return &TDaten::Epoche;
+    case 39: return &TDaten::Zugnummer;
+    case 40: return &TDaten::Aufbewahrungsort;
+    case 41: return &TDaten::Digitalschnittstelle;
+    case 42: return &TDaten::Digitaldecoder;
+    case 43: return &TDaten::Digitaladresse;
+    case 49: return &TDaten::Lichtwechsel;
+    case 51: return &TDaten::Wappen;
+    case 52: return &TDaten::Modellname;
+    case 54: return &TDaten::Seriennummer;
+    case 55: return &TDaten::Verbesserungen;
+    case 56: return &TDaten::Katalogjahr;
+    case 57: return &TDaten::Katalogseite;
+    case 58: return &TDaten::Signalbegriffe;
+    case 59: return &TDaten::Vorsignalbegriffe;
+    case 60: return &TDaten::Bahngesell_Ur;
+    case 61: return &TDaten::Betriebsnr_Ur;
+    case 63: return &TDaten::Kupplungsart;
+    case 102: return &TDaten::Bild1;
+    case 103: return &TDaten::Bild2;
+    default:
+        if (spalte >= 64 && spalte <= 88)
+            return Ersatzteilfelder[std::size_t(spalte - 64)];
+        if (spalte >= 91 && spalte <= 101)
+            return kZusatzfelder[std::size_t(spalte - 91)];
+        return nullptr;
+    }
+}
+
 class Werteleser {
 public:
     bool datumFehler = false;
 
-    // Stores one cell by its import column; text is trimmed.
-    void Speichern(TDaten& a, int spalte, std::string_view text, AnsiString& kategorie)
+    // The texts of a row share one allocation, as items read from a data
+    // file do; only when no member is the target of two columns, since a
+    // short text lands at once and a longer one only at Abgeben.
+    explicit Werteleser(bool gemeinsam) : gemeinsam_(gemeinsam) {}
+    // Before the item is shown to anyone (the category question).
+    void Abgeben() { block_.Abgeben(); }
+
+    // Stores one cell by its import column; text is trimmed. Text members
+    // go through Setzen.
+    void Speichern(TDaten& a, int spalte, std::string_view text, std::string_view& kategorie)
     {
         switch (spalte) {
-        case 0: a.Inventarnummer = AnsiString(text); break;
         case 1:
-        case 2: kategorie = AnsiString(text); break;
-        case 3: a.Firma = AnsiString(text); break;
-        case 4: a.NummerPraefix = AnsiString(text); break;
-        case 5: a.Nummer = AnsiString(text); break;
-        case 6: a.NummerSuffix = AnsiString(text); break;
+        case 2: kategorie = text; break;
         case 7: a.Kinematik = GleichGross(text, "K") ? 1 : 0; break;
-        case 8: a.Kollnummer = AnsiString(text); break;
         case 9: a.Stueck = GanzzahlLesen(text); break;
-        case 10: a.Haendler = AnsiString(text); break;
-        case 11: a.Bahngesell = AnsiString(text); break;
-        case 12: a.Baureihe = AnsiString(text); break;
-        case 13: a.Betriebsnr = AnsiString(text); break;
-        case 14: a.Kurztext = AnsiString(text); break;
-        case 15: a.Art = AnsiString(text); break;
-        case 16: a.Tendertyp = AnsiString(text); break;
-        case 17: a.Pantographentyp = AnsiString(text); break;
-        case 18: a.Farbgebung = AnsiString(text); break;
         case 19: a.Katalogwert = ZahlLesen(text); break;
         case 20:
         case 22:
@@ -369,27 +422,15 @@ public:
         case 26: datum(a.Kaufdatum, text); break;
         case 27: datum(a.Wartung, text); break;
         case 28: a.Lieferbarkeit = (!text.empty() && text != "-") ? 1 : 0; break;
-        case 29: a.LieferbarAb = AnsiString(text); break;
-        case 30: a.LieferbarBis = AnsiString(text); break;
-        case 31: a.Modellart = AnsiString(text); break;
-        case 32: a.Achsfolge = AnsiString(text); break;
-        case 33: a.AchsfolgeTender = AnsiString(text); break;
         case 34: a.Laenge = ZahlLesen(text); break;
         case 35: a.Breite = ZahlLesen(text); break;
         case 36: a.Hoehe = ZahlLesen(text); break;
         case 37: a.Gewicht = ZahlLesen(text); break;
-        case 38: a.Epoche = AnsiString(text); break;
-        case 39: a.Zugnummer = AnsiString(text); break;
-        case 40: a.Aufbewahrungsort = AnsiString(text); break;
-        case 41: a.Digitalschnittstelle = AnsiString(text); break;
-        case 42: a.Digitaldecoder = AnsiString(text); break;
-        case 43: a.Digitaladresse = AnsiString(text); break;
         case 44: a.Originalverpackung = text == kFlagtexte[0] ? 1 : 0; break;
         case 45: a.Gealtert = text == kFlagtexte[1] ? 1 : 0; break;
         case 46: a.IstRauchgenerator = text == kFlagtexte[2] ? 1 : 0; break;
         case 47: a.IstIB = text == kFlagtexte[3] ? 1 : 0; break;
         case 48: a.IstSB = text == kFlagtexte[4] ? 1 : 0; break;
-        case 49: a.Lichtwechsel = AnsiString(text); break;
         case 50:
             for (std::size_t i = 0; i < Zustandstexte.size(); ++i)
                 if (GleichGross(text, Zustandstexte[i])) {
@@ -397,28 +438,13 @@ public:
                     break;
                 }
             break;
-        case 51: a.Wappen = AnsiString(text); break;
-        case 52: a.Modellname = AnsiString(text); break;
         case 53: a.Auflage = GanzzahlLesen(text); break;
-        case 54: a.Seriennummer = AnsiString(text); break;
-        case 55: a.Verbesserungen = AnsiString(text); break;
-        case 56: a.Katalogjahr = AnsiString(text); break;
-        case 57: a.Katalogseite = AnsiString(text); break;
-        case 58: a.Signalbegriffe = AnsiString(text); break;
-        case 59: a.Vorsignalbegriffe = AnsiString(text); break;
-        case 60: a.Bahngesell_Ur = AnsiString(text); break;
-        case 61: a.Betriebsnr_Ur = AnsiString(text); break;
         case 62: a.AnzahlHaftreifen = GanzzahlLesen(text); break;
-        case 63: a.Kupplungsart = AnsiString(text); break;
         case 89: datum(a.Anlagedatum, text); break;
         case 90: datum(a.Aenderungsdatum, text); break;
-        case 102: a.Bild1 = AnsiString(text); break;
-        case 103: a.Bild2 = AnsiString(text); break;
         default:
-            if (spalte >= 64 && spalte <= 88) {
-                a.*(Ersatzteilfelder[std::size_t(spalte - 64)]) = AnsiString(text);
-            } else if (spalte >= 91 && spalte <= 101) {
-                a.Zusatz(spalte - 90) = AnsiString(text);
+            if (AnsiString TDaten::* t = Textfeld(spalte)) {
+                Setzen(a.*t, text);
             } else {
                 // 104 and every column the user sent to the notes
                 AnsiString& n = a.NotizAnlegen()->Text;
@@ -426,6 +452,18 @@ public:
                 n += std::string_view("\r\n", 2);
             }
             break;
+        }
+    }
+
+    // One text member of the item.
+    void Setzen(AnsiString& ziel, std::string_view text)
+    {
+        if (gemeinsam_ && text.size() <= AnsiString::GemeinsamMax) {
+            // a new item's texts are empty, and no other column set this one
+            if (!text.empty())
+                std::memcpy(block_.Platz(ziel, text.size()), text.data(), text.size());
+        } else {
+            ziel = AnsiString(text);
         }
     }
 
@@ -437,6 +475,8 @@ private:
     }
 
     Datumsleser leser_;
+    bool gemeinsam_;
+    AnsiString::Textblock block_;
 };
 
 bool Utf16(const QByteArray& b, bool& le)
@@ -462,10 +502,14 @@ struct Neuartikel {
     TDaten& Anhaengen()
     {
         ArtikelHandle a = new TDaten();
-        if (ende)
+        // shown in the order they are stored, as after a sort
+        a->SetzeAnzeigeVorgaenger(ende);
+        if (ende) {
             ArtikelVerketten(ende, a);
-        else
+            ende->SetzeAnzeigeNachfolger(a);
+        } else {
             kopf = a;
+        }
         ende = a;
         ++anzahl;
         return *a;
@@ -530,7 +574,18 @@ Importergebnis Einlesen(Dokument& z, Statusanzeige& d, const QByteArray& roh, Im
     const std::uint64_t gesamt = zeilen.size() - 1;
     Neuartikel neu;
     Kategoriezuordner kategorien(z.Kategorien, zuordnung);
-    Werteleser leser;
+    std::array<bool, AnzahlTextspalten> belegt{};
+    bool doppelt = false;
+    for (int s = 0; s < spaltenzahl; ++s) {
+        const int nr = spalten[std::size_t(s)];
+        if (nr >= 0 && nr < AnzahlTextspalten - 1 && nr != 1 && nr != 2)
+            doppelt = doppelt || std::exchange(belegt[std::size_t(nr)], true);
+    }
+    Werteleser leser(!doppelt);
+    // the column to member table, so that a row needs no look-up per cell
+    std::array<AnsiString TDaten::*, AnzahlTextspalten> textfelder{};
+    for (int s = 0; s < spaltenzahl; ++s)
+        textfelder[std::size_t(s)] = Textfeld(spalten[std::size_t(s)]);
     for (std::size_t zeile = zeilen.size() - 1; zeile >= 1; --zeile) {
         FortschrittSchritt(z, d);
         if ((gesamt - zeile) % 1024 == 0)
@@ -538,10 +593,16 @@ Importergebnis Einlesen(Dokument& z, Statusanzeige& d, const QByteArray& roh, Im
         FelderZerlegen(zeilen[zeile], trenner, felder.data(), spaltenzahl);
         TDaten& a = neu.Anhaengen();
         a.NotizAnlegen();
-        AnsiString kategorie;
-        for (int s = spaltenzahl - 1; s >= 0; --s)
-            leser.Speichern(a, spalten[std::size_t(s)], Getrimmt(felder[std::size_t(s)]), kategorie);
-        a.Kategorienummer = kategorien.Zuordnen(kategorie.view(), a);
+        std::string_view kategorie;
+        for (int s = spaltenzahl - 1; s >= 0; --s) {
+            const std::string_view text = Getrimmt(felder[std::size_t(s)]);
+            if (AnsiString TDaten::* t = textfelder[std::size_t(s)])
+                leser.Setzen(a.*t, text);
+            else
+                leser.Speichern(a, spalten[std::size_t(s)], text, kategorie);
+        }
+        leser.Abgeben();
+        a.Kategorienummer = kategorien.Zuordnen(kategorie, a);
         neu.hoechsteNummer = std::max(neu.hoechsteNummer, GanzzahlAmAnfang(a.Inventarnummer.view()));
     }
     Fragen(weiter, gesamt, gesamt);
@@ -555,15 +616,13 @@ Importergebnis Einlesen(Dokument& z, Statusanzeige& d, const QByteArray& roh, Im
         if (a->Kategorienummer == 0)
             nachtraege.emplace_back(a, kategorien.Zuordnen({}, *a));
     }
-    for (ArtikelHandle a = neu.kopf; a; a = a->Nachfolger())
-        if (a->Kategorienummer == 0)
-            a->Kategorienummer = kategorien.Zuordnen({}, *a);
     kategorien.Vorbereiten();
 
     // ---- nothing below can fail: the import joins the document whole
     kategorien.Uebernehmen();
     for (const auto& [a, nr] : nachtraege)
         a->Kategorienummer = nr;
+    const ArtikelHandle ersterNeuer = neu.kopf;
     if (neu.kopf) {
         if (letzter)
             ArtikelVerketten(letzter, neu.kopf);
@@ -576,17 +635,20 @@ Importergebnis Einlesen(Dokument& z, Statusanzeige& d, const QByteArray& roh, Im
     }
     ergebnis.DatumNichtLesbar = leser.datumFehler;
 
-    // The display order follows the storage order, as after a sort.
+    // The display order follows the storage order, as after a sort; the
+    // new items were linked so while they were made.
     z.Anzeigeliste = z.Artikelliste;
     ArtikelHandle vorher = nullptr;
-    for (ArtikelHandle a = z.Artikelliste; a; a = a->Nachfolger()) {
+    for (ArtikelHandle a = z.Artikelliste; a != ersterNeuer; a = a->Nachfolger()) {
         a->SetzeAnzeigeVorgaenger(vorher);
         if (vorher)
             vorher->SetzeAnzeigeNachfolger(a);
         vorher = a;
     }
     if (vorher)
-        vorher->SetzeAnzeigeNachfolger(nullptr);
+        vorher->SetzeAnzeigeNachfolger(ersterNeuer);
+    if (ersterNeuer)
+        ersterNeuer->SetzeAnzeigeVorgaenger(vorher);
     return ergebnis;
 }
 

@@ -156,6 +156,20 @@ std::int32_t GanzzahlLesen(std::string_view t) { return GanzzahlAmAnfang(t); }
 
 // ---- dates
 
+namespace {
+// Days from 30 Dec 1899 in the proleptic Gregorian calendar.
+std::int64_t TageSeitEpoche(int jahr, int monat, int tag)
+{
+    // counted from 1 March, so that the leap day ends a year
+    const std::int64_t j = jahr - (monat <= 2 ? 1 : 0);
+    const std::int64_t era = (j >= 0 ? j : j - 399) / 400;
+    const std::int64_t jahrDerEra = j - era * 400;
+    const std::int64_t tagDesJahres = (153 * (monat + (monat > 2 ? -3 : 9)) + 2) / 5 + tag - 1;
+    const std::int64_t tagDerEra = jahrDerEra * 365 + jahrDerEra / 4 - jahrDerEra / 100 + tagDesJahres;
+    return era * 146097 + tagDerEra - 693899;  // 693899: 30 Dec 1899 from 1 Mar 0000
+}
+}  // namespace
+
 Datumsleser::Datumsleser()
 {
     const DatumsEinstellung& e = Datumseinstellung();
@@ -244,10 +258,15 @@ bool Datumsleser::Lesen(std::string_view roh, TDateTime& datum) const
             }
         }
     }
-    const QDate d(jahr, monat, tag);
-    if (!d.isValid())
+    // The calendar by hand: a QDate per cell is a good part of a large
+    // import. Years here run from 0 (no year) to 9999.
+    if (jahr < 1 || monat < 1 || monat > 12 || tag < 1)
         return false;
-    datum = DateToDays(d);
+    const bool schalt = jahr % 4 == 0 && (jahr % 100 != 0 || jahr % 400 == 0);
+    static constexpr int kMonatstage[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (tag > kMonatstage[monat - 1] + (monat == 2 && schalt ? 1 : 0))
+        return false;
+    datum = double(TageSeitEpoche(jahr, monat, tag));
     return true;
 }
 

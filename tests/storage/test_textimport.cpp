@@ -157,6 +157,22 @@ TEST(Datumsleser, AgreesWithTheProgramsDateReading)
     }
 }
 
+TEST(Datumsleser, EveryYearsMonthEndsAndLeapDaysAsTheCalendarHasThem)
+{
+    // Four-digit years of every century and leap rule, day 0 and days past
+    // the month's end; year 0 is no year.
+    const Datumsleser leser("yyyy/mm/dd", '/', 2026);
+    for (int j = 0; j <= 9999; ++j)
+        for (int m : {0, 1, 2, 3, 4, 12, 13})
+            for (int t : {0, 1, 28, 29, 30, 31, 32}) {
+                const std::string text = QStringLiteral("%1/%2/%3").arg(j, 4, 10, QLatin1Char('0')).arg(m).arg(t).toStdString();
+                const QDate d(j, m, t);
+                TDateTime gelesen = 0;
+                ASSERT_EQ(leser.Lesen(text, gelesen), d.isValid()) << text;
+                ASSERT_EQ(gelesen, d.isValid() ? DateToDays(d) : FehlendesDatum) << text;
+            }
+}
+
 // ---------------------------------------------------------------- the round trip
 
 TEST_F(Import, ExportReimportsIntoAnEmptyDocumentForEverySeparator)

@@ -61,16 +61,4 @@ protected:
         Datumseinstellung() = altesDatum;
         Programmverzeichnis = altesProgramm;
     }
-
-    // Runs f once the modal window w is up (and active), then leaves it to f to close.
-    static void Waehrend(std::function<void()> f)
-    {
-        QTimer::singleShot(0, [f] {
-            if (QWidget* w = QApplication::activeModalWidget()) {
-                w->activateWindow();
-                QApplication::setActiveWindow(w);
-            }
-            f();
-        });
-    }
 };

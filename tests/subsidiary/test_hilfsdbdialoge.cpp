@@ -29,20 +29,6 @@
 
 using namespace hilfsdbtest;
 
-namespace {
-// Runs f once the modal form is up and active; f closes it.
-void Waehrend(std::function<void()> f)
-{
-    QTimer::singleShot(0, [f] {
-        if (QWidget* w = QApplication::activeModalWidget()) {
-            w->activateWindow();
-            QApplication::setActiveWindow(w);
-        }
-        f();
-    });
-}
-}
-
 TEST(HilfsDBDialoge, AFailedSaveAtCloseShowsTheWriteErrorBox)
 {
     QTemporaryDir dir;

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QLocale>
+#include <QTimer>
 
 FormatLocale TestLocale()
 {
@@ -44,4 +45,15 @@ QString SourceDir()
 {
     const QByteArray d = qgetenv("RAZU_SOURCE_DIR");
     return d.isEmpty() ? QStringLiteral(".") : QString::fromLocal8Bit(d);
+}
+
+void Waehrend(std::function<void()> f)
+{
+    QTimer::singleShot(0, [f = std::move(f)] {
+        if (QWidget* w = QApplication::activeModalWidget()) {
+            w->activateWindow();
+            QApplication::setActiveWindow(w);
+        }
+        f();
+    });
 }

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <QWidget>
+#include <functional>
 
 // Fixed separators for tests: "." decimal, "," grouping, "$" in front.
 FormatLocale TestLocale();
@@ -34,6 +35,11 @@ QByteArray ReadFileBytes(const QString& path);
 bool WriteFileBytes(const QString& path, const QByteArray& bytes);
 // Folder of the checkout (RAZU_SOURCE_DIR, set by CTest).
 QString SourceDir();
+
+// Runs f once the modal window about to run is up, made active first (a box
+// that closed does not hand the activation back on the offscreen
+// platform); f closes it.
+void Waehrend(std::function<void()> f);
 
 // The shown window of that object name and class (a dialog while it runs),
 // else nullptr: a test reaches a window as the user does, not through a

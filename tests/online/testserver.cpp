@@ -53,6 +53,18 @@ bool Zerlegen(const QByteArray& buf, TestAnfrage& a, QByteArray& rohkopf)
     return true;
 }
 
+// Adds what arrived on s to its bytes so far; true once, when they hold a
+// whole request.
+bool AnfrageFertig(QTcpSocket* s, TestAnfrage& a, QByteArray& rohkopf)
+{
+    const QByteArray buf = s->property("puffer").toByteArray() + s->readAll();
+    s->setProperty("puffer", buf);
+    if (s->property("fertig").toBool() || !Zerlegen(buf, a, rohkopf))
+        return false;
+    s->setProperty("fertig", true);
+    return true;
+}
+
 QByteArray Statustext(int status)
 {
     switch (status) {
@@ -117,13 +129,10 @@ void TestHttpServer::annehmen()
 
 void TestHttpServer::bearbeiten(QTcpSocket* s)
 {
-    QByteArray buf = s->property("puffer").toByteArray() + s->readAll();
-    s->setProperty("puffer", buf);
     TestAnfrage a;
     QByteArray rohkopf;
-    if (s->property("fertig").toBool() || !Zerlegen(buf, a, rohkopf))
+    if (!AnfrageFertig(s, a, rohkopf))
         return;
-    s->setProperty("fertig", true);
     anfragen << a;
     const TestAntwort antwort = antworten_.value(a.ziel, TestAntwort{404, "not here", {}, false, false});
     if (antwort.stocken)
@@ -162,13 +171,10 @@ void TestProxy::annehmen()
 
 void TestProxy::bearbeiten(QTcpSocket* s)
 {
-    QByteArray buf = s->property("puffer").toByteArray() + s->readAll();
-    s->setProperty("puffer", buf);
     TestAnfrage a;
     QByteArray rohkopf;
-    if (s->property("fertig").toBool() || !Zerlegen(buf, a, rohkopf))
+    if (!AnfrageFertig(s, a, rohkopf))
         return;
-    s->setProperty("fertig", true);
     if (!erwartet_.isEmpty() && a.kopf.value("proxy-authorization") != erwartet_) {
         ++abgewiesen;
         s->write("HTTP/1.1 407 Proxy Authentication Required\r\nProxy-Authenticate: Basic realm=\"test\"\r\n"

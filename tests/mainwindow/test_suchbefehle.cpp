@@ -86,6 +86,19 @@ protected:
         };
     }
 
+    // The sort dialog set to the description, descending, left through the button.
+    static Dialogausfuehrung AbsteigendNachBeschreibung(QPushButton* TSortFenster::*knopf)
+    {
+        return [knopf](QDialog& d) {
+            auto& dlg = static_cast<TSortFenster&>(d);
+            dlg.FreieSort->click();
+            dlg.Sortierung[0]->setCurrentIndex(FeldcodeZuIndex(12));
+            dlg.Ab[0]->click();
+            (dlg.*knopf)->click();
+            return dlg.result();
+        };
+    }
+
     ScriptedDialogs dialoge;
     std::unique_ptr<THauptfenster> w;
     int formulare = 0;
@@ -95,27 +108,13 @@ TEST_F(Befehle, SortCommandSortsMarksModifiedAndCancelChangesNothing)
 {
     ASSERT_EQ(Texte(), (QStringList{"Lok BR 01", "Wagen Gbs", "Lok V 100", "Gleis", "Lok-Transportwagen"}));
     {
-        ScopedDialogausfuehrung s([](QDialog& d) {
-            auto& dlg = static_cast<TSortFenster&>(d);
-            dlg.FreieSort->click();
-            dlg.Sortierung[0]->setCurrentIndex(FeldcodeZuIndex(12));
-            dlg.Ab[0]->click();
-            dlg.Abbruch->click();
-            return dlg.result();
-        });
+        ScopedDialogausfuehrung s(AbsteigendNachBeschreibung(&TSortFenster::Abbruch));
         w->Aktionen.MenuAnsichtSortierung->trigger();
     }
     EXPECT_FALSE(w->Dok.Geaendert);
     EXPECT_EQ(Texte()[0], QStringLiteral("Lok BR 01"));
     {
-        ScopedDialogausfuehrung s([](QDialog& d) {
-            auto& dlg = static_cast<TSortFenster&>(d);
-            dlg.FreieSort->click();
-            dlg.Sortierung[0]->setCurrentIndex(FeldcodeZuIndex(12));
-            dlg.Ab[0]->click();
-            dlg.OK->click();
-            return dlg.result();
-        });
+        ScopedDialogausfuehrung s(AbsteigendNachBeschreibung(&TSortFenster::OK));
         w->Aktionen.SpeedSortieren->trigger();
     }
     EXPECT_TRUE(dialoge.shown().empty()) << dialoge.texts().join('\n').toStdString();

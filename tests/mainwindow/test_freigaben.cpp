@@ -156,20 +156,14 @@ const Zustand Geoeffnet{"opened, category with items",
     "MenuDateiPasswort MenuDateiSpeichern MenuExtrasKategorienUebernahme MenuExtrasWeitersuchen "
     "MenuHilfeHandbuch MenuHilfeSupportforum MenuOnlineSupportforum N4 SpeedKey SpeedSpeichern "
     "SpeedSuchenWeiter"};
-const Zustand KategorieLeer{"opened, category without items",
-    "DatenPopUpAendern DatenPopUpKopieren DatenPopUpLoeschen DatenPopUpOeffnen DatenPopupAusschneiden "
-    "MenuBearbeitenAendern MenuBearbeitenAusschneiden MenuBearbeitenKopieren MenuBearbeitenLoeschen "
-    "MenuDateiPasswort MenuDateiSpeichern MenuExtrasKategorienUebernahme MenuExtrasWeitersuchen "
-    "MenuHilfeHandbuch MenuHilfeSupportforum MenuOnlineSupportforum N4 SpeedAendern SpeedAusschneiden "
-    "SpeedKey SpeedKopieren SpeedLoeschen SpeedSpeichern SpeedSuchenWeiter"};
+// An opened file's empty category offers what a new document's first one does.
+const Zustand KategorieLeer{"opened, category without items", NeuLeer.aus};
 const Zustand Alle{"opened, all items",
     "DatenPopUpNeu DatenPopupEinfuegen MenuBearbeitenEinfuegen MenuBearbeitenNeu MenuDateiPasswort "
     "MenuDateiSpeichern MenuExtrasKategorienUebernahme MenuExtrasWeitersuchen MenuHilfeHandbuch "
     "MenuHilfeSupportforum MenuOnlineSupportforum N4 SpeedKey SpeedNeu SpeedSpeichern SpeedSuchenWeiter"};
-const Zustand Pseudo{"opened, pseudo-category",
-    "DatenPopUpNeu DatenPopupEinfuegen MenuBearbeitenEinfuegen MenuBearbeitenNeu MenuDateiPasswort "
-    "MenuDateiSpeichern MenuExtrasKategorienUebernahme MenuExtrasWeitersuchen MenuHilfeHandbuch "
-    "MenuHilfeSupportforum MenuOnlineSupportforum N4 SpeedKey SpeedNeu SpeedSpeichern SpeedSuchenWeiter"};
+// A pseudo-category (all locomotives) offers what all items do.
+const Zustand Pseudo{"opened, pseudo-category", Alle.aus};
 const Zustand AlleKopiert{"all items after Copy",
     "DatenPopUpNeu MenuBearbeitenNeu MenuDateiPasswort MenuDateiSpeichern MenuExtrasKategorienUebernahme "
     "MenuExtrasWeitersuchen MenuHilfeHandbuch MenuHilfeSupportforum MenuOnlineSupportforum N4 SpeedKey "

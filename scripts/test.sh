@@ -21,4 +21,12 @@ stage build scripts/sanitize.sh build
 stage tests scripts/sanitize.sh test
 stage fuzz scripts/fuzz.sh "${RAZU_FUZZ_SECONDS:-10}"
 echo "== whole run (user, system CPU of this shell and of its children):"
-times
+zeiten=$(mktemp)
+times >"$zeiten"
+cat "$zeiten"
+# The children's user and system time, added, in minutes.
+awk 'NR == 2 {
+  n = 0
+  for (i = 1; i <= 2; ++i) { split($i, t, /[ms]/); n += t[1] * 60 + t[2] }
+  printf "== whole run: %.1f CPU-minutes\n", n / 60 }' "$zeiten"
+rm -f "$zeiten"

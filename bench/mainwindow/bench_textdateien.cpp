@@ -6,7 +6,8 @@
 //           file, flush, rename);
 //   import: the file read and split into its lines and fields.
 //
-//   bench_textdateien [items [runs]]   (default 100000 items, 5 runs)
+//   bench_textdateien [items [runs [export|import]]]
+//   (default 100000 items, 5 runs, both; one half alone for a profile)
 
 #include "mainwindow/hauptfenster.h"
 
@@ -25,6 +26,8 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
+#include <string_view>
 
 namespace {
 
@@ -51,6 +54,8 @@ int main(int argc, char** argv)
 {
     const int anzahl = argc > 1 ? std::atoi(argv[1]) : 100000;
     const int runden = std::max(3, argc > 2 ? std::atoi(argv[2]) : 5);
+    const std::string_view nur = argc > 3 ? argv[3] : "";
+    const bool mitExport = nur != "import", mitImport = nur != "export";
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     ScriptedDialogs dialoge;  // the import's question is answered Yes below
@@ -69,15 +74,18 @@ int main(int argc, char** argv)
     QApplication::processEvents();
 
     const QString text = dir.filePath(QStringLiteral("export.txt"));
-    bench::Zahlen exportZeit, schreibBoden, importZeit, leseBoden;
+    bench::Zahlen exportZeit, exportCpu, schreibBoden, importZeit, leseBoden;
     std::size_t felder = 0;
-    for (int r = 0; r < runden; ++r) {
+    for (int r = 0; r < (mitExport ? runden : 1); ++r) {
+        const std::clock_t c0 = std::clock();
         auto t0 = bench::Clock::now();
         if (!w.TextExportieren(text, '\t')) {
             std::fprintf(stderr, "export failed\n");
             return 1;
         }
         exportZeit.messen(t0);
+        // all threads' processor time: the export builds on several
+        exportCpu.ms.push_back(double(std::clock() - c0) * 1000.0 / CLOCKS_PER_SEC);
         QByteArray bytes;
         {
             QFile f(text);
@@ -102,7 +110,7 @@ int main(int argc, char** argv)
     // into an empty document that has the file's categories
     bench::ArtikelLeeren(w.Dok);
     w.DatenAnzeigen();
-    for (int r = 0; r < runden; ++r) {
+    for (int r = 0; mitImport && r < runden; ++r) {
         for (const QString& datei : {text, textLf}) {
             const bool lf = datei == textLf;
             auto t0 = bench::Clock::now();
@@ -128,6 +136,9 @@ int main(int argc, char** argv)
                 double(QFileInfo(text).size()) / 1e6, runden);
     schreibBoden.drucken("floor: the same bytes, safe write", 0);
     exportZeit.drucken("text export (tab) in the window", schreibBoden.median());
+    exportCpu.drucken("  its processor time", 0);
+    if (!mitImport)
+        return 0;
     leseBoden.drucken("floor: read + split lines and fields", 0);
     importZeit.drucken("import into an empty document", leseBoden.median());
     leseBodenLf.drucken("floor: the same, LF line ends", 0);

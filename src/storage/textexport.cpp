@@ -14,6 +14,14 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <condition_variable>
+#include <exception>
+#include <memory>
+#include <mutex>
+#include <system_error>
+#include <thread>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 const std::array<const char*, AnzahlTextspalten> Importspalten = {
@@ -76,12 +84,47 @@ void Bereinigen(char* p, std::size_t n, char trenner, char ersatz)
 }
 
 
+// Bytes of a piece of the file; not cleared when made, only written to.
+struct Puffer {
+    std::unique_ptr<char[]> daten;
+    std::size_t groesse = 0;
+};
+
+// Texts of the dates formatted so far, shared by the threads of one export:
+// formatting a day costs microseconds, so each is formatted about once.
+class Datumsablage {
+public:
+    std::optional<AnsiString> finden(TDateTime v)
+    {
+        std::lock_guard l(m_);
+        const auto i = texte_.find(Schluessel(v));
+        if (i == texte_.end())
+            return std::nullopt;
+        return AnsiString(i->second.view());  // a copy of its own for this thread
+    }
+    void ablegen(TDateTime v, const AnsiString& text)
+    {
+        std::lock_guard l(m_);
+        texte_.try_emplace(Schluessel(v), AnsiString(text.view()));
+    }
+
+private:
+    static std::uint64_t Schluessel(TDateTime v)
+    {
+        std::uint64_t bits;
+        std::memcpy(&bits, &v, sizeof bits);
+        return bits;
+    }
+    std::mutex m_;
+    std::unordered_map<std::uint64_t, AnsiString> texte_;
+};
+
 // Builds the lines in a reused buffer; every value is cleaned as it is
 // appended.
 class Exporter {
 public:
-    Exporter(const Dokument& dok, const Textexportformat& f)
-        : dok_(dok), trenner_(f.Trenner), ersatz_(Ersatzzeichen(f.Trenner)), format_(f)
+    Exporter(const Dokument& dok, const Textexportformat& f, Datumsablage& ablage)
+        : dok_(dok), trenner_(f.Trenner), ersatz_(Ersatzzeichen(f.Trenner)), format_(f), ablage_(ablage)
     {
         const FormatLocale& l = formatLocale();
         dezimal_ = unicodeToCp1252(l.dezimaltrenner.unicode());
@@ -92,8 +135,15 @@ public:
     }
 
     // The bytes built since the last leeren().
-    std::string_view inhalt() const { return {out_.data(), laenge_}; }
+    std::string_view inhalt() const { return {out_.daten.get(), laenge_}; }
     void leeren() { laenge_ = 0; }
+    // Hands the bytes built over in puffer (its length returned) and goes on
+    // in the buffer given.
+    std::size_t abnehmen(Puffer& puffer)
+    {
+        std::swap(out_, puffer);
+        return std::exchange(laenge_, 0);
+    }
 
     void kopf()
     {
@@ -123,15 +173,23 @@ private:
     // Appends raw bytes and returns where they went.
     char* anhaengen(const char* p, std::size_t n)
     {
-        if (laenge_ + n > out_.size()) [[unlikely]]
+        if (laenge_ + n > out_.groesse) [[unlikely]]
             wachsen(n);
-        char* ziel = out_.data() + laenge_;
+        char* ziel = out_.daten.get() + laenge_;
         std::memcpy(ziel, p, n);
         laenge_ += n;
         return ziel;
     }
 
-    [[gnu::noinline]] void wachsen(std::size_t n) { out_.resize(std::max(out_.size() * 2, laenge_ + n)); }
+    [[gnu::noinline]] void wachsen(std::size_t n)
+    {
+        Puffer neu;
+        neu.groesse = std::max({out_.groesse * 2, laenge_ + n, std::size_t(1) << 20});
+        neu.daten = std::make_unique_for_overwrite<char[]>(neu.groesse);
+        if (laenge_)
+            std::memcpy(neu.daten.get(), out_.daten.get(), laenge_);
+        out_ = std::move(neu);
+    }
 
     void ende(int s)
     {
@@ -141,6 +199,13 @@ private:
             anhaengen("\r\n", 2);
     }
 
+    // Most text members are empty: skip them before asking for a view.
+    void wert(const AnsiString& v)
+    {
+        if (!v.empty())
+            wert(v.view());
+    }
+    void wert(const char* v) { wert(std::string_view(v)); }
     void wert(std::string_view v)
     {
         if (v.empty())
@@ -249,8 +314,12 @@ private:
         std::memcpy(&bits, &v, sizeof bits);
         Datumseintrag& e = daten_[std::size_t((bits * 0x9E3779B97F4A7C15ull) >> (64 - Datumsbits))];
         if (!e.belegt || e.wert != v) {
-            const QString s = FormatDateTime(std::string_view(datumsformat_.constData(), std::size_t(datumsformat_.size())), v);
-            e = {v, qStringToCp1252(s), true};
+            std::optional<AnsiString> text = ablage_.finden(v);
+            if (!text) {
+                text = qStringToCp1252(FormatDateTime(std::string_view(datumsformat_.constData(), std::size_t(datumsformat_.size())), v));
+                ablage_.ablegen(v, *text);
+            }
+            e = {v, std::move(*text), true};
         }
         wert(e.text.view());
     }
@@ -366,14 +435,15 @@ private:
     char dezimal_ = '.', tausender_ = ',';
     QByteArray datumsformat_;
     AnsiString bildordner_;
-    static constexpr int Datumsbits = 14;
+    static constexpr int Datumsbits = 12;
     struct Datumseintrag {
         TDateTime wert = 0;
         AnsiString text;
         bool belegt = false;
     };
     std::vector<Datumseintrag> daten_ = std::vector<Datumseintrag>(std::size_t(1) << Datumsbits);
-    std::vector<char> out_ = std::vector<char>(std::size_t(1) << 21);
+    Datumsablage& ablage_;
+    Puffer out_;
     std::size_t laenge_ = 0;
 };
 }
@@ -389,24 +459,168 @@ void WertBereinigen(AnsiString& wert, char trenner)
 }
 
 namespace {
-// Builds the lines into a buffer of about a megabyte and hands each full
-// buffer on, so a big document never needs the whole file in memory.
-bool Exportieren(const Dokument& z, const Textexportformat& format, const std::function<void()>& schritt,
+// Items of one piece: big enough that handing a piece over costs little,
+// small enough that every thread gets work and the progress moves.
+constexpr int Stueckgroesse = 1024;
+
+struct Stueck {
+    ArtikelHandle erster = nullptr;
+    int anzahl = 0;
+};
+
+bool StueckBauen(Exporter& e, const Stueck& s)
+{
+    ArtikelHandle a = s.erster;
+    for (int i = 0; i < s.anzahl; ++i, a = a->Nachfolger())
+        if (!e.zeile(*a))
+            return false;
+    return true;
+}
+
+// The pieces are built on a few threads while this one writes the finished
+// ones in storage order; at most a few pieces wait, so a big document never
+// needs the whole file in memory. The items and settings are only read.
+class Parallelbau {
+public:
+    Parallelbau(const Dokument& z, const Textexportformat& f, Datumsablage& ablage, const std::vector<Stueck>& stuecke,
+                unsigned faeden)
+        : stuecke_(stuecke), ergebnisse_(stuecke.size()), fenster_(2 * std::size_t(faeden))
+    {
+        exporter_.reserve(faeden);
+        for (unsigned i = 0; i < faeden; ++i)
+            exporter_.push_back(std::make_unique<Exporter>(z, f, ablage));
+        faeden_.reserve(faeden);
+        try {
+            for (unsigned i = 0; i < faeden; ++i)
+                faeden_.emplace_back([this, i] { arbeiten(*exporter_[i]); });
+        } catch (const std::system_error&) {
+            // fewer threads, or none: the caller then builds alone
+        }
+    }
+    bool laeuft() const { return !faeden_.empty(); }
+    ~Parallelbau()
+    {
+        {
+            std::lock_guard l(m_);
+            abbrechen_ = true;
+        }
+        platz_.notify_all();
+        for (std::thread& t : faeden_)
+            t.join();
+    }
+
+    // Each piece's bytes in order, handed to abgeben; false at the first
+    // piece that could not be built or written.
+    bool schreiben(const std::function<bool(std::string_view)>& abgeben, const std::function<void(int)>& schritt)
+    {
+        for (std::size_t i = 0; i < stuecke_.size(); ++i) {
+            Ergebnis r;
+            {
+                std::unique_lock l(m_);
+                fertig_.wait(l, [&] { return ergebnisse_[i].zustand != Ergebnis::Offen; });
+                if (ausnahme_)
+                    std::rethrow_exception(ausnahme_);
+                if (ergebnisse_[i].zustand == Ergebnis::Fehler)
+                    return false;
+                r = std::move(ergebnisse_[i]);
+            }
+            const bool ok = abgeben(std::string_view(r.bytes.daten.get(), r.laenge));
+            {
+                std::lock_guard l(m_);
+                frei_.push_back(std::move(r.bytes));
+                geschrieben_ = i + 1;
+            }
+            platz_.notify_all();
+            if (!ok)
+                return false;
+            if (schritt)
+                schritt(stuecke_[i].anzahl);
+        }
+        return true;
+    }
+
+private:
+    struct Ergebnis {
+        enum Zustand { Offen, Fertig, Fehler } zustand = Offen;
+        Puffer bytes;
+        std::size_t laenge = 0;
+    };
+
+    void arbeiten(Exporter& e)
+    {
+        std::unique_lock l(m_);
+        for (;;) {
+            platz_.wait(l, [&] { return abbrechen_ || naechstes_ >= stuecke_.size() || naechstes_ < geschrieben_ + fenster_; });
+            if (abbrechen_ || naechstes_ >= stuecke_.size())
+                return;
+            const std::size_t i = naechstes_++;
+            Puffer puffer;
+            if (!frei_.empty()) {
+                puffer = std::move(frei_.back());
+                frei_.pop_back();
+            }
+            l.unlock();
+            Ergebnis r;
+            std::exception_ptr ausnahme;
+            try {
+                r.zustand = StueckBauen(e, stuecke_[i]) ? Ergebnis::Fertig : Ergebnis::Fehler;
+            } catch (...) {
+                ausnahme = std::current_exception();
+                r.zustand = Ergebnis::Fehler;
+            }
+            r.laenge = e.abnehmen(puffer);
+            r.bytes = std::move(puffer);
+            l.lock();
+            if (ausnahme && !ausnahme_)
+                ausnahme_ = ausnahme;
+            ergebnisse_[i] = std::move(r);
+            fertig_.notify_all();
+        }
+    }
+
+    const std::vector<Stueck>& stuecke_;
+    std::vector<Ergebnis> ergebnisse_;
+    std::vector<std::unique_ptr<Exporter>> exporter_;
+    std::vector<std::thread> faeden_;
+    std::vector<Puffer> frei_;
+    std::mutex m_;
+    std::condition_variable fertig_, platz_;
+    std::size_t fenster_, naechstes_ = 0, geschrieben_ = 0;
+    bool abbrechen_ = false;
+    std::exception_ptr ausnahme_;
+};
+
+// The header, then the items' lines in storage order, handed on in blocks.
+// schritt gets the number of items whose lines went out.
+bool Exportieren(const Dokument& z, const Textexportformat& format, const std::function<void(int)>& schritt,
                  const std::function<bool(std::string_view)>& abgeben)
 {
-    constexpr std::size_t Blockgroesse = 1 << 20;
-    Exporter e(z, format);
-    e.kopf();
+    std::vector<Stueck> stuecke;
     for (ArtikelHandle a = z.Artikelliste; a; a = a->Nachfolger()) {
-        if (schritt)
-            schritt();
-        if (!e.zeile(*a))
+        if (stuecke.empty() || stuecke.back().anzahl == Stueckgroesse)
+            stuecke.push_back({a, 0});
+        ++stuecke.back().anzahl;
+    }
+    Datumsablage ablage;
+    Exporter e(z, format, ablage);
+    e.kopf();
+    const unsigned faeden = std::min(4u, std::thread::hardware_concurrency());
+    if (stuecke.size() >= 2 && faeden >= 2) {
+        Parallelbau bau(z, format, ablage, stuecke, faeden);
+        if (bau.laeuft())
+            return abgeben(e.inhalt()) && bau.schreiben(abgeben, schritt);
+    }
+    constexpr std::size_t Blockgroesse = 1 << 20;
+    for (const Stueck& s : stuecke) {
+        if (!StueckBauen(e, s))
             return false;
         if (e.inhalt().size() >= Blockgroesse) {
             if (!abgeben(e.inhalt()))
                 return false;
             e.leeren();
         }
+        if (schritt)
+            schritt(s.anzahl);
     }
     return abgeben(e.inhalt());
 }
@@ -415,7 +629,12 @@ bool Exportieren(const Dokument& z, const Textexportformat& format, const std::f
 std::optional<QByteArray> TextexportDaten(const Dokument& z, const Textexportformat& format, const std::function<void()>& schritt)
 {
     QByteArray alles;
-    if (!Exportieren(z, format, schritt, [&alles](std::string_view b) {
+    const auto schritte = [&schritt](int n) {
+        if (schritt)
+            for (int i = 0; i < n; ++i)
+                schritt();
+    };
+    if (!Exportieren(z, format, schritte, [&alles](std::string_view b) {
             alles.append(b.data(), qsizetype(b.size()));
             return true;
         }))
@@ -435,7 +654,11 @@ Exportergebnis TextExportieren(Dokument& z, Statusanzeige& d, const QString& dat
     const bool ok = SicherSpeichern(
         datei,
         [&](const Datenziel& schreiben) {
-            return Exportieren(z, format, [&] { FortschrittSchritt(z, d); },
+            return Exportieren(z, format,
+                               [&](int n) {
+                                   for (int i = 0; i < n; ++i)
+                                       FortschrittSchritt(z, d);
+                               },
                                [&](std::string_view b) { return schreiben(b.data(), qint64(b.size())); });
         },
         false, fehler);

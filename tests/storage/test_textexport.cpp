@@ -442,4 +442,53 @@ TEST_F(Export, BytesStayAsTheyWereForEveryLocaleAndSeparator)
     }
 }
 
+TEST_F(Export, BigDocumentsKeepEveryLineInStorageOrder)
+{
+    // A big document is built in pieces on several threads: each line must
+    // still be the one a document holding that item alone gives, in storage
+    // order, across the pieces' borders.
+    const auto fuellen = [](TDaten& a, int i) {
+        TextArtikelFuellen(a, i);
+        a.Kaufdatum = 30000.0 + i * 7 % 9000;  // many distinct days
+        a.Katalogwert = (i % 2 ? -1 : 1) * (i * 1234.567);
+        if (i % 5 == 0)
+            a.Kurztext = "mit;Trenner,\tund\r\nZeile \xE9";
+    };
+    constexpr int n = 5000;
+    for (int i = 0; i < n; ++i)
+        fuellen(*ArtikelAnhaengen(z), i);
+    const QString datei = Pfad("gross.txt");
+    ScriptedDialogs dialoge;
+    ASSERT_EQ(TextExportieren(z, d, datei, Format(';')), Exportergebnis::Geschrieben);
+    const QByteArray bytes = ReadFileBytes(datei);
+    EXPECT_EQ(bytes, *TextexportDaten(z, Format(';')));
+    const QList<QByteArray> zeilen = Zeilen(bytes);
+    ASSERT_EQ(zeilen.size(), n + 1);
+    for (int k : {0, 1, 1023, 1024, 1025, 2047, 2048, 3071, 3072, 4095, 4096, n - 1}) {
+        Dokument einzeln;
+        DokumentZuruecksetzen(einzeln);
+        for (const auto& kat : z.Kategorien) {
+            einzeln.Kategorien.push_back(std::make_unique<TKategorie>());
+            einzeln.Kategorien.back()->Name = kat->Name;
+        }
+        fuellen(*ArtikelAnhaengen(einzeln), k);
+        const QList<QByteArray> allein = Zeilen(*TextexportDaten(einzeln, Format(';')));
+        ASSERT_EQ(allein.size(), 2);
+        EXPECT_EQ(zeilen[k + 1], allein[1]) << "item " << k;
+    }
+    EXPECT_EQ(d.statustexte.last(), QString::fromLatin1(TxtDatenSpeichern) + "100%");
+
+    // a fault in a middle piece while later ones are being built
+    TDaten* a = z.Artikelliste;
+    for (int i = 0; i < 1500; ++i)
+        a = a->Nachfolger();
+    a->Modellzustand = 11;
+    EXPECT_EQ(TextExportieren(z, d, datei, Format(';')), Exportergebnis::Fehler);
+    EXPECT_FALSE(TextexportDaten(z, Format(';')).has_value());
+    EXPECT_EQ(ReadFileBytes(datei), bytes);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"gross.txt"});
+    a->Modellzustand = 0;
+    EXPECT_EQ(TextExportieren(z, d, datei, Format(';')), Exportergebnis::Geschrieben);
+}
+
 }  // namespace

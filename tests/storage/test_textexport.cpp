@@ -177,14 +177,17 @@ TEST_F(Export, MoneyFormatMatchesTheProgramsNumberFormat)
     QRandomGenerator zufall(17);
     for (int i = 0; i < 2000; ++i)
         werte.push_back((zufall.generateDouble() - 0.5) * std::pow(10.0, zufall.bounded(12)));
-    TDaten* a = ArtikelAnhaengen(z);
+    // One item per value, so one export covers them all.
+    ArtikelHandle letzter = nullptr;
+    for (double v : werte)
+        z.ArtikelAnhaengen(letzter)->Katalogwert = v;
     for (const FormatLocale& l : {TestLocale(), FormatLocale{QLatin1Char(','), QChar(), {}, 0}}) {
         ScopedFormatLocale s(l);
-        for (double v : werte) {
-            a->Katalogwert = v;
-            const QByteArray zeile = Zeilen(Daten())[1];
-            EXPECT_EQ(QString::fromLatin1(Felder(zeile, '\t')[19]), FormatZahl(v, 2, l)) << v;
-        }
+        const QList<QByteArray> zeilen = Zeilen(Daten());
+        ASSERT_GE(zeilen.size(), qsizetype(werte.size()) + 1);
+        for (std::size_t i = 0; i < werte.size(); ++i)
+            EXPECT_EQ(QString::fromLatin1(Felder(zeilen[qsizetype(i) + 1], '\t')[19]), FormatZahl(werte[i], 2, l))
+                << werte[i];
     }
 }
 

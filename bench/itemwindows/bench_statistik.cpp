@@ -1,6 +1,9 @@
-// The statistics of 100,000 items read from a saved file: the single pass
-// with its groups, and the overview and group views built from it, against a
+// The statistics of n items read from a saved file: the single pass with
+// its groups, and the overview and group views built from it, against a
 // floor of one walk over the same items summing their quantities and values.
+// (The window as the main window opens it: bench_befehle.)
+//
+//     bench_statistik [n [runs]]     (100,000 items, 15 runs)
 
 #include "support/benchdokument.h"
 #include "itemwindows/statistik.h"
@@ -11,7 +14,7 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const int anzahl = argc > 1 ? std::atoi(argv[1]) : 100000;
-    const int runden = 15;
+    const int runden = argc > 2 ? std::max(1, std::atoi(argv[2])) : 15;
     QTemporaryDir dir;
     Dokument z;
     if (!bench::DokumentLaden(z, anzahl, dir)) {

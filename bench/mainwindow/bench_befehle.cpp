@@ -7,6 +7,9 @@
 //   filter, 3 criteria   one walk of the display order reading the three fields
 //   F3 across the list   one walk of the storage order reading the searched field
 //   Save (Ctrl+S)        the file's bytes through the bare temp + flush + rename
+//   statistics window    one walk of the items summing their quantities and
+//                        values (timed from the command until the window
+//                        is painted)
 //
 //   bench_befehle [items [runs]]   (default 100000 items, 7 runs;
 //                                   1000000 is worth a run by hand)
@@ -189,12 +192,35 @@ int main(int argc, char** argv)
             Millisekunden([&] { SicherSpeichern(datei + QStringLiteral(".floor"), bytes); }));
     }
 
+    // ---- the statistics window, from the command until it is painted.
+    Reihe statistik;
+    for (int r = 0; r < runden; ++r) {
+        double s = 0;
+        statistik.boden.push_back(Millisekunden([&] {
+            for (ArtikelHandle a = w.Dok.Artikelliste; a; a = a->Nachfolger())
+                s += a->Stueck * (a->Katalogwert + a->Kaufpreis + a->Schaetzwert + a->Laenge);
+        }));
+        summe += std::size_t(s) % 7;
+        bench::Clock::time_point gemalt;
+        ScopedDialogausfuehrung fenster([&](QDialog& d) {
+            d.show();
+            d.repaint();
+            gemalt = bench::Clock::now();
+            d.hide();
+            return int(QDialog::Accepted);
+        });
+        const auto t0 = bench::Clock::now();
+        w.Aktionen.MenuAnsichtGesamt->trigger();
+        statistik.zeit.push_back(bench::ms(t0, gemalt));
+    }
+
     std::printf("%d items read from a saved file, %d runs (min / median / max; floor beside)\n", anzahl, runden);
     Drucken("sort by 1, 3, -20 (dialog)", sortieren, "stable sort, keys");
     Drucken("filter, 3 criteria", filtern, "walk reading 3 fields");
     std::printf("    (%d rows shown by the filter)\n", gefiltert);
     Drucken("F3 across the list", suchen, "walk reading 1 field");
     Drucken("Save (Ctrl+S)", speichern, "bare safe write");
+    Drucken("statistics window", statistik, "walk summing values");
     if (summe == 42)
         std::puts("");
     w.Modell->Neufuellen({});

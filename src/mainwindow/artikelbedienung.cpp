@@ -170,6 +170,7 @@ public:
     void Einfuegebilder(TDaten& neu) override { KeineBilder = EinfuegebilderUebernehmen(neu, w_.BildkopieEinstellungen()); }
     bool ImBlick(const TDaten& a) const override { return w_.IstZeile(a); }
     void Sortieren() override { w_.DatenSortieren(); }
+    void Einordnen(ArtikelHandle neu) override { w_.DatenEinordnen(neu); }
     void ListeAuffrischen() override
     {
         if (w_.Dok.AktuelleKategorie == KategorieAlle)

@@ -175,7 +175,7 @@ TArtikelbefehle::Ausgang TArtikelbefehle::Aendern(ArtikelHandle a, Artikeldialog
             // and in the saved order.
             ArtikelAushaengen(dok_, a);
             ArtikelVoranstellen(dok_, a);
-            d.Sortieren();
+            d.Einordnen(a);
             d.Geaendert();
             aus.geaendert = true;
             // The list shows the change before the next round.
@@ -243,7 +243,7 @@ ArtikelHandle TArtikelbefehle::Einfuegen(std::unique_ptr<TDaten> neu, std::int32
     d.Einfuegebilder(*neu);
     ArtikelHandle a = neu.release();
     ArtikelVoranstellen(dok_, a);
-    d.Sortieren();
+    d.Einordnen(a);
     ++dok_.Artikelanzahl;
     d.Geaendert();
     return a;

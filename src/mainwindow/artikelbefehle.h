@@ -78,6 +78,8 @@ public:
     // Whether the item is a row of the shown list (category and filter).
     virtual bool ImBlick(const TDaten& a) const = 0;
     virtual void Sortieren() = 0;
+    // A new item stands in front of the others: the same order as Sortieren.
+    virtual void Einordnen(ArtikelHandle /*neu*/) { Sortieren(); }
     // The list shows the document as it is now.
     virtual void ListeAuffrischen() = 0;
     virtual void Geaendert() = 0;

@@ -172,6 +172,9 @@ public:
     void SpaltenAngleichen(std::int32_t ansicht);
     void ArtikelbilderZeigen();
     void DatenSortieren();
+    // The item just put at the head of the storage order goes to its sorted
+    // place; a full sort only where the order around it needs one.
+    void DatenEinordnen(ArtikelHandle neu);
     // The busy mark's text before its turning sign, from the language file.
     static QString Sortiertext();
     // Search and continued search.

@@ -390,6 +390,128 @@ void Sortierung::Sortieren(const std::array<std::int32_t, 3>& schluessel, Artike
     lauf.Verketten(artikelliste, anzeigeliste, ergebnis);
 }
 
+namespace {
+
+// Whether a and b go in the order of their values by one entry, as a run
+// compares them: -1, 0 (they tie) or 1. klar turns false where a run keeps
+// the pair in its order from before instead: a value that is not a number,
+// or texts equal once capital umlauts are folded that are no tie.
+int Eintragsvergleich(const Sortiereintrag& e, Sortierart art, const FeldInfo& info, const TDaten& a,
+                      const TDaten& b, bool& klar)
+{
+    int c = 0;
+    switch (art) {
+    case Sortierart::Text: {
+        const std::string_view x = (a.*info.text).view(), y = (b.*info.text).view();
+        c = VergleichGemappt(x, y, kTabellen.text);
+        if (c == 0 && !equalsAsciiNoCase(x, y))
+            klar = false;
+        break;
+    }
+    case Sortierart::Nummer: c = NummernVergleich((a.*info.text).view(), (b.*info.text).view()); break;
+    case Sortierart::Ganzzahl: {
+        const std::int32_t x = a.*info.ganzzahl, y = b.*info.ganzzahl;
+        c = x < y ? -1 : x > y ? 1 : 0;
+        break;
+    }
+    case Sortierart::Schalter: {
+        const std::uint8_t x = a.*info.flag, y = b.*info.flag;
+        c = x < y ? -1 : x > y ? 1 : 0;
+        break;
+    }
+    case Sortierart::Betrag:
+    case Sortierart::Datum: {
+        const bool datum = art == Sortierart::Datum;
+        const double dx = datum ? a.*info.zahl : Betragswert(a, e.feldcode, info);
+        const double dy = datum ? b.*info.zahl : Betragswert(b, e.feldcode, info);
+        if (std::isnan(dx) || std::isnan(dy)) {
+            klar = false;
+            return 0;
+        }
+        constexpr std::uint64_t fehlt = std::numeric_limits<std::uint64_t>::max();
+        const std::uint64_t x = datum && IstFehlendesDatum(dx) ? fehlt : DoubleOrdnung(dx);
+        const std::uint64_t y = datum && IstFehlendesDatum(dy) ? fehlt : DoubleOrdnung(dy);
+        c = x < y ? -1 : x > y ? 1 : 0;
+        break;
+    }
+    case Sortierart::Keine: break;
+    }
+    return e.absteigend ? -c : c;
+}
+
+struct Vergleichseintrag {
+    Sortiereintrag e;
+    Sortierart art;
+    const FeldInfo* info;
+};
+
+// By every entry in turn, as the runs refine each other.
+int Gesamtvergleich(const std::vector<Vergleichseintrag>& eintraege, const TDaten& a, const TDaten& b, bool& klar)
+{
+    for (const Vergleichseintrag& v : eintraege) {
+        const int c = Eintragsvergleich(v.e, v.art, *v.info, a, b, klar);
+        if (c != 0 || !klar)
+            return c;
+    }
+    return 0;
+}
+
+}  // namespace
+
+bool Sortierung::Einordnen(const std::array<std::int32_t, 3>& schluessel, ArtikelHandle& artikelliste,
+                           ArtikelHandle& anzeigeliste, ArtikelHandle neu)
+{
+    if (!neu || artikelliste != neu)
+        return false;
+    std::vector<Vergleichseintrag> eintraege;
+    for (std::int32_t eintrag : Schluesselliste(schluessel)) {
+        const Sortiereintrag e = SortRichtung(eintrag);
+        const Sortierart art = SortierartVon(e.feldcode);
+        if (art != Sortierart::Keine)
+            eintraege.push_back({e, art, FeldInfoZu(e.feldcode)});
+    }
+    const ArtikelHandle rest = neu->Nachfolger();
+    if (rest && anzeigeliste != rest)
+        return false;
+    // One walk: the others must be in order with nothing left to the order
+    // before, and neu goes in front of the first that is not below it (a
+    // stable run keeps neu, the first, ahead of its ties).
+    bool klar = true;
+    ArtikelHandle vor = nullptr, platz = nullptr;
+    for (ArtikelHandle a = rest; a; a = a->Nachfolger()) {
+        if (a->AnzeigeNachfolger() != a->Nachfolger() || a->AnzeigeVorgaenger() != a->Vorgaenger())
+            return false;
+        if (vor && Gesamtvergleich(eintraege, *vor, *a, klar) > 0)
+            return false;
+        if (!platz && Gesamtvergleich(eintraege, *a, *neu, klar) >= 0)
+            platz = a;
+        if (!klar)
+            return false;
+        vor = a;
+    }
+    ArtikelHandle davor = platz ? platz->Vorgaenger() : vor;
+    if (davor == neu)
+        davor = nullptr;
+    if (rest) {
+        rest->SetzeVorgaenger(nullptr);
+        rest->SetzeAnzeigeVorgaenger(nullptr);
+    }
+    neu->SetzeVorgaenger(davor);
+    neu->SetzeAnzeigeVorgaenger(davor);
+    neu->SetzeNachfolger(platz);
+    neu->SetzeAnzeigeNachfolger(platz);
+    if (davor) {
+        davor->SetzeNachfolger(neu);
+        davor->SetzeAnzeigeNachfolger(neu);
+    }
+    if (platz) {
+        platz->SetzeVorgaenger(neu);
+        platz->SetzeAnzeigeVorgaenger(neu);
+    }
+    artikelliste = anzeigeliste = davor ? rest : neu;
+    return true;
+}
+
 void Sortierung::AnzeigefolgeUebernehmen(ArtikelHandle artikelliste, ArtikelHandle& anzeigeliste)
 {
     anzeigeliste = artikelliste;

@@ -66,6 +66,16 @@ public:
                           ArtikelHandle& anzeigeliste, const Fortschritt& fortschritt = {},
                           std::vector<ArtikelHandle>* folge = nullptr);
 
+    // `neu` stands at the head of the storage order, put there in front of
+    // the others: it is moved to the place a full run would give it, when
+    // the others are in the order of these keys with display order equal to
+    // storage order, and no value on the way leaves the result to the order
+    // before the run (a number that is none, a capital umlaut beside its
+    // plain vowel). Both orders then follow the storage order. False, with
+    // nothing changed, when only a full run can tell.
+    static bool Einordnen(const std::array<std::int32_t, 3>& schluessel, ArtikelHandle& artikelliste,
+                          ArtikelHandle& anzeigeliste, ArtikelHandle neu);
+
     // Display order := storage order.
     static void AnzeigefolgeUebernehmen(ArtikelHandle artikelliste, ArtikelHandle& anzeigeliste);
 

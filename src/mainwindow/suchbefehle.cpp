@@ -99,6 +99,13 @@ void THauptfenster::DatenSortieren()
         listenstand_.push_back({a, a->Kategorienummer, a->Stueck, a->Katalogwert, a->Kaufpreis, a->Schaetzwert});
 }
 
+void THauptfenster::DatenEinordnen(ArtikelHandle neu)
+{
+    ListenstandVerwerfen();
+    if (!Sortierung::Einordnen(Dok.Sortierfelder, Dok.Artikelliste, Dok.Anzeigeliste, neu))
+        DatenSortieren();
+}
+
 void THauptfenster::MenuAnsichtSortierungClick()
 {
     std::array<std::int32_t, 3> schluessel = Dok.Sortierfelder;

@@ -639,6 +639,39 @@ TEST_F(Artikelbefehle, CutDeletesAfterConfirmationAndCancelKeepsTheCopy)
     EXPECT_EQ(Suchen("Gleis")->Inventarnummer, std::string_view("42"));
 }
 
+// A pasted item takes the place a sort of the whole document gives it, in
+// front of its equals, whether the list was sorted before or is still in the
+// order read from the file.
+TEST_F(Artikelbefehle, PasteSortsTheItemInAsASortOfTheWholeDocumentDoes)
+{
+    for (const bool vorherSortiert : {true, false}) {
+        w->Dok.Sortierfelder = {17, KeinSortierfeld, KeinSortierfeld};  // price
+        if (vorherSortiert)
+            w->DatenSortieren();
+        w->ZeigeKategorie(KategorieAlle);
+        Waehlen("Wagen Gbs");
+        w->Aktionen.MenuBearbeitenKopieren->trigger();
+        w->Aktionen.MenuBearbeitenEinfuegen->trigger();
+        QStringList zeilen, speicherfolge;
+        for (int r = 0; r < w->Modell->rowCount(); ++r)
+            zeilen << w->Modell->Artikel(r)->Inventarnummer.toQString();
+        for (ArtikelHandle a = w->Dok.Artikelliste; a; a = a->Nachfolger())
+            speicherfolge << a->Inventarnummer.toQString();
+        EXPECT_EQ(speicherfolge, (QStringList{"3", "42", "41", "7", "10"})) << vorherSortiert;
+        // The view follows the item into its category.
+        EXPECT_EQ(zeilen, (QStringList{"42", "41"})) << vorherSortiert;
+        EXPECT_EQ(w->AktuellerArtikel()->Inventarnummer, std::string_view("42"));
+        // The fixture's document again, in the order read.
+        w->ArtikelLeeren();
+        Neu(1, "10", "Lok BR 01", 120.0);
+        Neu(2, "41", "Wagen Gbs", 35.5);
+        Neu(1, "7", "Lok V 100", 99.95);
+        Neu(3, "3", "Gleis", 2.0);
+        w->Dok.Anzeigeliste = w->Dok.Artikelliste;
+        w->HoechsteNummerErmitteln();
+    }
+}
+
 TEST_F(Artikelbefehle, PasteCategoryRules)
 {
     struct Fall { std::int32_t artikel, gezeigt; int antwort; std::int32_t ergebnis; bool frage; };

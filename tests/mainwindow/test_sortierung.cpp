@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <map>
 #include <random>
@@ -29,6 +30,36 @@ public:
             fuellen(*a);
         label_[a] = label;
         return *a;
+    }
+
+    // A new item in front of the others, as Paste and Change put it.
+    TDaten& Voran(const std::string& label, const std::function<void(TDaten&)>& fuellen = {})
+    {
+        auto* a = new TDaten;
+        a->Kaufdatum = 40000;
+        if (fuellen)
+            fuellen(*a);
+        if (kopf)
+            ArtikelVerketten(a, kopf);
+        kopf = a;
+        label_[a] = label;
+        return *a;
+    }
+
+    // Display order: only the items the test lets through, as a filter does.
+    void Anzeigen(const std::function<bool(const TDaten&)>& passt)
+    {
+        ArtikelHandle letzter = nullptr;
+        anzeige = nullptr;
+        for (ArtikelHandle a = kopf; a; a = a->Nachfolger()) {
+            a->SetzeAnzeigeNachfolger(nullptr);
+            a->SetzeAnzeigeVorgaenger(nullptr);
+            if (!passt(*a))
+                continue;
+            a->SetzeAnzeigeVorgaenger(letzter);
+            (letzter ? letzter->SetzeAnzeigeNachfolger(a) : void(anzeige = a));
+            letzter = a;
+        }
     }
 
     void Sortieren(std::array<std::int32_t, 3> schluessel, int* schritte = nullptr)
@@ -410,40 +441,48 @@ void Referenzsortierung(std::array<std::int32_t, 3> schluessel, ArtikelHandle& k
     Sortierung::AnzeigefolgeUebernehmen(kopf, anzeige);
 }
 
+// An item of few values, so that random documents are full of ties
+// (capital umlauts beside their vowels among them).
+std::function<void(TDaten&)> Zufallsartikel(unsigned saat, int wertarten = 6)
+{
+    return [saat, wertarten](TDaten& a) {
+        static const char* texte[] = {"", "a", "A", "ab", "\xC4", "\xE4", "\xD6l", "Ol", "ol", "B", "b ", "10", "9", "A1", "100"};
+        static const double daten[] = {FehlendesDatum, 30000, 30000, 45000, 40000.5, std::nan("")};
+        static const double betraege[] = {0, 0, 10, 10, 25.5, -1, std::nan("")};
+        std::mt19937 z(saat);
+        auto w = [&](int n) { return int(z() % unsigned(n)); };
+        a.Firma = texte[w(6) + 3];
+        a.NummerPraefix = texte[w(4)];
+        a.Nummer = texte[11 + w(4)];
+        a.NummerSuffix = texte[w(3)];
+        a.Kinematik = std::uint8_t(w(2));
+        a.Stueck = w(3);
+        a.Baureihe = texte[w(15)];
+        a.Kurztext = texte[w(15)];
+        a.Katalogwert = betraege[w(wertarten)];
+        a.Kaufpreis = betraege[w(wertarten)];
+        a.Kaufdatum = daten[w(wertarten - 1)];
+        a.Wartung = daten[w(wertarten - 1)];
+        a.Anlagedatum = daten[w(5)];
+        a.Modellzustand = w(3) - 1;
+        a.Inventarnummer = texte[w(15)];
+        a.Katalogseite = texte[11 + w(4)];
+        a.Zusatz11 = texte[w(15)];
+    };
+}
+
+const std::vector<std::int32_t> Zufallsfelder = {1, -1, 2, 3, -3, 4, 5, -5, 7, 10, 12, -12, 17, 18, 19, -20, 20, 21, 74, -74, 75, 84, 86, 44, 81, Keiner, 26, 111};
+
 TEST(Sortierung, MatchesTheNeighbourExchangeSortOnRandomDocuments)
 {
     std::mt19937 zufall(20261217);
-    const char* texte[] = {"", "a", "A", "ab", "\xC4", "\xE4", "\xD6l", "Ol", "ol", "B", "b ", "10", "9", "A1", "100"};
-    const double daten[] = {FehlendesDatum, 30000, 30000, 45000, 40000.5};
-    const double betraege[] = {0, 0, 10, 10, 25.5, -1};
-    const std::vector<std::int32_t> felder = {1, -1, 2, 3, -3, 4, 5, -5, 7, 10, 12, -12, 17, 18, 19, -20, 20, 21, 74, -74, 75, 84, 86, 44, 81, Keiner, 26, 111};
+    const std::vector<std::int32_t>& felder = Zufallsfelder;
     auto zahl = [&](int n) { return int(zufall() % unsigned(n)); };
     for (int runde = 0; runde < 300; ++runde) {
         Sortierdokument ist, soll;
         const int anzahl = 1 + zahl(25);
         for (int i = 0; i < anzahl; ++i) {
-            const unsigned saat = zufall();
-            auto fuellen = [&texte, &daten, &betraege, saat](TDaten& a) {
-                std::mt19937 z(saat);
-                auto w = [&](int n) { return int(z() % unsigned(n)); };
-                a.Firma = texte[w(6) + 3];
-                a.NummerPraefix = texte[w(4)];
-                a.Nummer = texte[11 + w(4)];
-                a.NummerSuffix = texte[w(3)];
-                a.Kinematik = std::uint8_t(w(2));
-                a.Stueck = w(3);
-                a.Baureihe = texte[w(15)];
-                a.Kurztext = texte[w(15)];
-                a.Katalogwert = betraege[w(6)];
-                a.Kaufpreis = betraege[w(6)];
-                a.Kaufdatum = daten[w(5)];
-                a.Wartung = daten[w(5)];
-                a.Anlagedatum = daten[w(5)];
-                a.Modellzustand = w(3) - 1;
-                a.Inventarnummer = texte[w(15)];
-                a.Katalogseite = texte[11 + w(4)];
-                a.Zusatz11 = texte[w(15)];
-            };
+            const auto fuellen = Zufallsartikel(zufall());
             ist.Neu(std::to_string(i), fuellen);
             soll.Neu(std::to_string(i), fuellen);
         }
@@ -456,6 +495,111 @@ TEST(Sortierung, MatchesTheNeighbourExchangeSortOnRandomDocuments)
         // A second run over the sorted order changes nothing.
         ist.Sortieren(schluessel);
         ASSERT_EQ(ist.Folge(), soll.Folge());
+    }
+}
+
+// A new item in front of the others (Paste, or a changed item taken out
+// and put back in front) must end where a full sort of the whole document
+// puts it, whatever shape the rest is in.
+TEST(Sortierung, PlacingOneNewItemGivesTheOrderOfAFullSort)
+{
+    std::mt19937 zufall(20261218);
+    auto zahl = [&](int n) { return int(zufall() % unsigned(n)); };
+    int eingeordnet = 0;
+    for (int runde = 0; runde < 2000; ++runde) {
+        Sortierdokument ist, soll;
+        const std::array<std::int32_t, 3> schluessel = {Zufallsfelder[std::size_t(zahl(int(Zufallsfelder.size())))],
+                                                        Zufallsfelder[std::size_t(zahl(int(Zufallsfelder.size())))],
+                                                        Zufallsfelder[std::size_t(zahl(int(Zufallsfelder.size())))]};
+        // Mostly without values that are no number, so that the walk is
+        // taken often; now and then with them.
+        const int wertarten = runde % 5 ? 6 : 7;
+        const int anzahl = zahl(20);
+        for (int i = 0; i < anzahl; ++i) {
+            const auto fuellen = Zufallsartikel(zufall(), wertarten);
+            ist.Neu(std::to_string(i), fuellen);
+            soll.Neu(std::to_string(i), fuellen);
+        }
+        // The rest sorted as after any command, left in the order read now
+        // and then, or shown through a filter.
+        const int lage = zahl(6);
+        if (lage != 0) {
+            ist.Sortieren(schluessel);
+            soll.Sortieren(schluessel);
+        }
+        if (lage == 1) {
+            const auto passt = [](const TDaten& a) { return a.Stueck != 1; };
+            ist.Anzeigen(passt);
+            soll.Anzeigen(passt);
+        }
+        const auto fuellen = Zufallsartikel(zufall(), wertarten);
+        ist.Voran("neu", fuellen);
+        soll.Voran("neu", fuellen);
+        soll.Sortieren(schluessel);
+        if (Sortierung::Einordnen(schluessel, ist.kopf, ist.anzeige, ist.kopf))
+            ++eingeordnet;
+        else
+            ist.Sortieren(schluessel);
+        ASSERT_EQ(ist.Folge(), soll.Folge()) << "round " << runde << ": " << schluessel[0] << " " << schluessel[1]
+                                             << " " << schluessel[2];
+    }
+    // The walk, not the fallback, did most of the work.
+    EXPECT_GT(eingeordnet, 800);
+}
+
+TEST(Sortierung, PlacingOneNewItemLeavesToTheFullSortWhatOnlyItCanTell)
+{
+    const auto preis = [](double p) { return [p](TDaten& a) { a.Katalogwert = p; }; };
+    const auto firma = [](const char* f, double p) {
+        return [f, p](TDaten& a) {
+            a.Firma = f;
+            a.Katalogwert = p;
+        };
+    };
+    struct Fall {
+        const char* name;
+        std::array<std::int32_t, 3> schluessel;
+        std::vector<std::function<void(TDaten&)>> rest;  // labelled 0, 1, ...
+        bool sortiert;                                   // the rest sorted before
+        std::function<void(TDaten&)> neu;
+        bool eingeordnet;
+        Folge folge;
+    };
+    const double nan = std::nan("");
+    const std::vector<Fall> faelle = {
+        {"into an empty document", {17, Keiner, Keiner}, {}, true, preis(5), true, {"neu"}},
+        {"in front of its ties", {17, Keiner, Keiner}, {preis(1), preis(5), preis(5)}, true, preis(5), true,
+         {"0", "neu", "1", "2"}},
+        {"at the end", {17, Keiner, Keiner}, {preis(1), preis(5)}, true, preis(9), true, {"0", "1", "neu"}},
+        {"descending", {-17, Keiner, Keiner}, {preis(1), preis(5)}, true, preis(3), true, {"1", "neu", "0"}},
+        {"rest in the order read", {17, Keiner, Keiner}, {preis(5), preis(1)}, false, preis(3), false,
+         {"1", "neu", "0"}},
+        {"a price that is no number in the rest", {17, Keiner, Keiner}, {preis(1), preis(nan), preis(5)}, false,
+         preis(3), false, {"0", "neu", "1", "2"}},
+        {"a new price that is no number", {17, Keiner, Keiner}, {preis(1), preis(5)}, true, preis(nan), false,
+         {"neu", "0", "1"}},
+        {"a capital umlaut beside its vowel", {1, 17, Keiner}, {firma("\xD6l", 1), firma("Ol", 2)}, true,
+         firma("Ol", 3), false, {"neu", "0", "1"}},
+    };
+    for (const Fall& f : faelle) {
+        Sortierdokument ist, soll;
+        for (std::size_t i = 0; i < f.rest.size(); ++i) {
+            ist.Neu(std::to_string(i), f.rest[i]);
+            soll.Neu(std::to_string(i), f.rest[i]);
+        }
+        if (f.sortiert) {
+            ist.Sortieren(f.schluessel);
+            soll.Sortieren(f.schluessel);
+        }
+        ist.Voran("neu", f.neu);
+        soll.Voran("neu", f.neu);
+        soll.Sortieren(f.schluessel);
+        const bool eingeordnet = Sortierung::Einordnen(f.schluessel, ist.kopf, ist.anzeige, ist.kopf);
+        EXPECT_EQ(eingeordnet, f.eingeordnet) << f.name;
+        if (!eingeordnet)
+            ist.Sortieren(f.schluessel);
+        EXPECT_EQ(soll.Folge(), f.folge) << f.name;
+        EXPECT_EQ(ist.Folge(), f.folge) << f.name;
     }
 }
 

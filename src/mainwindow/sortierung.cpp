@@ -459,7 +459,7 @@ int Gesamtvergleich(const std::vector<Vergleichseintrag>& eintraege, const TDate
 }  // namespace
 
 bool Sortierung::Einordnen(const std::array<std::int32_t, 3>& schluessel, ArtikelHandle& artikelliste,
-                           ArtikelHandle& anzeigeliste, ArtikelHandle neu)
+                           ArtikelHandle& anzeigeliste, ArtikelHandle neu, const std::vector<ArtikelHandle>& folge)
 {
     if (!neu || artikelliste != neu)
         return false;
@@ -478,7 +478,19 @@ bool Sortierung::Einordnen(const std::array<std::int32_t, 3>& schluessel, Artike
     // stable run keeps neu, the first, ahead of its ties).
     bool klar = true;
     ArtikelHandle vor = nullptr, platz = nullptr;
-    for (ArtikelHandle a = rest; a; a = a->Nachfolger()) {
+    // Items lie scattered in memory: a walk along the links waits for each
+    // in turn, so the ones a few places ahead are fetched meanwhile.
+    constexpr std::size_t Vorlauf = 8;
+    bool vorab = !folge.empty() && folge.front() == rest;
+    std::size_t i = 0;
+    for (ArtikelHandle a = rest; a; a = a->Nachfolger(), ++i) {
+        if (vorab) {
+            vorab = i < folge.size() && folge[i] == a;
+            if (vorab && i + Vorlauf < folge.size()) {
+                __builtin_prefetch(folge[i + Vorlauf]);
+                __builtin_prefetch(folge[i + Vorlauf / 2]->Firma.data());
+            }
+        }
         if (a->AnzeigeNachfolger() != a->Nachfolger() || a->AnzeigeVorgaenger() != a->Vorgaenger())
             return false;
         if (vor && Gesamtvergleich(eintraege, *vor, *a, klar) > 0)

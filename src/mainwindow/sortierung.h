@@ -72,9 +72,11 @@ public:
     // storage order, and no value on the way leaves the result to the order
     // before the run (a number that is none, a capital umlaut beside its
     // plain vowel). Both orders then follow the storage order. False, with
-    // nothing changed, when only a full run can tell.
+    // nothing changed, when only a full run can tell. folge, where the
+    // caller has the others in storage order at hand (live items), lets the
+    // walk load the items ahead; the links alone decide.
     static bool Einordnen(const std::array<std::int32_t, 3>& schluessel, ArtikelHandle& artikelliste,
-                          ArtikelHandle& anzeigeliste, ArtikelHandle neu);
+                          ArtikelHandle& anzeigeliste, ArtikelHandle neu, const std::vector<ArtikelHandle>& folge = {});
 
     // Display order := storage order.
     static void AnzeigefolgeUebernehmen(ArtikelHandle artikelliste, ArtikelHandle& anzeigeliste);

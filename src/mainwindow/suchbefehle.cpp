@@ -101,9 +101,22 @@ void THauptfenster::DatenSortieren()
 
 void THauptfenster::DatenEinordnen(ArtikelHandle neu)
 {
+    // The list's copy names the others in order (live items while it holds):
+    // the walk reads ahead from it.
+    std::vector<ArtikelHandle> folge;
+    if (ListenstandGilt(listenstand_)) {
+        folge.reserve(listenstand_.size());
+        for (const Listeneintrag& e : listenstand_)
+            folge.push_back(e.artikel);
+    }
     ListenstandVerwerfen();
-    if (!Sortierung::Einordnen(Dok.Sortierfelder, Dok.Artikelliste, Dok.Anzeigeliste, neu))
+    if (!Sortierung::Einordnen(Dok.Sortierfelder, Dok.Artikelliste, Dok.Anzeigeliste, neu, folge)) {
         DatenSortieren();
+        return;
+    }
+    // As the sort's busy mark would have left the panel after the refill.
+    if (Panels[0])
+        Panels[0]->clear();
 }
 
 void THauptfenster::MenuAnsichtSortierungClick()

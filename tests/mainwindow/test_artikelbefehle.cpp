@@ -651,7 +651,10 @@ TEST_F(Artikelbefehle, PasteSortsTheItemInAsASortOfTheWholeDocumentDoes)
         w->ZeigeKategorie(KategorieAlle);
         Waehlen("Wagen Gbs");
         w->Aktionen.MenuBearbeitenKopieren->trigger();
+        // A hint left in the status bar goes as the sort's mark took it away.
+        w->Panels[0]->setText(QStringLiteral("hint"));
         w->Aktionen.MenuBearbeitenEinfuegen->trigger();
+        EXPECT_EQ(w->Panels[0]->text(), QString()) << vorherSortiert;
         QStringList zeilen, speicherfolge;
         for (int r = 0; r < w->Modell->rowCount(); ++r)
             zeilen << w->Modell->Artikel(r)->Inventarnummer.toQString();

@@ -526,9 +526,7 @@ std::vector<std::pair<QWidget*, int>> TAnsicht::FusszeileAufbauen(QBoxLayout* ha
         const QString text = QString::fromUtf8(f.text);
         QWidget* w = nullptr;
         if (auto* feld = std::get_if<QPushButton* TAnsicht::*>(&f.feld)) {
-            auto* b = new QPushButton(text, this);
-            b->setAutoDefault(false);
-            w = this->**feld = b;
+            w = this->**feld = new QPushButton(text, this);
         } else if (auto* umschalter = std::get_if<QToolButton* TAnsicht::*>(&f.feld)) {
             auto* b = new QToolButton(this);
             b->setText(text);

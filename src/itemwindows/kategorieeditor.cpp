@@ -219,7 +219,6 @@ void TDefKat::aufbauen()
     ButtonOK->setDefault(true);
     ButtonHilfe = new QPushButton(QStringLiteral("&Hilfe"));
     ButtonHilfe->setObjectName(QStringLiteral("ButtonHilfe"));
-    ButtonHilfe->setAutoDefault(false);
     auto* unten = new QHBoxLayout;
     unten->addStretch();
     unten->addWidget(ButtonOK);
@@ -284,7 +283,6 @@ void TDefKat::ZusatzfelderAufbauen()
         auto* a = new QPushButton(utf8("Für Alle"));
         a->setObjectName(QStringLiteral("Alle%1").arg(k));
         a->setProperty("Tag", k);
-        a->setAutoDefault(false);
         zusatz->addWidget(b, k - 1, 0);
         zusatz->addWidget(e, k - 1, 1);
         zusatz->addWidget(a, k - 1, 2);

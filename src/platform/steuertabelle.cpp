@@ -87,9 +87,7 @@ QWidget* Bauplan::bauen(Art art, const Angaben& a)
     }
     case Art::Gruppe: w = new QGroupBox(text, eltern); break;
     case Art::Knopf: {
-        auto* b = new QPushButton(text, eltern);
-        b->setAutoDefault(false);
-        w = b;
+        w = new QPushButton(text, eltern);
         break;
     }
     case Art::Werkzeugknopf: w = new QToolButton(eltern); break;

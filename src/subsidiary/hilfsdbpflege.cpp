@@ -95,7 +95,6 @@ THilfsDBPflegeformular::THilfsDBPflegeformular(QWidget* owner) : QDialog(owner)
     auto knopf = [this](const char* name, const QString& text) {
         auto* b = new QPushButton(text, this);
         b->setObjectName(QLatin1String(name));
-        b->setAutoDefault(false);
         return b;
     };
     ButtonNeu = knopf("ButtonNeu", QStringLiteral("Neu"));

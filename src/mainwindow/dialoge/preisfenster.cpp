@@ -52,8 +52,6 @@ TPreisfenster::TPreisfenster(QWidget* owner) : QDialog(owner)
     Naechste = Knopf(this, "Naechste", QStringLiteral("&Nächste"));
     Naechste->setDefault(true);
     OK = Knopf(this, "OK", QStringLiteral("&OK"));
-    OK->setAutoDefault(false);
-    Abbruch->setAutoDefault(false);
     haupt->addLayout(Knopfzeile({Abbruch, Naechste, OK}));
 
     connect(Abbruch, &QPushButton::clicked, this, [this] { done(mrCancel); });

@@ -55,7 +55,6 @@ TTippform::TTippform(QWidget* owner, std::int32_t& letzterTipp, const QString& t
     haupt->addWidget(NoMoreTipps);
 
     Naechster = Knopf(this, "Naechster", QStringLiteral("&Nächster Tipp"));
-    Naechster->setAutoDefault(false);
     Ok = Knopf(this, "Ok", QStringLiteral("&OK"));
     Ok->setDefault(true);
     haupt->addLayout(Knopfzeile({Naechster, Ok}));

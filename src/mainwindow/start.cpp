@@ -18,6 +18,7 @@
 #include "subsidiary/hilfsdbdatei.h"
 #include "subsidiary/hilfsdbdialoge.h"
 #include "settings/programm.h"
+#include "settings/locale.h"
 #include "settings/sprachdatei.h"
 
 #include <QAction>
@@ -88,6 +89,7 @@ void THauptfenster::FormCreate()
 void THauptfenster::Lokalisieren()
 {
     SprachdateiAnwenden(this);
+    BoxtitelLokalisieren();
     // Hints read "short|long": the tool tip shows the short part, the status
     // bar the long one.
     for (QAction* a : findChildren<QAction*>()) {

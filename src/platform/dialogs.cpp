@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include <array>
 #include <utility>
 
 namespace {
@@ -31,6 +32,13 @@ constexpr ButtonMap kButtons[] = {
     {mbIgnore, QMessageBox::Ignore, mrIgnore}, {mbAll, QMessageBox::YesToAll, mrAll},
     {mbNoToAll, QMessageBox::NoToAll, mrNoToAll}, {mbYesToAll, QMessageBox::YesToAll, mrYesToAll},
 };
+
+constexpr int kArten = int(MsgDlgType::Custom) + 1;
+std::array<QString, kArten>& gesetzteTitel()
+{
+    static std::array<QString, kArten> t;
+    return t;
+}
 
 int firstResult(int buttons)
 {
@@ -124,6 +132,26 @@ QWidget* FragendesFenster()
 }
 }  // namespace
 
+void SetzeBoxtitel(MsgDlgType type, const QString& titel)
+{
+    gesetzteTitel()[std::size_t(type)] = titel;
+}
+
+QString Boxtitel(MsgDlgType type)
+{
+    const QString& t = gesetzteTitel()[std::size_t(type)];
+    if (!t.isEmpty())
+        return t;
+    switch (type) {
+    case MsgDlgType::Warning: return QStringLiteral("Warning");
+    case MsgDlgType::Error: return QStringLiteral("Error");
+    case MsgDlgType::Information: return QStringLiteral("Information");
+    case MsgDlgType::Confirmation: return QStringLiteral("Confirm");
+    case MsgDlgType::Custom: break;
+    }
+    return QApplication::applicationName();
+}
+
 int MessageDlg(const QString& text, MsgDlgType type, int buttons, int /*helpContext*/)
 {
     if (Unbeaufsichtigt()) {
@@ -145,12 +173,13 @@ int MessageDlg(const QString& text, MsgDlgType type, int buttons, int /*helpCont
         box->setToolTip(AussentextTooltip(text));
     box->setTextFormat(Qt::PlainText);
     switch (type) {
-    case MsgDlgType::Warning: box->setIcon(QMessageBox::Warning); box->setWindowTitle(QStringLiteral("Warning")); break;
-    case MsgDlgType::Error: box->setIcon(QMessageBox::Critical); box->setWindowTitle(QStringLiteral("Error")); break;
-    case MsgDlgType::Information: box->setIcon(QMessageBox::Information); box->setWindowTitle(QStringLiteral("Information")); break;
-    case MsgDlgType::Confirmation: box->setIcon(QMessageBox::Question); box->setWindowTitle(QStringLiteral("Confirm")); break;
-    case MsgDlgType::Custom: box->setWindowTitle(QApplication::applicationName()); break;
+    case MsgDlgType::Warning: box->setIcon(QMessageBox::Warning); break;
+    case MsgDlgType::Error: box->setIcon(QMessageBox::Critical); break;
+    case MsgDlgType::Information: box->setIcon(QMessageBox::Information); break;
+    case MsgDlgType::Confirmation: box->setIcon(QMessageBox::Question); break;
+    case MsgDlgType::Custom: break;
     }
+    box->setWindowTitle(Boxtitel(type));
     QMessageBox::StandardButtons qb;
     for (const ButtonMap& b : kButtons)
         if (buttons & b.button)

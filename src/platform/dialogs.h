@@ -35,6 +35,10 @@ bool Unbeaufsichtigt();
 int MessageDlg(const QString& text, MsgDlgType type, int buttons, int helpContext = 0);
 // Information box with OK, as the platform's ShowMessage.
 void ShowMessage(const QString& text);
+// A box's title for its kind (the language file's, set at start); an empty
+// title brings back the English one.
+void SetzeBoxtitel(MsgDlgType type, const QString& titel);
+QString Boxtitel(MsgDlgType type);
 
 struct FileDialogRequest {
     enum Kind { Open, Save } kind = Open;

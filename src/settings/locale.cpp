@@ -1,5 +1,7 @@
 #include "settings/locale.h"
 
+#include "platform/dialogs.h"
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QFileInfo>
@@ -137,6 +139,21 @@ bool FormularLokalisieren(QWidget* form)
     } catch (...) {
         // A missing or faulty language file leaves the design texts.
         return false;
+    }
+}
+
+void BoxtitelLokalisieren()
+{
+    const std::optional<IniFile> ini = IniFile::load(Sprachdateipfad());
+    const IniFile::Section* s = ini ? ini->section("MessageDlg") : nullptr;
+    const struct {
+        MsgDlgType art;
+        const char* key;
+    } titel[] = {{MsgDlgType::Warning, "Warning"}, {MsgDlgType::Error, "Error"},
+                 {MsgDlgType::Information, "Information"}, {MsgDlgType::Confirmation, "Confirm"}};
+    for (const auto& t : titel) {
+        const AnsiString* text = Sprachtext(s, t.key);
+        SetzeBoxtitel(t.art, text ? text->toQString() : QString());
     }
 }
 

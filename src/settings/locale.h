@@ -47,6 +47,10 @@ bool MussLeerBeginnen(const QLineEdit* edit);
 // Returns true when the form was translated.
 bool FormularLokalisieren(QWidget* form);
 
+// The message boxes' titles from the [MessageDlg] section of the language
+// file; a missing file or key keeps the English title.
+void BoxtitelLokalisieren();
+
 // Names of the form's components that show a text of their own (buttons,
 // check and radio boxes, labels, group boxes, tab pages, the form's caption)
 // but have no key in the form's section. Tests use it so that a new control

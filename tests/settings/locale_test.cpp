@@ -2,20 +2,25 @@
 #include "settings/locale.h"
 #include "settings/optionen.h"
 #include "model/dokument.h"
+#include "platform/dialogs.h"
 #include "platform/paths.h"
 #include "support/testutil.h"
 #include "settings/programm.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -178,6 +183,34 @@ TEST_F(LocaleTest, TranslationStepIgnoresAMissingFileAndTranslatesFromTheProgram
     EXPECT_TRUE(FormularLokalisieren(&f.form));
     EXPECT_EQ(f.knopf->text(), "Open");
     SetProgramFolder({});
+}
+
+// A real box takes its title from the language file; a key the file lacks,
+// or no file at all, keeps the English title.
+TEST_F(LocaleTest, BoxTitlesFromTheLanguageFile)
+{
+    const auto titel = [](MsgDlgType art) {
+        QString gesehen;
+        QTimer::singleShot(0, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                gesehen = box->windowTitle();
+                box->button(QMessageBox::Ok)->click();
+            }
+        });
+        MessageDlg(QStringLiteral("Text"), art, mbOK);
+        return gesehen;
+    };
+    Programmverzeichnis = dir.path() + QLatin1Char('/');
+    schreibe("[MessageDlg]\nWarning=Achtung\nError=Fehler\nConfirm=Frage\n");
+    BoxtitelLokalisieren();
+    EXPECT_EQ(titel(MsgDlgType::Warning), "Achtung");
+    EXPECT_EQ(titel(MsgDlgType::Error), "Fehler");
+    EXPECT_EQ(titel(MsgDlgType::Confirmation), "Frage");
+    EXPECT_EQ(titel(MsgDlgType::Information), "Information");
+    QFile::remove(dir.filePath("english.lng"));
+    BoxtitelLokalisieren();
+    EXPECT_EQ(titel(MsgDlgType::Warning), "Warning");
+    Programmverzeichnis.clear();
 }
 
 // Every component of the settings form that shows a text has an English

@@ -5,6 +5,7 @@
 #include "platform/inifile.h"
 #include "platform/modaldialog.h"
 #include "settings/locale.h"
+#include "settings/programm.h"
 #include "mainwindow/dialoge/importzuordnung.h"
 #include "support/sprachpruefung.h"
 
@@ -149,6 +150,26 @@ TEST_F(Dialoge, CategoryDialogChoiceIgnoreBoxAndNewEntry)
     EXPECT_FALSE(okAmAnfang) << "the previous choice is not offered again";
     EXPECT_EQ(f.Kat->text(), "Unknown: ");
     EXPECT_TRUE(w.Ignorieren);
+}
+
+// The prefix before an unknown category is the language file's.
+TEST_F(Dialoge, UnknownCategoryPrefixFromTheLanguageFile)
+{
+    QTemporaryDir prog;
+    ASSERT_TRUE(WriteFileBytes(prog.filePath("english.lng"), "[Kategoriefenster]\nTxtUnbekannteKategorie=Fremd:\n"));
+    Programmverzeichnis = prog.path() + QLatin1Char('/');
+    Importdialoge dialoge(nullptr, z.Kategorien);
+    TKategoriefenster& f = dialoge.Kategorie();
+    TDaten a;
+    QString gezeigt;
+    QTimer::singleShot(0, [&] {
+        gezeigt = f.Kat->text();
+        KlickeEintrag(f.ListBox1, 0);
+        QTest::mouseClick(f.Ok, Qt::LeftButton);
+    });
+    dialoge.KategorieWaehlen("Lokomotiven", a, {"Loks", "Wagen", "Gleise"});
+    Programmverzeichnis.clear();
+    EXPECT_EQ(gezeigt, "Fremd: Lokomotiven");
 }
 
 TEST_F(Dialoge, ImportThroughTheRealDialogs)

@@ -1,6 +1,7 @@
 #pragma once
 // The check every form's language-file section gets: each text control has
-// its key, and each key names the form or one of its controls.
+// its key, and each key names the form, one of its controls or a message
+// (Txt...).
 
 #include "platform/inifile.h"
 #include "settings/locale.h"
@@ -20,6 +21,8 @@ inline void ErwarteSprachabschnittPasst(QWidget* form, const IniFile& ini, const
     ASSERT_NE(s, nullptr);
     for (const IniFile::Entry& e : s->entries) {
         const QString key = e.key.toQString();
-        EXPECT_TRUE(key == form->objectName() || form->findChild<QObject*>(key)) << key.toStdString();
+        // Txt keys are the form's messages, not controls.
+        EXPECT_TRUE(key == form->objectName() || key.startsWith(QLatin1String("Txt")) || form->findChild<QObject*>(key))
+            << key.toStdString();
     }
 }

@@ -186,7 +186,10 @@ Importzuordnung::Kategoriewahl Importdialoge::KategorieWaehlen(const AnsiString&
     QListWidget* liste = kategorie_->ListBox1;
     for (int i = liste->count(); i < int(namen.size()); ++i)
         liste->addItem(namen[std::size_t(i)].toQString());
-    AussentextSetzen(kategorie_->Kat, QString::fromLatin1(TxtUnbekannteKategorie) + text.toQString());
+    // The language file keeps no trailing blank; the prefix is followed by one.
+    const QString vor = Sprachdateitext("Kategoriefenster", "TxtUnbekannteKategorie",
+                                        QString::fromLatin1(TxtUnbekannteKategorie)).trimmed();
+    AussentextSetzen(kategorie_->Kat, vor + QLatin1Char(' ') + text.toQString());
     AussentextSetzen(kategorie_->Bahngesellschaft, artikel.Bahngesell.toQString());
     AussentextSetzen(kategorie_->Kurzbeschreibung, artikel.Kurztext.toQString());
     OhneAuswahl(liste);

@@ -274,6 +274,17 @@ bool AltesFormatBestaetigen()
     return MessageDlg(QString::fromLatin1(TxtAltesFormatWarnung), MsgDlgType::Warning, mbYesNo) == mrYes;
 }
 
+namespace {
+// Any item names a picture: only then is there anything to copy.
+bool HatBilder(const Dokument& z)
+{
+    for (ArtikelHandle h = z.Artikelliste; h; h = h->Nachfolger())
+        if (!h->Bild1.empty() || !h->Bild2.empty())
+            return true;
+    return false;
+}
+}  // namespace
+
 bool BilderKopierenFragen()
 {
     return MessageDlg(QString::fromLatin1(TxtBilderKopierenFrage), MsgDlgType::Confirmation, mbYesNo) == mrYes;
@@ -319,7 +330,7 @@ void DateiSpeichernUnter(Dokument& z, Hauptfensterdienste& d, QWidget* fenster, 
     switch (Programmeinstellungen.Bilder) {
     case Einstellungswerte::Bildkopieren::Immer: kopieren = true; break;
     case Einstellungswerte::Bildkopieren::Nie: kopieren = false; break;
-    default: kopieren = BilderKopierenFragen(); break;
+    default: kopieren = HatBilder(z) && BilderKopierenFragen(); break;
     }
 
     const QFileInfo info(f.fileName);

@@ -134,7 +134,6 @@ protected:
         Aktion(w, "MenuDateiNeu")->trigger();
         ArtikelEintragen(w, "43001");
         dialoge.file({true, ordner_ + name, 0});
-        dialoge.answer(mrNo);  // pictures not copied
         Aktion(w, "MenuDateiSpeichern")->trigger();
         EXPECT_TRUE(QFileInfo::exists(ordner_ + name));
         return w;
@@ -176,9 +175,8 @@ TEST_F(Dateibefehle, NewEditPasswordSaveCloseAndOpenWithAndWithoutPassword)
     {
         ScriptedDialogs dialoge;
         dialoge.file({true, ordner_ + "sammlung.swd", 0});
-        dialoge.answer(mrNo);  // pictures not copied
         Aktion(w, "SpeedSpeichern")->trigger();
-        EXPECT_EQ(dialoge.texts(), QStringList{TxtBilderKopierenFrage});
+        EXPECT_TRUE(dialoge.texts().isEmpty()) << "no pictures: nothing to ask about";
     }
     EXPECT_TRUE(QFileInfo::exists(ordner_ + "sammlung.swd"));
     EXPECT_EQ(w.Panel(4), QString());
@@ -276,7 +274,6 @@ TEST_F(Dateibefehle, PasswordTypedIntoTheTranslatedDialog)
     {
         ScriptedDialogs dialoge;
         dialoge.file({true, ordner_ + "geheim.swd", 0});
-        dialoge.answer(mrNo);  // pictures not copied
         w.Aktionen.MenuDateiSpeichern->trigger();
     }
     Schliessen();
@@ -356,9 +353,8 @@ TEST_F(Dateibefehle, CloseQuestionFromTheWindow)
     ScriptedDialogs dialoge;
     dialoge.answer(mrYes);
     dialoge.file({true, ordner_ + "b.swd", 0});
-    dialoge.answer(mrNo);  // pictures not copied
     EXPECT_TRUE(w.close());
-    EXPECT_EQ(dialoge.texts(), (QStringList{TxtSpeichernFrage, TxtBilderKopierenFrage}));
+    EXPECT_EQ(dialoge.texts(), QStringList{TxtSpeichernFrage});
     EXPECT_TRUE(QFileInfo::exists(ordner_ + "b.swd"));
     fenster_.reset();
 }
@@ -422,6 +418,7 @@ TEST_F(Dateibefehle, AutoSaveWaitsWhileABoxIsOpenOrAFileCommandRuns)
 
     // Save As: the picture question is open
     ArtikelEintragen(w, "2");
+    w.Dok.Artikelliste->Bild1 = "lok.jpg";  // something to ask about
     {
         ScriptedDialogs dialoge;
         dialoge.whileOpen(tickenLassen);
@@ -533,7 +530,6 @@ TEST_F(Dateibefehle, SaveAsFiltersFromTheMenu)
     ScriptedDialogs dialoge;
     dialoge.file({true, ordner_ + "alt.swd", 1});
     dialoge.answer(mrYes);
-    dialoge.answer(mrNo);  // pictures not copied
     dialoge.answer(mrNo);  // the writer's question: keep the old format
     Aktion(w, "MenuDateiSpeichernunter")->trigger();
     EXPECT_EQ(ReadFileBytes(ordner_ + "alt.swd").left(12), QByteArray(Kennung170));
@@ -793,7 +789,6 @@ TEST_F(Dateibefehle, SaveAsRefusesAFoldersNameAndAsksBeforeReplacing)
     ScriptedDialogs dialoge;
     dialoge.file({true, ordner_ + "da", 0});
     dialoge.answer(mrYes);
-    dialoge.answer(mrNo);  // pictures not copied
     Aktion(w, "MenuDateiSpeichernunter")->trigger();
     EXPECT_TRUE(ReadFileBytes(ordner_ + "da.swd").startsWith(Kennung250));
     EXPECT_EQ(w.Dok.AktuelleDatei, ordner_ + "da.swd");

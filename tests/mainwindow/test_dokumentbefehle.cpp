@@ -307,6 +307,38 @@ TEST_F(Befehle, SaveAsTextFiltersGoToTheTextExportAndWriteNothingElse)
     EXPECT_EQ(d.exporte, 3);
 }
 
+// The question whether to copy the pictures comes only when an item names one.
+TEST_F(Befehle, SaveAsAsksAboutPicturesOnlyWhenThereAreAny)
+{
+    const struct {
+        const char* was;
+        std::vector<std::pair<const char*, const char*>> bilder;  // per item: picture 1, picture 2
+        bool frage;
+    } faelle[] = {
+        {"no items", {}, false},
+        {"items without pictures", {{"", ""}, {"", ""}}, false},
+        {"the last item's second picture", {{"", ""}, {"", "wagen.jpg"}}, true},
+        {"the first item's first picture", {{"lok.jpg", ""}}, true},
+    };
+    int n = 0;
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.was);
+        Einstellen({false, false, Dokumenteinstellungen::Bildkopieren::Nachfragen, {}});
+        Benannt(Pfad("alt.swd"));
+        ArtikelLeeren(z, d);
+        for (const auto& [b1, b2] : f.bilder)
+            Artikel(z, "1", b1, b2);
+        ScriptedDialogs dialoge;
+        const QString neu = Pfad(QStringLiteral("neu%1.swd").arg(++n));
+        dialoge.file({true, neu, 0});
+        dialoge.answer(mrNo);
+        DateiSpeichernUnter(z, d, nullptr);
+        EXPECT_EQ(dialoge.texts(), f.frage ? QStringList{TxtBilderKopierenFrage} : QStringList{});
+        EXPECT_TRUE(QFileInfo::exists(neu));
+        EXPECT_EQ(z.AktuelleDatei, neu);
+    }
+}
+
 TEST_F(Befehle, SaveAsWithoutCopyingMakesBarePictureNamesAbsolute)
 {
     Einstellen({false, false, Dokumenteinstellungen::Bildkopieren::Nachfragen, {}});
@@ -805,7 +837,6 @@ TEST_F(NeuUndOeffnen, DocumentSurvivesNewEditSaveAndOpenWithPassword)
     SetzeGeaendert(z, d, true);
     PasswortBefehl(z, d, nullptr);
     dialoge.file({true, Pfad("sammlung.swd"), 0});
-    dialoge.answer(mrNo);  // pictures not copied
     DateiSpeichern(z, d, nullptr);
     ASSERT_TRUE(QFileInfo::exists(Pfad("sammlung.swd")));
     EXPECT_FALSE(z.Geaendert);

@@ -424,7 +424,7 @@ Befehlslage THauptfenster::Lage() const
     l.dokument = dokumentGezeigt_;
     l.zeile = Modell->rowCount() > 0;  // the list keeps a current row while it has rows
     l.schreibrecht = Dok.Bearbeitbar;
-    l.kategorie = Dok.AktuelleKategorie != KategorieAlle;
+    l.kategorie = KategorieGezeigt(Dok.AktuelleKategorie, Dok.Kategorien.size());
     l.kopiert = kopiert_;
     l.weitersuchen = Suche.WeitersuchenAktiv();
     l.geaendert = Dok.Geaendert;

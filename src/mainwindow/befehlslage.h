@@ -3,6 +3,9 @@
 // names the conditions it needs, and one function weighs them against the
 // window's present state.
 
+#include <cstddef>
+#include <cstdint>
+
 enum Bedingung : unsigned {
     KeineBedingung = 0,
     BrauchtDokument = 1,       // a document is shown
@@ -25,3 +28,7 @@ struct Befehlslage {
 };
 
 bool Freigegeben(unsigned bedingungen, const Befehlslage& lage);
+
+// One category of the document is shown: not all items (a pseudo category
+// among them), not the empty view 0, not a number the document lacks.
+bool KategorieGezeigt(std::int32_t aktuelleKategorie, std::size_t kategorien);

@@ -2,6 +2,7 @@
 // holds a command back on its own, and nothing else does.
 
 #include "mainwindow/befehlslage.h"
+#include "model/dokument.h"
 
 #include <gtest/gtest.h>
 
@@ -58,6 +59,27 @@ TEST(Befehlslage, PasteWantsACategoryViewOrACopiedItem)
         l.schreibrecht = false;
         EXPECT_FALSE(Freigegeben(einfuegen, l)) << "read-only";
     }
+}
+
+// New and Paste into the view want a category the document has.
+TEST(Befehlslage, OnlyACategoryOfTheDocumentCountsAsShown)
+{
+    const struct {
+        const char* was;
+        std::int32_t aktuell;
+        std::size_t kategorien;
+        bool gezeigt;
+    } faelle[] = {
+        {"all items (pseudo categories too)", KategorieAlle, 3, false},
+        {"nothing shown yet", 0, 3, false},
+        {"first category", 1, 3, true},
+        {"last category", 3, 3, true},
+        {"a number past the last category", 4, 3, false},
+        {"a document without categories", 1, 0, false},
+        {"a negative number", -1, 3, false},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(KategorieGezeigt(f.aktuell, f.kategorien), f.gezeigt) << f.was;
 }
 
 }  // namespace

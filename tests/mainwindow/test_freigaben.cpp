@@ -139,12 +139,15 @@ const Zustand Gestartet{"started without a document",
     "SpeedAlles SpeedAusschneiden SpeedDruck SpeedEinfuegen SpeedFahrzeuge SpeedFilter SpeedGesamt "
     "SpeedInformation SpeedKey SpeedKopieren SpeedLoeschen SpeedLoks SpeedNeu SpeedSortieren "
     "SpeedSpeichern SpeedSuchen SpeedSuchenWeiter SpeedWagen SpeedWartung SpeedZubehoer"};
-const Zustand NeuLeer{"new document, first category",
-    "DatenPopUpAendern DatenPopUpKopieren DatenPopUpLoeschen DatenPopUpOeffnen DatenPopupAusschneiden "
-    "MenuBearbeitenAendern MenuBearbeitenAusschneiden MenuBearbeitenKopieren MenuBearbeitenLoeschen "
+// Without a template the new document has no category: New has nowhere to
+// put an item and the Paste menu item no category view to paste into.
+const Zustand NeuLeer{"new document without categories",
+    "DatenPopUpAendern DatenPopUpKopieren DatenPopUpLoeschen DatenPopUpNeu DatenPopUpOeffnen "
+    "DatenPopupAusschneiden DatenPopupEinfuegen MenuBearbeitenAendern MenuBearbeitenAusschneiden "
+    "MenuBearbeitenEinfuegen MenuBearbeitenKopieren MenuBearbeitenLoeschen MenuBearbeitenNeu "
     "MenuDateiPasswort MenuDateiSpeichern MenuExtrasKategorienUebernahme MenuExtrasWeitersuchen "
     "MenuHilfeHandbuch MenuHilfeSupportforum MenuOnlineSupportforum N4 SpeedAendern SpeedAusschneiden "
-    "SpeedKey SpeedKopieren SpeedLoeschen SpeedSpeichern SpeedSuchenWeiter"};
+    "SpeedKey SpeedKopieren SpeedLoeschen SpeedNeu SpeedSpeichern SpeedSuchenWeiter"};
 const Zustand NeuAlle{"new document, all items",
     "DatenPopUpAendern DatenPopUpKopieren DatenPopUpLoeschen DatenPopUpNeu DatenPopUpOeffnen "
     "DatenPopupAusschneiden DatenPopupEinfuegen MenuBearbeitenAendern MenuBearbeitenAusschneiden "
@@ -193,6 +196,14 @@ const Zustand NurLesenLeer{"read-only, category without items",
     "MenuExtrasDatenstruktur MenuExtrasKategorien MenuExtrasKategorienUebernahme MenuExtrasWeitersuchen "
     "MenuHilfeHandbuch MenuHilfeSupportforum MenuOnlineSupportforum N4 SpeedAendern SpeedAusschneiden "
     "SpeedEinfuegen SpeedKey SpeedKopieren SpeedLoeschen SpeedNeu SpeedSpeichern SpeedSuchenWeiter"};
+// An item copied earlier may still be pasted: it keeps its own category.
+const Zustand NeuLeerKopiert{"new document without categories, an item copied before",
+    "DatenPopUpAendern DatenPopUpKopieren DatenPopUpLoeschen DatenPopUpNeu DatenPopUpOeffnen "
+    "DatenPopupAusschneiden MenuBearbeitenAendern MenuBearbeitenAusschneiden "
+    "MenuBearbeitenKopieren MenuBearbeitenLoeschen MenuBearbeitenNeu "
+    "MenuDateiPasswort MenuDateiSpeichern MenuExtrasKategorienUebernahme MenuExtrasWeitersuchen "
+    "MenuHilfeHandbuch MenuHilfeSupportforum MenuOnlineSupportforum N4 SpeedAendern SpeedAusschneiden "
+    "SpeedKey SpeedKopieren SpeedLoeschen SpeedNeu SpeedSpeichern SpeedSuchenWeiter"};
 // A refused password leaves nothing of a document to work on.
 const Zustand FalschesPasswort{"wrong password", Gestartet.aus};
 // clang-format on
@@ -265,7 +276,7 @@ TEST_F(Freigaben, EveryCommandInEveryState)
     Pruefen(w, FalschesPasswort);
     // New brings a document back.
     Aktion(w, "MenuDateiNeu")->trigger();
-    Pruefen(w, NeuLeer);
+    Pruefen(w, NeuLeerKopiert);
 }
 
 }  // namespace

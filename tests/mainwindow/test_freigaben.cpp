@@ -159,8 +159,13 @@ const Zustand Geoeffnet{"opened, category with items",
     "MenuDateiPasswort MenuDateiSpeichern MenuExtrasKategorienUebernahme MenuExtrasWeitersuchen "
     "MenuHilfeHandbuch MenuHilfeSupportforum MenuOnlineSupportforum N4 SpeedKey SpeedSpeichern "
     "SpeedSuchenWeiter"};
-// An opened file's empty category offers what a new document's first one does.
-const Zustand KategorieLeer{"opened, category without items", NeuLeer.aus};
+// An opened file's empty category: New and Paste have a category to go to.
+const Zustand KategorieLeer{"opened, category without items",
+    "DatenPopUpAendern DatenPopUpKopieren DatenPopUpLoeschen DatenPopUpOeffnen DatenPopupAusschneiden "
+    "MenuBearbeitenAendern MenuBearbeitenAusschneiden MenuBearbeitenKopieren MenuBearbeitenLoeschen "
+    "MenuDateiPasswort MenuDateiSpeichern MenuExtrasKategorienUebernahme MenuExtrasWeitersuchen "
+    "MenuHilfeHandbuch MenuHilfeSupportforum MenuOnlineSupportforum N4 SpeedAendern SpeedAusschneiden "
+    "SpeedKey SpeedKopieren SpeedLoeschen SpeedSpeichern SpeedSuchenWeiter"};
 const Zustand Alle{"opened, all items",
     "DatenPopUpNeu DatenPopupEinfuegen MenuBearbeitenEinfuegen MenuBearbeitenNeu MenuDateiPasswort "
     "MenuDateiSpeichern MenuExtrasKategorienUebernahme MenuExtrasWeitersuchen MenuHilfeHandbuch "

@@ -91,21 +91,21 @@ struct Puffer {
 };
 
 // Texts of the dates formatted so far, shared by the threads of one export:
-// formatting a day costs microseconds, so each is formatted about once.
+// formatting a day costs microseconds, so each is formatted about once. The
+// formatting itself runs under the lock too: the local-time conversion below
+// it resets the C library's time zone state, which is not safe to do from
+// several threads at once.
 class Datumsablage {
 public:
-    std::optional<AnsiString> finden(TDateTime v)
+    AnsiString text(TDateTime v, const QByteArray& format)
     {
         std::lock_guard l(m_);
-        const auto i = texte_.find(Schluessel(v));
+        auto i = texte_.find(Schluessel(v));
         if (i == texte_.end())
-            return std::nullopt;
+            i = texte_.try_emplace(Schluessel(v), qStringToCp1252(FormatDateTime(
+                                                     std::string_view(format.constData(), std::size_t(format.size())), v)))
+                    .first;
         return AnsiString(i->second.view());  // a copy of its own for this thread
-    }
-    void ablegen(TDateTime v, const AnsiString& text)
-    {
-        std::lock_guard l(m_);
-        texte_.try_emplace(Schluessel(v), AnsiString(text.view()));
     }
 
 private:
@@ -314,12 +314,7 @@ private:
         std::memcpy(&bits, &v, sizeof bits);
         Datumseintrag& e = daten_[std::size_t((bits * 0x9E3779B97F4A7C15ull) >> (64 - Datumsbits))];
         if (!e.belegt || e.wert != v) {
-            std::optional<AnsiString> text = ablage_.finden(v);
-            if (!text) {
-                text = qStringToCp1252(FormatDateTime(std::string_view(datumsformat_.constData(), std::size_t(datumsformat_.size())), v));
-                ablage_.ablegen(v, *text);
-            }
-            e = {v, std::move(*text), true};
+            e = {v, ablage_.text(v, datumsformat_), true};
         }
         wert(e.text.view());
     }

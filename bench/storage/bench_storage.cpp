@@ -96,11 +96,15 @@ int Speichermessung(const QString& name, const char* pw, int anzahl, bool speich
     BenchDienste d(pw);
     Dokument z;
     StandardSpalten(z.Spaltenliste);
-    const long vorher = Status("VmRSS");
+    const long vorher = Status("VmRSS"), vorherAnon = Status("RssAnon");
     DateiEinlesen(z, name, bench::Umgebung(d));
     if (z.Artikelanzahl != anzahl)
         return 1;
     const long ruhe = Status("VmRSS"), spitzeLaden = Status("VmHWM");
+    // RAZU_SPEICHER_DETAIL: the anonymous part apart from code pages touched
+    if (std::getenv("RAZU_SPEICHER_DETAIL"))
+        std::fprintf(stderr, "resting %.1f B/item, anonymous %.1f B/item\n", double(ruhe - vorher) * 1024.0 / anzahl,
+                     double(Status("RssAnon") - vorherAnon) * 1024.0 / anzahl);
     long spitze = spitzeLaden;
     if (speichern) {
         // peak since here: the kernel resets the high-water mark on "5"

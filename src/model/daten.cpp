@@ -1,6 +1,152 @@
 #include "model/daten.h"
 #include "model/kategorie.h"
 
+#include <sys/mman.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <mutex>
+#include <new>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define RAZU_ITEMS_FROM_MALLOC 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define RAZU_ITEMS_FROM_MALLOC 1
+#endif
+#endif
+
+#ifndef RAZU_ITEMS_FROM_MALLOC
+namespace {
+// Items are allocated from slabs of 1 MB aligned to their size: malloc
+// would add its header and rounding to each of a collection's items, and a
+// file's items then lie side by side in reading order. A freed slot finds
+// its slab by its address. A slab that empties stays for the next items, as
+// malloc keeps its heap: opening the next file then writes to pages already
+// at hand instead of fresh ones, which cost far more than the writes.
+constexpr std::size_t kPlatte = std::size_t(1) << 20;
+
+struct Platte {
+    Platte* naechste = nullptr;  // list of slabs with a free slot
+    Platte* vorige = nullptr;
+    void* frei = nullptr;        // freed slots, linked through their first word
+    std::uint32_t belegt = 0;    // live items
+    std::uint32_t benutzt = 0;   // slots handed out once; the rest were never touched
+    bool offen = false;          // in the list
+};
+constexpr std::size_t kKopf = (sizeof(Platte) + alignof(std::max_align_t) - 1) & ~(alignof(std::max_align_t) - 1);
+constexpr std::size_t kSlot = (sizeof(TDaten) + alignof(TDaten) - 1) & ~(alignof(TDaten) - 1);
+constexpr std::uint32_t kPlaetze = std::uint32_t((kPlatte - kKopf) / kSlot);
+static_assert(alignof(TDaten) <= alignof(std::max_align_t));
+
+class Plattenspeicher {
+public:
+    void* Nehmen()
+    {
+        std::lock_guard<std::mutex> sperre(m_);
+        Platte* p = offen_;
+        if (!p)
+            p = Anlegen();
+        void* slot;
+        if (p->frei) {
+            slot = p->frei;
+            p->frei = *static_cast<void**>(slot);
+        } else {
+            slot = reinterpret_cast<char*>(p) + kKopf + std::size_t(p->benutzt++) * kSlot;
+        }
+        if (++p->belegt == kPlaetze)
+            Aushaengen(p);
+        return slot;
+    }
+
+    void Geben(void* slot) noexcept
+    {
+        std::lock_guard<std::mutex> sperre(m_);
+        Platte* p = reinterpret_cast<Platte*>(reinterpret_cast<std::uintptr_t>(slot) & ~(kPlatte - 1));
+        *static_cast<void**>(slot) = p->frei;
+        p->frei = slot;
+        if (!p->offen)
+            Einhaengen(p);
+        if (--p->belegt > 0)
+            return;
+        // handed out from the start again: the next file's items in order
+        p->frei = nullptr;
+        p->benutzt = 0;
+    }
+
+private:
+    Platte* Anlegen()
+    {
+        // twice the size mapped, then trimmed to an aligned slab
+        void* roh = mmap(nullptr, 2 * kPlatte, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (roh == MAP_FAILED)
+            throw std::bad_alloc();
+        const std::uintptr_t anfang = reinterpret_cast<std::uintptr_t>(roh);
+        const std::uintptr_t ausgerichtet = (anfang + kPlatte - 1) & ~(kPlatte - 1);
+        if (ausgerichtet > anfang)
+            munmap(roh, ausgerichtet - anfang);
+        if (const std::uintptr_t rest = anfang + 2 * kPlatte - (ausgerichtet + kPlatte))
+            munmap(reinterpret_cast<void*>(ausgerichtet + kPlatte), rest);
+        Platte* p = new (reinterpret_cast<void*>(ausgerichtet)) Platte;
+        Einhaengen(p);
+        return p;
+    }
+    void Einhaengen(Platte* p) noexcept
+    {
+        p->vorige = nullptr;
+        p->naechste = offen_;
+        if (offen_)
+            offen_->vorige = p;
+        offen_ = p;
+        p->offen = true;
+    }
+    void Aushaengen(Platte* p) noexcept
+    {
+        (p->vorige ? p->vorige->naechste : offen_) = p->naechste;
+        if (p->naechste)
+            p->naechste->vorige = p->vorige;
+        p->naechste = p->vorige = nullptr;
+        p->offen = false;
+    }
+
+    std::mutex m_;
+    Platte* offen_ = nullptr;
+};
+
+Plattenspeicher& Artikelspeicher()
+{
+    // never destroyed: items may still be freed while the program ends
+    static Plattenspeicher* speicher = new Plattenspeicher;
+    return *speicher;
+}
+}  // namespace
+#endif
+
+void* TDaten::operator new(std::size_t n)
+{
+#ifdef RAZU_ITEMS_FROM_MALLOC
+    // the sanitizers see every item's life on their own heap
+    return ::operator new(n);
+#else
+    if (n != sizeof(TDaten))
+        return ::operator new(n);
+    return Artikelspeicher().Nehmen();
+#endif
+}
+
+void TDaten::operator delete(void* p, std::size_t n) noexcept
+{
+    if (!p)
+        return;
+#ifdef RAZU_ITEMS_FROM_MALLOC
+    ::operator delete(p, n);
+#else
+    if (n != sizeof(TDaten))
+        return ::operator delete(p, n);
+    Artikelspeicher().Geben(p);
+#endif
+}
+
 TDaten::TDaten()
 {
     const TDateTime heute = Heute();

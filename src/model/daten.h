@@ -138,6 +138,11 @@ public:
     TDaten(const TDaten&) = delete;
     TDaten& operator=(const TDaten&) = delete;
 
+    // Items come from slabs of their own (see daten.cpp); every new and
+    // delete of an item, make_unique and unique_ptr included, goes there.
+    static void* operator new(std::size_t n);
+    static void operator delete(void* p, std::size_t n) noexcept;
+
     // Copies the data (both time stamps included); no links, not the notes
     // handle. Notes text is copied only when both items have notes.
     void Zuweisen(const TDaten& quelle);

@@ -113,7 +113,7 @@ namespace {
 // failure too, as the members read so far keep what was read.
 class Textsammler {
 public:
-    explicit Textsammler(BinReader& r) : r_(r) {}
+    explicit Textsammler(BinReader& r, AnsiString::Blockvorrat* vorrat = nullptr) : r_(r), block_(vorrat) {}
 
     // inline: an item has ~85 texts, most of them empty
     [[gnu::always_inline]] void operator()(AnsiString& ziel)
@@ -350,9 +350,16 @@ void Schreiben(const TDaten& a, BinWriter& ziel, int format, const QString& bild
     ziel.bytes(w.bytes());
 }
 
-bool Lesen(TDaten& a, BinReader& r, int format)
+void LiesTextIn(BinReader& r, AnsiString& ziel, AnsiString::Blockvorrat& vorrat)
 {
-    Textsammler s(r);
+    Textsammler s(r, &vorrat);
+    s(ziel);
+    s.Abgeben();
+}
+
+bool Lesen(TDaten& a, BinReader& r, int format, AnsiString::Blockvorrat* vorrat)
+{
+    Textsammler s(r, vorrat);
     try {
         a.Kategorienummer = r.i32();
         s(a.Firma); s(a.NummerPraefix); s(a.Nummer); s(a.NummerSuffix); s(a.Kollnummer);

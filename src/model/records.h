@@ -46,7 +46,11 @@ int Lesen(TKategorie& kat, BinReader& r, int format);          // 1; throws ERea
 void Schreiben(const TDaten& artikel, BinWriter& w, int format, const QString& bilderverzeichnis = QString());
 // Stops at the first failure; members read so far keep their new values.
 // Returns false when the record was not read completely.
-bool Lesen(TDaten& artikel, BinReader& r, int format);
+// With a store, the item's texts go to the reading's shared blocks.
+bool Lesen(TDaten& artikel, BinReader& r, int format, AnsiString::Blockvorrat* vorrat = nullptr);
+// As LiesText into ziel, a text of up to AnsiString::GemeinsamMax bytes
+// placed in the reading's shared blocks.
+void LiesTextIn(BinReader& r, AnsiString& ziel, AnsiString::Blockvorrat& vorrat);
 
 void Schreiben(const TText& text, BinWriter& w);
 // False (text unchanged) when the record is damaged.

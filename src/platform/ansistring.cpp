@@ -2,11 +2,13 @@
 #include "platform/codepage.h"
 
 #include <malloc.h>
+#include <sys/mman.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <new>
 #include <ostream>
 #include <stdexcept>
@@ -55,13 +57,110 @@ AnsiString AnsiString::uninitialized(std::size_t n)
     return s;
 }
 
-void AnsiString::releaseShared() noexcept
-{
-    Rep* r = owner();
-    if (r->refs.fetch_sub(1, std::memory_order_acq_rel) == 1) {
-        r->~Rep();
-        std::free(r);
+namespace {
+#if defined(__SANITIZE_ADDRESS__)
+#define RAZU_FAECHER_FROM_MALLOC 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define RAZU_FAECHER_FROM_MALLOC 1
+#endif
+#endif
+
+#ifndef RAZU_FAECHER_FROM_MALLOC
+// Blocks of a Blockvorrat, aligned to their size, cut from regions of
+// 1 MB that are mapped as needed. Freed blocks wait for the next reading,
+// as malloc keeps its heap; malloc itself would leave a hole beside each
+// aligned block.
+class Faecher {
+public:
+    static constexpr std::size_t kGroesse = 32768;
+    static constexpr std::size_t kBereich = std::size_t(1) << 20;
+
+    void* Nehmen()
+    {
+        std::lock_guard<std::mutex> sperre(m_);
+        if (frei_) {
+            void* f = frei_;
+            frei_ = *static_cast<void**>(f);
+            return f;
+        }
+        if (naechster_ == ende_) {
+            void* roh = mmap(nullptr, kBereich + kGroesse, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+            if (roh == MAP_FAILED)
+                throw std::bad_alloc();
+            const std::uintptr_t anfang = reinterpret_cast<std::uintptr_t>(roh);
+            const std::uintptr_t ausgerichtet = (anfang + kGroesse - 1) & ~std::uintptr_t(kGroesse - 1);
+            naechster_ = reinterpret_cast<char*>(ausgerichtet);
+            ende_ = naechster_ + kBereich;
+        }
+        void* f = naechster_;
+        naechster_ += kGroesse;
+        return f;
     }
+    void Geben(void* f) noexcept
+    {
+        std::lock_guard<std::mutex> sperre(m_);
+        *static_cast<void**>(f) = frei_;
+        frei_ = f;
+    }
+
+private:
+    std::mutex m_;
+    void* frei_ = nullptr;  // freed blocks, linked through their first word
+    char* naechster_ = nullptr;
+    char* ende_ = nullptr;
+};
+
+Faecher& AlleFaecher()
+{
+    // never destroyed: texts may still be released while the program ends
+    static Faecher* f = new Faecher;
+    return *f;
+}
+#endif
+}  // namespace
+
+void* AnsiString::FachNehmen()
+{
+#ifdef RAZU_FAECHER_FROM_MALLOC
+    // the sanitizers see every block's life on their own heap
+    void* f = std::aligned_alloc(kFachgroesse, kFachgroesse);
+    if (!f)
+        throw std::bad_alloc();
+    return f;
+#else
+    static_assert(Faecher::kGroesse == kFachgroesse);
+    return AlleFaecher().Nehmen();
+#endif
+}
+
+void AnsiString::FachGeben(void* fach) noexcept
+{
+#ifdef RAZU_FAECHER_FROM_MALLOC
+    std::free(fach);
+#else
+    AlleFaecher().Geben(fach);
+#endif
+}
+
+void AnsiString::loslassen(Rep* r) noexcept
+{
+    if (r->refs.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+        const bool fach = r->len == kFachMarke;
+        r->~Rep();
+        if (fach)
+            FachGeben(r);
+        else
+            std::free(r);
+    }
+}
+
+void AnsiString::releaseShared() noexcept { loslassen(owner()); }
+
+AnsiString::Blockvorrat::~Blockvorrat()
+{
+    if (kopf_)
+        loslassen(kopf_);
 }
 
 // The layout buffer of a gathering, reused by the gatherings of one thread.
@@ -85,7 +184,7 @@ struct AnsiString::Textblock::Ablage {
     }
 };
 
-AnsiString::Textblock::Textblock() : groesse_(sizeof(Rep))
+AnsiString::Textblock::Textblock(Blockvorrat* vorrat) : vorrat_(vorrat), groesse_(sizeof(Rep))
 {
     // the thread's buffer, unless an outer gathering holds it
     static thread_local Ablage ablage;
@@ -145,6 +244,8 @@ void AnsiString::Textblock::Abgeben()
     const std::size_t groesse = std::exchange(groesse_, sizeof(Rep));
     const std::size_t anzahl = std::exchange(anzahl_, 0);
     const char* gesammelt = ablage_->daten.get();
+    if (InsFach(groesse, anzahl))
+        return;
     char* block = static_cast<char*>(std::malloc(groesse));
     if (!block)
         throw std::bad_alloc();  // the targets keep their old values
@@ -169,6 +270,44 @@ void AnsiString::Textblock::Abgeben()
         e.ziel->release();
         e.ziel->v_ = (reinterpret_cast<std::uintptr_t>(block + e.stelle) << 16) | (std::uintptr_t(e.laenge) << 2) | kImBlock;
     }
+}
+
+bool AnsiString::Textblock::InsFach(std::size_t groesse, std::size_t anzahl)
+{
+    if (!vorrat_)
+        return false;
+    // each text with its NUL, without the distance bytes of the gathering
+    const std::size_t texte = groesse - sizeof(Rep) - 2 * anzahl;
+    if (sizeof(Rep) + texte > kFachgroesse)
+        return false;
+    Blockvorrat& v = *vorrat_;
+    if (!v.kopf_ || v.belegt_ + texte > kFachgroesse) {
+        void* fach = FachNehmen();
+        if ((reinterpret_cast<std::uintptr_t>(fach) + kFachgroesse) >> 48) {
+            FachGeben(fach);
+            return false;
+        }
+        Rep* kopf = new (fach) Rep;
+        kopf->refs.store(1, std::memory_order_relaxed);
+        kopf->len = kFachMarke;
+        if (v.kopf_)
+            loslassen(v.kopf_);
+        v.kopf_ = kopf;
+        v.belegt_ = sizeof(Rep);
+    }
+    char* block = reinterpret_cast<char*>(v.kopf_);
+    const char* gesammelt = ablage_->daten.get();
+    v.kopf_->refs.fetch_add(std::uint32_t(anzahl), std::memory_order_relaxed);
+    for (std::size_t i = 0; i < anzahl; ++i) {
+        const Eintrag& e = eintraege_[i];
+        char* ziel = block + v.belegt_;
+        std::memcpy(ziel, gesammelt + e.stelle, e.laenge);
+        ziel[e.laenge] = '\0';
+        v.belegt_ += e.laenge + 1;
+        e.ziel->release();
+        e.ziel->v_ = (reinterpret_cast<std::uintptr_t>(ziel) << 16) | (std::uintptr_t(e.laenge) << 2) | kImFach | kImBlock;
+    }
+    return true;
 }
 
 char* AnsiString::mutableData()

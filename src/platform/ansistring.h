@@ -60,6 +60,10 @@ public:
     // time; each target at most once per gathering.
     class Textblock;
     static constexpr std::size_t GemeinsamMax = 4096;
+    // Blocks that the gatherings of a whole reading fill one after another:
+    // the texts of many records then share one allocation, without a head
+    // and malloc's rounding for each record.
+    class Blockvorrat;
 
     std::size_t size() const noexcept
     {
@@ -122,7 +126,8 @@ public:
 
 private:
     // Head of a text of its own (refs: the strings sharing it) and of a
-    // shared block (refs: the strings on any of its texts; len 0).
+    // shared block (refs: the strings on any of its texts; len 0, or
+    // kFachMarke for a block of a Blockvorrat).
     struct Rep {
         std::atomic<std::uint32_t> refs;
         std::uint32_t len;
@@ -134,12 +139,20 @@ private:
     static constexpr std::uintptr_t kImBlock = 2;  // tag bits of a text in a shared block
     // A text in a shared block is its bytes and a NUL behind two bytes that
     // give the distance back to the block's head; its word holds the
-    // address of the bytes (above bit 16) and the length (bits 2..15), so
+    // address of the bytes (above bit 16) and the length (bits 2..14), so
     // the many short texts of an item take three bytes each beside their own.
-    static constexpr std::uintptr_t kTeilLaengeMaske = 0x3FFF;
+    // A Blockvorrat's blocks are aligned to their size: their texts (bit 15
+    // set) find the head from their own address and take one byte, the NUL.
+    static constexpr std::uintptr_t kTeilLaengeMaske = 0x1FFF;
+    static constexpr std::uintptr_t kImFach = std::uintptr_t(1) << 15;
     static constexpr std::size_t kBlockGrenze = 0xFFFF;  // furthest a text's bytes start from its head
+    static constexpr std::size_t kFachgroesse = 32768;   // size and alignment of a Blockvorrat's blocks
+    static constexpr std::uint32_t kFachMarke = 0xFFFFFFFF;
     static_assert(GemeinsamMax <= kTeilLaengeMaske);
     static Rep* allocate(std::size_t n);
+    static void loslassen(Rep* r) noexcept;
+    static void* FachNehmen();
+    static void FachGeben(void* fach) noexcept;
     // Sets up storage for n bytes (inline or heap); returns where they go.
     char* reserveFresh(std::size_t n);
     bool isInline() const noexcept { return (v_ & 1) != 0; }
@@ -151,6 +164,8 @@ private:
     {
         if (!isShared())
             return rep();
+        if (v_ & kImFach)
+            return reinterpret_cast<Rep*>((v_ >> 16) & ~std::uintptr_t(kFachgroesse - 1));
         std::uint16_t abstand;
         std::memcpy(&abstand, teil() - 2, 2);
         return reinterpret_cast<Rep*>(const_cast<char*>(teil()) - abstand);
@@ -175,12 +190,30 @@ private:
     std::uintptr_t v_ = 0;
 };
 
+class AnsiString::Blockvorrat {
+public:
+    // Bytes of one shared block.
+    static constexpr std::size_t Blockgroesse = kFachgroesse;
+
+    Blockvorrat() = default;
+    Blockvorrat(const Blockvorrat&) = delete;
+    Blockvorrat& operator=(const Blockvorrat&) = delete;
+    // Lets go of the block being filled; it lives on with its texts.
+    ~Blockvorrat();
+
+private:
+    friend class Textblock;
+    Rep* kopf_ = nullptr;     // the block being filled; one count is this hold
+    std::size_t belegt_ = 0;  // bytes used from its start, head included
+};
+
 class AnsiString::Textblock {
 public:
     // Most records have fewer texts; more are handed out in several blocks.
     static constexpr std::size_t Platzzahl = 96;
 
-    Textblock();
+    // With a store, the gathered texts go to its blocks when they fit.
+    explicit Textblock(Blockvorrat* vorrat = nullptr);
     Textblock(const Textblock&) = delete;
     Textblock& operator=(const Textblock&) = delete;
     // Hands out what was gathered, so nothing is lost when a reader fails
@@ -201,7 +234,11 @@ private:
         AnsiString* ziel;
         std::uint32_t stelle, laenge;
     };
+    // Hands the gathered texts out into the store's current block; false
+    // when they need a block of their own.
+    bool InsFach(std::size_t groesse, std::size_t anzahl);
     Ablage* ablage_;
+    Blockvorrat* vorrat_;
     bool eigeneAblage_ = false;
     std::size_t groesse_;
     std::size_t anzahl_ = 0;

@@ -490,16 +490,14 @@ bool DatendateiKennung(const QString& datei)
 }
 
 namespace {
-// The items of one load mostly lie one after another in memory, each with
-// its texts and notes behind it. Asking now, for writing, for the memory the
-// next item will take hides the wait for it: building an item is mostly
-// waiting for memory.
+// The items of one load mostly lie one after another in their slab. Asking
+// now, for writing, for the memory the next item will take hides the wait
+// for it: building an item is mostly waiting for memory.
 inline void SpeicherVorbereiten(const TDaten* a)
 {
 #if defined(__GNUC__)
-    constexpr std::size_t kArtikelplatz = sizeof(TDaten) + 208;  // with a typical item's texts
-    const std::uintptr_t naechster = reinterpret_cast<std::uintptr_t>(a) + kArtikelplatz;
-    for (std::size_t k = 0; k < kArtikelplatz; k += 64)
+    const std::uintptr_t naechster = reinterpret_cast<std::uintptr_t>(a) + sizeof(TDaten);
+    for (std::size_t k = 0; k < sizeof(TDaten); k += 64)
         __builtin_prefetch(reinterpret_cast<const void*>(naechster + k), 1, 3);
 #else
     (void)a;
@@ -566,6 +564,7 @@ void ArtikelUndNotizenLesen(Dokument& z, BinReader& r, int format, const Leseumg
     z.Artikelanzahl = 0;
     z.HoechsteArtikelnummer = 0;
     ArtikelHandle letzter = nullptr, erster = nullptr;
+    AnsiString::Blockvorrat vorrat;
     std::int16_t marke = r.i16();
     while (marke == Fortsetzungsmarke) {
         u.Anzeige.schritt();
@@ -574,7 +573,7 @@ void ArtikelUndNotizenLesen(Dokument& z, BinReader& r, int format, const Leseumg
         if (!erster)
             erster = a;
         a->NotizAnlegen();
-        const bool ganz = Lesen(*a, r, format);
+        const bool ganz = Lesen(*a, r, format, &vorrat);
         if (!z.KategorienummerGueltig(a->Kategorienummer))
             a->Kategorienummer = 1;
         if (!ganz)
@@ -593,7 +592,8 @@ void ArtikelUndNotizenLesen(Dokument& z, BinReader& r, int format, const Leseumg
     // would leave its grown and freed copies resident.
     for (ArtikelHandle a = erster; a; a = a->Nachfolger()) {
         u.Anzeige.schritt();
-        AnsiString text = LiesText(r);
+        AnsiString text;
+        LiesTextIn(r, text, vorrat);
         if (!text.empty())
             a->Notiz()->Text = std::move(text);
     }

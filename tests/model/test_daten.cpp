@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
+#include <string>
+#include <vector>
 
 TEST(Daten, NewItemHasTheConstructorValues)
 {
@@ -150,6 +153,61 @@ TEST(Daten, VerkettenBuildsBothOrders)
     ArtikelVerketten(d, b);  // chain a-d-b-c again so all four are released
     ArtikelFreigeben(a);
     ArtikelFreigeben(nullptr);  // an empty document visits nothing
+}
+
+// Items come and go one at a time (delete, cut) and all at once (close),
+// over several of the allocator's slabs: every item must keep its own data
+// and memory while others are freed and made around it.
+TEST(Daten, ItemsFreedAndMadeAroundOthersKeepTheirData)
+{
+    constexpr int kAnzahl = 4000;  // a few slabs' worth
+    auto pruefen = [](const TDaten* a, int i) {
+        return a->Inventarnummer == AnsiString(std::to_string(i)) && a->Stueck == i && a->Notiz() &&
+               a->Notiz()->Text == AnsiString("Notiz " + std::to_string(i));
+    };
+    auto machen = [](int i) {
+        auto a = std::make_unique<TDaten>();
+        a->Inventarnummer = AnsiString(std::to_string(i));
+        a->Stueck = i;
+        a->NotizAnlegen()->Text = AnsiString("Notiz " + std::to_string(i));
+        return a;
+    };
+    std::vector<std::unique_ptr<TDaten>> artikel;
+    for (int i = 0; i < kAnzahl; ++i)
+        artikel.push_back(machen(i));
+    // every third freed, then every slab but one emptied from its middle
+    for (int i = 0; i < kAnzahl; i += 3)
+        artikel[std::size_t(i)].reset();
+    for (int i = 1000; i < 3000; ++i)
+        artikel[std::size_t(i)].reset();
+    for (int i = 0; i < kAnzahl; ++i)
+        if (!artikel[std::size_t(i)])
+            artikel[std::size_t(i)] = machen(i + kAnzahl);
+    std::set<const TDaten*> adressen;
+    for (int i = 0; i < kAnzahl; ++i) {
+        const TDaten* a = artikel[std::size_t(i)].get();
+        const bool neu = i % 3 == 0 || (i >= 1000 && i < 3000);
+        EXPECT_TRUE(pruefen(a, neu ? i + kAnzahl : i)) << i;
+        EXPECT_TRUE(adressen.insert(a).second) << i;
+    }
+
+    // all at once along the storage order, as a document closes
+    ArtikelHandle kopf = nullptr, letzter = nullptr;
+    for (auto& a : artikel) {
+        ArtikelHandle h = a.release();
+        if (letzter)
+            ArtikelVerketten(letzter, h);
+        else
+            kopf = h;
+        letzter = h;
+    }
+    ArtikelFreigeben(kopf);
+    // and the memory serves the next document
+    std::vector<std::unique_ptr<TDaten>> danach;
+    for (int i = 0; i < kAnzahl; ++i)
+        danach.push_back(machen(i));
+    for (int i = 0; i < kAnzahl; ++i)
+        EXPECT_TRUE(pruefen(danach[std::size_t(i)].get(), i)) << i;
 }
 
 TEST(Daten, FlagWordByFormat)

@@ -122,6 +122,63 @@ TEST(AnsiString, LongGatheringsSpreadOverBlocks)
         EXPECT_EQ(t[i].size(), AnsiString::GemeinsamMax - i) << i;
 }
 
+// The gatherings of a whole reading fill the store's shared blocks one
+// after another: each text keeps its value and finds its block's head again,
+// whether the store, the records around it or its copies go first.
+TEST(AnsiString, GatheringsOfAReadingShareBlocksAndOutliveTheStore)
+{
+    constexpr std::size_t kSaetze = 700;
+    // lengths just over inline, long ones, and every 97th record more than a block
+    auto text = [](std::size_t s, std::size_t k) {
+        if (s % 97 == 0)
+            return std::string(AnsiString::GemeinsamMax - k, char('a' + k));
+        if (k == 4 && s % 50 == 0)
+            return std::string(AnsiString::GemeinsamMax, 'L');
+        return "Satz " + std::to_string(s) + std::string(k * 3, char('A' + k)) + "\xE4";
+    };
+    auto anzahl = [](std::size_t s) { return s % 97 == 0 ? std::size_t(9) : std::size_t(5); };
+    std::vector<std::vector<AnsiString>> t(kSaetze);
+    {
+        AnsiString::Blockvorrat vorrat;
+        for (std::size_t s = 0; s < kSaetze; ++s) {
+            t[s].assign(anzahl(s), AnsiString("alter Wert"));
+            AnsiString::Textblock b(&vorrat);
+            for (std::size_t k = 0; k < t[s].size(); ++k)
+                Sammeln(b, t[s][k], text(s, k));
+            if (s % 7 != 0)
+                b.Abgeben();  // otherwise handed out as the gathering ends
+        }
+        // records next to each other share a block
+        const std::ptrdiff_t abstand = t[2][1].data() - t[1][1].data();
+        EXPECT_TRUE(abstand > 0 && abstand < std::ptrdiff_t(AnsiString::Blockvorrat::Blockgroesse));
+    }
+    auto pruefen = [&](std::size_t s) {
+        for (std::size_t k = 0; k < t[s].size(); ++k) {
+            EXPECT_EQ(t[s][k].view(), text(s, k)) << s << ' ' << k;
+            EXPECT_EQ(t[s][k].data()[t[s][k].size()], '\0') << s << ' ' << k;
+        }
+    };
+    for (std::size_t s = 0; s < kSaetze; ++s)
+        pruefen(s);
+
+    std::vector<AnsiString> kopien;
+    for (std::size_t s = 0; s < kSaetze; s += 5)
+        kopien.push_back(t[s][1]);
+    for (std::size_t s = 0; s < kSaetze; s += 3)
+        t[s].clear();
+    for (std::size_t s = 1; s < kSaetze; s += 3) {
+        t[s][2].mutableData()[0] = 'X';  // detaches; the neighbours stay
+        EXPECT_EQ(t[s][2].view(), "X" + text(s, 2).substr(1)) << s;
+        t[s][2] = AnsiString(text(s, 2));
+    }
+    for (std::size_t s = 0; s < kSaetze; ++s)
+        if (!t[s].empty())
+            pruefen(s);
+    t.clear();
+    for (std::size_t i = 0; i < kopien.size(); ++i)
+        EXPECT_EQ(kopien[i].view(), text(i * 5, 1)) << i;
+}
+
 TEST(AnsiString, KeepsEmbeddedNulAndHighBytes)
 {
     const char raw[] = {'a', '\0', 'b', char(0xE4), char(0x80)};

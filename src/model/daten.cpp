@@ -134,15 +134,15 @@ void* TDaten::operator new(std::size_t n)
 #endif
 }
 
-void TDaten::operator delete(void* p, std::size_t n) noexcept
+void TDaten::operator delete(void* p, [[maybe_unused]] std::size_t n) noexcept
 {
     if (!p)
         return;
 #ifdef RAZU_ITEMS_FROM_MALLOC
-    ::operator delete(p, n);
+    ::operator delete(p);
 #else
     if (n != sizeof(TDaten))
-        return ::operator delete(p, n);
+        return ::operator delete(p);
     Artikelspeicher().Geben(p);
 #endif
 }

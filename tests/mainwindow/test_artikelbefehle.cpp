@@ -54,6 +54,23 @@ using Schritt = std::function<void(QDialog&)>;
 
 class Artikelbefehle : public ::testing::Test {
 protected:
+    // The fixture's four items, in the order read from a file.
+    void VierArtikel()
+    {
+        Neu(1, "10", "Lok BR 01", 120.0);
+        Neu(2, "41", "Wagen Gbs", 35.5);
+        Neu(1, "7", "Lok V 100", 99.95);
+        Neu(3, "3", "Gleis", 2.0);
+    }
+    // The fixture's document again, after a test changed it.
+    void VierArtikelNeu()
+    {
+        w->ArtikelLeeren();
+        VierArtikel();
+        w->Dok.Anzeigeliste = w->Dok.Artikelliste;
+        w->HoechsteNummerErmitteln();
+    }
+
     void SetUp() override
     {
         QApplication::clipboard()->clear();
@@ -62,10 +79,7 @@ protected:
         w->Dok.Kategorien[0]->Name = "Locos";
         w->Dok.Kategorien[1]->Name = "Wagons";
         w->Dok.Kategorien[2]->Name = "Track";
-        Neu(1, "10", "Lok BR 01", 120.0);
-        Neu(2, "41", "Wagen Gbs", 35.5);
-        Neu(1, "7", "Lok V 100", 99.95);
-        Neu(3, "3", "Gleis", 2.0);
+        VierArtikel();
 
         DokumentZeigen(*w);
         StandardWertelisten(w->HilfsDBListen);
@@ -603,14 +617,7 @@ TEST_F(Artikelbefehle, CopyAndPasteBetweenDocumentsWithAndWithoutPasswords)
         EXPECT_EQ(gefunden, 2);
         EXPECT_EQ(w->Dok.HoechsteArtikelnummer, 7);  // 6 and 7
         EXPECT_GE(w->Modell->ZeileVon(w->Dok.Artikelliste), 0);
-        // Back to the fixture's document.
-        w->ArtikelLeeren();
-        Neu(1, "10", "Lok BR 01", 120.0);
-        Neu(2, "41", "Wagen Gbs", 35.5);
-        Neu(1, "7", "Lok V 100", 99.95);
-        Neu(3, "3", "Gleis", 2.0);
-        w->Dok.Anzeigeliste = w->Dok.Artikelliste;
-        w->HoechsteNummerErmitteln();
+        VierArtikelNeu();
     }
 }
 
@@ -664,14 +671,7 @@ TEST_F(Artikelbefehle, PasteSortsTheItemInAsASortOfTheWholeDocumentDoes)
         // The view follows the item into its category.
         EXPECT_EQ(zeilen, (QStringList{"42", "41"})) << vorherSortiert;
         EXPECT_EQ(w->AktuellerArtikel()->Inventarnummer, std::string_view("42"));
-        // The fixture's document again, in the order read.
-        w->ArtikelLeeren();
-        Neu(1, "10", "Lok BR 01", 120.0);
-        Neu(2, "41", "Wagen Gbs", 35.5);
-        Neu(1, "7", "Lok V 100", 99.95);
-        Neu(3, "3", "Gleis", 2.0);
-        w->Dok.Anzeigeliste = w->Dok.Artikelliste;
-        w->HoechsteNummerErmitteln();
+        VierArtikelNeu();
     }
 }
 

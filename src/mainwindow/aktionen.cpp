@@ -424,7 +424,9 @@ Befehlslage THauptfenster::Lage() const
     l.dokument = dokumentGezeigt_;
     l.zeile = Modell->rowCount() > 0;  // the list keeps a current row while it has rows
     l.schreibrecht = Dok.Bearbeitbar;
-    l.kategorie = KategorieGezeigt(Dok.AktuelleKategorie, Dok.Kategorien.size());
+    // only a category the document has: not all items (pseudo categories
+    // among them), not the empty view 0, not a number the document lacks
+    l.kategorie = Dok.KategorienummerGueltig(Dok.AktuelleKategorie);
     l.kopiert = kopiert_;
     l.weitersuchen = Suche.WeitersuchenAktiv();
     l.geaendert = Dok.Geaendert;

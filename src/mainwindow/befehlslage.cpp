@@ -8,8 +8,3 @@ bool Freigegeben(unsigned b, const Befehlslage& l)
            !fehlt(BrauchtKategorieOderKopie, l.kategorie || l.kopiert) &&
            !fehlt(BrauchtWeitersuchen, l.weitersuchen) && !fehlt(BrauchtAenderung, l.geaendert);
 }
-
-bool KategorieGezeigt(std::int32_t aktuelleKategorie, std::size_t kategorien)
-{
-    return aktuelleKategorie >= 1 && std::size_t(aktuelleKategorie) <= kategorien;
-}

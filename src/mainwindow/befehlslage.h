@@ -29,6 +29,3 @@ struct Befehlslage {
 
 bool Freigegeben(unsigned bedingungen, const Befehlslage& lage);
 
-// One category of the document is shown: not all items (a pseudo category
-// among them), not the empty view 0, not a number the document lacks.
-bool KategorieGezeigt(std::int32_t aktuelleKategorie, std::size_t kategorien);

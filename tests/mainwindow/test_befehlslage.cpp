@@ -3,6 +3,7 @@
 
 #include "mainwindow/befehlslage.h"
 #include "model/dokument.h"
+#include "support/dokumentbau.h"
 
 #include <gtest/gtest.h>
 
@@ -78,8 +79,12 @@ TEST(Befehlslage, OnlyACategoryOfTheDocumentCountsAsShown)
         {"a document without categories", 1, 0, false},
         {"a negative number", -1, 3, false},
     };
-    for (const auto& f : faelle)
-        EXPECT_EQ(KategorieGezeigt(f.aktuell, f.kategorien), f.gezeigt) << f.was;
+    for (const auto& f : faelle) {
+        Dokument dok;
+        for (std::size_t k = 0; k < f.kategorien; ++k)
+            KategorieAnhaengen(dok);
+        EXPECT_EQ(dok.KategorienummerGueltig(f.aktuell), f.gezeigt) << f.was;
+    }
 }
 
 }  // namespace

@@ -4,7 +4,8 @@
 // stands beside its floor measured in the same run:
 //   export: the same bytes written through the same safe save (temporary
 //           file, flush, rename);
-//   import: the file read and split into its lines and fields.
+//   import: the file read and split into its lines and fields, in a buffer
+//           and a line vector kept warm from run to run (see Leseboden).
 //
 //   bench_textdateien [items [runs [export|import]]]
 //   (default 100000 items, 5 runs, both; one half alone for a profile)
@@ -31,22 +32,37 @@
 
 namespace {
 
-std::size_t LesenUndZerlegen(const QString& datei)
-{
-    QFile f(datei);
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    const QByteArray b = f.readAll();
-    const std::vector<std::string_view> zeilen = TextzeilenZerlegen(std::string_view(b.constData(), std::size_t(b.size())));
-    if (zeilen.empty())
-        return 0;
-    const char t = TrennzeichenErkennen(zeilen[0]);
-    std::array<std::string_view, AnzahlTextspalten> felder;
-    std::size_t n = 0;
-    for (std::string_view z : zeilen)
-        n += std::size_t(FelderZerlegen(z, t, felder.data(), AnzahlTextspalten));
-    return n;
-}
+// The import's floor: the file read in the import's 8 MB pieces into a
+// buffer, its lines split into a vector, and each line's fields split; the
+// buffer and the vector are kept from run to run and were touched before the
+// first, so the floor pays no fresh memory and does not depend on malloc.
+struct Leseboden {
+    std::vector<char> puffer;
+    std::vector<std::string_view> zeilen;
+
+    std::size_t operator()(const QString& datei)
+    {
+        QFile f(datei);
+        if (!f.open(QIODevice::ReadOnly))
+            return 0;
+        constexpr qint64 Stueck = qint64(8) << 20;
+        const std::size_t groesse = std::size_t(f.size());
+        if (puffer.size() < groesse)
+            puffer.resize(groesse, 1);
+        std::size_t gelesen = 0;
+        for (qint64 n = 1; n > 0 && gelesen < groesse; gelesen += std::size_t(std::max<qint64>(n, 0)))
+            n = f.read(puffer.data() + gelesen, std::min<qint64>(Stueck, qint64(groesse - gelesen)));
+        TextzeilenZerlegen(std::string_view(puffer.data(), gelesen), zeilen);
+        if (zeilen.empty())
+            return 0;
+        const char t = TrennzeichenErkennen(zeilen[0]);
+        std::array<std::string_view, AnzahlTextspalten> felder;
+        std::size_t n = 0;
+        for (std::string_view z : zeilen)
+            n += std::size_t(FelderZerlegen(z, t, felder.data(), AnzahlTextspalten));
+        return n;
+    }
+};
 
 }  // namespace
 
@@ -110,6 +126,9 @@ int main(int argc, char** argv)
     // into an empty document that has the file's categories
     bench::ArtikelLeeren(w.Dok);
     w.DatenAnzeigen();
+    Leseboden LesenUndZerlegen;
+    for (const QString& datei : {text, textLf})
+        felder += LesenUndZerlegen(datei);  // touches the buffer and the vector once
     for (int r = 0; mitImport && r < runden; ++r) {
         for (const QString& datei : {text, textLf}) {
             const bool lf = datei == textLf;

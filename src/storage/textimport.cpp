@@ -47,8 +47,15 @@ bool GleichGross(std::string_view a, std::string_view b)
 std::vector<std::string_view> TextzeilenZerlegen(std::string_view daten)
 {
     std::vector<std::string_view> zeilen;
+    TextzeilenZerlegen(daten, zeilen);
+    return zeilen;
+}
+
+void TextzeilenZerlegen(std::string_view daten, std::vector<std::string_view>& zeilen)
+{
+    zeilen.clear();
     if (daten.empty())
-        return zeilen;
+        return;
     zeilen.reserve(daten.size() / 256 + 1);
     std::size_t anfang = 0;
     const std::size_t n = daten.size();
@@ -77,7 +84,6 @@ std::vector<std::string_view> TextzeilenZerlegen(std::string_view daten)
     }
     if (anfang < n)
         zeilen.push_back(daten.substr(anfang));
-    return zeilen;
 }
 
 char TrennzeichenErkennen(std::string_view kopf)

@@ -49,6 +49,8 @@ public:
 // Lines of the file: CR LF, LF and CR each end a line; the last line needs no
 // end.
 std::vector<std::string_view> TextzeilenZerlegen(std::string_view daten);
+// The same into a vector whose room is kept (cleared first).
+void TextzeilenZerlegen(std::string_view daten, std::vector<std::string_view>& zeilen);
 // TAB when the header holds more than one, else ";" when it holds more than
 // one, else ",".
 char TrennzeichenErkennen(std::string_view kopfzeile);

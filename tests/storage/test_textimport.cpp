@@ -6,6 +6,7 @@
 
 #include "model/texte.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -916,6 +917,15 @@ std::vector<Importfall> Importfaelle()
     f.push_back({"tab", "mm/dd/yyyy", '/', tab, {{"Farbton", 18}, {"Bemerkung", 104}},
                  {{"DAMPFLOKS", {0, false}}, {"\"Wagen", {1, false}}, {"Bahnhof", {-1, false}}}});
 
+    // The same rows many times over: a file long enough to be taken in
+    // several pieces must give what one piece gives, row for row.
+    QByteArray lang = tab.left(tab.indexOf('\n') + 1);
+    const QByteArray zeilen = tab.mid(tab.indexOf('\n') + 1) + "\r\n";
+    for (int i = 0; i < 300; ++i)
+        lang += zeilen;
+    f.push_back({"tab, many rows", "mm/dd/yyyy", '/', lang, {{"Farbton", 18}, {"Bemerkung", 104}},
+                 {{"DAMPFLOKS", {0, false}}, {"\"Wagen", {1, false}}, {"Bahnhof", {-1, false}}}});
+
     // Semicolons with LF alone, day-first dates, an ignore box ticked half-way.
     QByteArray semi = "Item No.;Category;Purch. date;Price;Dealer;Text;Ohne;Created;Changed;Last maintenance\n";
     semi += "1;Loks;24.12.2003;1.234,50;H\xE4ndler;a;x;1.1.2000;02.01.2000;3.1.00\n";
@@ -964,17 +974,23 @@ QByteArray ImportAbbild(const Importfall& fall, const char* locale)
     const Importergebnis e = TextImportierenDaten(z, d, fall.datei, wahl);
     Datumseinstellung() = vorher;
 
-    QByteArray b = "== " + QByteArray(fall.name) + "\n" + wahl.log;
+    // a long log and a long document by their digests, so the expectation stays small
+    const auto kurz = [](const QByteArray& t, qsizetype grenze = 4096) {
+        return t.size() > grenze ? QCryptographicHash::hash(t, QCryptographicHash::Sha256).toHex() + "\n" : t;
+    };
+    QByteArray b = "== " + QByteArray(fall.name) + "\n" + kurz(wahl.log);
     b += "Status " + QByteArray::number(int(e.Status)) + " Artikel " + QByteArray::number(e.Artikel) + " Datum " +
          QByteArray::number(int(e.DatumNichtLesbar)) + " Ursache " + e.Ursache.toUtf8() + "\n";
     b += "Anzahl " + QByteArray::number(z.Artikelanzahl) + " Hoechste " +
          QByteArray::number(z.HoechsteArtikelnummer) + " Kategorien " +
          QByteArray::number(qsizetype(z.Kategorien.size())) + "\nAnzeige";
     const std::vector<const TDaten*> artikel = ArtikelDesDokuments(z);
+    QByteArray anzeige;
     for (ArtikelHandle a = z.Anzeigeliste; a; a = a->AnzeigeNachfolger())
-        b += " " + QByteArray::number(qsizetype(std::find(artikel.begin(), artikel.end(), a) - artikel.begin()));
+        anzeige += " " + QByteArray::number(qsizetype(std::find(artikel.begin(), artikel.end(), a) - artikel.begin()));
+    b += kurz(anzeige);
     const QByteArray datei = DateiDaten(z, {}, AktuellesFormat, QByteArray());
-    b += "\nDatei " + QByteArray::number(datei.size()) + "\n" + datei + "\n";
+    b += "\nDatei " + QByteArray::number(datei.size()) + "\n" + kurz(datei, 65536) + "\n";
     return b;
 }
 

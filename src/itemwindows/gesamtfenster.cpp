@@ -24,12 +24,14 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 #include <numeric>
+#include <utility>
 
 
 namespace {
@@ -212,12 +214,14 @@ TGesamtfenster::TGesamtfenster(const Dokument& dok, QWidget* owner) : QDialog(ow
     connect(GesamtGrid->horizontalScrollBar(), &QScrollBar::valueChanged, SummeGrid->horizontalScrollBar(),
             &QScrollBar::setValue);
     SummeGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    hoeheNachInhalt_ = true;
     if (Programmeinstellungen.Geladen) {
         // The remembered place, width and height are the frame's.
         const TFensterpositionen& p = Programmeinstellungen.Fensterpositionen;
+        hoeheNachInhalt_ = p.WdGesamtHoehe <= 0 || (p.WdGesamtBreite <= 0 && p.WdGesamtHoehe == WdGesamtHoeheVorgabe);
         const QRect r = RahmenVon(this);
         RahmenSetzen(this, p.WdGesamtLinks, p.WdGesamtOben, p.WdGesamtBreite > 0 ? p.WdGesamtBreite : r.width(),
-                     p.WdGesamtHoehe > 0 ? p.WdGesamtHoehe : r.height());
+                     hoeheNachInhalt_ ? r.height() : p.WdGesamtHoehe);
     }
     Lokalisieren();
     SpaltenbreitenSetzen();
@@ -354,14 +358,33 @@ void TGesamtfenster::BedarfMessen()
         }
 }
 
+// The grid's height with every row of the table in full view.
+int TGesamtfenster::GridHoeheFuerAlleZeilen(bool rollt) const
+{
+    const QHeaderView* kopf = GesamtGrid->horizontalHeader();
+    const int kopfhoehe = std::max(kopf->minimumHeight(), kopf->sizeHint().height());
+    return kopfhoehe + GesamtGrid->verticalHeader()->length() + 2 * GesamtGrid->frameWidth() +
+           (rollt ? GesamtGrid->horizontalScrollBar()->sizeHint().height() : 0);
+}
+
 // A window narrower than its columns need grows, as far as its screen lets it.
+// On its first open without a kept height it also takes the height of all its
+// rows, as far as the screen lets it.
 void TGesamtfenster::BreiteAnpassen()
 {
     const int fehlt = std::accumulate(bedarf_.begin(), bedarf_.end(), Gridrand(GesamtGrid)) - GesamtGrid->width();
-    if (fehlt <= 0)
+    const bool hoehe = std::exchange(hoeheNachInhalt_, false);
+    if (fehlt <= 0 && !hoehe)
         return;
     const QRect r = RahmenVon(this);
-    RahmenSetzen(this, r.x(), r.y(), r.width() + fehlt, r.height());
+    const int breite = r.width() + std::max(fehlt, 0);
+    int hoeheNeu = r.height();
+    if (hoehe) {
+        const QScreen* s = screen();
+        const bool rollt = s && breite > s->availableGeometry().width();
+        hoeheNeu += GridHoeheFuerAlleZeilen(rollt) - GesamtGrid->height();
+    }
+    RahmenSetzen(this, r.x(), r.y(), breite, hoeheNeu);
 }
 
 void TGesamtfenster::FormResize()

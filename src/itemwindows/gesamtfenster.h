@@ -82,6 +82,7 @@ private:
     void TabelleZeigen(const Statistiktabelle& t);
     void BedarfMessen();
     void BreiteAnpassen();
+    int GridHoeheFuerAlleZeilen(bool rollt) const;
     void Zelle(QTableWidget* grid, int zeile, int spalte, const AnsiString& text);
     void Fehler(const AnsiString& text);
 
@@ -90,6 +91,7 @@ private:
     Statistiktabelle tabelle_;
     Statistikeinstellung eigene_;  // used when there is no settings form
     std::vector<int> bedarf_;      // per column: the width its texts take
+    bool hoeheNachInhalt_ = false;  // no height kept: the first table sets it
 };
 
 // The options dialog: which values the statistics show.

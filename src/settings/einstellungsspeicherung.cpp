@@ -444,7 +444,7 @@ const Position Positionen[] = {
     {"WdObenUeber", &F::WdObenUeber, 70},       {"WdLinksUeber", &F::WdLinksUeber, 200},
     {"WdObenOptionen", &F::WdObenOptionen, 22}, {"WdLinksOptionen", &F::WdLinksOptionen, 1},
     {"WdGesamtOben", &F::WdGesamtOben, 1},      {"WdGesamtLinks", &F::WdGesamtLinks, 35},
-    {"WdGesamtHoehe", &F::WdGesamtHoehe, 480},
+    {"WdGesamtHoehe", &F::WdGesamtHoehe, WdGesamtHoeheVorgabe},
 };
 }  // namespace
 

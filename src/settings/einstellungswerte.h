@@ -38,6 +38,9 @@ struct TFensterpositionen {
     std::int32_t WdGesamtOben = 0, WdGesamtLinks = 0, WdGesamtHoehe = 0;
     std::int32_t WdGesamtBreite = 0;  // stored beside the others; 0: the window's own
 };
+// The statistics window's height a store gets before the window was ever
+// closed: with no width kept beside it, no height the user chose.
+constexpr std::int32_t WdGesamtHoeheVorgabe = 480;
 
 struct TProxyEinstellung {
     QString Server, Port, Benutzer, Passwort;

@@ -7,7 +7,9 @@
 #include "pictures/druckdialog.h"
 #include "platform/dialogs.h"
 #include "platform/inifile.h"
+#include "settings/einstellungsspeicherung.h"
 #include "settings/locale.h"
+#include "settings/settingsstore.h"
 #include "settings/optionen.h"
 #include "platform/modaldialog.h"
 #include "statistikfixture.h"
@@ -464,6 +466,61 @@ TEST_F(GesamtfensterTest, PlacedAndRememberedByItsFrame)
         EXPECT_EQ(QRect(p.WdGesamtLinks, p.WdGesamtOben, r.width(), p.WdGesamtHoehe), r) << f.name;
     }
     Programmeinstellungen.Fensterpositionen = vorher;
+}
+
+// Opened first from a fresh store (its height the default, no width kept
+// beside it), the window is as high as its rows, as far as its screen lets
+// it: no row is cut at the grid's foot. A height the user left is kept, even
+// the default's.
+TEST_F(GesamtfensterTest, FirstOpenShowsEveryRow)
+{
+    Einstellungsspeicher::SetzeDatei(dir.filePath("settings.ini"));
+    const TFensterpositionen vorher = Programmeinstellungen.Fensterpositionen;
+    ASSERT_TRUE(FensterpositionenLaden(Programmeinstellungen.Fensterpositionen));
+    const TFensterpositionen frisch = Programmeinstellungen.Fensterpositionen;
+    ASSERT_EQ(frisch.WdGesamtHoehe, WdGesamtHoeheVorgabe);
+    ASSERT_EQ(frisch.WdGesamtBreite, 0);
+    const QRect schirm = QGuiApplication::primaryScreen()->availableGeometry();
+    auto kategorien = [this](int bis) {
+        for (int k = int(d.dok.Kategorien.size()) + 1; k <= bis; ++k)
+            KategorieAnhaengen(d.dok, AnsiString::fromQString(QStringLiteral("Category %1").arg(k)), KatArtZubehoer);
+    };
+    auto sichtbar = [](TGesamtfenster& w) {
+        const QRect rahmen = w.GesamtGrid->viewport()->rect();
+        int ganz = 0;
+        for (int r = 0; r < w.GesamtGrid->rowCount(); ++r)
+            ganz += rahmen.contains(w.GesamtGrid->visualRect(w.GesamtGrid->model()->index(r, 0)));
+        return ganz;
+    };
+    // Rows enough that the default height cuts one, and rows beyond a screen.
+    kategorien(16);
+    {
+        auto w = fenster();
+        QApplication::processEvents();
+        EXPECT_EQ(sichtbar(*w), w->GesamtGrid->rowCount());
+        EXPECT_FALSE(w->GesamtGrid->verticalScrollBar()->maximum() > 0);
+        EXPECT_TRUE(schirm.contains(w->frameGeometry()));
+    }
+    const std::int32_t gewaehlt = Programmeinstellungen.Fensterpositionen.WdGesamtHoehe;
+    EXPECT_GT(gewaehlt, WdGesamtHoeheVorgabe);
+    {
+        Programmeinstellungen.Fensterpositionen.WdGesamtHoehe = WdGesamtHoeheVorgabe;  // the user's own 480
+        auto w = fenster();
+        QApplication::processEvents();
+        EXPECT_EQ(w->frameGeometry().height(), WdGesamtHoeheVorgabe);
+        EXPECT_LT(sichtbar(*w), w->GesamtGrid->rowCount());
+    }
+    kategorien(80);
+    {
+        Programmeinstellungen.Fensterpositionen = frisch;
+        auto w = fenster();
+        QApplication::processEvents();
+        EXPECT_TRUE(schirm.contains(w->frameGeometry()));
+        EXPECT_GT(w->frameGeometry().height(), schirm.height() * 3 / 4);
+        EXPECT_GT(w->GesamtGrid->verticalScrollBar()->maximum(), 0);
+    }
+    Programmeinstellungen.Fensterpositionen = vorher;
+    Einstellungsspeicher::SetzeDatei({});
 }
 
 // A collector's totals run to five and six digits: with every column shown

@@ -521,9 +521,18 @@ void TFensterEingabeFenster::seiteAufbauen(int seite, QWidget* page)
     for (const Tabplatz& t : tabplaetze)
         kette_.push_back(t.w);
     if (seite == 1) {
-        // The number's edits sit side by side from the left.
-        if (QHBoxLayout* zelle = zellen.value(0 * 1000 + EingabefeldZu("EingabeNummer")->zeile))
-            zelle->addStretch(1);
+        // The number's edits, and fields held narrower than their cell, sit
+        // from the cell's left; alone in a cell (the up-down hidden when
+        // searching) a box layout would centre them.
+        std::vector<const char*> links{"EingabeNummer"};
+        for (const Breitezeile& b : kBreiten)
+            if (!b.fest)
+                links.push_back(b.name);
+        for (const char* n : links) {
+            const Eingabefeld* e = EingabefeldZu(n);
+            if (QHBoxLayout* zelle = zellen.value(e->spalte * 2 * 1000 + e->zeile))
+                zelle->addStretch(1);
+        }
         ersteSeiteEinrichten();
         raster->setColumnMinimumWidth(1, 260);  // room for the manufacturer's and the railway's names
     }

@@ -37,6 +37,8 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <map>
+
 namespace {
 // Moves the focus as the user does; the window is made active first (a box
 // that closed does not hand the activation back on the offscreen platform).
@@ -970,6 +972,59 @@ TEST_F(Eingabefenster, KeineSteuerelementeUeberlappen)
     g.show();
     QApplication::processEvents();
     EXPECT_EQ(g.height(), g.sizeHint().height());
+}
+
+// In every mode each column of a page lines up: the labels shown start at
+// one left edge, and the first control shown in each row at another (a
+// narrow field, with or without the up-down beside it, sits at the left of
+// its cell).
+TEST_F(Eingabefenster, SpaltenStehenBuendig)
+{
+    for (auto& k : dok.Kategorien)
+        k->Feldschalter.fill(1);
+    const struct {
+        const char* name;
+        Eingabemodus modus;
+    } faelle[] = {{"search", Eingabemodus::Suchen}, {"filter", Eingabemodus::Filtern}, {"change", Eingabemodus::Aendern}};
+    for (const auto& fall : faelle) {
+        TDaten artikel;
+        artikel.Kategorienummer = fall.modus == Eingabemodus::Aendern ? 1 : 0;
+        TFensterEingabeFenster f(dok, nullptr, adressen, listen, einstellungen);
+        f.ModusSetzen(fall.modus, artikel.Kategorienummer);
+        f.ArtikelLaden(artikel);
+        f.show();
+        for (int seite = 1; seite <= 3; ++seite) {
+            f.PageControl1->setCurrentIndex(seite - 1);
+            QApplication::processEvents();
+            QWidget* page = f.PageControl1->widget(seite - 1);
+            auto links = [page](QWidget* w) { return w->mapTo(page, QPoint(0, 0)).x(); };
+            // Per column: the left edge of each label and of each row's first control.
+            std::map<int, std::map<int, std::pair<int, std::string>>> ersteInZeile;
+            std::map<int, std::vector<std::pair<int, std::string>>> beschriftungen;
+            for (const Eingabefeld& e : Eingabefelder()) {
+                if (e.seite != seite || e.spalte == SpalteZusatzgruppe || e.steuer == Steuerart::Zustandsgruppe)
+                    continue;
+                QWidget* w = f.Feld(e.name);
+                if (!w || !w->isVisible())
+                    continue;
+                auto& erste = ersteInZeile[e.spalte];
+                if (!erste.count(e.zeile) || links(w) < erste[e.zeile].first)
+                    erste[e.zeile] = {links(w), e.name};
+                if (QWidget* l = e.beschriftung ? f.Feld(e.beschriftung) : nullptr; l && l->isVisible())
+                    beschriftungen[e.spalte].push_back({links(l), e.beschriftung});
+            }
+            for (const auto& [spalte, zeilen] : ersteInZeile) {
+                const auto& [x0, name0] = zeilen.begin()->second;
+                for (const auto& [zeile, feld] : zeilen)
+                    EXPECT_EQ(feld.first, x0) << fall.name << " page " << seite << ": " << feld.second << " against "
+                                              << name0;
+            }
+            for (const auto& [spalte, labels] : beschriftungen)
+                for (const auto& l : labels)
+                    EXPECT_EQ(l.first, labels.front().first)
+                        << fall.name << " page " << seite << ": " << l.second << " against " << labels.front().second;
+        }
+    }
 }
 
 TEST_F(Eingabefenster, TabVerlaesstDieSeiteUndSpeichertSie)

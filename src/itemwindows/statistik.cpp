@@ -373,7 +373,7 @@ Statistiklabels LabelsBerechnen(const TStatistik& s, std::int32_t anzahl, const 
                                                : FormatAnsi(" %s %.2n", {waehrung, differenz}));
     const int firmen = int(s.Hersteller[g].Anzahl());
     l.Firmen = firmen == 1 ? AnsiString(TxtHerstellerAnzahlEins) : FormatAnsi(TxtHerstellerAnzahl, {firmen});
-    l.Positionen = FormatAnsi(TxtArtikelAnzahl, {anzahl});
+    l.Positionen = anzahl == 1 ? AnsiString(TxtArtikelAnzahlEins) : FormatAnsi(TxtArtikelAnzahl, {anzahl});
     const double gleis = s.Laengensummen[std::size_t(s.Gleis())];
     if (gleis > 0) {
         l.Fahrzeugeinnahme = FormatAnsi(TxtGleisabdeckung, {s.Laengensummen[std::size_t(s.Fahrzeuge())] / gleis * 100.0});

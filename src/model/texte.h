@@ -103,6 +103,7 @@ inline constexpr const char* TxtWertsteigerungGesamt = "The total increase in va
 inline constexpr const char* TxtGleisabdeckung = "The rolling stock covers %.2n %% of the tracks.";
 inline constexpr const char* TxtElektrifiziert = "The tracks are electrified to %.2n %%.";
 inline constexpr const char* TxtArtikelAnzahl = "The file contains %d items.";
+inline constexpr const char* TxtArtikelAnzahlEins = "The file contains 1 item.";
 inline constexpr const char* TxtHerstellerAnzahl = "Articles by %d manufacturers existing";
 inline constexpr const char* TxtHerstellerAnzahlEins = "Articles by 1 manufacturer existing";
 inline constexpr const char* TxtStunden = " h";

@@ -257,17 +257,18 @@ TEST(Statistik, Labels)
     EXPECT_EQ(l.Elektrifizierung, "The tracks are electrified to 19.61 %.");
 }
 
-TEST(Statistik, ManufacturersLabelCountsInTheRightNumber)
+TEST(Statistik, ManufacturerAndItemLabelsCountInTheRightNumber)
 {
     ScopedFormatLocale loc(TestLocale());
     const struct {
         std::vector<const char*> firmen;
         const char* text;
+        const char* positionen;
     } faelle[] = {
-        {{}, "Articles by 0 manufacturers existing"},
-        {{"Pela"}, "Articles by 1 manufacturer existing"},
-        {{"Pela", "pela"}, "Articles by 1 manufacturer existing"},
-        {{"Pela", "Kato"}, "Articles by 2 manufacturers existing"},
+        {{}, "Articles by 0 manufacturers existing", "The file contains 0 items."},
+        {{"Pela"}, "Articles by 1 manufacturer existing", "The file contains 1 item."},
+        {{"Pela", "pela"}, "Articles by 1 manufacturer existing", "The file contains 2 items."},
+        {{"Pela", "Kato"}, "Articles by 2 manufacturers existing", "The file contains 2 items."},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.text);
@@ -277,6 +278,7 @@ TEST(Statistik, ManufacturersLabelCountsInTheRightNumber)
             ArtikelAnhaengen(dok, 1, firma, "", "");
         const TStatistik s = SummenBerechnen(dok.Artikelliste, dok.Kategorien);
         EXPECT_EQ(LabelsBerechnen(s, dok.Artikelanzahl, "EUR").Firmen, f.text);
+        EXPECT_EQ(LabelsBerechnen(s, dok.Artikelanzahl, "EUR").Positionen, f.positionen);
     }
 }
 

@@ -30,6 +30,7 @@
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QTimer>
+#include <QWindow>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -699,6 +700,11 @@ void TAnsicht::AnzHaendlerClick() { AdresseZeigen(1, AnsiString::fromQString(Wer
 
 bool TAnsicht::eventFilter(QObject* o, QEvent* e)
 {
+    if (e->type() == QEvent::Expose && bilderNachAuftauchen_ && o == windowHandle() && windowHandle()->isExposed()) {
+        bilderNachAuftauchen_ = false;
+        if (isVisible())
+            ZeigeBildAlleClick();
+    }
     if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
         if (o == Wert("AnzFirma")) {
             Guarded([&] { AnzFirmaClick(); });
@@ -853,7 +859,15 @@ void TAnsicht::FormShow()
             Bildfenster1->hide();
         if (Bildfenster2)
             Bildfenster2->hide();
-        ZeigeBildAlleClick();
+        // The pictures go on the screen after the sheet: a window manager
+        // keeps a window over its owner only when it knows the owner already.
+        if (QWindow* h = windowHandle(); h && !h->isExposed()) {
+            bilderNachAuftauchen_ = true;
+            h->removeEventFilter(this);
+            h->installEventFilter(this);
+        } else {
+            ZeigeBildAlleClick();
+        }
     }
     if (NurAnsicht) {
         Ok->setFocus();

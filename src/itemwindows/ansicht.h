@@ -124,6 +124,7 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    bool bilderNachAuftauchen_ = false;  // the pictures wait for the sheet to be on the screen
     void MenueAufbauen();
     void SeitenAufbauen();
     void PanelsAufbauen(QWidget* const* seiten, QGridLayout* const* seitenraster);

@@ -53,10 +53,11 @@ QPoint BildfensterPosition(const Einstellungswerte& e, bool istBild1, const QRec
 }
 
 TBildfenster::TBildfenster(QWidget* owner)
-    : QWidget(owner, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+    : QWidget(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                          Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint)
 {
-    // FormCreate
+    // FormCreate. A dialog to the window system: marked as its owner's
+    // (transient for it), so the window manager keeps it over the owner.
     setObjectName(QStringLiteral("Bildfenster"));
     setWindowTitle(QStringLiteral("Bildfenster"));
     QPalette pal = palette();

@@ -736,8 +736,8 @@ TEST_F(Eingabefenster, NotizenImArtikelblattNurMitOkUndNurMitDemFenster)
                 EXPECT_EQ(s->windowTitle(), QStringLiteral("Neu getippt"));  // the working copy, not the item
                 EXPECT_EQ(s->Bildpfad1, AnsiString("eins.bmp"));
                 EXPECT_EQ(s->Bildpfad2, AnsiString("zwei.bmp"));
-                EXPECT_TRUE(Bildfenster1->isVisible());
-                EXPECT_TRUE(Bildfenster2->isVisible());
+                // The pictures come once the sheet is on the screen.
+                EXPECT_TRUE(QTest::qWaitFor([] { return Bildfenster1->isVisible() && Bildfenster2->isVisible(); }));
                 EXPECT_EQ(s->Kategorienummer, 1);
                 EXPECT_TRUE(s->Abbruch->isVisible());
                 EXPECT_FALSE(s->Next->isVisible());

@@ -3,6 +3,7 @@
 #include "itemwindows/ansichtdruckbefehl.h"
 
 #include "model/dokument.h"
+#include "model/texte.h"
 #include "pictures/bildfenster.h"
 #include "pictures/bildladen.h"
 #include "platform/dialogs.h"
@@ -601,7 +602,9 @@ void TAnsicht::AnsichtFuellen(const TDaten& a, const TAddressLists* adressen, co
     o.Adresslisten = adressen;
     o.Hilfslisten = werte;
     Blatt = AnsichtBlattFuellen(dok_, a, dok_.KategorieVon(a), o);
-    setWindowTitle(Blatt.Titel.toQString());
+    // An item with nothing for its caption: the program's name, not the
+    // window system's stand-in (the internal application name).
+    setWindowTitle(Blatt.Titel.empty() ? QString::fromLatin1(Produktname) : Blatt.Titel.toQString());
     AnsichtFirmaBild->clear();
     Wert("AnzBahngesellschaft")->setText(Blatt.Bahngesellschaft.toQString());
     for (const auto& [name, p] : Blatt.Paare) {

@@ -247,6 +247,20 @@ TEST(Ansichttexte, VisibilityFollowsTheItemsOwnCategory)
 
 // ---------------------------------------------------------------- the window
 
+// An item with no railway, series, short text or kind: the sheet (and the
+// pictures, which take its caption) reads the program's name, where the
+// window system would put the internal application name.
+TEST(AnsichtFenster, EmptyCaptionReadsTheProgramName)
+{
+    Blattdokument d;
+    auto a = Artikel();
+    a->Bahngesell = a->Baureihe = a->Kurztext = a->Art = "";
+    TAnsicht s(d.dok, nullptr, Ansichteinstellungen{});
+    s.Kategorienummer = 1;
+    s.AnsichtFuellen(*a, &d.adressen, &d.werte);
+    EXPECT_EQ(s.windowTitle(), QStringLiteral("QX Trenvora"));
+}
+
 TEST(AnsichtFenster, FillShowsLabelsAndCycleSkipsAPictureThatCannotLoad)
 {
     Blattdokument d;

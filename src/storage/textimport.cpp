@@ -14,10 +14,15 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <condition_variable>
 #include <cstring>
+#include <exception>
+#include <mutex>
 #include <new>
 #include <stdexcept>
 #include <string>
+#include <system_error>
+#include <thread>
 #include <utility>
 
 namespace {
@@ -424,7 +429,7 @@ public:
     // The texts of a row share one allocation, as items read from a data
     // file do; only when no member is the target of two columns, since a
     // short text lands at once and a longer one only at Abgeben.
-    explicit Werteleser(bool gemeinsam) : gemeinsam_(gemeinsam) {}
+    Werteleser(bool gemeinsam, const Datumsleser& leser) : leser_(leser), gemeinsam_(gemeinsam) {}
     // Before the item is shown to anyone (the category question).
     void Abgeben() { block_.Abgeben(); }
 
@@ -541,6 +546,158 @@ struct Neuartikel {
     }
 };
 
+// How the rows' cells go into an item: the same for every row.
+struct Zeilenplan {
+    char trenner = '\t';
+    int spaltenzahl = 0;
+    std::array<int, AnzahlTextspalten> spalten{};
+    // the column to member table, so that a row needs no look-up per cell
+    std::array<AnsiString TDaten::*, AnzahlTextspalten> textfelder{};
+    bool gemeinsam = true;
+    Datumsleser datum;
+};
+
+// Fills the new item a from one row; the category text is left for the
+// caller, who matches it in the order of the rows.
+void ZeileBauen(std::string_view zeile, TDaten& a, const Zeilenplan& plan, Werteleser& leser,
+                std::array<std::string_view, AnzahlTextspalten>& felder, std::string_view& kategorie)
+{
+    FelderZerlegen(zeile, plan.trenner, felder.data(), plan.spaltenzahl);
+    a.NotizAnlegen();
+    for (int s = plan.spaltenzahl - 1; s >= 0; --s) {
+        const std::string_view text = Getrimmt(felder[std::size_t(s)]);
+        if (AnsiString TDaten::* t = plan.textfelder[std::size_t(s)])
+            leser.Setzen(a.*t, text);
+        else
+            leser.Speichern(a, plan.spalten[std::size_t(s)], text, kategorie);
+    }
+    leser.Abgeben();
+}
+
+// Consecutive items of the new list, and their place in it.
+struct Zeilenstueck {
+    ArtikelHandle erster = nullptr;
+    std::size_t platz = 0;
+    std::size_t anzahl = 0;
+};
+// Rows of one piece: a piece is handed over under a lock, and the rows
+// must wait for their category only as long as a piece takes.
+constexpr std::size_t Stueckzeilen = 512;
+
+// The items are filled on a few threads, piece by piece in list order,
+// while the calling thread takes the pieces in that order as they are done
+// (and fills one itself when no thread has taken it yet). The threads only
+// write the items and category texts of their own pieces; the items were
+// made and linked before, so the slabs are not touched from here.
+class Zeilenbau {
+public:
+    Zeilenbau(const std::vector<std::string_view>& zeilen, const Zeilenplan& plan,
+              const std::vector<Zeilenstueck>& stuecke, std::vector<std::string_view>& kategorien)
+        : zeilen_(zeilen), plan_(plan), stuecke_(stuecke), kategorien_(kategorien), zustand_(stuecke.size(), Offen),
+          ausnahmen_(stuecke.size()), hier_(plan.gemeinsam, plan.datum)
+    {
+        const unsigned faeden = stuecke.size() >= 2 ? std::min(3u, std::thread::hardware_concurrency()) : 0;
+        try {
+            for (unsigned i = 0; i < faeden && i + 1 < stuecke.size(); ++i)
+                faeden_.emplace_back([this] { arbeiten(); });
+        } catch (const std::system_error&) {
+            // fewer threads, or none: this one fills the rest
+        }
+    }
+    Zeilenbau(const Zeilenbau&) = delete;
+    Zeilenbau& operator=(const Zeilenbau&) = delete;
+    ~Zeilenbau()
+    {
+        {
+            std::lock_guard l(m_);
+            abbrechen_ = true;
+        }
+        for (std::thread& t : faeden_)
+            t.join();
+    }
+
+    // Returns once piece i is filled; its failure is thrown here, so that a
+    // fault shows where the rows reach it, as when one thread did all.
+    void Abwarten(std::size_t i)
+    {
+        std::unique_lock l(m_);
+        while (zustand_[i] == Offen || zustand_[i] == InArbeit) {
+            if (naechstes_ < stuecke_.size()) {
+                const std::size_t j = naechstes_++;
+                zustand_[j] = InArbeit;
+                l.unlock();
+                std::exception_ptr e = Fuellen(j, hier_);
+                l.lock();
+                Ablegen(j, std::move(e));
+            } else {
+                fertig_.wait(l);
+            }
+        }
+        if (zustand_[i] == Fehler)
+            std::rethrow_exception(ausnahmen_[i]);
+    }
+
+    bool DatumFehler()
+    {
+        std::lock_guard l(m_);
+        return datumFehler_ || hier_.datumFehler;
+    }
+
+private:
+    enum Zustand : std::uint8_t { Offen, InArbeit, Fertig, Fehler };
+
+    std::exception_ptr Fuellen(std::size_t i, Werteleser& leser) noexcept
+    {
+        try {
+            const Zeilenstueck& s = stuecke_[i];
+            std::array<std::string_view, AnzahlTextspalten> felder;
+            ArtikelHandle a = s.erster;
+            // the list holds the last row first
+            const std::size_t letzte = zeilen_.size() - 1;
+            for (std::size_t k = 0; k < s.anzahl; ++k, a = a->Nachfolger())
+                ZeileBauen(zeilen_[letzte - (s.platz + k)], *a, plan_, leser, felder, kategorien_[s.platz + k]);
+            return nullptr;
+        } catch (...) {
+            return std::current_exception();
+        }
+    }
+    void Ablegen(std::size_t i, std::exception_ptr e)
+    {
+        zustand_[i] = e ? Fehler : Fertig;
+        ausnahmen_[i] = std::move(e);
+        fertig_.notify_all();
+    }
+    void arbeiten()
+    {
+        // made on this thread: a reader gathers its texts in this thread's buffer
+        Werteleser leser(plan_.gemeinsam, plan_.datum);
+        std::unique_lock l(m_);
+        while (!abbrechen_ && naechstes_ < stuecke_.size()) {
+            const std::size_t j = naechstes_++;
+            zustand_[j] = InArbeit;
+            l.unlock();
+            std::exception_ptr e = Fuellen(j, leser);
+            l.lock();
+            Ablegen(j, std::move(e));
+        }
+        datumFehler_ = datumFehler_ || leser.datumFehler;
+    }
+
+    const std::vector<std::string_view>& zeilen_;
+    const Zeilenplan& plan_;
+    const std::vector<Zeilenstueck>& stuecke_;
+    std::vector<std::string_view>& kategorien_;
+    std::vector<Zustand> zustand_;
+    std::vector<std::exception_ptr> ausnahmen_;
+    Werteleser hier_;  // the calling thread's
+    std::mutex m_;
+    std::condition_variable fertig_;
+    std::size_t naechstes_ = 0;
+    bool abbrechen_ = false;
+    bool datumFehler_ = false;
+    std::vector<std::thread> faeden_;
+};
+
 // The status bar goes back to its panels however the import ends.
 struct Fortschrittsende {
     Dokument& z;
@@ -580,15 +737,15 @@ Importergebnis Einlesen(Dokument& z, Statusanzeige& d, const QByteArray& roh, Im
     if (zeilen.size() - 1 > std::size_t(INT32_MAX - z.Artikelanzahl))
         return Misslungen(Importergebnis::Fehlgeschlagen, QString::fromLatin1(TxtZuVieleArtikel));
 
-    const char trenner = TrennzeichenErkennen(zeilen[0]);
+    Zeilenplan plan;
+    plan.trenner = TrennzeichenErkennen(zeilen[0]);
     std::array<std::string_view, AnzahlTextspalten> felder;
-    const int spaltenzahl = FelderZerlegen(zeilen[0], trenner, felder.data(), AnzahlTextspalten);
-    std::array<int, AnzahlTextspalten> spalten{};
-    for (int s = spaltenzahl - 1; s >= 0; --s) {
+    plan.spaltenzahl = FelderZerlegen(zeilen[0], plan.trenner, felder.data(), AnzahlTextspalten);
+    for (int s = plan.spaltenzahl - 1; s >= 0; --s) {
         int nr = ImportspalteZu(felder[std::size_t(s)]);
         if (nr < 0)
             nr = zuordnung.SpalteWaehlen(AnsiString(felder[std::size_t(s)]));
-        spalten[std::size_t(s)] = nr;
+        plan.spalten[std::size_t(s)] = nr;
     }
 
     Fortschrittsende ende{z, d};
@@ -601,34 +758,39 @@ Importergebnis Einlesen(Dokument& z, Statusanzeige& d, const QByteArray& roh, Im
     Kategoriezuordner kategorien(z.Kategorien, zuordnung);
     std::array<bool, AnzahlTextspalten> belegt{};
     bool doppelt = false;
-    for (int s = 0; s < spaltenzahl; ++s) {
-        const int nr = spalten[std::size_t(s)];
+    for (int s = 0; s < plan.spaltenzahl; ++s) {
+        const int nr = plan.spalten[std::size_t(s)];
         if (nr >= 0 && nr < AnzahlTextspalten - 1 && nr != 1 && nr != 2)
             doppelt = doppelt || std::exchange(belegt[std::size_t(nr)], true);
     }
-    Werteleser leser(!doppelt);
-    // the column to member table, so that a row needs no look-up per cell
-    std::array<AnsiString TDaten::*, AnzahlTextspalten> textfelder{};
-    for (int s = 0; s < spaltenzahl; ++s)
-        textfelder[std::size_t(s)] = Textfeld(spalten[std::size_t(s)]);
-    for (std::size_t zeile = zeilen.size() - 1; zeile >= 1; --zeile) {
-        FortschrittSchritt(z, d);
-        if ((gesamt - zeile) % 1024 == 0)
-            Fragen(weiter, gesamt - zeile, gesamt);
-        FelderZerlegen(zeilen[zeile], trenner, felder.data(), spaltenzahl);
+    plan.gemeinsam = !doppelt;
+    for (int s = 0; s < plan.spaltenzahl; ++s)
+        plan.textfelder[std::size_t(s)] = Textfeld(plan.spalten[std::size_t(s)]);
+
+    // The items are made and linked here, in list order (the last row
+    // first), so that they lie in memory as that order; then filled apart.
+    std::vector<Zeilenstueck> stuecke;
+    stuecke.reserve(std::size_t(gesamt / Stueckzeilen + 1));
+    for (std::size_t p = 0; p < gesamt; ++p) {
         TDaten& a = neu.Anhaengen();
-        a.NotizAnlegen();
-        std::string_view kategorie;
-        for (int s = spaltenzahl - 1; s >= 0; --s) {
-            const std::string_view text = Getrimmt(felder[std::size_t(s)]);
-            if (AnsiString TDaten::* t = textfelder[std::size_t(s)])
-                leser.Setzen(a.*t, text);
-            else
-                leser.Speichern(a, spalten[std::size_t(s)], text, kategorie);
+        if (p % Stueckzeilen == 0)
+            stuecke.push_back({&a, p, 0});
+        ++stuecke.back().anzahl;
+    }
+    std::vector<std::string_view> kategorietexte(gesamt);
+    Zeilenbau bau(zeilen, plan, stuecke, kategorietexte);
+    // Each row's category in the order the rows were always taken: the
+    // questions about unknown names come in that order.
+    for (std::size_t i = 0; i < stuecke.size(); ++i) {
+        bau.Abwarten(i);
+        ArtikelHandle a = stuecke[i].erster;
+        for (std::size_t p = stuecke[i].platz; p < stuecke[i].platz + stuecke[i].anzahl; ++p, a = a->Nachfolger()) {
+            FortschrittSchritt(z, d);
+            if (p % 1024 == 0)
+                Fragen(weiter, p, gesamt);
+            a->Kategorienummer = kategorien.Zuordnen(kategorietexte[p], *a);
+            neu.hoechsteNummer = std::max(neu.hoechsteNummer, GanzzahlAmAnfang(a->Inventarnummer.view()));
         }
-        leser.Abgeben();
-        a.Kategorienummer = kategorien.Zuordnen(kategorie, a);
-        neu.hoechsteNummer = std::max(neu.hoechsteNummer, GanzzahlAmAnfang(a.Inventarnummer.view()));
     }
     Fragen(weiter, gesamt, gesamt);
 
@@ -658,7 +820,7 @@ Importergebnis Einlesen(Dokument& z, Statusanzeige& d, const QByteArray& roh, Im
         ergebnis.Artikel = neu.anzahl;
         neu.kopf = neu.ende = nullptr;
     }
-    ergebnis.DatumNichtLesbar = leser.datumFehler;
+    ergebnis.DatumNichtLesbar = bau.DatumFehler();
 
     // The display order follows the storage order, as after a sort; the
     // new items were linked so while they were made.

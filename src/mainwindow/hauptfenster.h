@@ -171,7 +171,8 @@ public:
     bool AngleichenErlaubt();
     void SpaltenAngleichen(std::int32_t ansicht);
     void ArtikelbilderZeigen();
-    void DatenSortieren();
+    // vorgeordnet: the items are likely in order or in reverse (see Sortierung)
+    void DatenSortieren(bool vorgeordnet = false);
     // The item just put at the head of the storage order goes to its sorted
     // place; a full sort only where the order around it needs one.
     void DatenEinordnen(ArtikelHandle neu);

@@ -369,7 +369,7 @@ int NummernVergleich(std::string_view a, std::string_view b)
 
 void Sortierung::Sortieren(const std::array<std::int32_t, 3>& schluessel, ArtikelHandle& artikelliste,
                            ArtikelHandle& anzeigeliste, const Fortschritt& fortschritt,
-                           std::vector<ArtikelHandle>* ergebnis)
+                           std::vector<ArtikelHandle>* ergebnis, bool vorgeordnet)
 {
     if (ergebnis)
         ergebnis->clear();
@@ -380,6 +380,25 @@ void Sortierung::Sortieren(const std::array<std::int32_t, 3>& schluessel, Artike
     std::vector<ArtikelHandle> folge;
     for (ArtikelHandle a = artikelliste; a; a = a->Nachfolger())
         folge.push_back(a);
+
+    if (vorgeordnet && Sortierung::Vorgeordnet(schluessel, folge)) {
+        // the status bar turns as a full run would turn it
+        for (std::size_t k = Schluesselliste(schluessel).size(); fortschritt && k > 0; --k)
+            fortschritt();
+        const std::size_t n = folge.size();
+        for (std::size_t k = 0; k < n; ++k) {
+            ArtikelHandle vor = k ? folge[k - 1] : nullptr;
+            ArtikelHandle nach = k + 1 < n ? folge[k + 1] : nullptr;
+            folge[k]->SetzeVorgaenger(vor);
+            folge[k]->SetzeNachfolger(nach);
+            folge[k]->SetzeAnzeigeVorgaenger(vor);
+            folge[k]->SetzeAnzeigeNachfolger(nach);
+        }
+        artikelliste = anzeigeliste = folge.front();
+        if (ergebnis)
+            *ergebnis = std::move(folge);
+        return;
+    }
 
     Sortierlauf lauf(folge);
     for (std::int32_t eintrag : Schluesselliste(schluessel)) {
@@ -457,6 +476,44 @@ int Gesamtvergleich(const std::vector<Vergleichseintrag>& eintraege, const TDate
 }
 
 }  // namespace
+
+bool Sortierung::Vorgeordnet(const std::array<std::int32_t, 3>& schluessel, std::vector<ArtikelHandle>& folge)
+{
+    std::vector<Vergleichseintrag> eintraege;
+    for (std::int32_t eintrag : Schluesselliste(schluessel)) {
+        const Sortiereintrag e = SortRichtung(eintrag);
+        const Sortierart art = SortierartVon(e.feldcode);
+        if (art != Sortierart::Keine)
+            eintraege.push_back({e, art, FeldInfoZu(e.feldcode)});
+    }
+    bool auf = false, ab = false;
+    // places where a tie ends, for the reverse
+    std::vector<std::size_t> grenzen{0};
+    for (std::size_t k = 1; k < folge.size(); ++k) {
+        bool klar = true;
+        const int c = Gesamtvergleich(eintraege, *folge[k - 1], *folge[k], klar);
+        if (!klar)
+            return false;
+        auf = auf || c < 0;
+        ab = ab || c > 0;
+        if (auf && ab)
+            return false;
+        if (c != 0)
+            grenzen.push_back(k);
+    }
+    if (!ab)
+        return true;
+    // descending: the ties' blocks in reverse, each block as it stands
+    std::vector<ArtikelHandle> umgekehrt;
+    umgekehrt.reserve(folge.size());
+    std::size_t ende = folge.size();
+    for (std::size_t g = grenzen.size(); g-- > 0;) {
+        umgekehrt.insert(umgekehrt.end(), folge.begin() + std::ptrdiff_t(grenzen[g]), folge.begin() + std::ptrdiff_t(ende));
+        ende = grenzen[g];
+    }
+    folge = std::move(umgekehrt);
+    return true;
+}
 
 bool Sortierung::Einordnen(const std::array<std::int32_t, 3>& schluessel, ArtikelHandle& artikelliste,
                            ArtikelHandle& anzeigeliste, ArtikelHandle neu, const std::vector<ArtikelHandle>& folge)

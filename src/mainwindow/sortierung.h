@@ -62,9 +62,21 @@ public:
     // keep their order from before the run. Each key is computed once per
     // item; nothing is allocated per comparison. folge, when given, receives
     // the items in their new order.
+    // vorgeordnet: the storage order is likely in order already, or in its
+    // reverse (a text file's rows taken last first): one walk then tells
+    // whether the run would give that order, or its reverse with ties kept,
+    // and the run is left out; anything else gets the full run.
     static void Sortieren(const std::array<std::int32_t, 3>& schluessel, ArtikelHandle& artikelliste,
                           ArtikelHandle& anzeigeliste, const Fortschritt& fortschritt = {},
-                          std::vector<ArtikelHandle>* folge = nullptr);
+                          std::vector<ArtikelHandle>* folge = nullptr, bool vorgeordnet = false);
+
+    // Whether a run would give the order `folge` as it stands, or its
+    // reverse with the items of each tie in the order they have: true, with
+    // folge turned into that order, when every neighbour pair is told apart
+    // clearly and all go one way; false, with folge left, when only a full
+    // run can tell (a value that is no number, a capital umlaut beside its
+    // vowel, neighbours out of order both ways).
+    static bool Vorgeordnet(const std::array<std::int32_t, 3>& schluessel, std::vector<ArtikelHandle>& folge);
 
     // `neu` stands at the head of the storage order, put there in front of
     // the others: it is moved to the place a full run would give it, when

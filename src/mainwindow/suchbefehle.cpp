@@ -76,7 +76,7 @@ QString THauptfenster::Sortiertext()
     return Sprachdateitext("Hauptfenster", "TxtSortieren", QStringLiteral("Sorting the data, please wait.   "));
 }
 
-void THauptfenster::DatenSortieren()
+void THauptfenster::DatenSortieren(bool vorgeordnet)
 {
     ListenstandVerwerfen();
     Sortiermarke marke;
@@ -89,7 +89,7 @@ void THauptfenster::DatenSortieren()
             Panels[0]->setText(Sortiermarke::Naechste(Panels[0]->text(), Sortiertext()));
             repaint();
         },
-        &folge);
+        &folge, vorgeordnet);
     // The list's copy in the new order, taken from the order the sort hands
     // back: the items' values are read without walking their links.
     if (folge.size() != std::size_t(Dok.Artikelanzahl))

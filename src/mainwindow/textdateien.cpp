@@ -79,7 +79,8 @@ bool THauptfenster::TextImportieren(const QString& datei)
         e = ::TextImportieren(Dok, Dienste(), datei, dialoge, std::ref(fortschritt));
     }
     if (e.Status == Importergebnis::Importiert) {
-        DatenSortieren();
+        // a file written in the document's order comes in reverse
+        DatenSortieren(true);
         KategorieMenueLeeren();
         KategorieMenueAufbauen();
         DokumentFreigeben();  // also when the import came before any document

@@ -627,6 +627,59 @@ TEST_F(Dateibefehle, ImportThatFailsOrIsNoTextLeavesTheDocumentAsItWas)
     }
 }
 
+// The imported items are shown in the document's order: a file written in
+// that order, one in reverse and one in neither come out as a full sort of
+// all of them puts them, items that tie keeping the order of the import.
+TEST_F(Dateibefehle, ImportedItemsStandInTheOrderAFullSortGives)
+{
+    THauptfenster& w = Starten();
+    struct Fall {
+        const char* name;
+        std::vector<const char*> firmen;  // rows 1, 2, ... of the file
+        QStringList folge;                // item numbers as shown
+    };
+    const Fall faelle[] = {
+        {"in order, with a tie", {"A", "B", "B", "C"}, {"1", "3", "2", "4"}},
+        {"in reverse, with a tie", {"C", "B", "B", "A"}, {"4", "3", "2", "1"}},
+        {"neither", {"B", "A", "C", "B"}, {"2", "4", "1", "3"}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        {
+            ScopedDialogausfuehrung s(Antworten({}));
+            ScriptedDialogs dialoge;
+            dialoge.answer(mrNo);  // the last case's items are not saved
+            Aktion(w, "MenuDateiNeu")->trigger();
+        }
+        ASSERT_EQ(w.Dok.Artikelanzahl, 0);
+        ASSERT_FALSE(w.Dok.Kategorien.empty());
+        const QByteArray kategorie(w.Dok.Kategorien[0]->Name.c_str());
+        QByteArray text = "Item No.\tCategory\tMf.\r\n";
+        for (std::size_t i = 0; i < f.firmen.size(); ++i)
+            text += QByteArray::number(qsizetype(i + 1)) + "\t" + kategorie + "\t" + f.firmen[i] + "\r\n";
+        ASSERT_TRUE(WriteFileBytes(ordner_ + "reihe.txt", text));
+        QStringList gezeigt;
+        ScopedDialogausfuehrung s([&](QDialog& dlg) {
+            gezeigt << dlg.objectName();
+            return int(QDialog::Rejected);
+        });
+        ScriptedDialogs dialoge;
+        dialoge.file({true, ordner_ + "reihe.txt", 1});
+        dialoge.answer(mrYes);
+        Aktion(w, "MenuDateiOeffnen")->trigger();
+        EXPECT_TRUE(gezeigt.isEmpty()) << gezeigt.join(' ').toStdString();
+        QStringList folge;
+        for (ArtikelHandle a = w.Dok.Anzeigeliste; a; a = a->AnzeigeNachfolger())
+            folge << a->Inventarnummer.toQString();
+        EXPECT_EQ(folge, f.folge);
+        EXPECT_EQ(w.Modell->rowCount(), int(f.folge.size()));
+        std::vector<ArtikelHandle> gespeichert;
+        for (ArtikelHandle a = w.Dok.Artikelliste; a; a = a->Nachfolger())
+            gespeichert.push_back(a);
+        EXPECT_EQ(gespeichert.size(), f.folge.size()) << "storage order follows the view";
+    }
+}
+
 TEST_F(Dateibefehle, ExportAndImportFromTheFileMenu)
 {
     THauptfenster& w = GespeichertesDokument("t.swd");

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -545,6 +546,63 @@ TEST(Sortierung, PlacingOneNewItemGivesTheOrderOfAFullSort)
     }
     // The walk, not the fallback, did most of the work.
     EXPECT_GT(eingeordnet, 800);
+}
+
+// Items already in order, or in reverse (a text file's rows taken last
+// first), skip the run only where it would give the very same order.
+TEST(Sortierung, OrderOrReverseSkipsTheRunOnlyWhereItGivesTheSameOrder)
+{
+    std::mt19937 zufall(20261219);
+    auto zahl = [&](int n) { return int(zufall() % unsigned(n)); };
+    int erkannt = 0;
+    for (int runde = 0; runde < 2000; ++runde) {
+        Sortierdokument ist, soll, probe;
+        const std::array<std::int32_t, 3> schluessel = {Zufallsfelder[std::size_t(zahl(int(Zufallsfelder.size())))],
+                                                        Zufallsfelder[std::size_t(zahl(int(Zufallsfelder.size())))],
+                                                        Zufallsfelder[std::size_t(zahl(int(Zufallsfelder.size())))]};
+        const int wertarten = runde % 5 ? 6 : 7;  // now and then values that are no number
+        std::vector<std::function<void(TDaten&)>> werte;
+        for (int i = 0, anzahl = zahl(20); i < anzahl; ++i)
+            werte.push_back(Zufallsartikel(zufall(), wertarten));
+        // in order, in reverse, in reverse with two swapped, or as made
+        const int lage = zahl(4);
+        {
+            Sortierdokument vorlage;
+            for (std::size_t i = 0; i < werte.size(); ++i)
+                vorlage.Neu(std::to_string(i), werte[i]);
+            if (lage != 3)
+                vorlage.Sortieren(schluessel);
+            else
+                Sortierung::AnzeigefolgeUebernehmen(vorlage.kopf, vorlage.anzeige);
+            std::vector<std::string> folge = vorlage.Folge();
+            if (lage == 1 || lage == 2)
+                std::reverse(folge.begin(), folge.end());
+            if (lage == 2 && folge.size() >= 2)
+                std::swap(folge[std::size_t(zahl(int(folge.size())))], folge[std::size_t(zahl(int(folge.size())))]);
+            for (const std::string& l : folge)
+                for (Sortierdokument* d : {&ist, &soll, &probe})
+                    d->Neu(l, werte[std::size_t(std::stoi(l))]);
+        }
+        int schritteIst = 0, schritteSoll = 0;
+        soll.Sortieren(schluessel, &schritteSoll);
+        Sortierung::Sortieren(schluessel, ist.kopf, ist.anzeige, [&] { ++schritteIst; }, nullptr, true);
+        const std::string fall = "round " + std::to_string(runde) + ", lage " + std::to_string(lage) + ": " +
+                                 std::to_string(schluessel[0]) + " " + std::to_string(schluessel[1]) + " " +
+                                 std::to_string(schluessel[2]);
+        ASSERT_EQ(ist.Folge(), soll.Folge()) << fall;
+        EXPECT_EQ(schritteIst, schritteSoll) << fall;
+        std::vector<ArtikelHandle> folge;
+        for (ArtikelHandle a = probe.kopf; a; a = a->Nachfolger())
+            folge.push_back(a);
+        const std::vector<ArtikelHandle> vorher = folge;
+        if (Sortierung::Vorgeordnet(schluessel, folge)) {
+            ++erkannt;
+        } else {
+            EXPECT_EQ(folge, vorher) << fall << ": left as it was";
+        }
+    }
+    // the walk, not the run, decided in most of the ordered and reversed cases
+    EXPECT_GT(erkannt, 900);
 }
 
 TEST(Sortierung, PlacingOneNewItemLeavesToTheFullSortWhatOnlyItCanTell)

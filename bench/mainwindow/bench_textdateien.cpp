@@ -5,7 +5,9 @@
 //   export: the same bytes written through the same safe save (temporary
 //           file, flush, rename);
 //   import: the file read and split into its lines and fields, in a buffer
-//           and a line vector kept warm from run to run (see Leseboden).
+//           and a line vector kept warm from run to run (see Leseboden);
+//           the file as exported (in the document's order), with LF line
+//           ends, and with its rows shuffled (the sort has all to do).
 //
 //   bench_textdateien [items [runs [export|import]]]
 //   (default 100000 items, 5 runs, both; one half alone for a profile)
@@ -24,9 +26,11 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <random>
 #include <ctime>
 #include <string_view>
 
@@ -123,18 +127,34 @@ int main(int argc, char** argv)
     }
     bench::Zahlen importLf, leseBodenLf;
 
+    // the same rows in a random order: no order for the sort to find
+    const QString textGemischt = dir.filePath(QStringLiteral("export-gemischt.txt"));
+    {
+        QFile f(text), g(textGemischt);
+        f.open(QIODevice::ReadOnly);
+        g.open(QIODevice::WriteOnly);
+        QList<QByteArray> zeilen = f.readAll().split('\n');
+        if (!zeilen.isEmpty() && zeilen.back().isEmpty())
+            zeilen.pop_back();
+        std::mt19937 zufall(20261218);
+        if (zeilen.size() > 2)
+            std::shuffle(zeilen.begin() + 1, zeilen.end(), zufall);
+        g.write(zeilen.join('\n') + '\n');
+    }
+    bench::Zahlen importGemischt, leseBodenGemischt;
+
     // into an empty document that has the file's categories
     bench::ArtikelLeeren(w.Dok);
     w.DatenAnzeigen();
     Leseboden LesenUndZerlegen;
-    for (const QString& datei : {text, textLf})
+    for (const QString& datei : {text, textLf, textGemischt})
         felder += LesenUndZerlegen(datei);  // touches the buffer and the vector once
     for (int r = 0; mitImport && r < runden; ++r) {
-        for (const QString& datei : {text, textLf}) {
-            const bool lf = datei == textLf;
+        for (const QString& datei : {text, textLf, textGemischt}) {
+            const bool lf = datei == textLf, gemischt = datei == textGemischt;
             auto t0 = bench::Clock::now();
             felder += LesenUndZerlegen(datei);
-            (lf ? leseBodenLf : leseBoden).messen(t0);
+            (gemischt ? leseBodenGemischt : lf ? leseBodenLf : leseBoden).messen(t0);
 
             dialoge.answer(mrYes);
             t0 = bench::Clock::now();
@@ -142,7 +162,7 @@ int main(int argc, char** argv)
                 std::fprintf(stderr, "import failed: %d items\n", w.Dok.Artikelanzahl);
                 return 1;
             }
-            (lf ? importLf : importZeit).messen(t0);
+            (gemischt ? importGemischt : lf ? importLf : importZeit).messen(t0);
             QApplication::processEvents();
             bench::ArtikelLeeren(w.Dok);
             w.DatenAnzeigen();
@@ -162,5 +182,7 @@ int main(int argc, char** argv)
     importZeit.drucken("import into an empty document", leseBoden.median());
     leseBodenLf.drucken("floor: the same, LF line ends", 0);
     importLf.drucken("import, LF line ends", leseBodenLf.median());
+    leseBodenGemischt.drucken("floor: the rows shuffled", 0);
+    importGemischt.drucken("import, rows shuffled", leseBodenGemischt.median());
     return 0;
 }

@@ -596,7 +596,7 @@ public:
         : zeilen_(zeilen), plan_(plan), stuecke_(stuecke), kategorien_(kategorien), zustand_(stuecke.size(), Offen),
           ausnahmen_(stuecke.size()), hier_(plan.gemeinsam, plan.datum)
     {
-        const unsigned faeden = stuecke.size() >= 2 ? std::min(3u, std::thread::hardware_concurrency()) : 0;
+        const unsigned faeden = stuecke.size() >= 2 ? std::min(4u, std::thread::hardware_concurrency()) : 0;
         try {
             for (unsigned i = 0; i < faeden && i + 1 < stuecke.size(); ++i)
                 faeden_.emplace_back([this] { arbeiten(); });

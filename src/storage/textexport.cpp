@@ -11,6 +11,7 @@
 #include <QDir>
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -463,11 +464,18 @@ struct Stueck {
     int anzahl = 0;
 };
 
-bool StueckBauen(Exporter& e, const Stueck& s)
+// The progress after n more items; anhalten stops the building threads
+// until the call returns (the window may run its events while it shows the
+// progress, and they may change items).
+using Exportschritt = std::function<void(int n, const std::function<void()>& anhalten)>;
+
+// vorItem runs before each item is read; false stops the piece.
+template <class VorItem>
+bool StueckBauen(Exporter& e, const Stueck& s, VorItem vorItem)
 {
     ArtikelHandle a = s.erster;
     for (int i = 0; i < s.anzahl; ++i, a = a->Nachfolger())
-        if (!e.zeile(*a))
+        if (!vorItem() || !e.zeile(*a))
             return false;
     return true;
 }
@@ -506,8 +514,14 @@ public:
 
     // Each piece's bytes in order, handed to abgeben; false at the first
     // piece that could not be built or written.
-    bool schreiben(const std::function<bool(std::string_view)>& abgeben, const std::function<void(int)>& schritt)
+    bool schreiben(const std::function<bool(std::string_view)>& abgeben, const Exportschritt& schritt)
     {
+        bool angehalten = false;
+        const std::function<void()> anhalten = [this, &angehalten] {
+            if (!angehalten)
+                halten();
+            angehalten = true;
+        };
         for (std::size_t i = 0; i < stuecke_.size(); ++i) {
             Ergebnis r;
             {
@@ -528,13 +542,52 @@ public:
             platz_.notify_all();
             if (!ok)
                 return false;
-            if (schritt)
-                schritt(stuecke_[i].anzahl);
+            if (schritt) {
+                struct Fortsetzen {
+                    Parallelbau& p;
+                    bool& angehalten;
+                    ~Fortsetzen()
+                    {
+                        if (std::exchange(angehalten, false))
+                            p.fortsetzen();
+                    }
+                } fortsetzen{*this, angehalten};
+                schritt(stuecke_[i].anzahl, anhalten);
+            }
         }
         return true;
     }
 
 private:
+    // Returns once no thread reads an item; they wait until fortsetzen().
+    void halten()
+    {
+        std::unique_lock l(m_);
+        halt_.store(true, std::memory_order_relaxed);
+        ruhig_.wait(l, [&] { return lesend_ == 0; });
+    }
+    void fortsetzen()
+    {
+        {
+            std::lock_guard l(m_);
+            halt_.store(false, std::memory_order_relaxed);
+        }
+        platz_.notify_all();
+    }
+    // Between two items of a piece: waits out a halt; false when the export
+    // ends meanwhile.
+    bool vorItem()
+    {
+        if (!halt_.load(std::memory_order_relaxed)) [[likely]]
+            return true;
+        std::unique_lock l(m_);
+        --lesend_;
+        ruhig_.notify_all();
+        platz_.wait(l, [&] { return abbrechen_ || !halt_.load(std::memory_order_relaxed); });
+        ++lesend_;
+        return !abbrechen_;
+    }
+
     struct Ergebnis {
         enum Zustand { Offen, Fertig, Fehler } zustand = Offen;
         Puffer bytes;
@@ -545,7 +598,10 @@ private:
     {
         std::unique_lock l(m_);
         for (;;) {
-            platz_.wait(l, [&] { return abbrechen_ || naechstes_ >= stuecke_.size() || naechstes_ < geschrieben_ + fenster_; });
+            platz_.wait(l, [&] {
+                return abbrechen_ || naechstes_ >= stuecke_.size()
+                    || (naechstes_ < geschrieben_ + fenster_ && !halt_.load(std::memory_order_relaxed));
+            });
             if (abbrechen_ || naechstes_ >= stuecke_.size())
                 return;
             const std::size_t i = naechstes_++;
@@ -554,11 +610,12 @@ private:
                 puffer = std::move(frei_.back());
                 frei_.pop_back();
             }
+            ++lesend_;
             l.unlock();
             Ergebnis r;
             std::exception_ptr ausnahme;
             try {
-                r.zustand = StueckBauen(e, stuecke_[i]) ? Ergebnis::Fertig : Ergebnis::Fehler;
+                r.zustand = StueckBauen(e, stuecke_[i], [this] { return vorItem(); }) ? Ergebnis::Fertig : Ergebnis::Fehler;
             } catch (...) {
                 ausnahme = std::current_exception();
                 r.zustand = Ergebnis::Fehler;
@@ -566,6 +623,8 @@ private:
             r.laenge = e.abnehmen(puffer);
             r.bytes = std::move(puffer);
             l.lock();
+            if (--lesend_ == 0)
+                ruhig_.notify_all();
             if (ausnahme && !ausnahme_)
                 ausnahme_ = ausnahme;
             ergebnisse_[i] = std::move(r);
@@ -579,15 +638,18 @@ private:
     std::vector<std::thread> faeden_;
     std::vector<Puffer> frei_;
     std::mutex m_;
-    std::condition_variable fertig_, platz_;
+    std::condition_variable fertig_, platz_, ruhig_;
     std::size_t fenster_, naechstes_ = 0, geschrieben_ = 0;
+    int lesend_ = 0;  // threads between the first and the last item of a piece
+    // set under m_; also read between items without it
+    std::atomic<bool> halt_ = false;
     bool abbrechen_ = false;
     std::exception_ptr ausnahme_;
 };
 
 // The header, then the items' lines in storage order, handed on in blocks.
 // schritt gets the number of items whose lines went out.
-bool Exportieren(const Dokument& z, const Textexportformat& format, const std::function<void(int)>& schritt,
+bool Exportieren(const Dokument& z, const Textexportformat& format, const Exportschritt& schritt,
                  const std::function<bool(std::string_view)>& abgeben)
 {
     std::vector<Stueck> stuecke;
@@ -607,7 +669,7 @@ bool Exportieren(const Dokument& z, const Textexportformat& format, const std::f
     }
     constexpr std::size_t Blockgroesse = 1 << 20;
     for (const Stueck& s : stuecke) {
-        if (!StueckBauen(e, s))
+        if (!StueckBauen(e, s, [] { return true; }))
             return false;
         if (e.inhalt().size() >= Blockgroesse) {
             if (!abgeben(e.inhalt()))
@@ -615,19 +677,44 @@ bool Exportieren(const Dokument& z, const Textexportformat& format, const std::f
             e.leeren();
         }
         if (schritt)
-            schritt(s.anzahl);
+            schritt(s.anzahl, [] {});
     }
     return abgeben(e.inhalt());
 }
 }
 
+namespace {
+// The status bar for the export's progress: the building threads are halted
+// before each text it shows, since the window handles events there.
+class Anhaltende : public Statusanzeige {
+public:
+    explicit Anhaltende(Statusanzeige& d) : d_(d) {}
+    const std::function<void()>* vorher = nullptr;
+    void StatuszeileEinzeltext(bool ein) override { d_.StatuszeileEinzeltext(ein); }
+    void Statustext(const QString& text) override
+    {
+        if (vorher)
+            (*vorher)();
+        d_.Statustext(text);
+    }
+    void GeaendertAnzeigen(bool geaendert) override { d_.GeaendertAnzeigen(geaendert); }
+    void PasswortAnzeigen(bool geschuetzt) override { d_.PasswortAnzeigen(geschuetzt); }
+    void TitelAnzeigen() override { d_.TitelAnzeigen(); }
+
+private:
+    Statusanzeige& d_;
+};
+}
+
 std::optional<QByteArray> TextexportDaten(const Dokument& z, const Textexportformat& format, const std::function<void()>& schritt)
 {
     QByteArray alles;
-    const auto schritte = [&schritt](int n) {
-        if (schritt)
-            for (int i = 0; i < n; ++i)
-                schritt();
+    const auto schritte = [&schritt](int n, const std::function<void()>& anhalten) {
+        if (!schritt)
+            return;
+        anhalten();
+        for (int i = 0; i < n; ++i)
+            schritt();
     };
     if (!Exportieren(z, format, schritte, [&alles](std::string_view b) {
             alles.append(b.data(), qsizetype(b.size()));
@@ -646,13 +733,16 @@ Exportergebnis TextExportieren(Dokument& z, Statusanzeige& d, const QString& dat
     FortschrittStarten(z, d, QString::fromLatin1(TxtDatenSpeichern));
     FortschrittGesamtSetzen(z, z.Artikelanzahl);
     FortschrittZeigen(z, d, 0);
+    Anhaltende anzeige(d);
     const bool ok = SicherSpeichern(
         datei,
         [&](const Datenziel& schreiben) {
             return Exportieren(z, format,
-                               [&](int n) {
+                               [&](int n, const std::function<void()>& anhalten) {
+                                   anzeige.vorher = &anhalten;
                                    for (int i = 0; i < n; ++i)
-                                       FortschrittSchritt(z, d);
+                                       FortschrittSchritt(z, anzeige);
+                                   anzeige.vorher = nullptr;
                                },
                                [&](std::string_view b) { return schreiben(b.data(), qint64(b.size())); });
         },

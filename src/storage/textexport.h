@@ -41,7 +41,8 @@ struct Textexportformat {
 };
 
 // The file's bytes, or nothing when an item names a category that does not
-// exist or holds a condition outside 0 to 10. schritt runs once per item.
+// exist or holds a condition outside 0 to 10. schritt runs once per item,
+// while no building thread reads items.
 std::optional<QByteArray> TextexportDaten(const Dokument& z, const Textexportformat& format, const std::function<void()>& schritt = {});
 
 enum class Exportergebnis {

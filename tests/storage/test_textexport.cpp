@@ -12,6 +12,7 @@
 #include <cmath>
 #include <iostream>
 #include <limits>
+#include <thread>
 
 namespace {
 
@@ -492,6 +493,39 @@ TEST_F(Export, BigDocumentsKeepEveryLineInStorageOrder)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"gross.txt"});
     a->Modellzustand = 0;
     EXPECT_EQ(TextExportieren(z, d, datei, Format(';')), Exportergebnis::Geschrieben);
+}
+
+TEST_F(Export, ItemsChangedWhileTheProgressShowsAreNotReadHalfWay)
+{
+    // The window handles its events while it shows the progress (a timed
+    // save may run there and touch items): no thread may read items then.
+    class Ereignisse : public FakeDienste {
+    public:
+        using FakeDienste::FakeDienste;
+        void Statustext(const QString& t) override
+        {
+            FakeDienste::Statustext(t);
+            for (TDaten* a = dok->Artikelliste; a; a = a->Nachfolger())
+                a->Stueck = 98765;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            for (TDaten* a = dok->Artikelliste; a; a = a->Nachfolger())
+                a->Stueck = 1;
+        }
+    };
+    TDaten* letzter = nullptr;
+    for (int i = 0; i < 20000; ++i) {
+        letzter = z.ArtikelAnhaengen(letzter);
+        TextArtikelFuellen(*letzter, i);
+        letzter->Stueck = 1;
+    }
+    const QByteArray soll = *TextexportDaten(z, Format('\t'));
+    Ereignisse e(z);
+    const QString datei = Pfad("export.txt");
+    ASSERT_EQ(TextExportieren(z, e, datei, Format('\t')), Exportergebnis::Geschrieben);
+    EXPECT_GE(e.statustexte.size(), 20);
+    const QByteArray ist = ReadFileBytes(datei);
+    EXPECT_TRUE(ist == soll) << "an item was read while the progress showed";
+    EXPECT_FALSE(ist.contains("\t98765\t"));
 }
 
 }  // namespace

@@ -12,6 +12,11 @@ public:
 
     void StatuszeileEinzeltext(bool ein) override { w.StatuszeileEinzeltext(ein); }
     void Statustext(const QString& text) override { w.Statustext(text); }
+    bool StatustextOhneEreignisse(const QString& text) override
+    {
+        w.Statustext(text, false);
+        return true;
+    }
     void GeaendertAnzeigen(bool geaendert) override { w.GeaendertAnzeigen(geaendert); }
     void PasswortAnzeigen(bool geschuetzt) override { w.PasswortAnzeigen(geschuetzt); }
     void TitelAnzeigen() override { w.TitelAnzeigen(); }

@@ -222,7 +222,7 @@ public:
 
     // ---- status bar and title
     void StatuszeileEinzeltext(bool ein);
-    void Statustext(const QString& text);
+    void Statustext(const QString& text, bool ereignisse = true);
     void GeaendertAnzeigen(bool geaendert);
     void PasswortAnzeigen(bool geschuetzt);
     void TitelAnzeigen();

@@ -470,14 +470,14 @@ void THauptfenster::StatuszeileEinzeltext(bool ein)
         statusBar()->clearMessage();
 }
 
-void THauptfenster::Statustext(const QString& text)
+void THauptfenster::Statustext(const QString& text, bool ereignisse)
 {
     statusBar()->showMessage(text);
     statusBar()->repaint();
     // Long work (open, save, import) reports here: the window repaints and
     // answers the desktop at most every tenth of a second; the user's input
-    // waits until the work is done.
-    if (pumpt_ == 0 && (!letztesPumpen_.isValid() || letztesPumpen_.elapsed() >= 100)) {
+    // waits until the work is done. Not while other threads read the items.
+    if (ereignisse && pumpt_ == 0 && (!letztesPumpen_.isValid() || letztesPumpen_.elapsed() >= 100)) {
         ++pumpt_;
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         --pumpt_;

@@ -85,8 +85,11 @@ QString FormatDateTime(std::string_view p, TDateTime value)
     const QDateTime dt = DaysToDateTime(value);
     if (!dt.isValid())
         return {};
-    const QDate d = dt.date();
-    const QTime t = dt.time();
+    return FormatDateTime(p, dt.date(), dt.time());
+}
+
+QString FormatDateTime(std::string_view p, const QDate& d, const QTime& t)
+{
     const DatumsEinstellung& e = Datumseinstellung();
     QString out;
     bool afterHour = false;

@@ -29,6 +29,8 @@ struct DatumsEinstellung {
 DatumsEinstellung& Datumseinstellung();
 
 QString FormatDateTime(std::string_view pattern, TDateTime value);
+// The same for a day and time already taken through the local time.
+QString FormatDateTime(std::string_view pattern, const QDate& d, const QTime& t);
 // Reads a date typed in the order of the short date pattern; two-digit years
 // fall in the 50 years around the current one. False when it is no date.
 bool TryStrToDate(const QString& text, TDateTime& out);

@@ -56,6 +56,10 @@ public:
     // Single-text mode on/off, and the text it shows.
     virtual void StatuszeileEinzeltext(bool ein) = 0;
     virtual void Statustext(const QString& text) = 0;
+    // The same while other threads read the document: shown without handling
+    // any event (one might change items). False when that cannot be promised
+    // and nothing was shown.
+    virtual bool StatustextOhneEreignisse(const QString&) { return false; }
     virtual void GeaendertAnzeigen(bool geaendert) = 0;
     virtual void PasswortAnzeigen(bool geschuetzt) = 0;
     virtual void TitelAnzeigen() = 0;

@@ -93,20 +93,33 @@ struct Puffer {
 
 // Texts of the dates formatted so far, shared by the threads of one export:
 // formatting a day costs microseconds, so each is formatted about once. The
-// formatting itself runs under the lock too: the local-time conversion below
-// it resets the C library's time zone state, which is not safe to do from
-// several threads at once.
+// local-time conversion runs under the lock: it resets the C library's time
+// zone state, which is not safe to do from several threads at once. The
+// text is made outside it.
 class Datumsablage {
 public:
     AnsiString text(TDateTime v, const QByteArray& format)
     {
+        QDate tag;
+        QTime zeit;
+        {
+            std::lock_guard l(m_);
+            const auto i = texte_.find(Schluessel(v));
+            if (i != texte_.end())
+                return AnsiString(i->second.view());  // a copy of its own for this thread
+            const QDateTime dt = DaysToDateTime(v);
+            if (dt.isValid()) {
+                tag = dt.date();
+                zeit = dt.time();
+            }
+        }
+        AnsiString text;
+        if (tag.isValid())
+            text = qStringToCp1252(
+                FormatDateTime(std::string_view(format.constData(), std::size_t(format.size())), tag, zeit));
         std::lock_guard l(m_);
-        auto i = texte_.find(Schluessel(v));
-        if (i == texte_.end())
-            i = texte_.try_emplace(Schluessel(v), qStringToCp1252(FormatDateTime(
-                                                     std::string_view(format.constData(), std::size_t(format.size())), v)))
-                    .first;
-        return AnsiString(i->second.view());  // a copy of its own for this thread
+        texte_.try_emplace(Schluessel(v), text.view());
+        return text;
     }
 
 private:
@@ -653,9 +666,14 @@ bool Exportieren(const Dokument& z, const Textexportformat& format, const Export
                  const std::function<bool(std::string_view)>& abgeben)
 {
     std::vector<Stueck> stuecke;
+    // The first pieces are small, so that writing starts early.
+    int groesse = Stueckgroesse / 16;
     for (ArtikelHandle a = z.Artikelliste; a; a = a->Nachfolger()) {
-        if (stuecke.empty() || stuecke.back().anzahl == Stueckgroesse)
+        if (stuecke.empty() || stuecke.back().anzahl == groesse) {
+            if (!stuecke.empty())
+                groesse = std::min(2 * groesse, Stueckgroesse);
             stuecke.push_back({a, 0});
+        }
         ++stuecke.back().anzahl;
     }
     Datumsablage ablage;
@@ -684,8 +702,8 @@ bool Exportieren(const Dokument& z, const Textexportformat& format, const Export
 }
 
 namespace {
-// The status bar for the export's progress: the building threads are halted
-// before each text it shows, since the window handles events there.
+// The status bar for the export's progress: shown without handling events
+// where the display can promise it, else with the building threads halted.
 class Anhaltende : public Statusanzeige {
 public:
     explicit Anhaltende(Statusanzeige& d) : d_(d) {}
@@ -693,10 +711,13 @@ public:
     void StatuszeileEinzeltext(bool ein) override { d_.StatuszeileEinzeltext(ein); }
     void Statustext(const QString& text) override
     {
+        if (d_.StatustextOhneEreignisse(text))
+            return;
         if (vorher)
             (*vorher)();
         d_.Statustext(text);
     }
+    bool StatustextOhneEreignisse(const QString& text) override { return d_.StatustextOhneEreignisse(text); }
     void GeaendertAnzeigen(bool geaendert) override { d_.GeaendertAnzeigen(geaendert); }
     void PasswortAnzeigen(bool geschuetzt) override { d_.PasswortAnzeigen(geschuetzt); }
     void TitelAnzeigen() override { d_.TitelAnzeigen(); }

@@ -38,6 +38,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -742,6 +743,35 @@ TEST_F(Dateibefehle, ExportAndImportFromTheFileMenu)
     for (ArtikelHandle a = fenster_->Dok.Artikelliste; a; a = a->Nachfolger())
         neu += a->Nummer == "77" && a->Kategorienummer == 1;
     EXPECT_EQ(neu, 1);
+}
+
+// The export builds its lines on several threads while the status bar shows
+// its progress: no event may run meanwhile (a timed save touches items).
+TEST_F(Dateibefehle, ExportShowsItsProgressWithoutRunningEvents)
+{
+    THauptfenster& w = GespeichertesDokument("t.swd");
+    TDaten* letzter = w.Dok.Artikelliste;
+    for (int i = 0; i < 5000; ++i) {
+        TDaten* a = w.Dok.ArtikelAnhaengen(letzter);
+        a->Kategorienummer = letzter->Kategorienummer;
+        a->Nummer = AnsiString::fromQString(QString::number(i));
+        letzter = a;
+    }
+    // long enough since the last events for the window to handle them again
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    QObject mitschrift;  // ends the connections with this test, before the window closes
+    bool lief = false;
+    QTimer::singleShot(0, &mitschrift, [&] { lief = true; });
+    QStringList texte;
+    QObject::connect(w.statusBar(), &QStatusBar::messageChanged, &mitschrift, [&](const QString& t) { texte << t; });
+    ScriptedDialogs dialoge;
+    dialoge.file({true, ordner_ + "export.txt", 2});
+    Aktion(w, "MenuDateiExportieren")->trigger();
+    EXPECT_FALSE(lief);
+    EXPECT_TRUE(texte.contains(QString::fromLatin1(TxtDatenSpeichern) + "100%")) << texte.join(", ").toStdString();
+    EXPECT_EQ(ReadFileBytes(ordner_ + "export.txt").count('\n'), 5002);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(lief);
 }
 
 }  // namespace

@@ -502,8 +502,9 @@ public:
                 unsigned faeden)
         : stuecke_(stuecke), ergebnisse_(stuecke.size()), fenster_(2 * std::size_t(faeden))
     {
-        exporter_.reserve(faeden);
-        for (unsigned i = 0; i < faeden; ++i)
+        // one more for this thread, which builds while it would wait
+        exporter_.reserve(faeden + 1);
+        for (unsigned i = 0; i <= faeden; ++i)
             exporter_.push_back(std::make_unique<Exporter>(z, f, ablage));
         faeden_.reserve(faeden);
         try {
@@ -539,7 +540,12 @@ public:
             Ergebnis r;
             {
                 std::unique_lock l(m_);
-                fertig_.wait(l, [&] { return ergebnisse_[i].zustand != Ergebnis::Offen; });
+                while (ergebnisse_[i].zustand == Ergebnis::Offen) {
+                    if (startbar(naechstes_))
+                        bauen(l, *exporter_.back(), false);
+                    else
+                        fertig_.wait(l);
+                }
                 if (ausnahme_)
                     std::rethrow_exception(ausnahme_);
                 if (ergebnisse_[i].zustand == Ergebnis::Fehler)
@@ -607,42 +613,55 @@ private:
         std::size_t laenge = 0;
     };
 
+    // Whether piece i may be started now (under m_).
+    bool startbar(std::size_t i) const
+    {
+        return i < stuecke_.size() && i < geschrieben_ + fenster_ && !halt_.load(std::memory_order_relaxed);
+    }
+
     void arbeiten(Exporter& e)
     {
         std::unique_lock l(m_);
         for (;;) {
-            platz_.wait(l, [&] {
-                return abbrechen_ || naechstes_ >= stuecke_.size()
-                    || (naechstes_ < geschrieben_ + fenster_ && !halt_.load(std::memory_order_relaxed));
-            });
+            platz_.wait(l, [&] { return abbrechen_ || naechstes_ >= stuecke_.size() || startbar(naechstes_); });
             if (abbrechen_ || naechstes_ >= stuecke_.size())
                 return;
-            const std::size_t i = naechstes_++;
-            Puffer puffer;
-            if (!frei_.empty()) {
-                puffer = std::move(frei_.back());
-                frei_.pop_back();
-            }
-            ++lesend_;
-            l.unlock();
-            Ergebnis r;
-            std::exception_ptr ausnahme;
-            try {
-                r.zustand = StueckBauen(e, stuecke_[i], [this] { return vorItem(); }) ? Ergebnis::Fertig : Ergebnis::Fehler;
-            } catch (...) {
-                ausnahme = std::current_exception();
-                r.zustand = Ergebnis::Fehler;
-            }
-            r.laenge = e.abnehmen(puffer);
-            r.bytes = std::move(puffer);
-            l.lock();
-            if (--lesend_ == 0)
-                ruhig_.notify_all();
-            if (ausnahme && !ausnahme_)
-                ausnahme_ = ausnahme;
-            ergebnisse_[i] = std::move(r);
-            fertig_.notify_all();
+            bauen(l, e, true);
         }
+    }
+
+    // Builds the next piece with l released; a building thread can be halted
+    // between items, the writing one never is (it is the one that halts).
+    void bauen(std::unique_lock<std::mutex>& l, Exporter& e, bool faden)
+    {
+        const std::size_t i = naechstes_++;
+        Puffer puffer;
+        if (!frei_.empty()) {
+            puffer = std::move(frei_.back());
+            frei_.pop_back();
+        }
+        if (faden)
+            ++lesend_;
+        l.unlock();
+        Ergebnis r;
+        std::exception_ptr ausnahme;
+        try {
+            const bool ok = faden ? StueckBauen(e, stuecke_[i], [this] { return vorItem(); })
+                                  : StueckBauen(e, stuecke_[i], [] { return true; });
+            r.zustand = ok ? Ergebnis::Fertig : Ergebnis::Fehler;
+        } catch (...) {
+            ausnahme = std::current_exception();
+            r.zustand = Ergebnis::Fehler;
+        }
+        r.laenge = e.abnehmen(puffer);
+        r.bytes = std::move(puffer);
+        l.lock();
+        if (faden && --lesend_ == 0)
+            ruhig_.notify_all();
+        if (ausnahme && !ausnahme_)
+            ausnahme_ = ausnahme;
+        ergebnisse_[i] = std::move(r);
+        fertig_.notify_all();
     }
 
     const std::vector<Stueck>& stuecke_;

@@ -7,6 +7,9 @@
 #include "platform/format.h"
 #include "storage/textexport.h"
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <QDate>
 #include <QFile>
 #include <QStringDecoder>
@@ -15,6 +18,7 @@
 #include <array>
 #include <charconv>
 #include <condition_variable>
+#include <cstdint>
 #include <cstring>
 #include <exception>
 #include <mutex>
@@ -839,6 +843,28 @@ Importergebnis Einlesen(Dokument& z, Statusanzeige& d, const QByteArray& roh, Im
     return ergebnis;
 }
 
+// The pages of the room a large file is read into, taken in one call (in
+// huge pages where the system has them): a page fault for every 4 KB as the
+// bytes arrive costs more than reading them. Where the system cannot, the
+// pages come as they are written, as before.
+void Vorbelegen(char* p, std::size_t n)
+{
+    const std::size_t seite = std::size_t(sysconf(_SC_PAGESIZE));
+    if (n < (std::size_t(4) << 20) || seite == 0)
+        return;
+    const std::uintptr_t anfang = (reinterpret_cast<std::uintptr_t>(p) + seite - 1) & ~std::uintptr_t(seite - 1);
+    const std::uintptr_t ende = (reinterpret_cast<std::uintptr_t>(p) + n) & ~std::uintptr_t(seite - 1);
+    if (ende <= anfang)
+        return;
+    void* a = reinterpret_cast<void*>(anfang);
+#ifdef MADV_HUGEPAGE
+    madvise(a, ende - anfang, MADV_HUGEPAGE);
+#endif
+#ifdef MADV_POPULATE_WRITE
+    madvise(a, ende - anfang, MADV_POPULATE_WRITE);
+#endif
+}
+
 // Runs one import and turns a cancel or a failure into its outcome.
 template <class F>
 Importergebnis Geschuetzt(F&& f)
@@ -887,6 +913,7 @@ Importergebnis TextImportieren(Dokument& z, Statusanzeige& d, const QString& dat
         const qint64 groesse = f.size();
         QByteArray daten;
         daten.reserve(qsizetype(std::max<qint64>(groesse, 0)) + 1);
+        Vorbelegen(daten.data(), std::size_t(daten.capacity()));
         Fortschrittsende ende{z, d};
         FortschrittStarten(z, d, QString::fromLatin1(TxtDateiLesen));
         const std::int32_t stuecke = std::int32_t(std::min<qint64>(groesse / Stueck + 1, INT32_MAX));

@@ -28,16 +28,23 @@ QDate DaysToDate(TDateTime v)
     return kEpoch.addDays(qint64(std::trunc(v)));
 }
 
+QTime DaysToTime(TDateTime v)
+{
+    if (!std::isfinite(v))
+        return {};
+    const double frac = std::fabs(v - std::trunc(v));
+    int ms = int(std::lround(frac * 86400000.0));
+    if (ms >= 86400000)
+        ms = 86400000 - 1;
+    return QTime::fromMSecsSinceStartOfDay(ms);
+}
+
 QDateTime DaysToDateTime(TDateTime v)
 {
     const QDate d = DaysToDate(v);
     if (!d.isValid())
         return {};
-    double frac = std::fabs(v - std::trunc(v));
-    int ms = int(std::lround(frac * 86400000.0));
-    if (ms >= 86400000)
-        ms = 86400000 - 1;
-    return QDateTime(d, QTime::fromMSecsSinceStartOfDay(ms));
+    return QDateTime(d, DaysToTime(v));
 }
 
 TDateTime Heute()
@@ -80,12 +87,14 @@ std::size_t runLength(std::string_view p, std::size_t i)
 QString pad(int v, int width) { return QString::number(v).rightJustified(width, QLatin1Char('0')); }
 }
 
+// A stored day and time are shown as they are: going through the local time
+// would lose a day whose midnight the time zone skips (a DST change at 0:00).
 QString FormatDateTime(std::string_view p, TDateTime value)
 {
-    const QDateTime dt = DaysToDateTime(value);
-    if (!dt.isValid())
+    const QDate d = DaysToDate(value);
+    if (!d.isValid())
         return {};
-    return FormatDateTime(p, dt.date(), dt.time());
+    return FormatDateTime(p, d, DaysToTime(value));
 }
 
 QString FormatDateTime(std::string_view p, const QDate& d, const QTime& t)

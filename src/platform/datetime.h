@@ -13,7 +13,8 @@ inline constexpr TDateTime FehlendesDatum = -999999999.0;
 TDateTime DateToDays(const QDate& d);
 TDateTime DateTimeToDays(const QDateTime& dt);
 QDate DaysToDate(TDateTime v);        // invalid QDate for values out of range
-QDateTime DaysToDateTime(TDateTime v);
+QTime DaysToTime(TDateTime v);        // the time of day of the fraction
+QDateTime DaysToDateTime(TDateTime v);  // in local time: invalid where the zone skips it
 TDateTime Heute();                    // today at 0:00
 TDateTime Jetzt();                    // now
 inline bool IstFehlendesDatum(TDateTime v) { return v == FehlendesDatum; }
@@ -29,7 +30,7 @@ struct DatumsEinstellung {
 DatumsEinstellung& Datumseinstellung();
 
 QString FormatDateTime(std::string_view pattern, TDateTime value);
-// The same for a day and time already taken through the local time.
+// The same for a day and a time of day.
 QString FormatDateTime(std::string_view pattern, const QDate& d, const QTime& t);
 // Reads a date typed in the order of the short date pattern; two-digit years
 // fall in the 50 years around the current one. False when it is no date.

@@ -19,6 +19,7 @@
 #include <exception>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <system_error>
 #include <thread>
 #include <unordered_map>
@@ -92,31 +93,47 @@ struct Puffer {
 };
 
 // Texts of the dates formatted so far, shared by the threads of one export:
-// formatting a day costs microseconds, so each is formatted about once. The
-// local-time conversion runs under the lock: it resets the C library's time
-// zone state, which is not safe to do from several threads at once. The
-// text is made outside it.
+// formatting a day costs microseconds, so each is formatted about once.
+// Whole days of the usual range are found without a lock, in a table by day
+// number that each text enters once; other values in a map under the lock.
 class Datumsablage {
 public:
+    static constexpr int Tage = 1 << 17;  // 1899-12-30 up to the 23rd century
+
+    Datumsablage() : tage_(std::make_unique<std::atomic<const std::string*>[]>(Tage)) {}
+    ~Datumsablage()
+    {
+        for (int i = 0; i < Tage; ++i)
+            delete tage_[std::size_t(i)].load(std::memory_order_relaxed);
+    }
+    Datumsablage(const Datumsablage&) = delete;
+    Datumsablage& operator=(const Datumsablage&) = delete;
+
+    static bool GanzerTag(TDateTime v) { return v >= 0 && v < Tage && v == std::floor(v); }
+
+    // The text of a whole day (GanzerTag); valid as long as the store.
+    std::string_view tag(TDateTime v, const QByteArray& format)
+    {
+        std::atomic<const std::string*>& platz = tage_[std::size_t(v)];
+        if (const std::string* t = platz.load(std::memory_order_acquire))
+            return *t;
+        auto neu = std::make_unique<const std::string>(
+            qStringToCp1252(FormatDateTime(std::string_view(format.constData(), std::size_t(format.size())), v)).view());
+        const std::string* vorhanden = nullptr;
+        if (platz.compare_exchange_strong(vorhanden, neu.get(), std::memory_order_acq_rel))
+            return *neu.release();
+        return *vorhanden;  // another thread was first
+    }
+
     AnsiString text(TDateTime v, const QByteArray& format)
     {
-        QDate tag;
-        QTime zeit;
         {
             std::lock_guard l(m_);
             const auto i = texte_.find(Schluessel(v));
             if (i != texte_.end())
                 return AnsiString(i->second.view());  // a copy of its own for this thread
-            const QDateTime dt = DaysToDateTime(v);
-            if (dt.isValid()) {
-                tag = dt.date();
-                zeit = dt.time();
-            }
         }
-        AnsiString text;
-        if (tag.isValid())
-            text = qStringToCp1252(
-                FormatDateTime(std::string_view(format.constData(), std::size_t(format.size())), tag, zeit));
+        AnsiString text = qStringToCp1252(FormatDateTime(std::string_view(format.constData(), std::size_t(format.size())), v));
         std::lock_guard l(m_);
         texte_.try_emplace(Schluessel(v), text.view());
         return text;
@@ -129,6 +146,7 @@ private:
         std::memcpy(&bits, &v, sizeof bits);
         return bits;
     }
+    std::unique_ptr<std::atomic<const std::string*>[]> tage_;
     std::mutex m_;
     std::unordered_map<std::uint64_t, AnsiString> texte_;
 };
@@ -320,10 +338,14 @@ private:
         z[k++] = char('0' + cent % 10);
         wert(std::string_view(z, k));
     }
-    // Short date format; a value seen before comes from a small cache, so
-    // each distinct day is formatted about once per export.
+    // Short date format; a whole day comes from the shared table, another
+    // value seen before from a small cache, so each is formatted about once.
     void datum(TDateTime v)
     {
+        if (Datumsablage::GanzerTag(v)) {
+            wert(ablage_.tag(v, datumsformat_));
+            return;
+        }
         std::uint64_t bits;
         std::memcpy(&bits, &v, sizeof bits);
         Datumseintrag& e = daten_[std::size_t((bits * 0x9E3779B97F4A7C15ull) >> (64 - Datumsbits))];

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
+
 TEST(DateTime, DayCountFromTheEpoch)
 {
     EXPECT_EQ(DateToDays(QDate(1899, 12, 30)), 0.0);
@@ -33,6 +35,32 @@ TEST(DateTime, PatternsOfTheProgram)
     }
     Datumseinstellung() = saved;
     EXPECT_EQ(FormatDateTime("dd.mm.yyyy", FehlendesDatum), QString());
+}
+
+// Zones that moved their clocks at midnight skip 0:00 of that day; the day
+// and its times are still shown as stored, not lost.
+TEST(DateTime, ADayWhoseMidnightTheZoneSkipsIsShown)
+{
+    const QByteArray vorher = qgetenv("TZ");
+    const bool hatte = qEnvironmentVariableIsSet("TZ");
+    struct { const char* zone; QDate tag; } faelle[] = {
+        {"America/Sao_Paulo", QDate(2018, 11, 4)},
+        {"Pacific/Apia", QDate(2011, 12, 30)},  // a whole day left out
+        {"Europe/Berlin", QDate(2019, 3, 31)},
+    };
+    for (const auto& f : faelle) {
+        qputenv("TZ", f.zone);
+        tzset();
+        const TDateTime tag = DateToDays(f.tag);
+        EXPECT_EQ(FormatDateTime("yyyy-mm-dd", tag), f.tag.toString(Qt::ISODate)) << f.zone;
+        EXPECT_EQ(FormatDateTime("yyyy-mm-dd hh:nn", tag + 0.25), f.tag.toString(Qt::ISODate) + QStringLiteral(" 06:00"))
+            << f.zone;
+    }
+    if (hatte)
+        qputenv("TZ", vorher);
+    else
+        qunsetenv("TZ");
+    tzset();
 }
 
 TEST(DateTime, ReadsDatesInThePatternsOrder)

@@ -1,7 +1,7 @@
 // Text export and import of 100,000 typical items read from a saved data
 // file, beside the floors measured in the same run: writing the same bytes
 // through the same save sequence, and reading the file's bytes and finding
-// every line and field in them.
+// every line and field in them (into a buffer kept from run to run).
 #include "model/dokument.h"
 #include "storage/datei.h"
 #include "storage/leeredienste.h"
@@ -94,7 +94,7 @@ int main(int argc, char** argv)
         format.Zusatzfeldnamen[std::size_t(i)] = AnsiString("Extra " + std::to_string(i + 1));
 
     Reihe exportZeit, exportCpu, schreibBoden, importZeit, importCpu, leseBoden;
-    QByteArray bytes;
+    QByteArray bytes, lesepuffer;
     for (int r = 0; r < runden; ++r) {
         std::clock_t c0 = std::clock();
         auto t0 = Clock::now();
@@ -114,13 +114,17 @@ int main(int argc, char** argv)
         t1 = Clock::now();
         schreibBoden.add(ms(t0, t1));
 
-        // read floor: the bytes read and every line end and separator found
+        // read floor: the bytes read into a buffer kept from run to run (a
+        // fresh one would measure malloc's state and page faults, not the
+        // reading) and every line end and separator found
         t0 = Clock::now();
         std::size_t zeilen = 0, felder = 0;
         {
             QFile f(text);
             f.open(QIODevice::ReadOnly);
-            const QByteArray b = f.readAll();
+            lesepuffer.resize(qsizetype(f.size()));
+            lesepuffer.resize(qsizetype(std::max<qint64>(f.read(lesepuffer.data(), lesepuffer.size()), 0)));
+            const QByteArray& b = lesepuffer;
             for (char c : b) {
                 zeilen += c == '\n';
                 felder += c == ';';

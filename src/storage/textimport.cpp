@@ -7,8 +7,10 @@
 #include "platform/format.h"
 #include "storage/textexport.h"
 
+#if defined(__unix__)
 #include <sys/mman.h>
 #include <unistd.h>
+#endif
 
 #include <QDate>
 #include <QFile>
@@ -849,6 +851,7 @@ Importergebnis Einlesen(Dokument& z, Statusanzeige& d, const QByteArray& roh, Im
 // pages come as they are written, as before.
 void Vorbelegen(char* p, std::size_t n)
 {
+#if defined(__unix__)
     const std::size_t seite = std::size_t(sysconf(_SC_PAGESIZE));
     if (n < (std::size_t(4) << 20) || seite == 0)
         return;
@@ -862,6 +865,10 @@ void Vorbelegen(char* p, std::size_t n)
 #endif
 #ifdef MADV_POPULATE_WRITE
     madvise(a, ende - anfang, MADV_POPULATE_WRITE);
+#endif
+#else
+    (void)p;
+    (void)n;
 #endif
 }
 

@@ -475,9 +475,8 @@ int Gesamtvergleich(const std::vector<Vergleichseintrag>& eintraege, const TDate
     return 0;
 }
 
-}  // namespace
-
-bool Sortierung::Vorgeordnet(const std::array<std::int32_t, 3>& schluessel, std::vector<ArtikelHandle>& folge)
+// The sort keys that compare anything, ready for Gesamtvergleich.
+std::vector<Vergleichseintrag> Vergleichseintraege(const std::array<std::int32_t, 3>& schluessel)
 {
     std::vector<Vergleichseintrag> eintraege;
     for (std::int32_t eintrag : Schluesselliste(schluessel)) {
@@ -486,6 +485,14 @@ bool Sortierung::Vorgeordnet(const std::array<std::int32_t, 3>& schluessel, std:
         if (art != Sortierart::Keine)
             eintraege.push_back({e, art, FeldInfoZu(e.feldcode)});
     }
+    return eintraege;
+}
+
+}  // namespace
+
+bool Sortierung::Vorgeordnet(const std::array<std::int32_t, 3>& schluessel, std::vector<ArtikelHandle>& folge)
+{
+    const std::vector<Vergleichseintrag> eintraege = Vergleichseintraege(schluessel);
     bool auf = false, ab = false;
     // places where a tie ends, for the reverse
     std::vector<std::size_t> grenzen{0};
@@ -520,13 +527,7 @@ bool Sortierung::Einordnen(const std::array<std::int32_t, 3>& schluessel, Artike
 {
     if (!neu || artikelliste != neu)
         return false;
-    std::vector<Vergleichseintrag> eintraege;
-    for (std::int32_t eintrag : Schluesselliste(schluessel)) {
-        const Sortiereintrag e = SortRichtung(eintrag);
-        const Sortierart art = SortierartVon(e.feldcode);
-        if (art != Sortierart::Keine)
-            eintraege.push_back({e, art, FeldInfoZu(e.feldcode)});
-    }
+    const std::vector<Vergleichseintrag> eintraege = Vergleichseintraege(schluessel);
     const ArtikelHandle rest = neu->Nachfolger();
     if (rest && anzeigeliste != rest)
         return false;

@@ -629,12 +629,7 @@ public:
         std::unique_lock l(m_);
         while (zustand_[i] == Offen || zustand_[i] == InArbeit) {
             if (naechstes_ < stuecke_.size()) {
-                const std::size_t j = naechstes_++;
-                zustand_[j] = InArbeit;
-                l.unlock();
-                std::exception_ptr e = Fuellen(j, hier_);
-                l.lock();
-                Ablegen(j, std::move(e));
+                NaechstesFuellen(l, hier_);
             } else {
                 fertig_.wait(l);
             }
@@ -667,6 +662,16 @@ private:
             return std::current_exception();
         }
     }
+    // Takes the next piece and fills it with l released (held on return).
+    void NaechstesFuellen(std::unique_lock<std::mutex>& l, Werteleser& leser)
+    {
+        const std::size_t j = naechstes_++;
+        zustand_[j] = InArbeit;
+        l.unlock();
+        std::exception_ptr e = Fuellen(j, leser);
+        l.lock();
+        Ablegen(j, std::move(e));
+    }
     void Ablegen(std::size_t i, std::exception_ptr e)
     {
         zustand_[i] = e ? Fehler : Fertig;
@@ -678,14 +683,8 @@ private:
         // made on this thread: a reader gathers its texts in this thread's buffer
         Werteleser leser(plan_.gemeinsam, plan_.datum);
         std::unique_lock l(m_);
-        while (!abbrechen_ && naechstes_ < stuecke_.size()) {
-            const std::size_t j = naechstes_++;
-            zustand_[j] = InArbeit;
-            l.unlock();
-            std::exception_ptr e = Fuellen(j, leser);
-            l.lock();
-            Ablegen(j, std::move(e));
-        }
+        while (!abbrechen_ && naechstes_ < stuecke_.size())
+            NaechstesFuellen(l, leser);
         datumFehler_ = datumFehler_ || leser.datumFehler;
     }
 

@@ -339,20 +339,13 @@ private:
         wert(std::string_view(z, k));
     }
     // Short date format; a whole day comes from the shared table, another
-    // value seen before from a small cache, so each is formatted about once.
+    // value (rare: a date with a time) from the shared map.
     void datum(TDateTime v)
     {
-        if (Datumsablage::GanzerTag(v)) {
+        if (Datumsablage::GanzerTag(v))
             wert(ablage_.tag(v, datumsformat_));
-            return;
-        }
-        std::uint64_t bits;
-        std::memcpy(&bits, &v, sizeof bits);
-        Datumseintrag& e = daten_[std::size_t((bits * 0x9E3779B97F4A7C15ull) >> (64 - Datumsbits))];
-        if (!e.belegt || e.wert != v) {
-            e = {v, ablage_.text(v, datumsformat_), true};
-        }
-        wert(e.text.view());
+        else
+            wert(ablage_.text(v, datumsformat_).view());
     }
 
     void bild(const AnsiString& b)
@@ -466,13 +459,6 @@ private:
     char dezimal_ = '.', tausender_ = ',';
     QByteArray datumsformat_;
     AnsiString bildordner_;
-    static constexpr int Datumsbits = 12;
-    struct Datumseintrag {
-        TDateTime wert = 0;
-        AnsiString text;
-        bool belegt = false;
-    };
-    std::vector<Datumseintrag> daten_ = std::vector<Datumseintrag>(std::size_t(1) << Datumsbits);
     Datumsablage& ablage_;
     Puffer out_;
     std::size_t laenge_ = 0;

@@ -1,7 +1,8 @@
 // The text export and the import into an empty document as the user runs
 // them in the window (progress, messages, the sort, the menus and the list
 // refill included), on items read back from a saved data file. Each figure
-// stands beside its floor measured in the same run:
+// stands beside its floor measured in the same run (the document in the
+// order of its sort keys, as a user's file is):
 //   export: the same bytes written through the same safe save (temporary
 //           file, flush, rename);
 //   import: the file read and split into its lines and fields, in a buffer
@@ -13,6 +14,7 @@
 //   (default 100000 items, 5 runs, both; one half alone for a profile)
 
 #include "mainwindow/hauptfenster.h"
+#include "mainwindow/sortierung.h"
 
 #include "support/benchdokument.h"
 
@@ -82,10 +84,17 @@ int main(int argc, char** argv)
     QTemporaryDir dir;
     THauptfenster w;
     w.Gestartet = true;
+    // A user's file stands in the order of its sort keys (every change sorts
+    // the document, and Save keeps that order), so this one is sorted, saved
+    // and read back before its export.
+    bench::Dienste dienste;
     if (!bench::DokumentLaden(w.Dok, anzahl, dir)) {
         std::fprintf(stderr, "the saved document did not read back\n");
         return 1;
     }
+    Sortierung::Sortieren(w.Dok.Sortierfelder, w.Dok.Artikelliste, w.Dok.Anzeigeliste);
+    if (!bench::SpeichernUndLesen(w.Dok, dienste, dir.filePath(QStringLiteral("sortiert.swd")), AktuellesFormat))
+        return 1;
     w.Dok.Anzeigeliste = w.Dok.Artikelliste;
     w.DokumentFreigeben();
     w.resize(1000, 700);

@@ -84,9 +84,11 @@ bool THauptfenster::TextImportieren(const QString& datei)
         KategorieMenueLeeren();
         KategorieMenueAufbauen();
         DokumentFreigeben();  // also when the import came before any document
-        // ZeigeKategorie fills the list; marking the document changes no
-        // row, so the list is not filled a second time.
-        ZeigeKategorie(KategorieAlle);
+        // The sort has just copied every item's list values in their new
+        // order: the list is filled from that copy, not by a second walk
+        // over a million freshly made items. Marking the document changes
+        // no row, so the list is not filled a second time.
+        AnsichtWechseln(KategorieAlle);
         SetzeGeaendert(true);
     }
     ImportergebnisMelden(e);

@@ -655,9 +655,10 @@ TEST_F(Dateibefehle, ImportedItemsStandInTheOrderAFullSortGives)
         ASSERT_EQ(w.Dok.Artikelanzahl, 0);
         ASSERT_FALSE(w.Dok.Kategorien.empty());
         const QByteArray kategorie(w.Dok.Kategorien[0]->Name.c_str());
-        QByteArray text = "Item No.\tCategory\tMf.\r\n";
+        QByteArray text = "Item No.\tCategory\tMf.\tQuantity\tPrice\r\n";
         for (std::size_t i = 0; i < f.firmen.size(); ++i)
-            text += QByteArray::number(qsizetype(i + 1)) + "\t" + kategorie + "\t" + f.firmen[i] + "\r\n";
+            text += QByteArray::number(qsizetype(i + 1)) + "\t" + kategorie + "\t" + f.firmen[i] + "\t" +
+                    QByteArray::number(qsizetype(i + 2)) + "\t" + QByteArray::number(qsizetype(i + 1) * 10) + ".50\r\n";
         ASSERT_TRUE(WriteFileBytes(ordner_ + "reihe.txt", text));
         QStringList gezeigt;
         ScopedDialogausfuehrung s([&](QDialog& dlg) {
@@ -674,6 +675,20 @@ TEST_F(Dateibefehle, ImportedItemsStandInTheOrderAFullSortGives)
             folge << a->Inventarnummer.toQString();
         EXPECT_EQ(folge, f.folge);
         EXPECT_EQ(w.Modell->rowCount(), int(f.folge.size()));
+        // The list was filled from the sort's copy: rows and totals as a
+        // refill that walks the items gives them.
+        const auto stand = [&w] {
+            QStringList zeilen;
+            for (int r = 0; r < w.Modell->rowCount(); ++r)
+                zeilen << w.Modell->Artikel(r)->Inventarnummer.toQString();
+            zeilen << QString::number(w.SummePositionen) << QString::number(w.SummeStueck)
+                   << QString::number(w.SummeKatalogwert) << QString::number(w.SummeKaufpreis)
+                   << QString::number(w.SummeSchaetzwert);
+            return zeilen;
+        };
+        const QStringList ausKopie = stand();
+        w.DatenAnzeigen();
+        EXPECT_EQ(ausKopie, stand());
         std::vector<ArtikelHandle> gespeichert;
         for (ArtikelHandle a = w.Dok.Artikelliste; a; a = a->Nachfolger())
             gespeichert.push_back(a);

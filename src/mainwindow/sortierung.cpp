@@ -4,11 +4,14 @@
 #include "platform/ansistring.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cmath>
 #include <cstring>
 #include <functional>
 #include <limits>
+#include <system_error>
+#include <thread>
 
 namespace {
 
@@ -490,30 +493,80 @@ std::vector<Vergleichseintrag> Vergleichseintraege(const std::array<std::int32_t
 
 }  // namespace
 
-bool Sortierung::Vorgeordnet(const std::array<std::int32_t, 3>& schluessel, std::vector<ArtikelHandle>& folge)
+namespace {
+// One stretch of neighbour pairs as Vorgeordnet sees it.
+struct Strecke {
+    bool klar = true;
+    bool auf = false, ab = false;
+    std::vector<std::size_t> grenzen;  // places where a tie ends
+};
+}  // namespace
+
+bool Sortierung::Vorgeordnet(const std::array<std::int32_t, 3>& schluessel, std::vector<ArtikelHandle>& folge,
+                             std::size_t stueck)
 {
     const std::vector<Vergleichseintrag> eintraege = Vergleichseintraege(schluessel);
-    bool auf = false, ab = false;
-    // places where a tie ends, for the reverse
-    std::vector<std::size_t> grenzen{0};
-    for (std::size_t k = 1; k < folge.size(); ++k) {
-        bool klar = true;
-        const int c = Gesamtvergleich(eintraege, *folge[k - 1], *folge[k], klar);
-        if (!klar)
-            return false;
-        auf = auf || c < 0;
-        ab = ab || c > 0;
-        if (auf && ab)
-            return false;
-        if (c != 0)
-            grenzen.push_back(k);
+    const std::size_t n = folge.size();
+    if (n < 2)
+        return true;
+    // The pairs (k - 1, k) for k from 1 are told apart in stretches on a few
+    // threads: a freshly imported million items wait on memory, not on the
+    // comparisons. A stretch that finds the answer is no stops the others.
+    stueck = std::max<std::size_t>(stueck, 1);
+    const std::size_t anzahl = (n - 1 + stueck - 1) / stueck;
+    std::vector<Strecke> strecken(anzahl);
+    std::atomic<std::size_t> naechste{0};
+    std::atomic<bool> nein{false};
+    const auto pruefen = [&] {
+        try {
+            for (std::size_t s; !nein.load(std::memory_order_relaxed) && (s = naechste++) < anzahl;) {
+                Strecke& st = strecken[s];
+                const std::size_t von = 1 + s * stueck, bis = std::min(n, von + stueck);
+                for (std::size_t k = von; k < bis; ++k) {
+                    const int c = Gesamtvergleich(eintraege, *folge[k - 1], *folge[k], st.klar);
+                    st.auf = st.auf || c < 0;
+                    st.ab = st.ab || c > 0;
+                    if (!st.klar || (st.auf && st.ab) || nein.load(std::memory_order_relaxed)) {
+                        nein = true;
+                        break;
+                    }
+                    if (c != 0)
+                        st.grenzen.push_back(k);
+                }
+            }
+        } catch (...) {
+            nein = true;  // out of memory: the full run decides
+        }
+    };
+    {
+        std::vector<std::jthread> faeden;
+        const std::size_t mehr = std::min<std::size_t>(anzahl, std::max(1u, std::thread::hardware_concurrency())) - 1;
+        try {
+            for (std::size_t i = 0; i < mehr; ++i)
+                faeden.emplace_back(pruefen);
+        } catch (const std::system_error&) {
+            // fewer threads: this one takes the rest
+        }
+        pruefen();
     }
+    if (nein)
+        return false;
+    bool auf = false, ab = false;
+    for (const Strecke& st : strecken) {
+        auf = auf || st.auf;
+        ab = ab || st.ab;
+    }
+    if (auf && ab)
+        return false;
     if (!ab)
         return true;
     // descending: the ties' blocks in reverse, each block as it stands
+    std::vector<std::size_t> grenzen{0};
+    for (const Strecke& st : strecken)
+        grenzen.insert(grenzen.end(), st.grenzen.begin(), st.grenzen.end());
     std::vector<ArtikelHandle> umgekehrt;
-    umgekehrt.reserve(folge.size());
-    std::size_t ende = folge.size();
+    umgekehrt.reserve(n);
+    std::size_t ende = n;
     for (std::size_t g = grenzen.size(); g-- > 0;) {
         umgekehrt.insert(umgekehrt.end(), folge.begin() + std::ptrdiff_t(grenzen[g]), folge.begin() + std::ptrdiff_t(ende));
         ende = grenzen[g];

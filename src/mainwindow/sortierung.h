@@ -76,7 +76,9 @@ public:
     // clearly and all go one way; false, with folge left, when only a full
     // run can tell (a value that is no number, a capital umlaut beside its
     // vowel, neighbours out of order both ways).
-    static bool Vorgeordnet(const std::array<std::int32_t, 3>& schluessel, std::vector<ArtikelHandle>& folge);
+    // stueck: the pairs one thread takes at a time.
+    static bool Vorgeordnet(const std::array<std::int32_t, 3>& schluessel, std::vector<ArtikelHandle>& folge,
+                            std::size_t stueck = std::size_t(1) << 16);
 
     // `neu` stands at the head of the storage order, put there in front of
     // the others: it is moved to the place a full run would give it, when

@@ -595,11 +595,18 @@ TEST(Sortierung, OrderOrReverseSkipsTheRunOnlyWhereItGivesTheSameOrder)
         for (ArtikelHandle a = probe.kopf; a; a = a->Nachfolger())
             folge.push_back(a);
         const std::vector<ArtikelHandle> vorher = folge;
-        if (Sortierung::Vorgeordnet(schluessel, folge)) {
+        // the same walk in stretches of one to three pairs, as a large
+        // document's is split over threads
+        std::vector<ArtikelHandle> gestueckelt = folge;
+        const bool stueckweise = Sortierung::Vorgeordnet(schluessel, gestueckelt, 1 + std::size_t(runde % 3));
+        const bool ganz = Sortierung::Vorgeordnet(schluessel, folge);
+        if (ganz) {
             ++erkannt;
         } else {
             EXPECT_EQ(folge, vorher) << fall << ": left as it was";
         }
+        EXPECT_EQ(stueckweise, ganz) << fall;
+        EXPECT_EQ(gestueckelt, folge) << fall;
     }
     // the walk, not the run, decided in most of the ordered and reversed cases
     EXPECT_GT(erkannt, 900);

@@ -602,7 +602,9 @@ public:
         : zeilen_(zeilen), plan_(plan), stuecke_(stuecke), kategorien_(kategorien), zustand_(stuecke.size(), Offen),
           ausnahmen_(stuecke.size()), hier_(plan.gemeinsam, plan.datum)
     {
-        const unsigned faeden = stuecke.size() >= 2 ? std::min(4u, std::thread::hardware_concurrency()) : 0;
+        // every core but one, the calling thread's, which fills pieces too
+        const unsigned kerne = std::max(2u, std::thread::hardware_concurrency());
+        const unsigned faeden = stuecke.size() >= 2 ? std::min(7u, kerne - 1) : 0;
         try {
             for (unsigned i = 0; i < faeden && i + 1 < stuecke.size(); ++i)
                 faeden_.emplace_back([this] { arbeiten(); });

@@ -7,13 +7,9 @@
 #include "platform/format.h"
 #include "storage/textexport.h"
 
-#if defined(__unix__)
-#include <sys/mman.h>
-#include <unistd.h>
-#endif
-
 #include <QDate>
 #include <QFile>
+#include <QIODevice>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -22,6 +18,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <cstring>
+#include <deque>
 #include <exception>
 #include <mutex>
 #include <new>
@@ -64,9 +61,14 @@ std::vector<std::string_view> TextzeilenZerlegen(std::string_view daten)
 
 void TextzeilenZerlegen(std::string_view daten, std::vector<std::string_view>& zeilen)
 {
+    GanzeZeilenZerlegen(daten, true, zeilen);
+}
+
+std::size_t GanzeZeilenZerlegen(std::string_view daten, bool ende, std::vector<std::string_view>& zeilen)
+{
     zeilen.clear();
     if (daten.empty())
-        return;
+        return 0;
     zeilen.reserve(daten.size() / 256 + 1);
     std::size_t anfang = 0;
     const std::size_t n = daten.size();
@@ -84,17 +86,74 @@ void TextzeilenZerlegen(std::string_view daten, std::vector<std::string_view>& z
             lf = suchen(i, '\n');
         if (cr < i)
             cr = suchen(i, '\r');
-        const std::size_t ende = std::min(lf, cr);
-        if (ende == n)
+        const std::size_t zeilenende = std::min(lf, cr);
+        if (zeilenende == n)
             break;
-        zeilen.push_back(daten.substr(anfang, ende - anfang));
-        i = ende + 1;
-        if (p[ende] == '\r' && i < n && p[i] == '\n')
+        if (!ende && zeilenende + 1 == n && p[zeilenende] == '\r')
+            break;  // the LF of a CR LF may come with the next piece
+        zeilen.push_back(daten.substr(anfang, zeilenende - anfang));
+        i = zeilenende + 1;
+        if (p[zeilenende] == '\r' && i < n && p[i] == '\n')
             ++i;
         anfang = i;
     }
-    if (anfang < n)
+    if (ende && anfang < n) {
         zeilen.push_back(daten.substr(anfang));
+        anfang = n;
+    }
+    return anfang;
+}
+
+Zeilenleser::Zeilenleser(QIODevice& quelle, std::size_t stueck) : quelle_(quelle), stueck_(std::max<std::size_t>(stueck, 1))
+{
+}
+
+const std::vector<std::string_view>& Zeilenleser::Naechste(std::size_t laengste)
+{
+    const Puffer& vorher = puffer_[k_ % 2];
+    Puffer& p = puffer_[(k_ + 1) % 2];
+    ++k_;
+    p.zeilen.clear();
+    // the unfinished line of the piece before comes first
+    const std::size_t rest = vorher.laenge - vorher.restAb;
+    Platz(p, std::max(stueck_, 2 * rest), 0);
+    if (rest > 0)
+        std::memcpy(p.daten.get(), vorher.daten.get() + vorher.restAb, rest);
+    p.laenge = rest;
+    p.restAb = 0;
+    for (;;) {
+        while (!ende_ && p.laenge < p.groesse) {
+            const qint64 n = quelle_.read(p.daten.get() + p.laenge, qint64(p.groesse - p.laenge));
+            if (n < 0)
+                throw Lesefehler();
+            if (n == 0)
+                ende_ = true;
+            p.laenge += std::size_t(n);
+            gelesen_ += std::uint64_t(n);
+        }
+        p.restAb = GanzeZeilenZerlegen(std::string_view(p.daten.get(), p.laenge), ende_, p.zeilen);
+        if (!p.zeilen.empty() || ende_)
+            break;
+        // A line longer than the piece: one byte may be the CR of a CR LF.
+        if (p.laenge - 1 > laengste) {
+            zuLang_ = true;
+            break;
+        }
+        Platz(p, 2 * p.groesse, p.laenge);
+    }
+    return p.zeilen;
+}
+
+void Zeilenleser::Platz(Puffer& p, std::size_t groesse, std::size_t behalten)
+{
+    if (p.groesse >= groesse)
+        return;
+    // no zeroed room: every byte is read into before it is looked at
+    std::unique_ptr<char[]> neu(new char[groesse]);
+    if (behalten > 0)
+        std::memcpy(neu.get(), p.daten.get(), behalten);
+    p.daten = std::move(neu);
+    p.groesse = groesse;
 }
 
 char TrennzeichenErkennen(std::string_view kopf)
@@ -535,18 +594,19 @@ struct Neuartikel {
     Neuartikel& operator=(const Neuartikel&) = delete;
     ~Neuartikel() { ArtikelFreigeben(kopf); }
 
-    TDaten& Anhaengen()
+    // The list holds the last row first: each row's item goes in front.
+    TDaten& Voranstellen()
     {
         ArtikelHandle a = new TDaten();
         // shown in the order they are stored, as after a sort
-        a->SetzeAnzeigeVorgaenger(ende);
-        if (ende) {
-            ArtikelVerketten(ende, a);
-            ende->SetzeAnzeigeNachfolger(a);
+        a->SetzeAnzeigeNachfolger(kopf);
+        if (kopf) {
+            ArtikelVerketten(a, kopf);
+            kopf->SetzeAnzeigeVorgaenger(a);
         } else {
-            kopf = a;
+            ende = a;
         }
-        ende = a;
+        kopf = a;
         ++anzahl;
         return *a;
     }
@@ -580,37 +640,36 @@ void ZeileBauen(std::string_view zeile, TDaten& a, const Zeilenplan& plan, Werte
     leser.Abgeben();
 }
 
-// Consecutive items of the new list, and their place in it.
+// Rows of the file in file order and their items, filled on one thread.
 struct Zeilenstueck {
-    ArtikelHandle erster = nullptr;
-    std::size_t platz = 0;
-    std::size_t anzahl = 0;
+    const std::string_view* zeilen = nullptr;
+    std::vector<ArtikelHandle> artikel;
+    // filled with the items:
+    struct Offen {
+        std::size_t zeile;  // in the piece
+        ArtikelHandle artikel;
+        std::string kategorie;
+    };
+    std::vector<Offen> offen;  // rows whose category text names no category
+    std::int32_t hoechsteNummer = 0;
 };
-// Rows of one piece: a piece is handed over under a lock, and the rows
-// must wait for their category only as long as a piece takes.
+// Rows of one piece: a piece is handed over under a lock.
 constexpr std::size_t Stueckzeilen = 512;
 
-// The items are filled on a few threads, piece by piece in list order,
-// while the calling thread takes the pieces in that order as they are done
-// (and fills one itself when no thread has taken it yet). The threads only
-// write the items and category texts of their own pieces; the items were
-// made and linked before, so the slabs are not touched from here.
+// The items are filled on a few threads, piece by piece as the calling
+// thread hands them over while it reads on; it fills a piece itself while
+// it waits. A row whose category text is one of the document's names gets
+// that category at once (no answer of the user can change that); the
+// others are kept for the calling thread, which asks about them in the
+// order the rows were always taken. The threads only write the items of
+// their own pieces; the items were made and linked before.
 class Zeilenbau {
 public:
-    Zeilenbau(const std::vector<std::string_view>& zeilen, const Zeilenplan& plan,
-              const std::vector<Zeilenstueck>& stuecke, std::vector<std::string_view>& kategorien)
-        : zeilen_(zeilen), plan_(plan), stuecke_(stuecke), kategorien_(kategorien), zustand_(stuecke.size(), Offen),
-          ausnahmen_(stuecke.size()), hier_(plan.gemeinsam, plan.datum)
+    Zeilenbau(const Zeilenplan& plan, const TKategorieArray& kategorien)
+        : plan_(plan), hier_(plan.gemeinsam, plan.datum)
     {
-        // every core but one, the calling thread's, which fills pieces too
-        const unsigned kerne = std::max(2u, std::thread::hardware_concurrency());
-        const unsigned faeden = stuecke.size() >= 2 ? std::min(7u, kerne - 1) : 0;
-        try {
-            for (unsigned i = 0; i < faeden && i + 1 < stuecke.size(); ++i)
-                faeden_.emplace_back([this] { arbeiten(); });
-        } catch (const std::system_error&) {
-            // fewer threads, or none: this one fills the rest
-        }
+        for (const auto& k : kategorien)
+            namen_.push_back(k->Name);
     }
     Zeilenbau(const Zeilenbau&) = delete;
     Zeilenbau& operator=(const Zeilenbau&) = delete;
@@ -620,64 +679,104 @@ public:
             std::lock_guard l(m_);
             abbrechen_ = true;
         }
+        arbeit_.notify_all();
         for (std::thread& t : faeden_)
             t.join();
     }
 
-    // Returns once piece i is filled; its failure is thrown here, so that a
-    // fault shows where the rows reach it, as when one thread did all.
-    void Abwarten(std::size_t i)
+    void Hinzu(Zeilenstueck s)
     {
-        std::unique_lock l(m_);
-        while (zustand_[i] == Offen || zustand_[i] == InArbeit) {
-            if (naechstes_ < stuecke_.size()) {
-                NaechstesFuellen(l, hier_);
-            } else {
-                fertig_.wait(l);
+        {
+            std::lock_guard l(m_);
+            stuecke_.push_back(std::move(s));
+            zustand_.push_back(Offen);
+            ausnahmen_.emplace_back();
+        }
+        arbeit_.notify_one();
+        // every core but one, the calling thread's, which fills pieces too
+        const unsigned kerne = std::max(2u, std::thread::hardware_concurrency());
+        if (faeden_.size() < std::min<std::size_t>(7, kerne - 1) && faeden_.size() + 1 < Anzahl()) {
+            try {
+                faeden_.emplace_back([this] { arbeiten(); });
+            } catch (const std::system_error&) {
+                // fewer threads: this one fills the rest
             }
         }
-        if (zustand_[i] == Fehler)
-            std::rethrow_exception(ausnahmen_[i]);
+    }
+    std::size_t Anzahl()
+    {
+        std::lock_guard l(m_);
+        return stuecke_.size();
     }
 
+    // Returns once every piece before bis is filled; a failure is thrown
+    // here, in the order of the pieces.
+    void AbwartenBis(std::size_t bis)
+    {
+        std::unique_lock l(m_);
+        for (; fertigBis_ < bis; ++fertigBis_) {
+            while (zustand_[fertigBis_] == Offen || zustand_[fertigBis_] == InArbeit) {
+                if (naechstes_ < stuecke_.size())
+                    NaechstesFuellen(l, hier_);
+                else
+                    fertig_.wait(l);
+            }
+            if (zustand_[fertigBis_] == Fehler)
+                std::rethrow_exception(ausnahmen_[fertigBis_]);
+        }
+    }
+
+    // Once every piece is filled.
+    const std::deque<Zeilenstueck>& Stuecke() const { return stuecke_; }
     bool DatumFehler()
     {
         std::lock_guard l(m_);
-        return datumFehler_ || hier_.datumFehler;
+        return datumFehler_;
     }
 
 private:
     enum Zustand : std::uint8_t { Offen, InArbeit, Fertig, Fehler };
 
-    std::exception_ptr Fuellen(std::size_t i, Werteleser& leser) noexcept
+    std::exception_ptr Fuellen(Zeilenstueck& s, Werteleser& leser) noexcept
     {
         try {
-            const Zeilenstueck& s = stuecke_[i];
             std::array<std::string_view, AnzahlTextspalten> felder;
-            ArtikelHandle a = s.erster;
-            // the list holds the last row first
-            const std::size_t letzte = zeilen_.size() - 1;
-            for (std::size_t k = 0; k < s.anzahl; ++k, a = a->Nachfolger())
-                ZeileBauen(zeilen_[letzte - (s.platz + k)], *a, plan_, leser, felder, kategorien_[s.platz + k]);
+            for (std::size_t k = 0; k < s.artikel.size(); ++k) {
+                TDaten& a = *s.artikel[k];
+                std::string_view kategorie;
+                ZeileBauen(s.zeilen[k], a, plan_, leser, felder, kategorie);
+                a.Kategorienummer = Bekannt(kategorie);
+                if (a.Kategorienummer == 0)
+                    s.offen.push_back({k, &a, std::string(kategorie)});
+                s.hoechsteNummer = std::max(s.hoechsteNummer, GanzzahlAmAnfang(a.Inventarnummer.view()));
+            }
             return nullptr;
         } catch (...) {
             return std::current_exception();
         }
+    }
+    // The category a text names among the document's, as the matching
+    // would give it; 0 for an empty or unknown text.
+    std::int32_t Bekannt(std::string_view text) const
+    {
+        if (!text.empty())
+            for (std::size_t i = 0; i < namen_.size(); ++i)
+                if (GleichGross(namen_[i].view(), text))
+                    return std::int32_t(i + 1);
+        return 0;
     }
     // Takes the next piece and fills it with l released (held on return).
     void NaechstesFuellen(std::unique_lock<std::mutex>& l, Werteleser& leser)
     {
         const std::size_t j = naechstes_++;
         zustand_[j] = InArbeit;
+        Zeilenstueck& s = stuecke_[j];  // a deque keeps its elements in place
         l.unlock();
-        std::exception_ptr e = Fuellen(j, leser);
+        std::exception_ptr e = Fuellen(s, leser);
         l.lock();
-        Ablegen(j, std::move(e));
-    }
-    void Ablegen(std::size_t i, std::exception_ptr e)
-    {
-        zustand_[i] = e ? Fehler : Fertig;
-        ausnahmen_[i] = std::move(e);
+        zustand_[j] = e ? Fehler : Fertig;
+        ausnahmen_[j] = std::move(e);
+        datumFehler_ = datumFehler_ || leser.datumFehler;
         fertig_.notify_all();
     }
     void arbeiten()
@@ -685,21 +784,23 @@ private:
         // made on this thread: a reader gathers its texts in this thread's buffer
         Werteleser leser(plan_.gemeinsam, plan_.datum);
         std::unique_lock l(m_);
-        while (!abbrechen_ && naechstes_ < stuecke_.size())
-            NaechstesFuellen(l, leser);
-        datumFehler_ = datumFehler_ || leser.datumFehler;
+        while (!abbrechen_) {
+            if (naechstes_ < stuecke_.size())
+                NaechstesFuellen(l, leser);
+            else
+                arbeit_.wait(l);
+        }
     }
 
-    const std::vector<std::string_view>& zeilen_;
     const Zeilenplan& plan_;
-    const std::vector<Zeilenstueck>& stuecke_;
-    std::vector<std::string_view>& kategorien_;
+    std::vector<AnsiString> namen_;
+    std::deque<Zeilenstueck> stuecke_;
     std::vector<Zustand> zustand_;
     std::vector<std::exception_ptr> ausnahmen_;
     Werteleser hier_;  // the calling thread's
     std::mutex m_;
-    std::condition_variable fertig_;
-    std::size_t naechstes_ = 0;
+    std::condition_variable arbeit_, fertig_;
+    std::size_t naechstes_ = 0, fertigBis_ = 0;
     bool abbrechen_ = false;
     bool datumFehler_ = false;
     std::vector<std::thread> faeden_;
@@ -728,41 +829,89 @@ Importergebnis Misslungen(enum Importergebnis::Status s, const QString& ursache 
     return e;
 }
 
-Importergebnis Einlesen(Dokument& z, Statusanzeige& d, const QByteArray& roh, Importzuordnung& zuordnung,
-                        const Importabfrage& weiter)
-{
-    Importergebnis ergebnis;
-    const QByteArray daten = TextInCodepage(roh);
-    const std::vector<std::string_view> zeilen =
-        TextzeilenZerlegen(std::string_view(daten.constData(), std::size_t(daten.size())));
-    if (zeilen.empty())
-        return Misslungen(Importergebnis::Leer);
-    if (zeilen[0].size() > GroessteKopfzeile)
-        return Misslungen(Importergebnis::KopfzeileZuLang);
-    if (zeilen[0].find('\0') != std::string_view::npos)
-        return Misslungen(Importergebnis::KeinText);
-    if (zeilen.size() - 1 > std::size_t(INT32_MAX - z.Artikelanzahl))
-        return Misslungen(Importergebnis::Fehlgeschlagen, QString::fromLatin1(TxtZuVieleArtikel));
+// The lines of text in memory, all in one piece.
+class Ganzzeilen {
+public:
+    explicit Ganzzeilen(std::string_view daten) : daten_(daten) {}
+    const std::vector<std::string_view>& Naechste(std::size_t = SIZE_MAX)
+    {
+        if (erste_)
+            TextzeilenZerlegen(daten_, zeilen_);
+        else
+            zeilen_.clear();
+        erste_ = false;
+        return zeilen_;
+    }
+    bool ZuLang() const { return false; }
+    void VorDemLesen() {}
 
+private:
+    std::string_view daten_;
+    std::vector<std::string_view> zeilen_;
+    bool erste_ = true;
+};
+
+// The progress of reading a file, in pieces of Lesestueck bytes; asked
+// before every piece whether to go on.
+constexpr std::size_t Lesestueck = std::size_t(8) << 20;
+class Leseanzeige {
+public:
+    Leseanzeige(const QFileDevice& f, Dokument& z, Statusanzeige& d, const Importabfrage& weiter)
+        : z_(z), d_(d), weiter_(weiter), groesse_(std::uint64_t(std::max<qint64>(f.size(), 0)))
+    {
+        FortschrittStarten(z, d, QString::fromLatin1(TxtDateiLesen));
+        FortschrittGesamtSetzen(z, std::int32_t(std::min<std::uint64_t>(groesse_ / Lesestueck + 1, INT32_MAX)));
+        FortschrittZeigen(z, d, 0);
+    }
+    // a file that grew while it was read counts to what was read
+    void Vor(std::uint64_t gelesen) { Fragen(weiter_, gelesen, std::max(groesse_, gelesen)); }
+    void Nach() { FortschrittSchritt(z_, d_); }
+
+private:
+    Dokument& z_;
+    Statusanzeige& d_;
+    const Importabfrage& weiter_;
+    std::uint64_t groesse_;
+};
+
+// A file's lines as they are read.
+class Dateizeilen {
+public:
+    Dateizeilen(QFileDevice& f, Dokument& z, Statusanzeige& d, const Importabfrage& weiter)
+        : leser_(f, Lesestueck), f_(f), anzeige_(f, z, d, weiter)
+    {
+    }
+    const std::vector<std::string_view>& Naechste(std::size_t laengste = SIZE_MAX)
+    {
+        const std::vector<std::string_view>& zeilen = leser_.Naechste(laengste);
+        if (f_.error() != QFileDevice::NoError)
+            throw Zeilenleser::Lesefehler();
+        anzeige_.Nach();
+        return zeilen;
+    }
+    bool ZuLang() const { return leser_.ZuLang(); }
+    void VorDemLesen() { anzeige_.Vor(leser_.Gelesen()); }
+
+private:
+    Zeilenleser leser_;
+    QFileDevice& f_;
+    Leseanzeige anzeige_;
+};
+
+// How the cells go into the items, by the names of the first line; the
+// user is asked about each name that is no column.
+Zeilenplan Planen(std::string_view kopf, Importzuordnung& zuordnung)
+{
     Zeilenplan plan;
-    plan.trenner = TrennzeichenErkennen(zeilen[0]);
+    plan.trenner = TrennzeichenErkennen(kopf);
     std::array<std::string_view, AnzahlTextspalten> felder;
-    plan.spaltenzahl = FelderZerlegen(zeilen[0], plan.trenner, felder.data(), AnzahlTextspalten);
+    plan.spaltenzahl = FelderZerlegen(kopf, plan.trenner, felder.data(), AnzahlTextspalten);
     for (int s = plan.spaltenzahl - 1; s >= 0; --s) {
         int nr = ImportspalteZu(felder[std::size_t(s)]);
         if (nr < 0)
             nr = zuordnung.SpalteWaehlen(AnsiString(felder[std::size_t(s)]));
         plan.spalten[std::size_t(s)] = nr;
     }
-
-    Fortschrittsende ende{z, d};
-    FortschrittStarten(z, d, QString::fromLatin1(TxtDatenLaden));
-    FortschrittGesamtSetzen(z, std::int32_t(zeilen.size() - 1));
-    FortschrittZeigen(z, d, 0);
-
-    const std::uint64_t gesamt = zeilen.size() - 1;
-    Neuartikel neu;
-    Kategoriezuordner kategorien(z.Kategorien, zuordnung);
     std::array<bool, AnzahlTextspalten> belegt{};
     bool doppelt = false;
     for (int s = 0; s < plan.spaltenzahl; ++s) {
@@ -773,30 +922,78 @@ Importergebnis Einlesen(Dokument& z, Statusanzeige& d, const QByteArray& roh, Im
     plan.gemeinsam = !doppelt;
     for (int s = 0; s < plan.spaltenzahl; ++s)
         plan.textfelder[std::size_t(s)] = Textfeld(plan.spalten[std::size_t(s)]);
+    return plan;
+}
 
-    // The items are made and linked here, in list order (the last row
-    // first), so that they lie in memory as that order; then filled apart.
-    std::vector<Zeilenstueck> stuecke;
-    stuecke.reserve(std::size_t(gesamt / Stueckzeilen + 1));
-    for (std::size_t p = 0; p < gesamt; ++p) {
-        TDaten& a = neu.Anhaengen();
-        if (p % Stueckzeilen == 0)
-            stuecke.push_back({&a, p, 0});
-        ++stuecke.back().anzahl;
+// Reads the rows piece by piece: the items of a piece are made here, in the
+// order of the rows, and filled on the threads while the next piece is read
+// into the other buffer.
+template <class Quelle>
+Importergebnis Einlesen(Dokument& z, Statusanzeige& d, Quelle& quelle, Importzuordnung& zuordnung,
+                        const Importabfrage& weiter)
+{
+    Importergebnis ergebnis;
+    quelle.VorDemLesen();
+    const std::vector<std::string_view>* zeilen = &quelle.Naechste(GroessteKopfzeile);
+    if (quelle.ZuLang())
+        return Misslungen(Importergebnis::KopfzeileZuLang);
+    if (zeilen->empty())
+        return Misslungen(Importergebnis::Leer);
+    const std::string_view kopf = (*zeilen)[0];
+    if (kopf.size() > GroessteKopfzeile)
+        return Misslungen(Importergebnis::KopfzeileZuLang);
+    if (kopf.find('\0') != std::string_view::npos)
+        return Misslungen(Importergebnis::KeinText);
+
+    const Zeilenplan plan = Planen(kopf, zuordnung);
+
+    // The items are made here in the order of the rows, each in front of
+    // the one before: the list holds the last row first.
+    Neuartikel neu;
+    Zeilenbau bau(plan, z.Kategorien);
+    for (std::size_t erste = 1;; erste = 0) {
+        const std::size_t bisher = bau.Anzahl();
+        const std::size_t zeilenzahl = zeilen->size() - std::min(erste, zeilen->size());
+        if (zeilenzahl > std::size_t(INT32_MAX - z.Artikelanzahl - neu.anzahl))
+            return Misslungen(Importergebnis::Fehlgeschlagen, QString::fromLatin1(TxtZuVieleArtikel));
+        for (std::size_t i = erste; i < zeilen->size(); i += Stueckzeilen) {
+            Zeilenstueck s;
+            s.zeilen = zeilen->data() + i;
+            s.artikel.resize(std::min(Stueckzeilen, zeilen->size() - i));
+            for (ArtikelHandle& a : s.artikel)
+                a = &neu.Voranstellen();
+            bau.Hinzu(std::move(s));
+        }
+        // the next piece is read into the buffer of the one before this
+        bau.AbwartenBis(bisher);
+        quelle.VorDemLesen();
+        zeilen = &quelle.Naechste();
+        if (zeilen->empty())
+            break;
     }
-    std::vector<std::string_view> kategorietexte(gesamt);
-    Zeilenbau bau(zeilen, plan, stuecke, kategorietexte);
-    // Each row's category in the order the rows were always taken: the
-    // questions about unknown names come in that order.
-    for (std::size_t i = 0; i < stuecke.size(); ++i) {
-        bau.Abwarten(i);
-        ArtikelHandle a = stuecke[i].erster;
-        for (std::size_t p = stuecke[i].platz; p < stuecke[i].platz + stuecke[i].anzahl; ++p, a = a->Nachfolger()) {
+    bau.AbwartenBis(bau.Anzahl());
+
+    const std::uint64_t gesamt = std::uint64_t(neu.anzahl);
+    Fortschrittsende ende{z, d};
+    FortschrittStarten(z, d, QString::fromLatin1(TxtDatenLaden));
+    FortschrittGesamtSetzen(z, neu.anzahl);
+    FortschrittZeigen(z, d, 0);
+    Kategoriezuordner kategorien(z.Kategorien, zuordnung);
+    // Each row's category in the order the rows were always taken, the last
+    // row first: the questions about unknown names come in that order.
+    std::uint64_t p = 0;
+    const std::deque<Zeilenstueck>& stuecke = bau.Stuecke();
+    for (auto s = stuecke.rbegin(); s != stuecke.rend(); ++s) {
+        neu.hoechsteNummer = std::max(neu.hoechsteNummer, s->hoechsteNummer);
+        auto offen = s->offen.rbegin();
+        for (std::size_t k = s->artikel.size(); k-- > 0; ++p) {
             FortschrittSchritt(z, d);
             if (p % 1024 == 0)
                 Fragen(weiter, p, gesamt);
-            a->Kategorienummer = kategorien.Zuordnen(kategorietexte[p], *a);
-            neu.hoechsteNummer = std::max(neu.hoechsteNummer, GanzzahlAmAnfang(a->Inventarnummer.view()));
+            if (offen != s->offen.rend() && offen->zeile == k) {
+                offen->artikel->Kategorienummer = kategorien.Zuordnen(offen->kategorie, *offen->artikel);
+                ++offen;
+            }
         }
     }
     Fragen(weiter, gesamt, gesamt);
@@ -846,33 +1043,6 @@ Importergebnis Einlesen(Dokument& z, Statusanzeige& d, const QByteArray& roh, Im
     return ergebnis;
 }
 
-// The pages of the room a large file is read into, taken in one call (in
-// huge pages where the system has them): a page fault for every 4 KB as the
-// bytes arrive costs more than reading them. Where the system cannot, the
-// pages come as they are written, as before.
-void Vorbelegen(char* p, std::size_t n)
-{
-#if defined(__unix__)
-    const std::size_t seite = std::size_t(sysconf(_SC_PAGESIZE));
-    if (n < (std::size_t(4) << 20) || seite == 0)
-        return;
-    const std::uintptr_t anfang = (reinterpret_cast<std::uintptr_t>(p) + seite - 1) & ~std::uintptr_t(seite - 1);
-    const std::uintptr_t ende = (reinterpret_cast<std::uintptr_t>(p) + n) & ~std::uintptr_t(seite - 1);
-    if (ende <= anfang)
-        return;
-    void* a = reinterpret_cast<void*>(anfang);
-#ifdef MADV_HUGEPAGE
-    madvise(a, ende - anfang, MADV_HUGEPAGE);
-#endif
-#ifdef MADV_POPULATE_WRITE
-    madvise(a, ende - anfang, MADV_POPULATE_WRITE);
-#endif
-#else
-    (void)p;
-    (void)n;
-#endif
-}
-
 // Runs one import and turns a cancel or a failure into its outcome.
 template <class F>
 Importergebnis Geschuetzt(F&& f)
@@ -881,13 +1051,43 @@ Importergebnis Geschuetzt(F&& f)
         return f();
     } catch (const Abbruch&) {
         return Misslungen(Importergebnis::Abgebrochen);
+    } catch (const Zeilenleser::Lesefehler&) {
+        return Misslungen(Importergebnis::NichtGelesen);
     } catch (const std::bad_alloc&) {
         return Misslungen(Importergebnis::Fehlgeschlagen, QString::fromLatin1(TxtSpeicherVoll));
     } catch (const std::exception& e) {
         return Misslungen(Importergebnis::Fehlgeschlagen, QString::fromLocal8Bit(e.what()));
     }
 }
+
+// A file whose byte order mark asks for a conversion, read whole with the
+// progress of the reading. A first line too long to name columns is
+// refused before the rest is read (false).
+bool GanzLesen(QFileDevice& f, Dokument& z, Statusanzeige& d, const Importabfrage& weiter, QByteArray& daten)
+{
+    Leseanzeige anzeige(f, z, d, weiter);
+    bool kopfGeprueft = false;
+    for (;;) {
+        anzeige.Vor(std::uint64_t(daten.size()));
+        const QByteArray mehr = f.read(qint64(Lesestueck));
+        if (f.error() != QFileDevice::NoError)
+            throw Zeilenleser::Lesefehler();
+        anzeige.Nach();
+        if (mehr.isEmpty())
+            return true;
+        daten += mehr;
+        if (!kopfGeprueft) {
+            // UTF-16 takes two bytes a character
+            const qsizetype grenze = qsizetype(GroessteKopfzeile) * 2 + 4;
+            const std::string_view anfang(daten.constData(), std::size_t(std::min(daten.size(), grenze)));
+            if (anfang.find_first_of("\r\n") != std::string_view::npos)
+                kopfGeprueft = true;
+            else if (daten.size() >= grenze)
+                return false;
+        }
+    }
 }
+}  // namespace
 
 QByteArray TextInCodepage(const QByteArray& daten)
 {
@@ -905,7 +1105,11 @@ QByteArray TextInCodepage(const QByteArray& daten)
 Importergebnis TextImportierenDaten(Dokument& z, Statusanzeige& d, const QByteArray& roh,
                                     Importzuordnung& zuordnung, const Importabfrage& weiter)
 {
-    return Geschuetzt([&] { return Einlesen(z, d, roh, zuordnung, weiter); });
+    return Geschuetzt([&] {
+        const QByteArray daten = TextInCodepage(roh);
+        Ganzzeilen zeilen(std::string_view(daten.constData(), std::size_t(daten.size())));
+        return Einlesen(z, d, zeilen, zuordnung, weiter);
+    });
 }
 
 Importergebnis TextImportieren(Dokument& z, Statusanzeige& d, const QString& datei,
@@ -915,51 +1119,22 @@ Importergebnis TextImportieren(Dokument& z, Statusanzeige& d, const QString& dat
         QFile f(datei);
         if (!f.open(QIODevice::ReadOnly))
             return Misslungen(Importergebnis::NichtGeoeffnet);
-        // Read in pieces with progress; a first line too long to name columns
-        // is refused before the rest is read.
-        constexpr qint64 Stueck = qint64(8) << 20;
-        const qint64 groesse = f.size();
-        QByteArray daten;
-        daten.reserve(qsizetype(std::max<qint64>(groesse, 0)) + 1);
-        Vorbelegen(daten.data(), std::size_t(daten.capacity()));
         Fortschrittsende ende{z, d};
-        FortschrittStarten(z, d, QString::fromLatin1(TxtDateiLesen));
-        const std::int32_t stuecke = std::int32_t(std::min<qint64>(groesse / Stueck + 1, INT32_MAX));
-        FortschrittGesamtSetzen(z, stuecke);
-        FortschrittZeigen(z, d, 0);
-        bool kopfGeprueft = false;
-        for (;;) {
-            Fragen(weiter, std::uint64_t(daten.size()), std::uint64_t(std::max<qint64>(groesse, daten.size())));
-            const qsizetype alt = daten.size();
-            qint64 n = 0;
-            if (alt < groesse) {
-                // into the room reserved for the whole file
-                daten.resize(alt + qsizetype(std::min(Stueck, groesse - alt)));
-                n = f.read(daten.data() + alt, daten.size() - alt);
-                daten.resize(alt + qsizetype(std::max<qint64>(n, 0)));
-            } else {
-                // a file that grew while it was read, or one without a size
-                const QByteArray mehr = f.read(Stueck);
-                n = mehr.size();
-                daten += mehr;
-            }
-            if (n < 0 || f.error() != QFileDevice::NoError)
-                return Misslungen(Importergebnis::NichtGelesen);
-            if (!kopfGeprueft) {
-                // UTF-16 takes two bytes a character
-                const qsizetype grenze = qsizetype(GroessteKopfzeile) * 2 + 4;
-                const qsizetype bis = std::min(daten.size(), grenze);
-                const std::string_view anfang(daten.constData(), std::size_t(bis));
-                if (anfang.find_first_of("\r\n") != std::string_view::npos)
-                    kopfGeprueft = true;
-                else if (daten.size() >= grenze)
-                    return Misslungen(Importergebnis::KopfzeileZuLang);
-            }
-            FortschrittSchritt(z, d);
-            if (n == 0)
-                break;
+        bool le = false;
+        const QByteArray anfang = f.peek(3);
+        if (Utf16(anfang, le) || IstUtf8Kennung(anfang)) {
+            QByteArray roh;
+            if (!GanzLesen(f, z, d, weiter, roh))
+                return Misslungen(Importergebnis::KopfzeileZuLang);
+            f.close();
+            const QByteArray daten = TextInCodepage(roh);
+            roh.clear();
+            Ganzzeilen zeilen(std::string_view(daten.constData(), std::size_t(daten.size())));
+            return Einlesen(z, d, zeilen, zuordnung, weiter);
         }
-        f.close();
-        return Einlesen(z, d, daten, zuordnung, weiter);
+        // Read in pieces while the rows are taken: a first line too long to
+        // name columns is refused before the rest is read.
+        Dateizeilen zeilen(f, z, d, weiter);
+        return Einlesen(z, d, zeilen, zuordnung, weiter);
     });
 }

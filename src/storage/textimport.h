@@ -10,8 +10,11 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string_view>
 #include <vector>
+
+class QIODevice;
 
 inline constexpr const char* TxtImportFrage = "NOTE: Data will be included to opened file. Continue?";
 inline constexpr const char* TxtQuelleNichtLesbar2 =
@@ -51,6 +54,48 @@ public:
 std::vector<std::string_view> TextzeilenZerlegen(std::string_view daten);
 // The same into a vector whose room is kept (cleared first).
 void TextzeilenZerlegen(std::string_view daten, std::vector<std::string_view>& zeilen);
+// The lines that are whole in one piece of a longer text: without `ende`,
+// the last line and a CR at the very end (a CR LF may go on in the next
+// piece) are left; returns where the bytes left begin.
+std::size_t GanzeZeilenZerlegen(std::string_view daten, bool ende, std::vector<std::string_view>& zeilen);
+
+// Reads a device's lines piece by piece into two buffers taken in turn, so
+// that a large file needs no room of its own size: each piece holds the
+// whole lines read so far, the unfinished one goes on in the next.
+class Zeilenleser {
+public:
+    struct Lesefehler {};
+
+    explicit Zeilenleser(QIODevice& quelle, std::size_t stueck = std::size_t(8) << 20);
+    Zeilenleser(const Zeilenleser&) = delete;
+    Zeilenleser& operator=(const Zeilenleser&) = delete;
+
+    // The lines of the next piece, as TextzeilenZerlegen gives them over
+    // the whole; empty at the end. They stay valid until the call after the
+    // next. A line longer than `laengste` ends the reading with ZuLang().
+    // Throws Lesefehler when the device fails.
+    const std::vector<std::string_view>& Naechste(std::size_t laengste = SIZE_MAX);
+    bool ZuLang() const { return zuLang_; }
+    std::uint64_t Gelesen() const { return gelesen_; }
+
+private:
+    struct Puffer {
+        std::unique_ptr<char[]> daten;
+        std::size_t groesse = 0, laenge = 0;
+        std::size_t restAb = 0;  // the unfinished line
+        std::vector<std::string_view> zeilen;
+    };
+    static void Platz(Puffer& p, std::size_t groesse, std::size_t behalten);
+
+    QIODevice& quelle_;
+    std::size_t stueck_;
+    Puffer puffer_[2];
+    std::size_t k_ = 0;
+    std::uint64_t gelesen_ = 0;
+    bool ende_ = false;
+    bool zuLang_ = false;
+};
+
 // TAB when the header holds more than one, else ";" when it holds more than
 // one, else ",".
 char TrennzeichenErkennen(std::string_view kopfzeile);

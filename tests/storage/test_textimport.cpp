@@ -6,6 +6,7 @@
 
 #include "model/texte.h"
 
+#include <QBuffer>
 #include <QCryptographicHash>
 #include <QFile>
 #include <QStringDecoder>
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <map>
 #include <new>
+#include <random>
 #include <stdexcept>
 
 namespace {
@@ -41,6 +43,89 @@ TEST(TextzeilenZerlegen, EveryLineEndAndNoExtraLineAtTheEnd)
     EXPECT_EQ(TextzeilenZerlegen("a\n\nb\r\n\r\n"), (V{"a", "", "b", ""}));
     EXPECT_EQ(TextzeilenZerlegen("a\n\r"), (V{"a", ""}));
     EXPECT_EQ(TextzeilenZerlegen("\r\n"), (V{""}));
+}
+
+// A device that fails after its first bytes.
+class Bruchstelle : public QIODevice {
+public:
+    explicit Bruchstelle(qint64 heil) : heil_(heil) { open(QIODevice::ReadOnly); }
+
+protected:
+    qint64 readData(char* daten, qint64 n) override
+    {
+        if (heil_ <= 0)
+            return -1;
+        n = std::min(n, heil_);
+        std::fill_n(daten, n, '\n');
+        heil_ -= n;
+        return n;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    qint64 heil_;
+};
+
+// Read in pieces of any size, the lines are those of the whole text, and
+// each piece's lines still hold while the next piece is read.
+TEST(Zeilenleser, PiecesGiveTheLinesOfTheWhole)
+{
+    std::mt19937 zufall(20261218);
+    const char zeichen[] = {'a', 'b', '\r', '\n', '\t'};
+    for (int runde = 0; runde < 2000; ++runde) {
+        std::string text(zufall() % 40, ' ');
+        for (char& c : text)
+            c = zeichen[zufall() % sizeof zeichen];
+        const std::size_t stueck = 1 + zufall() % 9;
+        QByteArray bytes(text.data(), qsizetype(text.size()));
+        QBuffer b(&bytes);
+        b.open(QIODevice::ReadOnly);
+        Zeilenleser leser(b, stueck);
+        std::vector<std::string> gelesen, vorige;
+        std::vector<std::string_view> vorigeZeilen;
+        for (;;) {
+            const std::vector<std::string_view>& zeilen = leser.Naechste();
+            EXPECT_EQ(std::vector<std::string>(vorigeZeilen.begin(), vorigeZeilen.end()), vorige)
+                << "the piece before is kept while the next is read";
+            if (zeilen.empty())
+                break;
+            gelesen.insert(gelesen.end(), zeilen.begin(), zeilen.end());
+            vorigeZeilen = zeilen;
+            vorige.assign(zeilen.begin(), zeilen.end());
+        }
+        const std::vector<std::string_view> ganz = TextzeilenZerlegen(text);
+        ASSERT_EQ(gelesen, std::vector<std::string>(ganz.begin(), ganz.end()))
+            << "pieces of " << stueck << ": " << QByteArray::fromStdString(text).toPercentEncoding().toStdString();
+        EXPECT_FALSE(leser.ZuLang());
+        EXPECT_EQ(leser.Gelesen(), text.size());
+    }
+}
+
+TEST(Zeilenleser, LineOverTheLimitAndAFailingDevice)
+{
+    struct Fall {
+        const char* text;
+        std::size_t laengste;
+        bool zuLang;
+    };
+    // a CR at a piece's end may still be a CR LF: one byte more is no proof
+    const Fall faelle[] = {
+        {"abcdef\r\nx", 6, false}, {"abcdefg\r\nx", 6, true}, {"abcdef", 6, false}, {"abcdefgh", 6, true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.text);
+        QByteArray bytes(f.text);
+        QBuffer b(&bytes);
+        b.open(QIODevice::ReadOnly);
+        Zeilenleser leser(b, 2);
+        const std::vector<std::string_view> zeilen = leser.Naechste(f.laengste);
+        EXPECT_EQ(leser.ZuLang(), f.zuLang);
+        EXPECT_EQ(zeilen.empty(), f.zuLang);
+    }
+    Bruchstelle kaputt(5);
+    Zeilenleser leser(kaputt, 4);
+    EXPECT_EQ(leser.Naechste().size(), 4u);
+    EXPECT_THROW(leser.Naechste(), Zeilenleser::Lesefehler);
 }
 
 TEST(TrennzeichenErkennen, MoreThanOneTabThenMoreThanOneSemicolonElseComma)
@@ -719,6 +804,45 @@ TEST_F(AllesOderNichts, CancelWhileTheFileIsRead)
     ASSERT_FALSE(d.statustexte.isEmpty());
     EXPECT_TRUE(d.statustexte.first().startsWith(TxtDateiLesen)) << "the reading shows its progress";
     EXPECT_EQ(d.aufrufe.last(), "Einzeltext aus");
+}
+
+// A file read in pieces gives the document its bytes give, wherever a line
+// end meets the end of the first piece: CR LF across it, a CR or LF as its
+// last byte or as the next piece's first.
+TEST(ImportInStuecken, FileGivesTheDocumentOfItsBytes)
+{
+    constexpr qsizetype Stueck = qsizetype(8) << 20;
+    const auto dokument = [](const QByteArray& datei, const QString* pfad) {
+        Dokument z;
+        DokumentZuruecksetzen(z);
+        FakeDienste d{z};
+        for (const char* n : {"Loks", "Wagen"})
+            KategorieAnhaengen(z, n);
+        Antworten antworten;
+        const Importergebnis e =
+            pfad ? TextImportieren(z, d, *pfad, antworten) : TextImportierenDaten(z, d, datei, antworten);
+        EXPECT_EQ(e.Status, Importergebnis::Importiert);
+        EXPECT_TRUE(antworten.fragen.isEmpty());
+        return DateiDaten(z, {}, AktuellesFormat, QByteArray());
+    };
+    QTemporaryDir dir;
+    const QString pfad = dir.filePath(QStringLiteral("stuecke.txt"));
+    for (const QByteArray& ende : {QByteArray("\r\n"), QByteArray("\r"), QByteArray("\n")}) {
+        for (qsizetype wo : {Stueck - 1, Stueck}) {
+            SCOPED_TRACE(ende.toPercentEncoding().toStdString() + " at " + std::to_string(wo));
+            QByteArray datei = "Item No.\tCategory\tDescription\r\n";
+            for (int i = 0; datei.size() < Stueck - 3000; ++i)
+                datei += QByteArray::number(i) + (i % 2 ? "\tLoks\t" : "\tWagen\t") + QByteArray(2000, 'x') + ende;
+            // the row whose line end begins at wo
+            datei += "99999\tLoks\t";
+            datei += QByteArray(wo - datei.size(), 'y') + ende;
+            for (int i = 0; i < 1000; ++i)
+                datei += QByteArray::number(100000 + i) + "\tWagen\tz" + ende;
+            ASSERT_TRUE(WriteFileBytes(pfad, datei));
+            const QByteArray ausBytes = dokument(datei, nullptr);
+            EXPECT_TRUE(dokument({}, &pfad) == ausBytes);
+        }
+    }
 }
 
 // ---------------------------------------------------------------- files that are no table

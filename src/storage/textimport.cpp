@@ -833,14 +833,14 @@ Importergebnis Misslungen(enum Importergebnis::Status s, const QString& ursache 
 class Ganzzeilen {
 public:
     explicit Ganzzeilen(std::string_view daten) : daten_(daten) {}
+    // The lines stay as they are while their rows are filled.
     const std::vector<std::string_view>& Naechste(std::size_t = SIZE_MAX)
     {
-        if (erste_)
+        if (!std::exchange(gegeben_, true)) {
             TextzeilenZerlegen(daten_, zeilen_);
-        else
-            zeilen_.clear();
-        erste_ = false;
-        return zeilen_;
+            return zeilen_;
+        }
+        return keine_;
     }
     bool ZuLang() const { return false; }
     void VorDemLesen() {}
@@ -848,7 +848,8 @@ public:
 private:
     std::string_view daten_;
     std::vector<std::string_view> zeilen_;
-    bool erste_ = true;
+    const std::vector<std::string_view> keine_;
+    bool gegeben_ = false;
 };
 
 // The progress of reading a file, in pieces of Lesestueck bytes; asked

@@ -7,6 +7,7 @@
 #include "mainwindow/dateimeldungen.h"
 #include "mainwindow/dokumentbefehle.h"
 #include "mainwindow/dialoge/importzuordnung.h"
+#include "model/texte.h"
 #include "storage/textexport.h"
 #include "storage/textimport.h"
 
@@ -29,14 +30,15 @@ bool THauptfenster::TextExportieren(const QString& datei, char trenner)
 
 namespace {
 // Progress of a long import with a cancel button; shown only when a stage
-// takes longer than a moment, and hidden between the stages so that it never
-// stands over a matching question.
+// takes longer than a moment, and hidden between the stages and while a
+// matching question is asked.
 class Importfortschritt {
 public:
     explicit Importfortschritt(QWidget* owner)
         : dialog_(QString::fromLatin1(TxtImportLaeuft), QObject::tr("Cancel"), 0, 1000, owner)
     {
         dialog_.setObjectName(QStringLiteral("Importfortschritt"));
+        dialog_.setWindowTitle(QString::fromLatin1(Produktname));
         dialog_.setWindowModality(Qt::WindowModal);
         dialog_.setMinimumDuration(500);
         dialog_.setAutoClose(false);
@@ -47,9 +49,7 @@ public:
         if (dialog_.wasCanceled())
             return false;
         if (gesamt == 0 || fertig >= gesamt) {
-            dialog_.reset();
-            dialog_.hide();
-            uhr_.invalidate();
+            Verbergen();
             return true;
         }
         // A window-modal dialog handles the event queue at every value: the
@@ -60,10 +60,42 @@ public:
         dialog_.setValue(int(fertig * 1000 / gesamt));
         return !dialog_.wasCanceled();
     }
+    // Also stops the clock that would show the dialog over a question.
+    void Verbergen()
+    {
+        dialog_.reset();
+        dialog_.hide();
+        uhr_.invalidate();
+    }
 
 private:
     QProgressDialog dialog_;
     QElapsedTimer uhr_;
+};
+
+// The matching questions with the progress out of their way: a question
+// waits for the user as long as it takes, and the progress dialog would
+// show itself over it once its delay ran out.
+class OhneFortschritt : public Importzuordnung {
+public:
+    OhneFortschritt(Importzuordnung& fragen, Importfortschritt& fortschritt) : fragen_(fragen), fortschritt_(fortschritt)
+    {
+    }
+    int SpalteWaehlen(const AnsiString& unbekannt) override
+    {
+        fortschritt_.Verbergen();
+        return fragen_.SpalteWaehlen(unbekannt);
+    }
+    Kategoriewahl KategorieWaehlen(const AnsiString& text, const TDaten& artikel,
+                                   const std::vector<AnsiString>& namen) override
+    {
+        fortschritt_.Verbergen();
+        return fragen_.KategorieWaehlen(text, artikel, namen);
+    }
+
+private:
+    Importzuordnung& fragen_;
+    Importfortschritt& fortschritt_;
 };
 }
 
@@ -76,7 +108,8 @@ bool THauptfenster::TextImportieren(const QString& datei)
         // the two matching dialogs live for this import only
         Importdialoge dialoge(this, Dok.Kategorien);
         Importfortschritt fortschritt(this);
-        e = ::TextImportieren(Dok, Dienste(), datei, dialoge, std::ref(fortschritt));
+        OhneFortschritt fragen(dialoge, fortschritt);
+        e = ::TextImportieren(Dok, Dienste(), datei, fragen, std::ref(fortschritt));
     }
     if (e.Status == Importergebnis::Importiert) {
         // a file written in the document's order comes in reverse

@@ -1,5 +1,6 @@
 #include "pictures/druckdialog.h"
 
+#include "model/texte.h"
 #include "pictures/druckseite.h"
 #include "platform/dialogs.h"
 
@@ -52,6 +53,7 @@ TDruckfortschritt::TDruckfortschritt(QWidget* parent, const QString& text)
     : dialog_(std::make_unique<QProgressDialog>(text, QObject::tr("Cancel"), 0, 1000, parent))
 {
     dialog_->setObjectName(QStringLiteral("Druckfortschritt"));
+    dialog_->setWindowTitle(QString::fromLatin1(Produktname));
     dialog_->setWindowModality(Qt::WindowModal);
     dialog_->setMinimumDuration(500);
     dialog_->setAutoClose(false);

@@ -7,6 +7,7 @@
 
 #include "itemwindows/gesamtfenster.h"
 #include "model/dokument.h"
+#include "model/texte.h"
 #include "pictures/druckdialog.h"
 #include "platform/dialogs.h"
 #include "platform/modaldialog.h"
@@ -125,6 +126,7 @@ TEST_F(LangeListe, PrintToAFileCancelledOrFailingKeepsTheEarlierFile)
         auto* fortschritt = w.findChild<QProgressDialog*>(QStringLiteral("Druckfortschritt"));
         if (abgebrochen || !fortschritt || !fortschritt->isVisible())
             return;
+        EXPECT_EQ(fortschritt->windowTitle(), QString::fromLatin1(Produktname));
         if (auto* cancel = fortschritt->findChild<QPushButton*>()) {
             QTest::mouseClick(cancel, Qt::LeftButton);
             abgebrochen = true;

@@ -33,6 +33,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -694,6 +695,45 @@ TEST_F(Dateibefehle, ImportedItemsStandInTheOrderAFullSortGives)
             gespeichert.push_back(a);
         EXPECT_EQ(gespeichert.size(), f.folge.size()) << "storage order follows the view";
     }
+}
+
+// A question waits as long as the user takes: the import's progress does
+// not show itself over it meanwhile, and bears the program's name.
+TEST_F(Dateibefehle, ImportProgressStaysOutOfTheWayOfAQuestion)
+{
+    THauptfenster& w = Starten();
+    {
+        ScopedDialogausfuehrung s(Antworten({}));
+        ScriptedDialogs dialoge;
+        dialoge.answer(mrNo);
+        Aktion(w, "MenuDateiNeu")->trigger();
+    }
+    // one row of an unknown category among many of a known one
+    const QByteArray kategorie(w.Dok.Kategorien[0]->Name.c_str());
+    QByteArray text = "Item No.\tCategory\tMf.\r\n";
+    for (int i = 0; i < 5000; ++i)
+        text += QByteArray::number(i + 1) + "\t" + (i == 2500 ? QByteArray("Unbekannt") : kategorie) + "\tA\r\n";
+    ASSERT_TRUE(WriteFileBytes(ordner_ + "frage.txt", text));
+    QStringList gezeigt;
+    bool fortschrittGezeigt = false;
+    QString titel;
+    ScopedDialogausfuehrung s([&](QDialog& dlg) {
+        gezeigt << dlg.objectName();
+        // the user thinks it over
+        QTest::qWait(800);
+        auto* f = w.findChild<QProgressDialog*>(QStringLiteral("Importfortschritt"));
+        fortschrittGezeigt = fortschrittGezeigt || (f && f->isVisible());
+        titel = f ? f->windowTitle() : QString();
+        return int(QDialog::Rejected);
+    });
+    ScriptedDialogs dialoge;
+    dialoge.file({true, ordner_ + "frage.txt", 1});
+    dialoge.answer(mrYes);
+    Aktion(w, "MenuDateiOeffnen")->trigger();
+    EXPECT_EQ(gezeigt, QStringList{"Kategoriefenster"});
+    EXPECT_FALSE(fortschrittGezeigt);
+    EXPECT_EQ(titel, QString::fromLatin1(Produktname));
+    EXPECT_EQ(w.Dok.Artikelanzahl, 5000);
 }
 
 TEST_F(Dateibefehle, ExportAndImportFromTheFileMenu)

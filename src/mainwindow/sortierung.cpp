@@ -511,7 +511,7 @@ bool Sortierung::Vorgeordnet(const std::array<std::int32_t, 3>& schluessel, std:
         return true;
     // The pairs (k - 1, k) for k from 1 are told apart in stretches on a few
     // threads: a freshly imported million items wait on memory, not on the
-    // comparisons. A stretch that finds the answer is no stops the others.
+    // comparisons. A stretch that finds a "no" stops the others.
     stueck = std::max<std::size_t>(stueck, 1);
     const std::size_t anzahl = (n - 1 + stueck - 1) / stueck;
     std::vector<Strecke> strecken(anzahl);

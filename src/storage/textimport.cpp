@@ -585,7 +585,7 @@ bool Utf16(const QByteArray& b, bool& le)
 
 // The new items, kept apart from the document until the import succeeds.
 struct Neuartikel {
-    ArtikelHandle kopf = nullptr, ende = nullptr;
+    ArtikelHandle kopf = nullptr;  // the last row's item
     std::int32_t anzahl = 0;
     std::int32_t hoechsteNummer = 0;
 
@@ -603,8 +603,6 @@ struct Neuartikel {
         if (kopf) {
             ArtikelVerketten(a, kopf);
             kopf->SetzeAnzeigeVorgaenger(a);
-        } else {
-            ende = a;
         }
         kopf = a;
         ++anzahl;
@@ -1023,7 +1021,7 @@ Importergebnis Einlesen(Dokument& z, Statusanzeige& d, Quelle& quelle, Importzuo
         z.Artikelanzahl += neu.anzahl;
         z.HoechsteArtikelnummer = std::max(z.HoechsteArtikelnummer, neu.hoechsteNummer);
         ergebnis.Artikel = neu.anzahl;
-        neu.kopf = neu.ende = nullptr;
+        neu.kopf = nullptr;
     }
     ergebnis.DatumNichtLesbar = bau.DatumFehler();
 

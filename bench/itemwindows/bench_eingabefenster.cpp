@@ -9,7 +9,7 @@
 #include "itemwindows/eingabefenster.h"
 #include "support/benchdokument.h"
 #include "model/dokument.h"
-#include "platform/dialogs.h"
+#include "platform/ui/dialogs.h"
 #include "storage/datei.h"
 #include "storage/leeredienste.h"
 #include "subsidiary/adressen.h"

@@ -3,10 +3,10 @@
 // editor's OK with its wait window, beside the floor of one walk over the
 // items that reads and writes each category number.
 #include "itemwindows/kategorieeditor.h"
-#include "itemwindows/kategoriekopien.h"
+#include "itemwindows/core/kategoriekopien.h"
 #include "support/benchdokument.h"
 #include "model/dokument.h"
-#include "platform/dialogs.h"
+#include "platform/ui/dialogs.h"
 #include "storage/datei.h"
 #include "storage/leeredienste.h"
 

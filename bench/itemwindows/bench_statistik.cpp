@@ -6,7 +6,7 @@
 //     bench_statistik [n [runs]]     (100,000 items, 15 runs)
 
 #include "support/benchdokument.h"
-#include "itemwindows/statistik.h"
+#include "itemwindows/core/statistik.h"
 
 #include <QCoreApplication>
 

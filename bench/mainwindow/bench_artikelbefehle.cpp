@@ -7,13 +7,13 @@
 #include "itemwindows/eingabefenster.h"
 #include "mainwindow/hauptfenster.h"
 #include "support/benchdokument.h"
-#include "mainwindow/zwischenablage.h"
+#include "mainwindow/core/zwischenablage.h"
 
 #include "model/dokument.h"
-#include "platform/dialogs.h"
+#include "platform/ui/dialogs.h"
 #include "storage/datei.h"
 #include "storage/leeredienste.h"
-#include "platform/modaldialog.h"
+#include "platform/ui/modaldialog.h"
 
 #include <QAction>
 #include <QApplication>

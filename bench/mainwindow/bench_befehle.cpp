@@ -16,13 +16,13 @@
 
 #include "mainwindow/hauptfenster.h"
 #include "mainwindow/sortierdialog.h"
-#include "mainwindow/sortierung.h"
+#include "mainwindow/core/sortierung.h"
 
 #include "support/benchdokument.h"
 
 #include "model/dokument.h"
-#include "platform/dialogs.h"
-#include "platform/modaldialog.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/modaldialog.h"
 #include "storage/datei.h"
 
 #include <QAction>

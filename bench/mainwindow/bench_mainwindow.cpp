@@ -17,7 +17,7 @@
 #include "support/benchdokument.h"
 
 #include "model/dokument.h"
-#include "platform/dialogs.h"
+#include "platform/ui/dialogs.h"
 
 #include <QAction>
 #include <QApplication>

@@ -5,9 +5,9 @@
 //
 //   bench_sortierung [items [runs]]   (default 100000 items, 7 runs)
 
-#include "mainwindow/filter.h"
-#include "mainwindow/sortierung.h"
-#include "mainwindow/suche.h"
+#include "mainwindow/core/filter.h"
+#include "mainwindow/core/sortierung.h"
+#include "mainwindow/core/suche.h"
 #include "support/benchdokument.h"
 
 #include "model/dokument.h"

@@ -14,12 +14,12 @@
 //   (default 100000 items, 5 runs, both; one half alone for a profile)
 
 #include "mainwindow/hauptfenster.h"
-#include "mainwindow/sortierung.h"
+#include "mainwindow/core/sortierung.h"
 
 #include "support/benchdokument.h"
 
 #include "model/dokument.h"
-#include "platform/dialogs.h"
+#include "platform/ui/dialogs.h"
 #include "platform/modalresult.h"
 #include "storage/datei.h"
 #include "storage/textexport.h"

@@ -7,7 +7,7 @@
 //   bench_einstellungen [runs]   (default 21)
 
 #include "settings/einstellungsspeicherung.h"
-#include "settings/optionen.h"
+#include "settings/ui/optionen.h"
 #include "settings/passwortschutz.h"
 #include "settings/programm.h"
 #include "settings/settingsstore.h"

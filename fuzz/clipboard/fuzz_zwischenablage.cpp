@@ -1,7 +1,7 @@
 // The private clipboard record on arbitrary bytes: any program can offer the
 // format. The reader takes a complete record or nothing, never reads out of
 // bounds, and what it takes writes back into a record it takes again.
-#include "mainwindow/zwischenablage.h"
+#include "mainwindow/core/zwischenablage.h"
 
 #include "model/kategorie.h"
 

@@ -1,6 +1,6 @@
 // Seed corpus for fuzz_zwischenablage: records written by the clipboard's own
 // writer, empty and filled, with and without notes and pictures.
-#include "mainwindow/zwischenablage.h"
+#include "mainwindow/core/zwischenablage.h"
 
 #include "model/kategorie.h"
 

@@ -1,7 +1,7 @@
 #include "mainwindow/hauptfenster.h"
 #include "pictures/pcx.h"
 #include "platform/beendigung.h"
-#include "platform/guard.h"
+#include "platform/ui/guard.h"
 
 #include <cstdlib>
 #include <utility>

@@ -4,15 +4,15 @@
 
 #include "model/dokument.h"
 #include "model/texte.h"
-#include "pictures/bildfenster.h"
+#include "pictures/ui/bildfenster.h"
 #include "pictures/bildladen.h"
-#include "platform/dialogs.h"
-#include "platform/fensterrahmen.h"
-#include "platform/guard.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/fensterrahmen.h"
+#include "platform/ui/guard.h"
 #include "settings/einstellungswerte.h"
-#include "settings/locale.h"
+#include "settings/ui/locale.h"
 #include "subsidiary/adressen.h"
-#include "subsidiary/adressformular.h"
+#include "subsidiary/ui/adressformular.h"
 #include "settings/programm.h"
 
 #include <QAction>

@@ -3,7 +3,7 @@
 // View mode walks through items for the main window (next/previous); notes
 // mode lets the entry window edit the notes of its working copy.
 
-#include "itemwindows/ansichttexte.h"
+#include "itemwindows/core/ansichttexte.h"
 
 #include <QDialog>
 #include <QHash>

@@ -1,9 +1,9 @@
 #include "itemwindows/ansichtdruckbefehl.h"
 
 #include "model/dokument.h"
-#include "pictures/druckdialog.h"
+#include "pictures/ui/druckdialog.h"
 #include "platform/datetime.h"
-#include "platform/dialogs.h"
+#include "platform/ui/dialogs.h"
 #include "settings/programm.h"
 
 #include <QCheckBox>

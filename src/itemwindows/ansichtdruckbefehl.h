@@ -4,7 +4,7 @@
 // the printout with or without pictures, and a word about pictures that
 // could not be printed.
 
-#include "itemwindows/ansichtdruck.h"
+#include "itemwindows/core/ansichtdruck.h"
 
 class QWidget;
 

@@ -1,9 +1,9 @@
 #include "itemwindows/datumswahl.h"
 
-#include "platform/dialograhmen.h"
-#include "itemwindows/eingabewerte.h"
-#include "platform/knoepfe.h"
-#include "settings/locale.h"
+#include "platform/ui/dialograhmen.h"
+#include "itemwindows/core/eingabewerte.h"
+#include "platform/ui/knoepfe.h"
+#include "settings/ui/locale.h"
 
 #include <QCalendarWidget>
 #include <QPushButton>

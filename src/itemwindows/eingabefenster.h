@@ -24,7 +24,7 @@
 //     f.Bestaetigt -> ziel.Zuweisen(*f.HoleArtikel()); f.ArtikelFreigeben();
 //     f.Weiterer   -> next item: f.VorgabenGesetzt = false; f.ArtikelLaden(...); ...
 
-#include "itemwindows/eingabefelder.h"
+#include "itemwindows/core/eingabefelder.h"
 #include "model/daten.h"
 #include "model/dokument.h"
 #include "platform/ansistring.h"

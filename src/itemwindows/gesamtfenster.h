@@ -4,7 +4,7 @@
 // statements, the options dialog and the printout. The numbers come from
 // statistik.h; this window only shows them.
 
-#include "itemwindows/statistik.h"
+#include "itemwindows/core/statistik.h"
 #include "model/dokument.h"
 
 #include <QDialog>

@@ -4,7 +4,7 @@
 // two support switches of the document. It works on copies and hands them to
 // the document on OK; only the collector-catalogue switch acts at once.
 
-#include "itemwindows/kategoriekopien.h"
+#include "itemwindows/core/kategoriekopien.h"
 #include "model/dokument.h"
 #include "model/feldcodes.h"
 #include "model/texte.h"

@@ -4,9 +4,9 @@
 
 #include "mainwindow/hauptfenster.h"
 
-#include "mainwindow/befehlslage.h"
+#include "mainwindow/core/befehlslage.h"
 
-#include "platform/guard.h"
+#include "platform/ui/guard.h"
 
 #include <QAction>
 #include <QActionGroup>

@@ -3,7 +3,7 @@
 #include "mainwindow/anbindung.h"
 
 #include "model/dokument.h"
-#include "settings/locale.h"
+#include "settings/ui/locale.h"
 #include "settings/settingsstore.h"
 #include "settings/programm.h"
 

@@ -4,10 +4,10 @@
 #include "mainwindow/hauptfenster.h"
 
 #include "itemwindows/ansicht.h"
-#include "mainwindow/artikelbefehle.h"
+#include "mainwindow/core/artikelbefehle.h"
 #include "model/dokument.h"
-#include "pictures/bildfenster.h"
-#include "platform/modaldialog.h"
+#include "pictures/ui/bildfenster.h"
+#include "platform/ui/modaldialog.h"
 #include "settings/einstellungswerte.h"
 #include "settings/programm.h"
 

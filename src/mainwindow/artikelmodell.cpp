@@ -3,7 +3,7 @@
 #include "model/feldcodes.h"
 #include "pictures/canvastext.h"
 
-#include "platform/dialogs.h"
+#include "platform/ui/dialogs.h"
 
 #include <QPainter>
 #include <QTimer>

@@ -6,10 +6,10 @@
 
 #include "itemwindows/gesamtfenster.h"
 #include "model/dokument.h"
-#include "pictures/druckdialog.h"
+#include "pictures/ui/druckdialog.h"
 #include "platform/datetime.h"
-#include "platform/dialogs.h"
-#include "platform/modaldialog.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/modaldialog.h"
 #include "settings/programm.h"
 
 #include <QHeaderView>

@@ -2,7 +2,7 @@
 
 #include "model/dokument.h"
 #include "model/texte.h"
-#include "platform/dialogs.h"
+#include "platform/ui/dialogs.h"
 #include "platform/exceptions.h"
 #include "settings/sprachdatei.h"
 #include "storage/altdatei.h"

@@ -5,11 +5,11 @@
 #include "mainwindow/anbindung.h"
 #include "mainwindow/hauptfenster.h"
 #include "model/texte.h"
-#include "platform/dialogs.h"
-#include "platform/modaldialog.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/modaldialog.h"
 #include "settings/einstellungsspeicherung.h"
 #include "settings/sprachdatei.h"
-#include "settings/optionen.h"
+#include "settings/ui/optionen.h"
 #include "settings/programm.h"
 
 #include <QApplication>

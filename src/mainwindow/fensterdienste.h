@@ -3,7 +3,7 @@
 // window's method of the same name. Only the window's own files include it.
 
 #include "mainwindow/hauptfenster.h"
-#include "platform/dialogs.h"
+#include "platform/ui/dialogs.h"
 
 // Hands the readers' and commands' calls to the window.
 class THauptfenster::Fensterdienste final : public Hauptfensterdienste {

@@ -3,9 +3,9 @@
 
 #include "model/dokument.h"
 #include "model/texte.h"
-#include "platform/dialogs.h"
+#include "platform/ui/dialogs.h"
 #include "platform/format.h"
-#include "platform/guard.h"
+#include "platform/ui/guard.h"
 #include "platform/paths.h"
 
 #include <QAction>

@@ -8,10 +8,10 @@
 #include "mainwindow/artikelmodell.h"
 #include "mainwindow/zelltexte.h"
 #include "mainwindow/anbindung.h"
-#include "mainwindow/artikelbefehle.h"
-#include "mainwindow/filter.h"
-#include "mainwindow/suche.h"
-#include "mainwindow/zwischenablage.h"
+#include "mainwindow/core/artikelbefehle.h"
+#include "mainwindow/core/filter.h"
+#include "mainwindow/core/suche.h"
+#include "mainwindow/core/zwischenablage.h"
 #include "storage/dokumentzustand.h"
 
 #include <QElapsedTimer>

@@ -7,13 +7,13 @@
 
 #include "model/dokument.h"
 #include "model/texte.h"
-#include "platform/dialogs.h"
+#include "platform/ui/dialogs.h"
 #include "platform/format.h"
 #include "platform/paths.h"
 
 #include <QAction>
 #include <QApplication>
-#include "platform/guard.h"
+#include "platform/ui/guard.h"
 #include "settings/programm.h"
 #include <QBitmap>
 #include <QImage>

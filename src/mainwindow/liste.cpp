@@ -4,7 +4,7 @@
 
 #include "model/dokument.h"
 #include "model/texte.h"
-#include "platform/dialogs.h"
+#include "platform/ui/dialogs.h"
 #include "settings/programm.h"
 
 #include <QAction>

@@ -1,12 +1,12 @@
 #include "mainwindow/sortierdialog.h"
 
-#include "platform/dialograhmen.h"
-#include "mainwindow/sortierung.h"
+#include "platform/ui/dialograhmen.h"
+#include "mainwindow/core/sortierung.h"
 #include "model/feldcodes.h"
-#include "platform/dialogs.h"
-#include "platform/knoepfe.h"
-#include "platform/modaldialog.h"
-#include "settings/locale.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/knoepfe.h"
+#include "platform/ui/modaldialog.h"
+#include "settings/ui/locale.h"
 
 #include <QComboBox>
 #include <QGroupBox>

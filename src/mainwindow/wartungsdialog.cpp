@@ -1,11 +1,11 @@
 #include "mainwindow/wartungsdialog.h"
 
-#include "platform/dialograhmen.h"
-#include "mainwindow/wartung.h"
-#include "platform/dialogs.h"
-#include "platform/knoepfe.h"
-#include "platform/modaldialog.h"
-#include "settings/locale.h"
+#include "platform/ui/dialograhmen.h"
+#include "mainwindow/core/wartung.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/knoepfe.h"
+#include "platform/ui/modaldialog.h"
+#include "settings/ui/locale.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>

@@ -5,7 +5,7 @@
 #include "itemwindows/eingabefenster.h"
 #include "model/dokument.h"
 #include "support/dokumentbau.h"
-#include "platform/dialogs.h"
+#include "platform/ui/dialogs.h"
 #include "subsidiary/adressen.h"
 #include "subsidiary/hilfsdb.h"
 #include "support/testutil.h"

@@ -2,7 +2,7 @@
 // A small collection for the statistics tests: four categories of different
 // kinds and a handful of items with known sums.
 
-#include "itemwindows/statistik.h"
+#include "itemwindows/core/statistik.h"
 #include "model/dokument.h"
 #include "support/dokumentbau.h"
 #include "subsidiary/adressen.h"

@@ -1,6 +1,6 @@
 // The item sheet's texts and its printout, printed to PDF and read back.
 
-#include "itemwindows/ansichtdruck.h"
+#include "itemwindows/core/ansichtdruck.h"
 
 #include "model/dokument.h"
 #include "platform/datetime.h"

@@ -2,9 +2,9 @@
 #include "eingabefixture.h"
 
 #include "itemwindows/datumswahl.h"
-#include "itemwindows/eingabewerte.h"
-#include "subsidiary/adressformular.h"
-#include "subsidiary/hilfsdbformular.h"
+#include "itemwindows/core/eingabewerte.h"
+#include "subsidiary/ui/adressformular.h"
+#include "subsidiary/ui/hilfsdbformular.h"
 
 #include <QCalendarWidget>
 #include <QLineEdit>

@@ -1,5 +1,5 @@
 // The entry window's control table: visibility by category, lists, widths.
-#include "itemwindows/eingabefelder.h"
+#include "itemwindows/core/eingabefelder.h"
 #include "model/feldcodes.h"
 #include "subsidiary/hilfsdb.h"
 

@@ -3,16 +3,16 @@
 
 #include "itemwindows/ansicht.h"
 #include "itemwindows/bildsuche.h"
-#include "itemwindows/eingabewerte.h"
-#include "pictures/bildfenster.h"
+#include "itemwindows/core/eingabewerte.h"
+#include "pictures/ui/bildfenster.h"
 #include "pictures/bildladen.h"
-#include "platform/fensterrahmen.h"
+#include "platform/ui/fensterrahmen.h"
 #include "platform/inifile.h"
-#include "settings/locale.h"
+#include "settings/ui/locale.h"
 #include "settings/einstellungswerte.h"
-#include "settings/optionen.h"
-#include "subsidiary/adressformular.h"
-#include "subsidiary/hilfsdbformular.h"
+#include "settings/ui/optionen.h"
+#include "subsidiary/ui/adressformular.h"
+#include "subsidiary/ui/hilfsdbformular.h"
 #include "settings/programm.h"
 
 #include <QAbstractItemView>

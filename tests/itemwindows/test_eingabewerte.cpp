@@ -1,5 +1,5 @@
 // Conversions of the entry window's typed values.
-#include "itemwindows/eingabewerte.h"
+#include "itemwindows/core/eingabewerte.h"
 #include "platform/datetime.h"
 #include "support/testutil.h"
 

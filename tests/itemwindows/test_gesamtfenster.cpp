@@ -1,17 +1,17 @@
 // The statistics window driven through its widgets, and its printout.
 
 #include "itemwindows/gesamtfenster.h"
-#include "itemwindows/statistikdruck.h"
+#include "itemwindows/core/statistikdruck.h"
 #include "itemwindows/ansichtdruckbefehl.h"
 
-#include "pictures/druckdialog.h"
-#include "platform/dialogs.h"
+#include "pictures/ui/druckdialog.h"
+#include "platform/ui/dialogs.h"
 #include "platform/inifile.h"
 #include "settings/einstellungsspeicherung.h"
-#include "settings/locale.h"
+#include "settings/ui/locale.h"
 #include "settings/settingsstore.h"
-#include "settings/optionen.h"
-#include "platform/modaldialog.h"
+#include "settings/ui/optionen.h"
+#include "platform/ui/modaldialog.h"
 #include "statistikfixture.h"
 #include "support/druckziel.h"
 #include "support/sprachpruefung.h"

@@ -4,11 +4,11 @@
 #include "kategoriedokument.h"
 
 #include "pictures/pcxschreiber.h"
-#include "platform/dialogs.h"
+#include "platform/ui/dialogs.h"
 #include "platform/inifile.h"
 #include "platform/paths.h"
-#include "settings/locale.h"
-#include "settings/optionen.h"
+#include "settings/ui/locale.h"
+#include "settings/ui/optionen.h"
 #include "support/testutil.h"
 #include "settings/programm.h"
 

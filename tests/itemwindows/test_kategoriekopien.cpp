@@ -1,5 +1,5 @@
 // The category editor's working copies and the apply step, without widgets.
-#include "itemwindows/kategoriekopien.h"
+#include "itemwindows/core/kategoriekopien.h"
 #include "kategoriedokument.h"
 
 #include <gtest/gtest.h>

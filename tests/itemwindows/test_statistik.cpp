@@ -1,4 +1,4 @@
-#include "itemwindows/statistik.h"
+#include "itemwindows/core/statistik.h"
 
 #include "statistikfixture.h"
 

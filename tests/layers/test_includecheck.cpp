@@ -57,11 +57,11 @@ TEST(IncludeCheck, TableIsSound)
     // Spot checks of where a file lands: folder default, widget file in a
     // feature folder, widget-free file in a window folder, platform widgets.
     EXPECT_EQ(t.layerOf("storage/datei.cpp"), "features");
-    EXPECT_EQ(t.layerOf("subsidiary/adressformular.h"), "windows");
-    EXPECT_EQ(t.layerOf("mainwindow/sortierung.cpp"), "features");
+    EXPECT_EQ(t.layerOf("subsidiary/ui/adressformular.h"), "windows");
+    EXPECT_EQ(t.layerOf("mainwindow/core/sortierung.cpp"), "features");
     EXPECT_EQ(t.layerOf("mainwindow/sortierdialog.cpp"), "windows");
     EXPECT_EQ(t.layerOf("mainwindow/dialoge/katzuf.h"), "windows");
-    EXPECT_EQ(t.layerOf("platform/dialogs.h"), "platform_ui");
+    EXPECT_EQ(t.layerOf("platform/ui/dialogs.h"), "platform_ui");
     EXPECT_EQ(t.layerOf("platform/format.h"), "platform");
     EXPECT_EQ(t.layerOf("neu/datei.cpp"), "");
 }
@@ -79,15 +79,15 @@ TEST(IncludeCheck, FaultyIncludesAreNamedAndAllowedOnesPass)
          "model file includes \"mainwindow/hauptfenster.h\" of layer windows"},
         {"storage/datei.cpp", "#include \"itemwindows/eingabefenster.h\"\n",
          "datei.cpp:1: features file includes \"itemwindows/eingabefenster.h\" of layer windows"},
-        {"subsidiary/hilfsdb.cpp", "#include \"subsidiary/adressformular.h\"\n", "of layer windows"},
-        {"mainwindow/sortierung.cpp", "#include \"mainwindow/hauptfenster.h\"\n", "features file includes"},
+        {"subsidiary/hilfsdb.cpp", "#include \"subsidiary/ui/adressformular.h\"\n", "of layer windows"},
+        {"mainwindow/core/sortierung.cpp", "#include \"mainwindow/hauptfenster.h\"\n", "features file includes"},
         {"platform/format.cpp", "#include \"model/daten.h\"\n",
          "platform file includes \"model/daten.h\" of layer model"},
-        // A form beside a core, named without its folder, is still a form.
-        {"subsidiary/adressen.cpp", "#include \"adressformular.h\"\n", "\"adressformular.h\" of layer windows"},
+        // A form below a core, named relative to it, is still a form.
+        {"subsidiary/adressen.cpp", "#include \"ui/adressformular.h\"\n", "\"ui/adressformular.h\" of layer windows"},
         // The widget part of the platform is for windows only.
-        {"storage/altdatei.cpp", "#include \"platform/dialogs.h\"\n", "of layer platform_ui"},
-        {"platform/guard.cpp", "#include \"model/texte.h\"\n", "platform_ui file includes"},
+        {"storage/altdatei.cpp", "#include \"platform/ui/dialogs.h\"\n", "of layer platform_ui"},
+        {"platform/ui/guard.cpp", "#include \"model/texte.h\"\n", "platform_ui file includes"},
         // Widget headers in widget-free files, in any spelling.
         {"storage/datei.cpp", "  #  include <QMessageBox>\n", "widget header <QMessageBox>"},
         {"model/kategorie.cpp", "#include <QtWidgets/QDialog>\n", "widget header <QtWidgets/QDialog>"},
@@ -97,11 +97,11 @@ TEST(IncludeCheck, FaultyIncludesAreNamedAndAllowedOnesPass)
         {"neu/sache.cpp", "#include \"model/daten.h\"\n", "has no layer"},
         // Allowed: downwards, within a layer, widgets in windows, comments.
         {"mainwindow/hauptfenster.cpp",
-         "#include \"storage/datei.h\"\n#include \"platform/dialogs.h\"\n#include \"itemwindows/ansicht.h\"\n"
+         "#include \"storage/datei.h\"\n#include \"platform/ui/dialogs.h\"\n#include \"itemwindows/ansicht.h\"\n"
          "#include <QMainWindow>\n",
          nullptr},
-        {"subsidiary/adressformular.cpp", "#include \"settings/locale.h\"\n#include <QDialog>\n", nullptr},
-        {"itemwindows/statistik.cpp", "#include \"mainwindow/sortierung.h\"\n#include <QPrinter>\n", nullptr},
+        {"subsidiary/ui/adressformular.cpp", "#include \"settings/ui/locale.h\"\n#include <QDialog>\n", nullptr},
+        {"itemwindows/core/statistik.cpp", "#include \"mainwindow/core/sortierung.h\"\n#include <QPrinter>\n", nullptr},
         {"storage/datei.cpp",
          "// #include \"mainwindow/hauptfenster.h\"\n/* #include <QWidget>\n#include <QDialog> */\n"
          "#include \"pcxplugin.moc\"\n#include <QString>\n",
@@ -111,7 +111,7 @@ TEST(IncludeCheck, FaultyIncludesAreNamedAndAllowedOnesPass)
     const auto table = realTable();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path + std::string(": ") + c.text);
-        Tree tree({{c.path, c.text}, {"subsidiary/adressformular.h", ""}});
+        Tree tree({{c.path, c.text}, {"subsidiary/ui/adressformular.h", ""}});
         const auto faults = layers::checkSources(table, tree.root(), qtOptions());
         if (!c.fault) {
             EXPECT_TRUE(faults.empty()) << joined(faults);
@@ -130,7 +130,7 @@ TEST(IncludeCheck, FixtureTreeFailsOnEachBadInclude)
         "model, platform",
         "storage/leser.cpp:2: features file includes \"itemwindows/eingabefenster.h\" of layer windows; features may "
         "include features, model, platform",
-        "subsidiary/listen.cpp:1: features file includes \"platform/dialogs.h\" of layer platform_ui; features may "
+        "subsidiary/listen.cpp:1: features file includes \"platform/ui/dialogs.h\" of layer platform_ui; features may "
         "include features, model, platform",
         "subsidiary/listen.cpp:2: features file includes the widget header <QMessageBox>",
     };
@@ -162,8 +162,8 @@ TEST(IncludeCheck, LinksOfWidgetFreeLibraries)
           "razu_subsidiary (features) links Qt6::Widgets: razu_subsidiary -> razu_platform_ui -> Qt6::Widgets"}},
         // A form built into a core library.
         {"target razu_subsidiary\nsource razu_subsidiary subsidiary/hilfsdb.cpp\nsource razu_subsidiary "
-         "subsidiary/adressformular.cpp\n",
-         {"razu_subsidiary (features) builds subsidiary/adressformular.cpp of layer windows"}},
+         "subsidiary/ui/adressformular.cpp\n",
+         {"razu_subsidiary (features) builds subsidiary/ui/adressformular.cpp of layer windows"}},
         // Windows may link widgets; a new library must be placed.
         {"target razu_mainwindow\nlink razu_mainwindow Qt6::Widgets\nlink razu_mainwindow razu_storage\n", {}},
         {"target razu_neu\nlink razu_neu razu_model\n", {"library razu_neu has no layer in the table"}},

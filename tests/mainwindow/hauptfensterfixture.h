@@ -4,7 +4,7 @@
 
 #include "mainwindow/hauptfenster.h"
 #include "model/dokument.h"
-#include "settings/optionen.h"
+#include "settings/ui/optionen.h"
 #include "support/dokumentbau.h"
 
 #include <QStringList>

@@ -2,8 +2,8 @@
 // Delete, Cut and Paste over a document, the window's dialogs answered from
 // a script.
 
-#include "mainwindow/artikelbefehle.h"
-#include "mainwindow/sortierung.h"
+#include "mainwindow/core/artikelbefehle.h"
+#include "mainwindow/core/sortierung.h"
 #include "support/dokumentbau.h"
 
 #include <deque>

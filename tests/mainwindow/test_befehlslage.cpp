@@ -1,7 +1,7 @@
 // When a command is offered, weighed without any window: each condition
 // holds a command back on its own, and nothing else does.
 
-#include "mainwindow/befehlslage.h"
+#include "mainwindow/core/befehlslage.h"
 #include "model/dokument.h"
 #include "support/dokumentbau.h"
 

@@ -1,5 +1,5 @@
-#include "pictures/bildfenster.h"
-#include "settings/optionen.h"
+#include "pictures/ui/bildfenster.h"
+#include "settings/ui/optionen.h"
 #include "settings/settingsstore.h"
 #include "settings/programm.h"
 

@@ -17,11 +17,11 @@
 #include "mainwindow/sortierdialog.h"
 #include "mainwindow/wartungsdialog.h"
 #include "model/dokument.h"
-#include "platform/dialogs.h"
-#include "settings/optionen.h"
-#include "subsidiary/adressformular.h"
-#include "subsidiary/hilfsdbformular.h"
-#include "subsidiary/hilfsdbpflege.h"
+#include "platform/ui/dialogs.h"
+#include "settings/ui/optionen.h"
+#include "subsidiary/ui/adressformular.h"
+#include "subsidiary/ui/hilfsdbformular.h"
+#include "subsidiary/ui/hilfsdbpflege.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>

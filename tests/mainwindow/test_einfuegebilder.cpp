@@ -5,10 +5,10 @@
 
 #include "hauptfensterfixture.h"
 #include "mainwindow/hauptfenster.h"
-#include "mainwindow/zwischenablage.h"
+#include "mainwindow/core/zwischenablage.h"
 
 #include "model/dokument.h"
-#include "platform/dialogs.h"
+#include "platform/ui/dialogs.h"
 #include "settings/einstellungswerte.h"
 #include "support/testutil.h"
 

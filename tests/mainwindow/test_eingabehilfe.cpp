@@ -3,7 +3,7 @@
 #include "itemwindows/eingabefixture.h"
 
 #include "mainwindow/dialoge/hilfe.h"
-#include "settings/optionen.h"
+#include "settings/ui/optionen.h"
 
 #include <QFileInfo>
 #include <QLineEdit>

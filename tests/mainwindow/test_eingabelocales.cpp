@@ -3,7 +3,7 @@
 // those whose grouping character has no Windows-1252 byte.
 #include "itemwindows/eingabefixture.h"
 
-#include "itemwindows/eingabewerte.h"
+#include "itemwindows/core/eingabewerte.h"
 #include "mainwindow/zelltexte.h"
 #include "model/kategorie.h"
 

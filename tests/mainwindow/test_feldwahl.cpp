@@ -1,6 +1,6 @@
 // The field chooser's boxes and the layout built from them.
 
-#include "mainwindow/feldwahl.h"
+#include "mainwindow/core/feldwahl.h"
 
 #include "model/feldcodes.h"
 

@@ -1,9 +1,9 @@
 // Filter and search by example: criteria, options, the maintenance filter,
 // the pseudo-category mask and the continued search.
 
-#include "mainwindow/filter.h"
-#include "mainwindow/suche.h"
-#include "mainwindow/wartung.h"
+#include "mainwindow/core/filter.h"
+#include "mainwindow/core/suche.h"
+#include "mainwindow/core/wartung.h"
 
 #include "model/dokument.h"
 #include "support/dokumentbau.h"

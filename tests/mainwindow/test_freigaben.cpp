@@ -7,13 +7,13 @@
 #include "hauptfensterfixture.h"
 #include "mainwindow/dialoge/passwortdialog.h"
 #include "mainwindow/dialoge/spurwahl.h"
-#include "mainwindow/filter.h"
+#include "mainwindow/core/filter.h"
 #include "mainwindow/hauptfenster.h"
 
 #include "model/dokument.h"
 #include "storage/datei.h"
-#include "platform/dialogs.h"
-#include "platform/modaldialog.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/modaldialog.h"
 #include "support/testutil.h"
 
 #include <QAction>

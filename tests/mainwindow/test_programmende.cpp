@@ -8,7 +8,7 @@
 #include "model/dokument.h"
 #include "model/texte.h"
 #include "platform/beendigung.h"
-#include "platform/dialogs.h"
+#include "platform/ui/dialogs.h"
 #include "settings/settingsstore.h"
 #include "storage/datei.h"
 #include "storage/notkopie.h"

@@ -3,17 +3,17 @@
 
 #include "mainwindow/feldwahldialog.h"
 #include "mainwindow/sortierdialog.h"
-#include "mainwindow/sortierung.h"
-#include "mainwindow/wartung.h"
+#include "mainwindow/core/sortierung.h"
+#include "mainwindow/core/wartung.h"
 #include "mainwindow/wartungsdialog.h"
 
 #include "model/dokument.h"
 #include "model/feldcodes.h"
 #include "platform/datetime.h"
-#include "platform/dialogs.h"
+#include "platform/ui/dialogs.h"
 #include "platform/inifile.h"
-#include "platform/modaldialog.h"
-#include "settings/locale.h"
+#include "platform/ui/modaldialog.h"
+#include "settings/ui/locale.h"
 #include "support/testutil.h"
 #include "settings/programm.h"
 

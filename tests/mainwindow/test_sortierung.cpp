@@ -2,7 +2,7 @@
 // A literal neighbour-exchange sort serves as the reference for random
 // documents full of ties.
 
-#include "mainwindow/sortierung.h"
+#include "mainwindow/core/sortierung.h"
 
 #include "model/dokument.h"
 #include "model/feldcodes.h"

@@ -7,12 +7,12 @@
 #include "mainwindow/hauptfenster.h"
 #include "hauptfensterfixture.h"
 #include "mainwindow/sortierdialog.h"
-#include "mainwindow/sortierung.h"
+#include "mainwindow/core/sortierung.h"
 #include "mainwindow/wartungsdialog.h"
 
 #include "model/dokument.h"
-#include "platform/dialogs.h"
-#include "platform/modaldialog.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/modaldialog.h"
 
 #include <QAction>
 #include <QApplication>

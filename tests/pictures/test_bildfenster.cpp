@@ -1,7 +1,7 @@
 #include "pcxschreiber.h"
 
 #include "model/dokument.h"
-#include "pictures/bildfenster.h"
+#include "pictures/ui/bildfenster.h"
 #include "pictures/bildladen.h"
 #include "platform/exceptions.h"
 #include "support/testutil.h"

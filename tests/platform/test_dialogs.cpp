@@ -1,7 +1,7 @@
-#include "platform/dialogs.h"
+#include "platform/ui/dialogs.h"
 #include "platform/exceptions.h"
-#include "platform/guard.h"
-#include "platform/shell.h"
+#include "platform/ui/guard.h"
+#include "platform/ui/shell.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 // Remembered frames are brought onto a screen; windows are put by their frame.
 
-#include "platform/fensterrahmen.h"
+#include "platform/ui/fensterrahmen.h"
 
 #include <QApplication>
 #include <QGuiApplication>

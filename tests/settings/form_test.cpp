@@ -1,7 +1,7 @@
 // The settings form driven by component names, as a user would.
 #include "settingsfixture.h"
 #include "model/texte.h"
-#include "settings/updown.h"
+#include "settings/ui/updown.h"
 #include "settings/programm.h"
 #include "wertezeilen.h"
 

@@ -1,8 +1,8 @@
 // Translation of forms from the language file.
-#include "settings/locale.h"
-#include "settings/optionen.h"
+#include "settings/ui/locale.h"
+#include "settings/ui/optionen.h"
 #include "model/dokument.h"
-#include "platform/dialogs.h"
+#include "platform/ui/dialogs.h"
 #include "platform/paths.h"
 #include "support/testutil.h"
 #include "settings/programm.h"

@@ -1,9 +1,9 @@
 #pragma once
 // A settings form over a temporary store and key file, never the user's.
 #include "model/dokument.h"
-#include "platform/dialogs.h"
+#include "platform/ui/dialogs.h"
 #include "platform/paths.h"
-#include "settings/optionen.h"
+#include "settings/ui/optionen.h"
 #include "settings/passwortschutz.h"
 #include "settings/settingsstore.h"
 #include "support/testutil.h"

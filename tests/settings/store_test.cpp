@@ -1,7 +1,7 @@
 // The settings store and the four store operations of the settings form.
 #include "settingsfixture.h"
 #include "model/texte.h"
-#include "settings/updown.h"
+#include "settings/ui/updown.h"
 #include "settings/programm.h"
 
 #include <QCheckBox>

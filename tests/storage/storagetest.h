@@ -6,7 +6,7 @@
 #include "model/dokument.h"
 #include "model/feldcodes.h"
 #include "model/records.h"
-#include "platform/dialogs.h"
+#include "platform/ui/dialogs.h"
 #include "storage/dokumentzustand.h"
 #include "storage/leeredienste.h"
 #include "support/dokumentbau.h"

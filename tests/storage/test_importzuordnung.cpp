@@ -3,8 +3,8 @@
 #include "textiotest.h"
 
 #include "platform/inifile.h"
-#include "platform/modaldialog.h"
-#include "settings/locale.h"
+#include "platform/ui/modaldialog.h"
+#include "settings/ui/locale.h"
 #include "settings/programm.h"
 #include "mainwindow/dialoge/importzuordnung.h"
 #include "support/sprachpruefung.h"

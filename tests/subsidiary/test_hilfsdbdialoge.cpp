@@ -1,12 +1,12 @@
-#include "subsidiary/adressformular.h"
-#include "subsidiary/hilfsdbformular.h"
-#include "subsidiary/hilfsdbdialoge.h"
+#include "subsidiary/ui/adressformular.h"
+#include "subsidiary/ui/hilfsdbformular.h"
+#include "subsidiary/ui/hilfsdbdialoge.h"
 
 #include "hilfsdbfixtures.h"
 #include "model/dokument.h"
-#include "platform/dialogs.h"
+#include "platform/ui/dialogs.h"
 #include "platform/paths.h"
-#include "platform/shell.h"
+#include "platform/ui/shell.h"
 #include "settings/programm.h"
 #include "support/testutil.h"
 

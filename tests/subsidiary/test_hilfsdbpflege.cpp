@@ -1,12 +1,12 @@
 // The maintenance window of the lookup lists: working copies, add, change,
 // delete, backups and the old ini import, driven through its real widgets.
 #include "subsidiary/hilfsdbdatei.h"
-#include "subsidiary/hilfsdbpflege.h"
-#include "subsidiary/adressformular.h"
-#include "subsidiary/hilfsdbformular.h"
+#include "subsidiary/ui/hilfsdbpflege.h"
+#include "subsidiary/ui/adressformular.h"
+#include "subsidiary/ui/hilfsdbformular.h"
 #include "model/dokument.h"
-#include "platform/dialogs.h"
-#include "settings/locale.h"
+#include "platform/ui/dialogs.h"
+#include "settings/ui/locale.h"
 #include "support/testutil.h"
 #include "settings/programm.h"
 

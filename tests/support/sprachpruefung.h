@@ -4,7 +4,7 @@
 // (Txt...).
 
 #include "platform/inifile.h"
-#include "settings/locale.h"
+#include "settings/ui/locale.h"
 
 #include <QObject>
 #include <QStringList>

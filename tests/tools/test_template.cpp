@@ -2,7 +2,7 @@
 
 #include "mainwindow/dateimeldungen.h"
 #include "model/dokument.h"
-#include "platform/dialogs.h"
+#include "platform/ui/dialogs.h"
 #include "platform/exceptions.h"
 #include "platform/paths.h"
 #include "storage/datei.h"

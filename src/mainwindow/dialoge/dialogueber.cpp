@@ -1,10 +1,10 @@
 #include "mainwindow/dialoge/dialogueber.h"
 
-#include "platform/dialograhmen.h"
+#include "platform/ui/dialograhmen.h"
 #include "mainwindow/dialoge/hilfe.h"
 #include "model/texte.h"
-#include "platform/fensterrahmen.h"
-#include "settings/locale.h"
+#include "platform/ui/fensterrahmen.h"
+#include "settings/ui/locale.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>

@@ -1,9 +1,9 @@
 #include "mainwindow/dialoge/hilfe.h"
 
-#include "platform/dialogs.h"
+#include "platform/ui/dialogs.h"
 #include "platform/format.h"
-#include "platform/shell.h"
-#include "settings/locale.h"
+#include "platform/ui/shell.h"
+#include "settings/ui/locale.h"
 
 #include <QDir>
 #include <QFileInfo>

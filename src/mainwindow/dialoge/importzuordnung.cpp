@@ -2,9 +2,9 @@
 
 #include "model/daten.h"
 #include "model/dokument.h"
-#include "platform/aussentext.h"
-#include "platform/modaldialog.h"
-#include "settings/locale.h"
+#include "platform/ui/aussentext.h"
+#include "platform/ui/modaldialog.h"
+#include "settings/ui/locale.h"
 #include "storage/textexport.h"
 
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 #include "mainwindow/dialoge/katzuf.h"
 
-#include "platform/dialograhmen.h"
-#include "settings/locale.h"
+#include "platform/ui/dialograhmen.h"
+#include "settings/ui/locale.h"
 
 #include <QLabel>
 #include <QListWidget>

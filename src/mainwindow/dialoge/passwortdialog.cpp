@@ -1,10 +1,10 @@
 #include "mainwindow/dialoge/passwortdialog.h"
 
-#include "platform/dialograhmen.h"
-#include "platform/dialogs.h"
-#include "platform/knoepfe.h"
-#include "platform/modaldialog.h"
-#include "settings/locale.h"
+#include "platform/ui/dialograhmen.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/knoepfe.h"
+#include "platform/ui/modaldialog.h"
+#include "settings/ui/locale.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

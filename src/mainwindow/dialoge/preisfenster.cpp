@@ -1,9 +1,9 @@
 #include "mainwindow/dialoge/preisfenster.h"
 
-#include "platform/dialograhmen.h"
-#include "platform/dialogs.h"
-#include "platform/knoepfe.h"
-#include "settings/locale.h"
+#include "platform/ui/dialograhmen.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/knoepfe.h"
+#include "settings/ui/locale.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

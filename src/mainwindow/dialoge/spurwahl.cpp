@@ -1,11 +1,11 @@
 #include "mainwindow/dialoge/spurwahl.h"
 
-#include "platform/dialograhmen.h"
+#include "platform/ui/dialograhmen.h"
 #include "model/dokument.h"
-#include "platform/dialogs.h"
+#include "platform/ui/dialogs.h"
 #include "platform/format.h"
-#include "platform/modaldialog.h"
-#include "settings/locale.h"
+#include "platform/ui/modaldialog.h"
+#include "settings/ui/locale.h"
 
 #include <QApplication>
 #include <QCheckBox>

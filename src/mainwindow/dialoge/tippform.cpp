@@ -1,9 +1,9 @@
 #include "mainwindow/dialoge/tippform.h"
 
-#include "platform/dialograhmen.h"
+#include "platform/ui/dialograhmen.h"
 #include "platform/format.h"
-#include "platform/knoepfe.h"
-#include "settings/locale.h"
+#include "platform/ui/knoepfe.h"
+#include "settings/ui/locale.h"
 
 #include <QCheckBox>
 #include <QDir>

@@ -9,9 +9,9 @@
 #include "mainwindow/dialoge/vorlagekategorien.h"
 #include "model/dokument.h"
 #include "support/dokumentbau.h"
-#include "platform/dialogs.h"
-#include "platform/shell.h"
-#include "settings/locale.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/shell.h"
+#include "settings/ui/locale.h"
 #include "support/testutil.h"
 #include "settings/programm.h"
 

@@ -38,12 +38,16 @@ void Fuellen(TDaten& d, int i)
 }
 
 // Reverses the order of the copies: every category but none moves.
-void Umkehren(TKategorieCacheArray& kopien) { std::reverse(kopien.begin(), kopien.end()); }
+void Umkehren(TKategorieCacheArray& kopien)
+{
+    std::reverse(kopien.begin(), kopien.end());
+}
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    qputenv("QT_QPA_PLATFORM",
+            qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     const int anzahl = argc > 1 ? std::atoi(argv[1]) : 100000;
     const int runden = 7;

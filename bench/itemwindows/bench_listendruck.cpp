@@ -107,7 +107,10 @@ private:
                 m_.ereignisse.push_back({Mitschrift::Linie, 0, 0, l[i].p1(), l[i].p2()});
         }
 
-        void setProperty(PrintEnginePropertyKey k, const QVariant& v) override { vorbild_.printEngine()->setProperty(k, v); }
+        void setProperty(PrintEnginePropertyKey k, const QVariant& v) override
+        {
+            vorbild_.printEngine()->setProperty(k, v);
+        }
         QVariant property(PrintEnginePropertyKey k) const override { return vorbild_.printEngine()->property(k); }
         bool newPage() override
         {
@@ -134,21 +137,13 @@ void Nachzeichnen(QPrinter& p, const Mitschrift& m)
     QPainter& c = seite.Canvas();
     for (const auto& e : m.ereignisse) {
         switch (e.art) {
-        case Mitschrift::Seite:
-            seite.NeueSeite();
-            break;
-        case Mitschrift::Stift:
-            c.setPen(QPen(Qt::black, e.p.x()));
-            break;
-        case Mitschrift::Schrift:
-            c.setFont(m.schriften[e.a]);
-            break;
+        case Mitschrift::Seite: seite.NeueSeite(); break;
+        case Mitschrift::Stift: c.setPen(QPen(Qt::black, e.p.x())); break;
+        case Mitschrift::Schrift: c.setFont(m.schriften[e.a]); break;
         case Mitschrift::Text:
             c.drawText(e.p, QString::fromRawData(reinterpret_cast<const QChar*>(m.texte.data() + e.a), qsizetype(e.b)));
             break;
-        case Mitschrift::Linie:
-            c.drawLine(QLineF(e.p, e.q));
-            break;
+        case Mitschrift::Linie: c.drawLine(QLineF(e.p, e.q)); break;
         }
     }
     seite.Beenden();
@@ -235,7 +230,8 @@ void Messen(const Dokument& dok, const Fall& f, const std::vector<ArtikelHandle>
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    qputenv("QT_QPA_PLATFORM",
+            qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     const int anzahl = argc > 1 ? std::atoi(argv[1]) : 100000;
     const int runden = argc > 2 ? std::atoi(argv[2]) : 5;

@@ -44,8 +44,8 @@ using bench::Reihe;
 void Drucken(const char* name, const Reihe& r, const char* bodenname)
 {
     const bench::Spanne t = bench::Auswerten(r.zeit), b = bench::Auswerten(r.boden);
-    std::printf("  %-26s min %8.2f  median %8.2f  max %8.2f ms   %-22s %7.2f / %7.2f / %7.2f ms   %.2fx\n", name,
-                t.min, t.median, t.max, bodenname, b.min, b.median, b.max, t.median / b.median);
+    std::printf("  %-26s min %8.2f  median %8.2f  max %8.2f ms   %-22s %7.2f / %7.2f / %7.2f ms   %.2fx\n", name, t.min,
+                t.median, t.max, bodenname, b.min, b.median, b.max, t.median / b.median);
 }
 
 // The keys of the three-key sort, taken from the items before the clock
@@ -132,8 +132,8 @@ int main(int argc, char** argv)
 
     // ---- filter by example: maker, dealer and description, all three to hit.
     w.VorlageEingeben = [](THauptfenster::Formularart art, TDaten& v, THauptfenster::Formularoptionen& o) {
-        static_cast<Artikeldaten&>(v) =
-            *LeereVorlage(art == THauptfenster::Formularart::Filtern ? Vorlagenart::Filter : Vorlagenart::Suche);
+        static_cast<Artikeldaten&>(v) = *LeereVorlage(art == THauptfenster::Formularart::Filtern ? Vorlagenart::Filter
+                                                                                                 : Vorlagenart::Suche);
         if (art == THauptfenster::Formularart::Filtern) {
             v.Firma = "maker 1";
             v.Haendler = "dealer 1";
@@ -188,8 +188,7 @@ int main(int argc, char** argv)
         QFile f(datei);
         f.open(QIODevice::ReadOnly);
         const QByteArray bytes = f.readAll();
-        speichern.boden.push_back(
-            Millisekunden([&] { SicherSpeichern(datei + QStringLiteral(".floor"), bytes); }));
+        speichern.boden.push_back(Millisekunden([&] { SicherSpeichern(datei + QStringLiteral(".floor"), bytes); }));
     }
 
     // ---- the statistics window, from the command until it is painted.

@@ -55,7 +55,8 @@ double Gehen(ArtikelHandle start, std::int32_t kategorie)
 // into an image of the list's size.
 class Malboden {
 public:
-    explicit Malboden(QTableView& v) : bild_(v.viewport()->size(), QImage::Format_ARGB32_Premultiplied), schrift_(v.font())
+    explicit Malboden(QTableView& v)
+        : bild_(v.viewport()->size(), QImage::Format_ARGB32_Premultiplied), schrift_(v.font())
     {
         bild_.fill(Qt::white);  // its pages touched before the clock runs
         const QAbstractItemModel& m = *v.model();
@@ -163,7 +164,8 @@ int main(int argc, char** argv)
     for (int r = 0; r < runden; ++r) {
         klick(kategorie, w.Dok.Anzeigeliste, 3, [&] { kategorieDrei->trigger(); });
         klick(alle, w.Dok.Anzeigeliste, KategorieAlle, [&] { w.Aktionen.SpeedAlles->trigger(); });
-        klick(pseudo, w.Dok.Anzeigeliste, KategorieAlle, [&] { w.Aktionen.PseudoKnoepfe()[1]->trigger(); });  // rolling stock
+        klick(pseudo, w.Dok.Anzeigeliste, KategorieAlle,
+              [&] { w.Aktionen.PseudoKnoepfe()[1]->trigger(); });  // rolling stock
         klick(alle, w.Dok.Anzeigeliste, KategorieAlle, [&] { w.Aktionen.SpeedAlles->trigger(); });
         klick(neu, w.Dok.Anzeigeliste, KategorieAlle, [&] { w.DatenAnzeigen(); });
     }

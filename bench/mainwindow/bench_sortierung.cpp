@@ -27,7 +27,7 @@
 namespace {
 using bench::Zeiten;
 
-const char* const kFirmen[] = {"Maehler", "Alba", "Pela", "Bremo", "Falke", "Roko", "Trixa", "Fleisch",
+const char* const kFirmen[] = {"Maehler", "Alba",  "Pela", "Bremo", "Falke",  "Roko",   "Trixa",      "Fleisch",
                                "Liliput", "Brawo", "Pico", "Jouet", "Rivaro", "Hornbo", "G\xFCtzold", "Arno"};
 
 // The typical item with sort keys and prices drawn at random.

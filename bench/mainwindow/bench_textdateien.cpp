@@ -78,7 +78,8 @@ int main(int argc, char** argv)
     const int runden = std::max(3, argc > 2 ? std::atoi(argv[2]) : 5);
     const std::string_view nur = argc > 3 ? argv[3] : "";
     const bool mitExport = nur != "import", mitImport = nur != "export";
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    qputenv("QT_QPA_PLATFORM",
+            qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     ScriptedDialogs dialoge;  // the import's question is answered Yes below
     QTemporaryDir dir;

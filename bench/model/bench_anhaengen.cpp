@@ -33,7 +33,8 @@ Spanne messen(int laeufe, F&& f)
 int main()
 {
     const std::string zeile = std::string(698, 'x') + "\r\n";
-    std::printf("%8s  %-32s  %-32s  %s\n", "lines", "AnsiString += ms (min/med/max)", "std::string floor ms", "ns/line (median)");
+    std::printf("%8s  %-32s  %-32s  %s\n", "lines", "AnsiString += ms (min/med/max)", "std::string floor ms",
+                "ns/line (median)");
     for (int n : {1000, 4000, 16000, 64000}) {
         std::size_t pruef = 0;
         const Spanne a = messen(5, [&] {
@@ -48,8 +49,8 @@ int main()
                 s += zeile;
             pruef += s.size();
         });
-        std::printf("%8d  %8.2f / %8.2f / %8.2f      %8.2f / %8.2f / %8.2f      %.0f (floor %.0f)\n", n, a.min, a.median,
-                    a.max, b.min, b.median, b.max, a.median * 1e6 / n, b.median * 1e6 / n);
+        std::printf("%8d  %8.2f / %8.2f / %8.2f      %8.2f / %8.2f / %8.2f      %.0f (floor %.0f)\n", n, a.min,
+                    a.median, a.max, b.min, b.median, b.max, a.median * 1e6 / n, b.median * 1e6 / n);
         if (pruef == 0)
             return 1;
     }

@@ -41,8 +41,8 @@ int main(int argc, char** argv)
     {
         QByteArray text;
         for (int i = 0; i < anzahl; ++i)
-            text += "[Abschnitt " + QByteArray::number(i) + "]\r\nName=Wert " + QByteArray::number(i) +
-                    "\r\nKurz=K\r\nLeer=\r\n";
+            text += "[Abschnitt " + QByteArray::number(i) + "]\r\nName=Wert " + QByteArray::number(i)
+                + "\r\nKurz=K\r\nLeer=\r\n";
         QFile f(name);
         if (!f.open(QIODevice::WriteOnly) || f.write(text) != text.size()) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(name));

@@ -59,7 +59,10 @@ private:
     AnsiString pw_;
 };
 
-void Leeren(Dokument& z) { z.ArtikelFreigebenAlle(); }
+void Leeren(Dokument& z)
+{
+    z.ArtikelFreigebenAlle();
+}
 
 struct Spanne {
     double min, median, max;
@@ -190,8 +193,9 @@ void Speicherzeile(const char* selbst, const QString& name, const char* pw, int 
 {
     QFile::remove(zahlen);
     for (int r = 0; r < runden; ++r)
-        if (!Kindprozess(selbst, {"--speicher", name.toStdString(), pw[0] ? pw : "-", std::to_string(anzahl),
-                                  speichern ? "save" : "open", zahlen.toStdString()})) {
+        if (!Kindprozess(selbst,
+                         {"--speicher", name.toStdString(), pw[0] ? pw : "-", std::to_string(anzahl),
+                          speichern ? "save" : "open", zahlen.toStdString()})) {
             std::printf("  (memory: measurement failed)\n");
             return;
         }
@@ -217,8 +221,9 @@ void FrischeProzesse(const char* selbst, const QString& name, const char* pw, in
 {
     QFile::remove(zahlen);
     for (int r = 0; r < runden; ++r)
-        if (!Kindprozess(selbst, {"--frisch", name.toStdString(), pw[0] ? pw : "-", std::to_string(anzahl),
-                                  zahlen.toStdString()})) {
+        if (!Kindprozess(
+                selbst,
+                {"--frisch", name.toStdString(), pw[0] ? pw : "-", std::to_string(anzahl), zahlen.toStdString()})) {
             std::printf("  (fresh open: measurement failed)\n");
             return;
         }
@@ -287,7 +292,8 @@ int main(int argc, char** argv)
             boden.push_back(ms(t0, Clock::now()));
             f.close();
             const QByteArray b = QByteArray::fromRawData(puffer.data(), qsizetype(gelesen));
-            if (summe == 42) std::puts("");
+            if (summe == 42)
+                std::puts("");
 
             // save floor: the same bytes through the same temp + flush + rename
             t0 = Clock::now();

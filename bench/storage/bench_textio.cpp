@@ -28,7 +28,11 @@ using bench::ms;
 class KeineFragen : public Importzuordnung {
 public:
     int fragen = 0;
-    int SpalteWaehlen(const AnsiString&) override { ++fragen; return 104; }
+    int SpalteWaehlen(const AnsiString&) override
+    {
+        ++fragen;
+        return 104;
+    }
     Kategoriewahl KategorieWaehlen(const AnsiString&, const TDaten&, const std::vector<AnsiString>&) override
     {
         ++fragen;
@@ -67,7 +71,10 @@ void Zeile(const char* name, const Reihe& r, const Reihe* boden)
     std::printf("\n");
 }
 
-void Leeren(Dokument& z) { z.ArtikelFreigebenAlle(); }
+void Leeren(Dokument& z)
+{
+    z.ArtikelFreigebenAlle();
+}
 }
 
 int main(int argc, char** argv)

@@ -155,7 +155,8 @@ inline void TypischerArtikel(TDaten& d, int i)
     d.Katalogwert = 199.95 + i % 50;
     d.Kaufpreis = 149.5;
     d.Laenge = 280.0;
-    d.NotizAnlegen()->Text = (i % 4 == 0) ? AnsiString("Vom Flohmarkt, Originalkarton leicht beschaedigt.") : AnsiString();
+    d.NotizAnlegen()->Text = (i % 4 == 0) ? AnsiString("Vom Flohmarkt, Originalkarton leicht beschaedigt.")
+                                          : AnsiString();
 }
 
 // Releases the items (the categories stay).
@@ -207,16 +208,17 @@ inline bool DokumentLaden(Dokument& z, int anzahl, QTemporaryDir& dir)
 {
     Dienste d;
     z.Kategorien.clear();
-    const char* namen[] = {"Locomotives", "Railcars", "Coaches", "Freight cars", "Special vehicles", "Narrow gauge",
-                           "Track", "Overhead line", "Accessories", "Electronics", "Road vehicles", "Signals",
-                           "Lamps", "Buildings"};
+    const char* namen[] = {"Locomotives",   "Railcars", "Coaches",       "Freight cars", "Special vehicles",
+                           "Narrow gauge",  "Track",    "Overhead line", "Accessories",  "Electronics",
+                           "Road vehicles", "Signals",  "Lamps",         "Buildings"};
     KategorienAnlegen(z, 14);
     for (int i = 0; i < 14; ++i) {
         TKategorie& k = *z.Kategorien[std::size_t(i)];
         k.Name = namen[i];
         k.Kategorieart = 1 << i;
         k.Feldschalter.fill(1);
-        k.Spalten = {{1, 60, 0}, {3, 70, 0}, {12, 260, 0}, {7, 35, 1}, {17, 80, 1}, {18, 90, 1}, {19, 80, 1}, {20, 80, 2}};
+        k.Spalten = {{1, 60, 0},  {3, 70, 0},  {12, 260, 0}, {7, 35, 1},
+                     {17, 80, 1}, {18, 90, 1}, {19, 80, 1},  {20, 80, 2}};
     }
     StandardSpalten(z.Spaltenliste);
     ArtikelErzeugen(z, anzahl, [](TDaten& a, int i) {

@@ -15,7 +15,8 @@ namespace {
 void Real48(BinWriter& w, unsigned char exponent, unsigned char oben)
 {
     w.u8(exponent);
-    for (int i = 0; i < 4; ++i) w.u8(0);
+    for (int i = 0; i < 4; ++i)
+        w.u8(0);
     w.u8(oben);
 }
 
@@ -24,7 +25,11 @@ void Artikel(BinWriter& w, int format, std::int32_t kat)
     w.i32(kat);
     w.bytes("Mk");
     w.str("4711");
-    if (format == 150) { w.str("A"); w.str("b"); w.u8(0); }
+    if (format == 150) {
+        w.str("A");
+        w.str("b");
+        w.u8(0);
+    }
     w.u8(0);
     w.str("E 94");
     w.u8(1);
@@ -33,14 +38,30 @@ void Artikel(BinWriter& w, int format, std::int32_t kat)
     w.str("Lok");
     Real48(w, 0x84, 0x48);
     Real48(w, 0x81, 0x00);
-    if (format > 121) w.f64(36518.0); else w.str("12/24/1999");
+    if (format > 121)
+        w.f64(36518.0);
+    else
+        w.str("12/24/1999");
     Real48(w, 0x88, 0x39);
-    for (int i = 0; i < 10; ++i) w.str(i % 2 ? "x" : "");
-    if (format >= 120) w.str("bild.bmp");
-    if (format >= 121) { w.str("Dec"); w.str("03"); }
+    for (int i = 0; i < 10; ++i)
+        w.str(i % 2 ? "x" : "");
+    if (format >= 120)
+        w.str("bild.bmp");
+    if (format >= 121) {
+        w.str("Dec");
+        w.str("03");
+    }
     if (format == 150) {
-        w.u8(1); w.str("1990"); w.str("1995"); w.f64(36000.0); w.str(""); w.str("Z1");
-        w.f64(750.0); w.str("E 94"); w.str("T"); w.str("Zug");
+        w.u8(1);
+        w.str("1990");
+        w.str("1995");
+        w.f64(36000.0);
+        w.str("");
+        w.str("Z1");
+        w.f64(750.0);
+        w.str("E 94");
+        w.str("T");
+        w.str("Zug");
     }
 }
 }
@@ -58,7 +79,10 @@ int main(int argc, char** argv)
         QByteArray datei;
         BinWriter w(datei);
         w.bytes(k.text);
-        if (std::string_view(k.text) != "SWPRO-V100") { w.u8(2); w.bytes("DMx"); }
+        if (std::string_view(k.text) != "SWPRO-V100") {
+            w.u8(2);
+            w.bytes("DMx");
+        }
         w.i32(2);
         Artikel(w, k.format, 8);
         Artikel(w, k.format, 3);

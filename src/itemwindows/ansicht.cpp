@@ -40,7 +40,6 @@
 #include <variant>
 #include <vector>
 
-
 namespace {
 constexpr const char* TxtAngelegt = "Created: ";
 constexpr const char* TxtLetzteAenderung = "  |  Last changings: ";
@@ -80,8 +79,8 @@ namespace {
 struct Paarzeile {
     const char* panel;
     const char* wert;
-    const char* titelName;   // nullptr: value name + "T"; "" : no caption
-    const char* titel;       // design caption
+    const char* titelName;  // nullptr: value name + "T"; "" : no caption
+    const char* titel;      // design caption
     int zeile, spalte;
 };
 
@@ -290,7 +289,7 @@ namespace {
 // The foot row, left to right; three groups with room between them. A button
 // keeps its design width unless its (translated) text needs more.
 struct Fusselement {
-    std::variant<QPushButton* TAnsicht::*, QToolButton* TAnsicht::*, QLabel* TAnsicht::*> feld;
+    std::variant<QPushButton * TAnsicht::*, QToolButton * TAnsicht::*, QLabel * TAnsicht::*> feld;
     const char* name;
     const char* text;
     int breite;
@@ -527,18 +526,18 @@ std::vector<std::pair<QWidget*, int>> TAnsicht::FusszeileAufbauen(QBoxLayout* ha
         }
         const QString text = QString::fromUtf8(f.text);
         QWidget* w = nullptr;
-        if (auto* feld = std::get_if<QPushButton* TAnsicht::*>(&f.feld)) {
-            w = this->**feld = new QPushButton(text, this);
-        } else if (auto* umschalter = std::get_if<QToolButton* TAnsicht::*>(&f.feld)) {
+        if (auto* feld = std::get_if<QPushButton * TAnsicht::*>(&f.feld)) {
+            w = this->** feld = new QPushButton(text, this);
+        } else if (auto* umschalter = std::get_if<QToolButton * TAnsicht::*>(&f.feld)) {
             auto* b = new QToolButton(this);
             b->setText(text);
             b->setCheckable(true);
             b->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
-            w = this->**umschalter = b;
+            w = this->** umschalter = b;
         } else {
             auto* l = new QLabel(text, this);
             l->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
-            w = this->*std::get<QLabel* TAnsicht::*>(f.feld) = l;
+            w = this->*std::get<QLabel * TAnsicht::*>(f.feld) = l;
         }
         w->setObjectName(QLatin1String(f.name));
         if (f.breite > 0) {
@@ -566,18 +565,31 @@ void TAnsicht::Verbinden()
     connect(ZeigeBildKeins, &QPushButton::clicked, this, &TAnsicht::ZeigeBildKeinsClick);
     connect(KontrollTimer, &QTimer::timeout, this, &TAnsicht::KontrollTimerTimer);
     connect(SlideshowTimer, &QTimer::timeout, this, &TAnsicht::AnsichtFirmaBildClick);
-    connect(ButtonDruckenMitBild, &QPushButton::clicked, this, [this] { Guarded([&] { ButtonDruckenMitBildClick(); }); });
-    connect(AnsichtMenuDateiDruckenMitBild, &QAction::triggered, this, [this] { Guarded([&] { ButtonDruckenMitBildClick(); }); });
-    connect(ButtonDruckenOhneBild, &QPushButton::clicked, this, [this] { Guarded([&] { AnsichtmenuDateiDruckenClick(); }); });
-    connect(AnsichtMenuDateiDrucken, &QAction::triggered, this, [this] { Guarded([&] { AnsichtmenuDateiDruckenClick(); }); });
+    connect(ButtonDruckenMitBild, &QPushButton::clicked, this,
+            [this] { Guarded([&] { ButtonDruckenMitBildClick(); }); });
+    connect(AnsichtMenuDateiDruckenMitBild, &QAction::triggered, this,
+            [this] { Guarded([&] { ButtonDruckenMitBildClick(); }); });
+    connect(ButtonDruckenOhneBild, &QPushButton::clicked, this,
+            [this] { Guarded([&] { AnsichtmenuDateiDruckenClick(); }); });
+    connect(AnsichtMenuDateiDrucken, &QAction::triggered, this,
+            [this] { Guarded([&] { AnsichtmenuDateiDruckenClick(); }); });
 }
 
 TAnsicht::~TAnsicht() = default;
 
-QLabel* TAnsicht::Wert(const char* name) const { return werte_.value(QLatin1String(name)); }
-QLabel* TAnsicht::Titel(const char* name) const { return titel_.value(QLatin1String(name)); }
+QLabel* TAnsicht::Wert(const char* name) const
+{
+    return werte_.value(QLatin1String(name));
+}
+QLabel* TAnsicht::Titel(const char* name) const
+{
+    return titel_.value(QLatin1String(name));
+}
 
-void TAnsicht::Lokalisieren() { FormularLokalisieren(this); }
+void TAnsicht::Lokalisieren()
+{
+    FormularLokalisieren(this);
+}
 
 AnsiString TAnsicht::Notiztext() const
 {
@@ -619,13 +631,14 @@ void TAnsicht::AnsichtFuellen(const TDaten& a, const TAddressLists* adressen, co
         w->setPalette(pal);
     }
     // Captions that come from the data rather than the language file.
-    for (const char* name : {"AnzKollnummer", "AnzTendertyp", "AnzZusatz1", "AnzZusatz2", "AnzZusatz3", "AnzZusatz4",
-                             "AnzZusatz5", "AnzZusatz6", "AnzZusatz7", "AnzZusatz8", "AnzZusatz9", "AnzZusatz10",
-                             "AnzZusatz11"})
+    for (const char* name :
+         {"AnzKollnummer", "AnzTendertyp", "AnzZusatz1", "AnzZusatz2", "AnzZusatz3", "AnzZusatz4", "AnzZusatz5",
+          "AnzZusatz6", "AnzZusatz7", "AnzZusatz8", "AnzZusatz9", "AnzZusatz10", "AnzZusatz11"})
         if (QLabel* t = Titel(name))
             t->setText(Blatt.Paar(name).Titel.toQString());
-    Anlagedatum->setText((AnsiString(TxtAngelegt) + Blatt.Paar("AAngelegt").Wert + TxtLetzteAenderung
-                          + Blatt.Paar("AGeaendert").Wert).toQString());
+    Anlagedatum->setText(
+        (AnsiString(TxtAngelegt) + Blatt.Paar("AAngelegt").Wert + TxtLetzteAenderung + Blatt.Paar("AGeaendert").Wert)
+            .toQString());
     AnsichtText->setPlainText(a.Notiz() ? a.Notiz()->Text.toQString() : QString());
     FelderSichtbar(a);
     Vorschauposition = 2;
@@ -698,8 +711,14 @@ void TAnsicht::AdresseZeigen(int listenindex, const AnsiString& name)
         anzeige(this, adresse, name.toQString());
 }
 
-void TAnsicht::AnzFirmaClick() { AdresseZeigen(0, AnsiString::fromQString(Wert("AnzFirma")->text())); }
-void TAnsicht::AnzHaendlerClick() { AdresseZeigen(1, AnsiString::fromQString(Wert("AnzHaendler")->text())); }
+void TAnsicht::AnzFirmaClick()
+{
+    AdresseZeigen(0, AnsiString::fromQString(Wert("AnzFirma")->text()));
+}
+void TAnsicht::AnzHaendlerClick()
+{
+    AdresseZeigen(1, AnsiString::fromQString(Wert("AnzHaendler")->text()));
+}
 
 bool TAnsicht::eventFilter(QObject* o, QEvent* e)
 {
@@ -717,7 +736,8 @@ bool TAnsicht::eventFilter(QObject* o, QEvent* e)
             Guarded([&] { AnzHaendlerClick(); });
             return true;
         }
-        if (o == AnsichtFirmaBild || o == ABild2 || o == AnsichtFirmaBild->parentWidget() || o == ABild2->parentWidget()) {
+        if (o == AnsichtFirmaBild || o == ABild2 || o == AnsichtFirmaBild->parentWidget()
+            || o == ABild2->parentWidget()) {
             AnsichtFirmaBildClick();
             return true;
         }
@@ -777,7 +797,10 @@ void TAnsicht::ZeigeBild1Click()
     }
 }
 
-void TAnsicht::ZeigeBild2Click() { Bildknopf(ZeigeBild2, false); }
+void TAnsicht::ZeigeBild2Click()
+{
+    Bildknopf(ZeigeBild2, false);
+}
 
 void TAnsicht::ZeigeBildAlleClick()
 {
@@ -820,7 +843,10 @@ void TAnsicht::KontrollTimerTimer()
 void TAnsicht::ButtonDruckenMitBildClick()
 {
     MitBild = true;
-    struct Zurueck { TAnsicht* s; ~Zurueck() { s->MitBild = false; } } zurueck{this};
+    struct Zurueck {
+        TAnsicht* s;
+        ~Zurueck() { s->MitBild = false; }
+    } zurueck{this};
     AnsichtmenuDateiDruckenClick();
 }
 
@@ -830,8 +856,8 @@ void TAnsicht::AnsichtmenuDateiDruckenClick()
         return;
     if (!drucker_)
         drucker_ = std::make_unique<QPrinter>();
-    AnsichtBlattDrucken(dok_, this, *drucker_, *artikel_, dok_.KategorieVon(*artikel_), MitBild, AnsichtText->font(), Adresslisten,
-                        HilfsDBListen);
+    AnsichtBlattDrucken(dok_, this, *drucker_, *artikel_, dok_.KategorieVon(*artikel_), MitBild, AnsichtText->font(),
+                        Adresslisten, HilfsDBListen);
 }
 
 void TAnsicht::showEvent(QShowEvent* e)

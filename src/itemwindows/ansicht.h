@@ -31,7 +31,7 @@ class TAddress;
 // The settings the sheet follows, taken when it is created.
 struct Ansichteinstellungen {
     Ansichtoptionen Texte;
-    bool BilderBeimAnzeigen = false;   // pictures on display or always
+    bool BilderBeimAnzeigen = false;  // pictures on display or always
     bool Slideshow = false;
     std::int32_t* WdLinksAnzeige = nullptr;  // remembered place of the sheet's frame
     std::int32_t* WdObenAnzeige = nullptr;
@@ -86,7 +86,8 @@ public:
     QMenu* AnsichtMenuDatei = nullptr;
     QScrollArea* AnsichtFlaeche = nullptr;  // everything below the menu
     QWidget* AnsichtInhalt = nullptr;
-    QAction *AnsichtMenuDateiDruckenMitBild = nullptr, *AnsichtMenuDateiDrucken = nullptr, *AnsichtMenuDateiEnde = nullptr;
+    QAction *AnsichtMenuDateiDruckenMitBild = nullptr, *AnsichtMenuDateiDrucken = nullptr,
+            *AnsichtMenuDateiEnde = nullptr;
     QTabWidget* PageControl1 = nullptr;
     QWidget *TabAllgemein = nullptr, *TabWeiter = nullptr, *TabErsatzteilliste = nullptr;
     QLabel* AnsichtFirmaBild = nullptr;
@@ -100,7 +101,6 @@ public:
     QPushButton *Prev = nullptr, *Ok = nullptr, *Next = nullptr;
     QTimer* KontrollTimer = nullptr;
     QTimer* SlideshowTimer = nullptr;
-
 
 public slots:
     void AnsichtFirmaBildClick();
@@ -119,8 +119,8 @@ public slots:
 protected:
     // The available area of the screen the sheet is on.
     virtual QRect Bildschirmbereich() const;
-    void showEvent(QShowEvent* e) override;    // FormShow
-    void done(int r) override;                  // FormClose
+    void showEvent(QShowEvent* e) override;  // FormShow
+    void done(int r) override;               // FormClose
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
@@ -138,4 +138,3 @@ private:
     const TDaten* artikel_ = nullptr;  // the item filled in last
     std::unique_ptr<QPrinter> drucker_;
 };
-

@@ -15,9 +15,9 @@ AnsiString AnsichtJobtitel(const Dokument& dok, const Ansichtblatt& blatt)
     return dok.Titelpraefix + blatt.Titel + "." + blatt.Paar("AnzNummer").Wert;
 }
 
-bool AnsichtBlattDrucken(const Dokument& dok, QWidget* parent, QPrinter& drucker, const TDaten& artikel, const TKategorie& kategorie,
-                         bool mitBild, const QFont& bildschirmschrift, const TAddressLists* adressen,
-                         const THilfsDBLists* hilfslisten)
+bool AnsichtBlattDrucken(const Dokument& dok, QWidget* parent, QPrinter& drucker, const TDaten& artikel,
+                         const TKategorie& kategorie, bool mitBild, const QFont& bildschirmschrift,
+                         const TAddressLists* adressen, const THilfsDBLists* hilfslisten)
 {
     drucker.setPageOrientation(QPageLayout::Portrait);
     if (!DruckdialogAusfuehren(drucker, parent))
@@ -39,7 +39,8 @@ bool AnsichtBlattDrucken(const Dokument& dok, QWidget* parent, QPrinter& drucker
         d.GraphikOben = w.DruckGraphikOben;
         d.MaxBildhoehe = w.MaxBildhoehe;
     }
-    d.Schrift = Druckschrift(Programmeinstellungen.Geladen && Programmeinstellungen.BildschriftFuerDruck, bildschirmschrift);
+    d.Schrift = Druckschrift(Programmeinstellungen.Geladen && Programmeinstellungen.BildschriftFuerDruck,
+                             bildschirmschrift);
     d.Datum = AnsiString::fromQString(FormatDateTime(Datumseinstellung().kurzesDatumsformat.toStdString(), Heute()));
     const Ansichtblatt blatt = AnsichtBlattFuellen(dok, artikel, kategorie, o);
     d.Jobtitel = AnsichtJobtitel(dok, blatt);
@@ -50,7 +51,8 @@ bool AnsichtBlattDrucken(const Dokument& dok, QWidget* parent, QPrinter& drucker
         return false;
     }
     if (!b.NichtGeladen.isEmpty())
-        MessageDlg(QString::fromLatin1(TxtBilderNichtGedruckt) + QLatin1Char('\n') + b.NichtGeladen.join(QLatin1Char('\n')),
+        MessageDlg(QString::fromLatin1(TxtBilderNichtGedruckt) + QLatin1Char('\n')
+                       + b.NichtGeladen.join(QLatin1Char('\n')),
                    MsgDlgType::Warning, mbOK);
     return true;
 }

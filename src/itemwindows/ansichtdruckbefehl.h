@@ -10,9 +10,9 @@ class QWidget;
 
 // False when the user cancelled the print dialog or nothing was printed.
 // bildschirmschrift: the sheet's own font, used when the settings ask for it.
-bool AnsichtBlattDrucken(const Dokument& dok, QWidget* parent, QPrinter& drucker, const TDaten& artikel, const TKategorie& kategorie,
-                         bool mitBild, const QFont& bildschirmschrift, const TAddressLists* adressen,
-                         const THilfsDBLists* hilfslisten);
+bool AnsichtBlattDrucken(const Dokument& dok, QWidget* parent, QPrinter& drucker, const TDaten& artikel,
+                         const TKategorie& kategorie, bool mitBild, const QFont& bildschirmschrift,
+                         const TAddressLists* adressen, const THilfsDBLists* hilfslisten);
 
 // The print job's title: title prefix, sheet caption, "." and the number.
 AnsiString AnsichtJobtitel(const Dokument& dok, const Ansichtblatt& blatt);

@@ -34,11 +34,12 @@ public:
         connect(thread_, &TOnlineThread::OnNichtGefunden, this, [this](TOnlineThread*) { emit NichtGefunden(); });
         connect(thread_, &TOnlineThread::OnStatus, this,
                 [this](TOnlineThread*, const AnsiString& s) { emit Status(s.toQString()); });
-        connect(thread_, &TOnlineThread::OnFertig, this, [this](TOnlineThread*, const AnsiString& datei, ArtikelHandle) {
-            thread_ = nullptr;
-            emit Fertig(datei.toQString());
-            deleteLater();
-        });
+        connect(thread_, &TOnlineThread::OnFertig, this,
+                [this](TOnlineThread*, const AnsiString& datei, ArtikelHandle) {
+                    thread_ = nullptr;
+                    emit Fertig(datei.toQString());
+                    deleteLater();
+                });
     }
     ~TOnlineBildsuche() override
     {
@@ -60,7 +61,10 @@ private:
 };
 }
 
-void SetzeBildsuchefabrik(Bildsuchefabrik f) { fabrik() = std::move(f); }
+void SetzeBildsuchefabrik(Bildsuchefabrik f)
+{
+    fabrik() = std::move(f);
+}
 
 TBildsuche* BildsucheErzeugen(QObject* parent, const QString& bilderverzeichnis)
 {
@@ -69,5 +73,11 @@ TBildsuche* BildsucheErzeugen(QObject* parent, const QString& bilderverzeichnis)
     return new TOnlineBildsuche(parent, bilderverzeichnis);
 }
 
-void SetzeVerbindungspruefung(Verbindungspruefung p) { pruefung() = std::move(p); }
-bool VerbindungFuerBildsuche() { return pruefung() ? pruefung()() : InternetVerbunden(); }
+void SetzeVerbindungspruefung(Verbindungspruefung p)
+{
+    pruefung() = std::move(p);
+}
+bool VerbindungFuerBildsuche()
+{
+    return pruefung() ? pruefung()() : InternetVerbunden();
+}

@@ -45,4 +45,7 @@ void TDateform::DatumSetzen(const QString& feldtext)
     MonthCalendar1->setSelectedDate(Startdatum(feldtext, heute));
 }
 
-TDateTime TDateform::Datum() const { return DateToDays(MonthCalendar1->selectedDate()); }
+TDateTime TDateform::Datum() const
+{
+    return DateToDays(MonthCalendar1->selectedDate());
+}

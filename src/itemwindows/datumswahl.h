@@ -25,4 +25,3 @@ public:
 
 // The date the calendar starts at for a field's text (widget-free).
 QDate Startdatum(const QString& feldtext, const QDate& heute);
-

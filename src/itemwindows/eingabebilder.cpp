@@ -75,8 +75,8 @@ void TFensterEingabeFenster::BildOeffnen(int n)
         return;
     const QFileInfo gewaehlt(e.fileName);
     const QString ordner = QDir::cleanPath(gewaehlt.absolutePath());
-    const bool imBilderordner = dok_.DateiBenannt && !dok_.Bilderverzeichnis.isEmpty() &&
-                                ordner == QDir::cleanPath(dok_.Bilderverzeichnis);
+    const bool imBilderordner = dok_.DateiBenannt && !dok_.Bilderverzeichnis.isEmpty()
+        && ordner == QDir::cleanPath(dok_.Bilderverzeichnis);
     feld->setText(imBilderordner ? gewaehlt.fileName() : QDir::toNativeSeparators(gewaehlt.absoluteFilePath()));
 }
 
@@ -129,8 +129,8 @@ void TFensterEingabeFenster::OnlineBildsucheAutomatisch()
         return;
     if (Aendermodus ? !Einstellungen.bildsucheAendern : !Einstellungen.bildsucheNeu)
         return;
-    if (Edit("EingabeBild1")->text().startsWith(QLatin1String("inet_")) ||
-        Edit("EingabeBild2")->text().startsWith(QLatin1String("inet_")))
+    if (Edit("EingabeBild1")->text().startsWith(QLatin1String("inet_"))
+        || Edit("EingabeBild2")->text().startsWith(QLatin1String("inet_")))
         return;
     if (!Einstellungen.verbindungNichtPruefen && !VerbindungFuerBildsuche())
         return;
@@ -157,8 +157,9 @@ void TFensterEingabeFenster::OnlineBildsucheStarten()
     connect(suche, &TBildsuche::NichtGefunden, this, &TFensterEingabeFenster::OnlineKeinBild);
     connect(suche, &TBildsuche::Status, this, &TFensterEingabeFenster::OnlineStatus);
     connect(suche, &TBildsuche::Fertig, this, &TFensterEingabeFenster::OnlineBildGeladen);
-    const AnsiString nummer =
-        an(Edit("EingabeNummerPraefix")->text() + Edit("EingabeNummer")->text() + Edit("EingabeNummerSuffix")->text()).trimmed();
+    const AnsiString nummer = an(Edit("EingabeNummerPraefix")->text() + Edit("EingabeNummer")->text()
+                                 + Edit("EingabeNummerSuffix")->text())
+                                  .trimmed();
     onlineZaehlen(+1);
     if (!Guarded([&] { suche->Starten(an(EingabeFirmaLang->currentText()), nummer); })) {
         onlineZaehlen(-1);

@@ -114,9 +114,18 @@ TFensterEingabeFenster::~TFensterEingabeFenster()
     FormhandlerLoesen(this);
 }
 
-QWidget* TFensterEingabeFenster::Feld(const char* name) const { return felder_.value(QString::fromLatin1(name)); }
-QLineEdit* TFensterEingabeFenster::Edit(const char* name) const { return qobject_cast<QLineEdit*>(Feld(name)); }
-QCheckBox* TFensterEingabeFenster::Box(const char* name) const { return qobject_cast<QCheckBox*>(Feld(name)); }
+QWidget* TFensterEingabeFenster::Feld(const char* name) const
+{
+    return felder_.value(QString::fromLatin1(name));
+}
+QLineEdit* TFensterEingabeFenster::Edit(const char* name) const
+{
+    return qobject_cast<QLineEdit*>(Feld(name));
+}
+QCheckBox* TFensterEingabeFenster::Box(const char* name) const
+{
+    return qobject_cast<QCheckBox*>(Feld(name));
+}
 
 // ---------------------------------------------------------------- loading and storing
 
@@ -141,7 +150,10 @@ TDaten* TFensterEingabeFenster::HoleArtikel()
     return Eingabeartikel.get();
 }
 
-void TFensterEingabeFenster::ArtikelFreigeben() { Eingabeartikel.reset(); }
+void TFensterEingabeFenster::ArtikelFreigeben()
+{
+    Eingabeartikel.reset();
+}
 
 void TFensterEingabeFenster::EingabenUebernehmen()
 {
@@ -165,9 +177,9 @@ void TFensterEingabeFenster::AllgemeineDatenZeigen()
     Box("EingabeKinematik")->setChecked(a.Kinematik != 0);
     setze("EingabeKoll", a.Kollnummer);
     static_cast<QLabel*>(Feld("EingabeKollText"))
-        ->setText(Einstellungen.sammlerkatalog.empty()
-                      ? QString::fromLatin1(TxtKatalogNr) + QLatin1Char(':')
-                      : qs(Einstellungen.sammlerkatalog) + QLatin1Char(' ') + QString::fromLatin1(TxtNummer) + QLatin1Char(':'));
+        ->setText(Einstellungen.sammlerkatalog.empty() ? QString::fromLatin1(TxtKatalogNr) + QLatin1Char(':')
+                                                       : qs(Einstellungen.sammlerkatalog) + QLatin1Char(' ')
+                          + QString::fromLatin1(TxtNummer) + QLatin1Char(':'));
     EingabeHaendler->setEditText(qs(a.Haendler));
     if (!Aendermodus && !Loeschmodus && !vorlageModus && !VorgabenGesetzt) {
         EingabeFirma->setEditText(qs(Einstellungen.standardhersteller.left(3).trimmed().toLowerAscii()));
@@ -176,9 +188,10 @@ void TFensterEingabeFenster::AllgemeineDatenZeigen()
         Box("EingabeLieferbar")->setChecked(a.Lieferbarkeit != 0);
         VorgabenGesetzt = true;
     } else if (vorlageModus) {
-        for (const char* n : {"EingabeTendertyp", "EingabeStueck", "EingabePreis", "EingabeSchaetzwert", "EingabeKaufpreis",
-                              "EingabeDatum", "EingabeWartung", "EingabeLaenge", "EingabeBreite", "EingabeHoehe",
-                              "EingabeGewicht", "EingabeDigitaladresse", "EingabeFirma", "EingabeBahngesell", "EingabeEpoche"})
+        for (const char* n :
+             {"EingabeTendertyp", "EingabeStueck", "EingabePreis", "EingabeSchaetzwert", "EingabeKaufpreis",
+              "EingabeDatum", "EingabeWartung", "EingabeLaenge", "EingabeBreite", "EingabeHoehe", "EingabeGewicht",
+              "EingabeDigitaladresse", "EingabeFirma", "EingabeBahngesell", "EingabeEpoche"})
             textSetzen(Feld(n), QString());
         EingabeTextButton->hide();
         EingabeNaechster->hide();
@@ -191,11 +204,11 @@ void TFensterEingabeFenster::AllgemeineDatenZeigen()
     }
     FirmaLangAusKuerzel();
     BahnnameAusKuerzel();
-    for (const char* n : {"EingabeBaureihe", "EingabeBetriebsnr", "EingabeBeschreibung", "EingabeType", "EingabeFarbe",
-                          "EingabeModellart", "EingabeLieferbarAb", "EingabeLieferbarBis", "EingabeKatalogseite",
-                          "EingabeKatalogJahr", "EingabeAchsfolge", "EingabeAchsfolgeTender", "EingabeZugnummer",
-                          "EingabeAufbewahrungsort", "EingabeDigitalschnittstelle", "EingabeDigitaladresse",
-                          "EingabeBild1", "EingabeBild2"})
+    for (const char* n :
+         {"EingabeBaureihe", "EingabeBetriebsnr", "EingabeBeschreibung", "EingabeType", "EingabeFarbe",
+          "EingabeModellart", "EingabeLieferbarAb", "EingabeLieferbarBis", "EingabeKatalogseite", "EingabeKatalogJahr",
+          "EingabeAchsfolge", "EingabeAchsfolgeTender", "EingabeZugnummer", "EingabeAufbewahrungsort",
+          "EingabeDigitalschnittstelle", "EingabeDigitaladresse", "EingabeBild1", "EingabeBild2"})
         setze(n, a.*(EingabefeldZu(n)->textfeld));
     if (a.Kategorienummer <= 0) {
         EingabeStueckUpDown->hide();
@@ -394,13 +407,19 @@ void TFensterEingabeFenster::datumWaehlen(QLineEdit* feld)
         feld->setText(DatumZeigen(form.Datum()));
 }
 
-void TFensterEingabeFenster::SelectKaufdatumClick() { datumWaehlen(Edit("EingabeDatum")); }
-void TFensterEingabeFenster::SelectWartungClick() { datumWaehlen(Edit("EingabeWartung")); }
+void TFensterEingabeFenster::SelectKaufdatumClick()
+{
+    datumWaehlen(Edit("EingabeDatum"));
+}
+void TFensterEingabeFenster::SelectWartungClick()
+{
+    datumWaehlen(Edit("EingabeWartung"));
+}
 
 // ---------------------------------------------------------------- one call
 
-Eingabeergebnis ArtikelEingeben(const Dokument& dok, QWidget* owner, Eingabemodus modus, TDaten& artikel, TAddressLists& adresslisten,
-                                THilfsDBLists& hilfsDBListen, Suchoptionen* optionen,
+Eingabeergebnis ArtikelEingeben(const Dokument& dok, QWidget* owner, Eingabemodus modus, TDaten& artikel,
+                                TAddressLists& adresslisten, THilfsDBLists& hilfsDBListen, Suchoptionen* optionen,
                                 const std::array<AnsiString, 11>* zusatznamen)
 {
     TFensterEingabeFenster f(dok, owner, adresslisten, hilfsDBListen);

@@ -62,7 +62,7 @@ struct TEingabeEinstellungen {
     AnsiString standardhersteller;
     AnsiString standardbahngesellschaft;
     AnsiString standardepoche;
-    AnsiString sammlerkatalog;   // name of the collector's catalogue, empty: none
+    AnsiString sammlerkatalog;  // name of the collector's catalogue, empty: none
     bool bildsucheNeu = false;
     bool bildsucheAendern = false;
     bool verbindungNichtPruefen = false;
@@ -90,8 +90,9 @@ struct Eingabeergebnis {
 // category becomes 0 and its condition -1); after OK the item holds the
 // values (notes too, but not for search and filter) and optionen the search
 // options. zusatznamen: the document's extra-field names for the templates.
-Eingabeergebnis ArtikelEingeben(const Dokument& dok, QWidget* owner, Eingabemodus modus, TDaten& artikel, TAddressLists& adresslisten,
-                                THilfsDBLists& hilfsDBListen, Suchoptionen* optionen = nullptr,
+Eingabeergebnis ArtikelEingeben(const Dokument& dok, QWidget* owner, Eingabemodus modus, TDaten& artikel,
+                                TAddressLists& adresslisten, THilfsDBLists& hilfsDBListen,
+                                Suchoptionen* optionen = nullptr,
                                 const std::array<AnsiString, 11>* zusatznamen = nullptr);
 
 inline constexpr const char* TxtBildWaehlen = "Select picture";
@@ -108,7 +109,8 @@ class TFensterEingabeFenster : public QDialog {
     Q_OBJECT
 public:
     // dok: the document whose categories, currency and folders the window shows.
-    TFensterEingabeFenster(const Dokument& dok, QWidget* owner, TAddressLists& adresslisten, THilfsDBLists& hilfsDBListen,
+    TFensterEingabeFenster(const Dokument& dok, QWidget* owner, TAddressLists& adresslisten,
+                           THilfsDBLists& hilfsDBListen,
                            const TEingabeEinstellungen& einstellungen = EingabeEinstellungenAusOptionen());
     ~TFensterEingabeFenster() override;
 
@@ -267,10 +269,10 @@ private:
     QHash<QString, QWidget*> felder_;
     QHash<QWidget*, const Eingabefeld*> tabelle_;
     QHash<QWidget*, int> hilfe_;
-    std::vector<QWidget*> kette_;   // data controls in tab order, all pages
+    std::vector<QWidget*> kette_;  // data controls in tab order, all pages
     int aktuelleSeite_ = 0;
     int laufendeSuchen_ = 0;
-    QString titel_;                 // caption without the lookup suffix
+    QString titel_;                     // caption without the lookup suffix
     bool tenderIstPantograph_ = false;  // what the tender field edits in the current layout
     bool imVerlassen_ = false;
     bool erstesZeigen_ = true;

@@ -10,9 +10,18 @@
 #include <algorithm>
 
 namespace eingabeintern {
-inline QString qs(const char* utf8) { return QString::fromUtf8(utf8); }
-inline QString qs(const AnsiString& a) { return a.toQString(); }
-inline AnsiString an(const QString& s) { return AnsiString::fromQString(s); }
+inline QString qs(const char* utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+inline QString qs(const AnsiString& a)
+{
+    return a.toQString();
+}
+inline AnsiString an(const QString& s)
+{
+    return AnsiString::fromQString(s);
+}
 
 inline QString textVon(const QWidget* w)
 {

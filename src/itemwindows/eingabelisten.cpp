@@ -51,7 +51,10 @@ using namespace eingabeintern;
 
 namespace {
 // Set on the overlay while it hands its text over.
-bool abgeben(const QComboBox* combo) { return combo->property("abgeben").toBool(); }
+bool abgeben(const QComboBox* combo)
+{
+    return combo->property("abgeben").toBool();
+}
 }
 
 // ---------------------------------------------------------------- lists
@@ -259,14 +262,17 @@ void TFensterEingabeFenster::EingabeFirmaExit()
     HerstellerErgaenzen();
 }
 
-void TFensterEingabeFenster::EingabeFirmaLangExit() { HerstellerErgaenzen(); }
+void TFensterEingabeFenster::EingabeFirmaLangExit()
+{
+    HerstellerErgaenzen();
+}
 
 namespace {
 // A typed name the list lacks, offered as a new address in the address form.
 // Returns the kept address, or null when the form was cancelled (the address
 // is gone again); the list is sorted either way.
-const TAddress* NeueAdresseErfassen(QWidget* eltern, TAddressList& l, const AnsiString& name,
-                                    const AnsiString& kuerzel, int kuerzellaenge)
+const TAddress* NeueAdresseErfassen(QWidget* eltern, TAddressList& l, const AnsiString& name, const AnsiString& kuerzel,
+                                    int kuerzellaenge)
 {
     TAddress& neu = l.NeueAdresse();
     neu.Kuerzel = kuerzel;
@@ -310,7 +316,10 @@ void TFensterEingabeFenster::HerstellerErgaenzen()
     }
 }
 
-void TFensterEingabeFenster::EingabeHaendlerExit() { HaendlerErgaenzen(); }
+void TFensterEingabeFenster::EingabeHaendlerExit()
+{
+    HaendlerErgaenzen();
+}
 
 void TFensterEingabeFenster::HaendlerErgaenzen()
 {
@@ -329,7 +338,8 @@ void TFensterEingabeFenster::HaendlerErgaenzen()
 void TFensterEingabeFenster::EingabeBahngesellChange()
 {
     const int i = EingabeBahngesell->currentIndex();
-    if (i >= 0 && EingabeBahngesell->itemText(i) == EingabeBahngesell->currentText() && i < EingabeRazuGesellLang->count()) {
+    if (i >= 0 && EingabeBahngesell->itemText(i) == EingabeBahngesell->currentText()
+        && i < EingabeRazuGesellLang->count()) {
         const QSignalBlocker s(EingabeRazuGesellLang);
         EingabeRazuGesellLang->setCurrentIndex(i);
     }
@@ -352,7 +362,10 @@ void TFensterEingabeFenster::EingabeRazuGesellLangChange()
     }
 }
 
-void TFensterEingabeFenster::EingabeBahngesellExit() { BahngesellschaftErgaenzen(); }
+void TFensterEingabeFenster::EingabeBahngesellExit()
+{
+    BahngesellschaftErgaenzen();
+}
 
 void TFensterEingabeFenster::BahngesellschaftErgaenzen()
 {

@@ -65,15 +65,34 @@ void TFensterEingabeFenster::ModusSetzen(Eingabemodus modus, std::int32_t nummer
     Aendermodus = modus == Eingabemodus::Aendern;
     Loeschmodus = modus == Eingabemodus::Loeschen || modus == Eingabemodus::Ausschneiden;
     Ausschneiden = modus == Eingabemodus::Ausschneiden;
-    const AnsiString name = dok_.KategorienummerGueltig(nummer) ? dok_.Kategorien[std::size_t(nummer - 1)]->Name : AnsiString();
+    const AnsiString name = dok_.KategorienummerGueltig(nummer) ? dok_.Kategorien[std::size_t(nummer - 1)]->Name
+                                                                : AnsiString();
     auto mitName = [&](const char* t) { return QString::fromLatin1(t) + QStringLiteral(" - ") + qs(name); };
     switch (modus) {
-    case Eingabemodus::Neu: titel_ = mitName(TxtNeuerArtikel); hilfekontext_ = 1001; break;
-    case Eingabemodus::Aendern: titel_ = mitName(TxtArtikelAendern); hilfekontext_ = 1002; break;
-    case Eingabemodus::Loeschen: titel_ = mitName(TxtArtikelLoeschen); hilfekontext_ = 1002; break;
-    case Eingabemodus::Ausschneiden: titel_ = mitName(TxtArtikelAusschneiden); hilfekontext_ = 1002; break;
-    case Eingabemodus::Suchen: titel_ = QString::fromLatin1(TxtArtikelSuchen); hilfekontext_ = 1003; break;
-    case Eingabemodus::Filtern: titel_ = QString::fromLatin1(TxtFilterDefinieren); hilfekontext_ = 1004; break;
+    case Eingabemodus::Neu:
+        titel_ = mitName(TxtNeuerArtikel);
+        hilfekontext_ = 1001;
+        break;
+    case Eingabemodus::Aendern:
+        titel_ = mitName(TxtArtikelAendern);
+        hilfekontext_ = 1002;
+        break;
+    case Eingabemodus::Loeschen:
+        titel_ = mitName(TxtArtikelLoeschen);
+        hilfekontext_ = 1002;
+        break;
+    case Eingabemodus::Ausschneiden:
+        titel_ = mitName(TxtArtikelAusschneiden);
+        hilfekontext_ = 1002;
+        break;
+    case Eingabemodus::Suchen:
+        titel_ = QString::fromLatin1(TxtArtikelSuchen);
+        hilfekontext_ = 1003;
+        break;
+    case Eingabemodus::Filtern:
+        titel_ = QString::fromLatin1(TxtFilterDefinieren);
+        hilfekontext_ = 1004;
+        break;
     }
     hilfe_.insert(EingabeHilfe, hilfekontext_);
     titelSetzen();
@@ -120,14 +139,18 @@ void TFensterEingabeFenster::Zeigen()
     exec();
 }
 
-bool TFensterEingabeFenster::vorlage() const { return !Eingabeartikel || Eingabeartikel->Kategorienummer <= 0; }
+bool TFensterEingabeFenster::vorlage() const
+{
+    return !Eingabeartikel || Eingabeartikel->Kategorienummer <= 0;
+}
 
 const TKategorie* TFensterEingabeFenster::kategorie() const
 {
     if (vorlage())
         return nullptr;
     const int i = Kategoriewahl->currentIndex();
-    return (i >= 0 && std::size_t(i) < dok_.Kategorien.size()) ? dok_.Kategorien[std::size_t(i)].get() : &LeereKategorie();
+    return (i >= 0 && std::size_t(i) < dok_.Kategorien.size()) ? dok_.Kategorien[std::size_t(i)].get()
+                                                               : &LeereKategorie();
 }
 
 // ---------------------------------------------------------------- OK, Next, Cancel
@@ -137,7 +160,10 @@ void TFensterEingabeFenster::ErmoeglicheOk(bool freigeben)
     EingabeNaechster->setEnabled(freigeben && !Loeschmodus && EingabeOk->isEnabled());
 }
 
-void TFensterEingabeFenster::KannichOk() { ErmoeglicheOk(true); }
+void TFensterEingabeFenster::KannichOk()
+{
+    ErmoeglicheOk(true);
+}
 
 void TFensterEingabeFenster::EingabeOkClick()
 {
@@ -284,8 +310,8 @@ void TFensterEingabeFenster::FormShow()
 void TFensterEingabeFenster::ErstesFeldFokussieren()
 {
     for (QWidget* w : kette_)
-        if (w != Kategoriewahl && TabDaten->isAncestorOf(w) && w->isVisibleTo(TabDaten) && w->isEnabled() &&
-            (w->focusPolicy() & Qt::TabFocus)) {
+        if (w != Kategoriewahl && TabDaten->isAncestorOf(w) && w->isVisibleTo(TabDaten) && w->isEnabled()
+            && (w->focusPolicy() & Qt::TabFocus)) {
             w->setFocus(Qt::TabFocusReason);
             return;
         }

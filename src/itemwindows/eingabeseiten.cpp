@@ -54,7 +54,7 @@ using T = TFensterEingabeFenster;
 
 // The pages: where the window keeps it, object name, design caption, help context.
 struct Seitenzeile {
-    QWidget* T::* ziel;
+    QWidget* T::*ziel;
     const char* name;
     const char* text;
     int hilfe;
@@ -88,7 +88,7 @@ const Suchzeile kSuchoptionen[] = {
 // The buttons below the pages, left to right; luecke: the stretch and the
 // page-turning NextTab stand before it.
 struct Knopfzeile {
-    QPushButton* T::* ziel;
+    QPushButton* T::*ziel;
     const char* name;
     const char* text;
     const char* hinweis;
@@ -98,10 +98,10 @@ struct Knopfzeile {
 };
 const Knopfzeile kKnoepfe[] = {
     {&T::EingabeHilfe, "EingabeHilfe", "&Hilfe", nullptr, 1001, &T::EingabeHilfeClick, false},
-    {&T::EingabeTextButton, "EingabeTextButton", "Te&xt eingeben", "Einen begleitenden Text eingeben (Bemerkungen)", 1002,
-     &T::EingabeTextButtonClick, false},
-    {&T::EingabeNaechster, "EingabeNaechster", "Weiterer Artikel", "Eingaben übernehmen und ein weiteres Modell eingeben",
-     1003, &T::EingabeNaechsterClick, true},
+    {&T::EingabeTextButton, "EingabeTextButton", "Te&xt eingeben", "Einen begleitenden Text eingeben (Bemerkungen)",
+     1002, &T::EingabeTextButtonClick, false},
+    {&T::EingabeNaechster, "EingabeNaechster", "Weiterer Artikel",
+     "Eingaben übernehmen und ein weiteres Modell eingeben", 1003, &T::EingabeNaechsterClick, true},
     {&T::EingabeOk, "EingabeOk", "&Ok", "Eingaben übernehmen", 1004, &T::EingabeOkClick, false},
     {&T::EingabeAbbruch, "EingabeAbbruch", "Abbruch", "Eingaben verwerfen", 1005, &T::EingabeAbbruchClick, false},
 };
@@ -141,17 +141,14 @@ const Klickzeile kKlicks[] = {
 
 // The combo boxes of the general page the window keeps by name.
 struct Combozeile {
-    QComboBox* T::* ziel;
+    QComboBox* T::*ziel;
     const char* name;
     int hoechstbreite;  // 0: as wide as the cell
 };
 const Combozeile kCombos[] = {
-    {&T::Kategoriewahl, "Kategoriewahl", 0},
-    {&T::EingabeFirma, "EingabeFirma", 60},
-    {&T::EingabeFirmaLang, "EingabeFirmaLang", 0},
-    {&T::EingabeHaendler, "EingabeHaendler", 0},
-    {&T::EingabeBahngesell, "EingabeBahngesell", 80},
-    {&T::EingabeRazuGesellLang, "EingabeRazuGesellLang", 0},
+    {&T::Kategoriewahl, "Kategoriewahl", 0},          {&T::EingabeFirma, "EingabeFirma", 60},
+    {&T::EingabeFirmaLang, "EingabeFirmaLang", 0},    {&T::EingabeHaendler, "EingabeHaendler", 0},
+    {&T::EingabeBahngesell, "EingabeBahngesell", 80}, {&T::EingabeRazuGesellLang, "EingabeRazuGesellLang", 0},
 };
 
 // Entering an edit with a list hands the focus on to the overlay list box at
@@ -339,8 +336,10 @@ void TFensterEingabeFenster::handlerVerbinden()
         QLineEdit* e = Edit(n);
         BeimVerlassen(e, [this, e] { EingabeDatumAltExit(e); });
     }
-    BeimBetreten(Feld("EingabeNummer"), [this] { QTimer::singleShot(0, Edit("EingabeNummer"), &QLineEdit::selectAll); });
-    for (const char* n : {"EingabeNummer", "EingabeStueck", "EingabeDigitaladresse", "EingabePreis", "EingabeKaufpreis"})
+    BeimBetreten(Feld("EingabeNummer"),
+                 [this] { QTimer::singleShot(0, Edit("EingabeNummer"), &QLineEdit::selectAll); });
+    for (const char* n :
+         {"EingabeNummer", "EingabeStueck", "EingabeDigitaladresse", "EingabePreis", "EingabeKaufpreis"})
         connect(Edit(n), &QLineEdit::textChanged, this, &TFensterEingabeFenster::KannichOk);
 
     connect(Kategoriewahl, &QComboBox::activated, this, &TFensterEingabeFenster::KategoriewahlChange);
@@ -348,7 +347,8 @@ void TFensterEingabeFenster::handlerVerbinden()
     connect(EingabeFirma, &QComboBox::editTextChanged, this, &TFensterEingabeFenster::EingabeFirmaChange);
     connect(EingabeFirmaLang, &QComboBox::editTextChanged, this, &TFensterEingabeFenster::EingabeFirmaLangChange);
     connect(EingabeBahngesell, &QComboBox::editTextChanged, this, &TFensterEingabeFenster::EingabeBahngesellChange);
-    connect(EingabeRazuGesellLang, &QComboBox::editTextChanged, this, &TFensterEingabeFenster::EingabeRazuGesellLangChange);
+    connect(EingabeRazuGesellLang, &QComboBox::editTextChanged, this,
+            &TFensterEingabeFenster::EingabeRazuGesellLangChange);
     // Three characters can be typed into the key, shown in lower case; a
     // longer stored key is shown and kept whole.
     TippenBegrenzen(EingabeFirma->lineEdit(), 3);
@@ -415,7 +415,10 @@ void TFensterEingabeFenster::beisteuerAnhaengen(const Eingabefeld& f, QWidget* e
             bw = k;
             break;
         }
-        case Beiart::UpDown: EingabeStueckUpDown = new TUpDown(0, 9999, false, eltern); bw = EingabeStueckUpDown; break;
+        case Beiart::UpDown:
+            EingabeStueckUpDown = new TUpDown(0, 9999, false, eltern);
+            bw = EingabeStueckUpDown;
+            break;
         }
         bw->setObjectName(QString::fromLatin1(b.name));
         if (b.hinweis)
@@ -637,8 +640,8 @@ void TFensterEingabeFenster::EingabeLieferbarClick()
     if (Suchmodus || Filtermodus || vorlage())
         return;
     const TKategorie& k = *kategorie();
-    const bool zeigen = k.Feldschalter[fsLieferbarkeit] && k.Feldschalter[fsLieferbarBis] &&
-                        !Box("EingabeLieferbar")->isChecked();
+    const bool zeigen = k.Feldschalter[fsLieferbarkeit] && k.Feldschalter[fsLieferbarBis]
+        && !Box("EingabeLieferbar")->isChecked();
     Feld("EingabeLieferbarBis")->setVisible(zeigen);
     Feld("EingabeLieferbarBisText")->setVisible(zeigen);
 }

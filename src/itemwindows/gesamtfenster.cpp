@@ -33,9 +33,11 @@
 #include <numeric>
 #include <utility>
 
-
 namespace {
-QString T(const char* utf8) { return QString::fromUtf8(utf8); }
+QString T(const char* utf8)
+{
+    return QString::fromUtf8(utf8);
+}
 
 template <class W>
 W* benannt(W* w, const char* name)
@@ -166,7 +168,8 @@ TGesamtfenster::TGesamtfenster(const Dokument& dok, QWidget* owner) : QDialog(ow
     Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     QFont unterstrichen = Label1->font();
     unterstrichen.setUnderline(true);
-    for (QLabel* l : {static_cast<QLabel*>(AllesLabel), static_cast<QLabel*>(Label1), static_cast<QLabel*>(FirmenLabel)})
+    for (QLabel* l :
+         {static_cast<QLabel*>(AllesLabel), static_cast<QLabel*>(Label1), static_cast<QLabel*>(FirmenLabel)})
         l->setFont(unterstrichen);
     panel->addWidget(LabelFahrzeugeinnahme, 0, 0, 1, 3);
     panel->addWidget(LabelElektrifizierung, 1, 0, 1, 3);
@@ -363,8 +366,8 @@ int TGesamtfenster::GridHoeheFuerAlleZeilen(bool rollt) const
 {
     const QHeaderView* kopf = GesamtGrid->horizontalHeader();
     const int kopfhoehe = std::max(kopf->minimumHeight(), kopf->sizeHint().height());
-    return kopfhoehe + GesamtGrid->verticalHeader()->length() + 2 * GesamtGrid->frameWidth() +
-           (rollt ? GesamtGrid->horizontalScrollBar()->sizeHint().height() : 0);
+    return kopfhoehe + GesamtGrid->verticalHeader()->length() + 2 * GesamtGrid->frameWidth()
+        + (rollt ? GesamtGrid->horizontalScrollBar()->sizeHint().height() : 0);
 }
 
 // A window narrower than its columns need grows, as far as its screen lets it.
@@ -531,12 +534,12 @@ void TGesamtfenster::ButtonDruckenClick()
     a.Summen = tabelle_.Summen;
     a.Labels = {AnsiString::fromQString(LabelFahrzeugeinnahme->text()),
                 AnsiString::fromQString(LabelElektrifizierung->text()),
-                AnsiString::fromQString(LabelPositionen->text()),
-                AnsiString::fromQString(LabelWertstWaehrung->text())};
+                AnsiString::fromQString(LabelPositionen->text()), AnsiString::fromQString(LabelWertstWaehrung->text())};
     a.Dateiname = Dateiname;
     a.Datum = AnsiString::fromQString(FormatDateTime(Datumseinstellung().kurzesDatumsformat.toStdString(), Heute()));
     a.Jobtitel = dok_.Titelpraefix + TxtStatistik;
-    a.Schrift = Druckschrift(Programmeinstellungen.Geladen && Programmeinstellungen.BildschriftFuerDruck, GesamtGrid->font());
+    a.Schrift = Druckschrift(Programmeinstellungen.Geladen && Programmeinstellungen.BildschriftFuerDruck,
+                             GesamtGrid->font());
     a.Schriftgroesse = Programmeinstellungen.Druckschriftgroesse;
     DruckberichtZeigen(StatistikDrucken(drucker, a), drucker);
 }
@@ -583,8 +586,8 @@ TGesamtoption::TGesamtoption(QWidget* owner) : QDialog(owner)
 
 std::array<QCheckBox*, 8> TGesamtoption::Boxen() const
 {
-    return {Stueck, Preis, Schaetzwert, Kaufpreis, Wertsteigerung, Laenge, Modellzustand,
-            Ausblenden_Kategorien_Unbenutzt};
+    return {Stueck,         Preis,  Schaetzwert,   Kaufpreis,
+            Wertsteigerung, Laenge, Modellzustand, Ausblenden_Kategorien_Unbenutzt};
 }
 
 void TGesamtoption::StueckClick()

@@ -89,8 +89,8 @@ private:
     const Dokument& dok_;
     TStatistik statistik_;
     Statistiktabelle tabelle_;
-    Statistikeinstellung eigene_;  // used when there is no settings form
-    std::vector<int> bedarf_;      // per column: the width its texts take
+    Statistikeinstellung eigene_;   // used when there is no settings form
+    std::vector<int> bedarf_;       // per column: the width its texts take
     bool hoeheNachInhalt_ = false;  // no height kept: the first table sets it
 };
 

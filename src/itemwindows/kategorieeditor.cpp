@@ -45,47 +45,93 @@ struct Feldeintrag {
 // The field boxes in the order their pages show them; each box is named like
 // its switch. The extra fields have rows of their own on "Weitere".
 constexpr Feldeintrag Feldboxen[] = {
-    {fsFirma, "Firma", Allgemein}, {fsNummer, "Nummer", Allgemein}, {fsNummerSuffix, "Nummer Suffix", Allgemein},
-    {fsNummerPraefix, "Nummer Praefix", Allgemein}, {fsKinematik, "Kinematik", Allgemein},
-    {fsKollnummer, "Sammlerkatalognummer", Allgemein}, {fsStueck, "Stückzahl", Allgemein},
-    {fsHaendler, "Händler", Allgemein}, {fsBahngesell, "Bahngesellschaft", Allgemein},
-    {fsBaureihe, "Baureihe", Allgemein}, {fsBetriebsnr, "Betriebsnummer", Allgemein},
-    {fsKurztext, "Kurzbeschreibung", Allgemein}, {fsArt, "Art", Allgemein}, {fsFarbgebung, "Farbgebung", Allgemein},
-    {fsKatalogwert, "Preis", Allgemein}, {fsKaufpreis, "Kaufpreis", Allgemein}, {fsKaufdatum, "Kaufdatum", Allgemein},
-    {fsWartung, "Letzte Wartung", Allgemein}, {fsLieferbarkeit, "Lieferbarkeit", Allgemein},
-    {fsLieferbarAb, "Lieferbar seit", Allgemein}, {fsLieferbarBis, "Lieferbar bis", Allgemein},
-    {fsModellart, "Modellart", Allgemein}, {fsAchsfolge, "Achsfolge", Allgemein}, {fsLaenge, "Länge", Allgemein},
-    {fsGewicht, "Gewicht", Allgemein}, {fsEpoche, "Epoche", Allgemein}, {fsZugnummer, "Zugnummer", Allgemein},
-    {fsAufbewahrungsort, "Lagerort", Allgemein}, {fsDigitalschnittstelle, "Digitalschnittstelle", Allgemein},
-    {fsDigitaladresse, "Digitaladresse", Allgemein}, {fsBild1, "Bild 1", Allgemein}, {fsBild2, "Bild 2", Allgemein},
-    {fsTendertyp, "Tendertyp*", Allgemein}, {fsPantographentyp, "Pantographentyp*", Allgemein},
-    {fsSchaetzwert, "Schätzwert", Allgemein}, {fsKatalogjahr, "Katalogjahr", Allgemein},
-    {fsKatalogseite, "Katalogseite", Allgemein}, {fsAchsfolgeTender, "Achsfolge Tender", Allgemein},
-    {fsBreite, "Breite", Allgemein}, {fsHoehe, "Höhe", Allgemein}, {fsInventarnummer, "Inventarnummer", Allgemein},
+    {fsFirma, "Firma", Allgemein},
+    {fsNummer, "Nummer", Allgemein},
+    {fsNummerSuffix, "Nummer Suffix", Allgemein},
+    {fsNummerPraefix, "Nummer Praefix", Allgemein},
+    {fsKinematik, "Kinematik", Allgemein},
+    {fsKollnummer, "Sammlerkatalognummer", Allgemein},
+    {fsStueck, "Stückzahl", Allgemein},
+    {fsHaendler, "Händler", Allgemein},
+    {fsBahngesell, "Bahngesellschaft", Allgemein},
+    {fsBaureihe, "Baureihe", Allgemein},
+    {fsBetriebsnr, "Betriebsnummer", Allgemein},
+    {fsKurztext, "Kurzbeschreibung", Allgemein},
+    {fsArt, "Art", Allgemein},
+    {fsFarbgebung, "Farbgebung", Allgemein},
+    {fsKatalogwert, "Preis", Allgemein},
+    {fsKaufpreis, "Kaufpreis", Allgemein},
+    {fsKaufdatum, "Kaufdatum", Allgemein},
+    {fsWartung, "Letzte Wartung", Allgemein},
+    {fsLieferbarkeit, "Lieferbarkeit", Allgemein},
+    {fsLieferbarAb, "Lieferbar seit", Allgemein},
+    {fsLieferbarBis, "Lieferbar bis", Allgemein},
+    {fsModellart, "Modellart", Allgemein},
+    {fsAchsfolge, "Achsfolge", Allgemein},
+    {fsLaenge, "Länge", Allgemein},
+    {fsGewicht, "Gewicht", Allgemein},
+    {fsEpoche, "Epoche", Allgemein},
+    {fsZugnummer, "Zugnummer", Allgemein},
+    {fsAufbewahrungsort, "Lagerort", Allgemein},
+    {fsDigitalschnittstelle, "Digitalschnittstelle", Allgemein},
+    {fsDigitaladresse, "Digitaladresse", Allgemein},
+    {fsBild1, "Bild 1", Allgemein},
+    {fsBild2, "Bild 2", Allgemein},
+    {fsTendertyp, "Tendertyp*", Allgemein},
+    {fsPantographentyp, "Pantographentyp*", Allgemein},
+    {fsSchaetzwert, "Schätzwert", Allgemein},
+    {fsKatalogjahr, "Katalogjahr", Allgemein},
+    {fsKatalogseite, "Katalogseite", Allgemein},
+    {fsAchsfolgeTender, "Achsfolge Tender", Allgemein},
+    {fsBreite, "Breite", Allgemein},
+    {fsHoehe, "Höhe", Allgemein},
+    {fsInventarnummer, "Inventarnummer", Allgemein},
 
     {fsOriginalverpackung, "Originalverpackung vorhanden", Weitere},
-    {fsGealtert, "Gealtert / Betriebsverschmutzt", Weitere}, {fsIstRauchgenerator, "Rauchgenerator vorhanden", Weitere},
-    {fsIstIB, "Innenbeleuchtung vorhanden", Weitere}, {fsIstSB, "Schlussbeleuchtung vorhanden", Weitere},
-    {fsLichtwechsel, "Lichtwechsel", Weitere}, {fsModellzustand, "Modellzustand", Weitere}, {fsWappen, "Wappen", Weitere},
-    {fsModellname, "Modellname", Weitere}, {fsSeriennummer, "Seriennummer", Weitere},
-    {fsAnzahlHaftreifen, "Anzahl Haftreifen", Weitere}, {fsKupplungsart, "Kupplungsart", Weitere},
-    {fsAuflage, "Auflage", Weitere}, {fsVerbesserungen, "Verbesserungen", Weitere},
-    {fsBahngesell_Ur, "Ursprgl. Bahngesellschaft", Weitere}, {fsBetriebsnr_Ur, "Ursprgl. Betriebsnummer", Weitere},
-    {fsSignalbegriffe, "Signalbegriffe", Weitere}, {fsVorsignalbegriffe, "Vorsignalbegriffe", Weitere},
+    {fsGealtert, "Gealtert / Betriebsverschmutzt", Weitere},
+    {fsIstRauchgenerator, "Rauchgenerator vorhanden", Weitere},
+    {fsIstIB, "Innenbeleuchtung vorhanden", Weitere},
+    {fsIstSB, "Schlussbeleuchtung vorhanden", Weitere},
+    {fsLichtwechsel, "Lichtwechsel", Weitere},
+    {fsModellzustand, "Modellzustand", Weitere},
+    {fsWappen, "Wappen", Weitere},
+    {fsModellname, "Modellname", Weitere},
+    {fsSeriennummer, "Seriennummer", Weitere},
+    {fsAnzahlHaftreifen, "Anzahl Haftreifen", Weitere},
+    {fsKupplungsart, "Kupplungsart", Weitere},
+    {fsAuflage, "Auflage", Weitere},
+    {fsVerbesserungen, "Verbesserungen", Weitere},
+    {fsBahngesell_Ur, "Ursprgl. Bahngesellschaft", Weitere},
+    {fsBetriebsnr_Ur, "Ursprgl. Betriebsnummer", Weitere},
+    {fsSignalbegriffe, "Signalbegriffe", Weitere},
+    {fsVorsignalbegriffe, "Vorsignalbegriffe", Weitere},
 
-    {fsInnenbeleuchtung, "Innenbeleuchtung", Ersatzteile}, {fsErsatzIB, "Ersatzbirne", Ersatzteile},
+    {fsInnenbeleuchtung, "Innenbeleuchtung", Ersatzteile},
+    {fsErsatzIB, "Ersatzbirne", Ersatzteile},
     {fsSchlussbeleuchtung, "Schlussbeleuchtung", Ersatzteile},
-    {fsErsatzSB, "Ersatzbirne für Schlussbeleuchtung", Ersatzteile}, {fsMittelschleifer, "Mittelschleifer", Ersatzteile},
-    {fsErsatzmotor, "Ersatzmotor", Ersatzteile}, {fsHaftreifen, "Haftreifen", Ersatzteile},
-    {fsKohle, "Kohlebürsten", Ersatzteile}, {fsKupplung, "Kupplung", Ersatzteile}, {fsPlatine, "Platine", Ersatzteile},
-    {fsGehaeuse, "Gehäuse", Ersatzteile}, {fsFahrgestell, "Fahrgestell", Ersatzteile},
-    {fsBodenplatte, "Bodenplatte", Ersatzteile}, {fsGewichte, "Gewichte", Ersatzteile},
-    {fsFenstereinsatz, "Fenstereinsatz", Ersatzteile}, {fsKardanwelle, "Kardanwelle", Ersatzteile},
-    {fsGetriebe, "Getriebe", Ersatzteile}, {fsSchneckensatz, "Schneckensatz", Ersatzteile},
-    {fsRadsatz, "Radsatz", Ersatzteile}, {fsRadsatzHaftreifen, "Radsatz mit  Haftreifen", Ersatzteile},
-    {fsDrehgestell, "Drehgestell", Ersatzteile}, {fsKupplungskammer, "Kupplungskammer", Ersatzteile},
-    {fsStromabnehmer, "Stromabnehmer", Ersatzteile}, {fsRauchgenerator, "Rauchgenerator", Ersatzteile},
-    {fsReedkontakt, "Reedkontakt", Ersatzteile}, {fsDigitaldecoder, "Digitaldecoder", Ersatzteile},
+    {fsErsatzSB, "Ersatzbirne für Schlussbeleuchtung", Ersatzteile},
+    {fsMittelschleifer, "Mittelschleifer", Ersatzteile},
+    {fsErsatzmotor, "Ersatzmotor", Ersatzteile},
+    {fsHaftreifen, "Haftreifen", Ersatzteile},
+    {fsKohle, "Kohlebürsten", Ersatzteile},
+    {fsKupplung, "Kupplung", Ersatzteile},
+    {fsPlatine, "Platine", Ersatzteile},
+    {fsGehaeuse, "Gehäuse", Ersatzteile},
+    {fsFahrgestell, "Fahrgestell", Ersatzteile},
+    {fsBodenplatte, "Bodenplatte", Ersatzteile},
+    {fsGewichte, "Gewichte", Ersatzteile},
+    {fsFenstereinsatz, "Fenstereinsatz", Ersatzteile},
+    {fsKardanwelle, "Kardanwelle", Ersatzteile},
+    {fsGetriebe, "Getriebe", Ersatzteile},
+    {fsSchneckensatz, "Schneckensatz", Ersatzteile},
+    {fsRadsatz, "Radsatz", Ersatzteile},
+    {fsRadsatzHaftreifen, "Radsatz mit  Haftreifen", Ersatzteile},
+    {fsDrehgestell, "Drehgestell", Ersatzteile},
+    {fsKupplungskammer, "Kupplungskammer", Ersatzteile},
+    {fsStromabnehmer, "Stromabnehmer", Ersatzteile},
+    {fsRauchgenerator, "Rauchgenerator", Ersatzteile},
+    {fsReedkontakt, "Reedkontakt", Ersatzteile},
+    {fsDigitaldecoder, "Digitaldecoder", Ersatzteile},
 };
 static_assert(std::size(Feldboxen) + 11 == AnzahlFeldschalter, "one box per field switch");
 
@@ -94,14 +140,25 @@ struct Artbox {
     std::int32_t bit;
 };
 constexpr Artbox Artboxtabelle[] = {
-    {"KatArtLok", KatArtLok}, {"KatArtTriebwagen", KatArtTriebwagen}, {"KatArtPersonenwagen", KatArtPersonenwagen},
-    {"KatArtGueterwagen", KatArtGueterwagen}, {"KatArtSonderfzg", KatArtSonderfzg}, {"KatArtSchmalspur", KatArtSchmalspur},
-    {"KatArtGleis", KatArtGleis}, {"KatArtOberleitung", KatArtOberleitung}, {"KatArtZubehoer", KatArtZubehoer},
-    {"KatArtElektronik", KatArtElektronik}, {"KatArtAutos", KatArtAutos}, {"KatSignale", KatSignale},
+    {"KatArtLok", KatArtLok},
+    {"KatArtTriebwagen", KatArtTriebwagen},
+    {"KatArtPersonenwagen", KatArtPersonenwagen},
+    {"KatArtGueterwagen", KatArtGueterwagen},
+    {"KatArtSonderfzg", KatArtSonderfzg},
+    {"KatArtSchmalspur", KatArtSchmalspur},
+    {"KatArtGleis", KatArtGleis},
+    {"KatArtOberleitung", KatArtOberleitung},
+    {"KatArtZubehoer", KatArtZubehoer},
+    {"KatArtElektronik", KatArtElektronik},
+    {"KatArtAutos", KatArtAutos},
+    {"KatSignale", KatSignale},
     {"KatLaternen", KatLaternen},
 };
 
-QString utf8(const char* s) { return QString::fromUtf8(s); }
+QString utf8(const char* s)
+{
+    return QString::fromUtf8(s);
+}
 
 using namespace steuertabelle;
 using D = TDefKat;
@@ -142,22 +199,32 @@ const Zeile<D> Steuerelemente[] = {
 
     // the document's settings below
     {std::monostate{}, {"DokumentRahmen", "", "TabNamen", 1, 0, 1, 2, OhneRand}},
-    {&D::Label5, {"Label5", "Bitte wählen Sie aus, für welche Spurweite diese Datei angelegt ist. "
-                            "Diese Einstellung kann jederzeit wieder geändert werden.",
-                  "DokumentRahmen", 0, 0, 1, 3, Umbruch}},
+    {&D::Label5,
+     {"Label5",
+      "Bitte wählen Sie aus, für welche Spurweite diese Datei angelegt ist. "
+      "Diese Einstellung kann jederzeit wieder geändert werden.",
+      "DokumentRahmen", 0, 0, 1, 3, Umbruch}},
     {&D::SpurweiteT, {"SpurweiteT", "Spurweite:", "DokumentRahmen", 1, 0, 1, 1, 0, 0, "SpurweitenWahl"}},
     {&D::SpurweitenWahl, {"SpurweitenWahl", "", "DokumentRahmen", 1, 1, 1, 1, Liste}},
-    {&D::Label6, {"Label6", "Hinweis: Für Schmalspurbahnen (außer LGB) wählen Sie bitte die jeweilige "
-                            "Normalspur aus (also z. B. H0 statt H0m oder H0e)",
-                  "DokumentRahmen", 2, 0, 1, 3, Umbruch}},
-    {&D::Mittelleiter_Aktiv, {"Mittelleiter_Aktiv", "Unterstützung für Mittelleiter-Gleissysteme (z. B. Märklin® oder "
-                                                    "Trix® Express) aktivieren",
-                              "DokumentRahmen", 3, 0, 1, 3}},
-    {&D::Kollnummer_Aktiv, {"Kollnummer_Aktiv", "Unterstützung für Sammlerkataloge aktivieren", "DokumentRahmen", 4, 0, 1, 3}},
+    {&D::Label6,
+     {"Label6",
+      "Hinweis: Für Schmalspurbahnen (außer LGB) wählen Sie bitte die jeweilige "
+      "Normalspur aus (also z. B. H0 statt H0m oder H0e)",
+      "DokumentRahmen", 2, 0, 1, 3, Umbruch}},
+    {&D::Mittelleiter_Aktiv,
+     {"Mittelleiter_Aktiv",
+      "Unterstützung für Mittelleiter-Gleissysteme (z. B. Märklin® oder "
+      "Trix® Express) aktivieren",
+      "DokumentRahmen", 3, 0, 1, 3}},
+    {&D::Kollnummer_Aktiv,
+     {"Kollnummer_Aktiv", "Unterstützung für Sammlerkataloge aktivieren", "DokumentRahmen", 4, 0, 1, 3}},
 };
 
 constexpr Dehnung Dehnungen[] = {
-    {"KategorieRahmen", 1, -1}, {"EintragRahmen", 7, -1}, {"SymbolRahmen", -1, 3}, {"DokumentRahmen", -1, 2},
+    {"KategorieRahmen", 1, -1},
+    {"EintragRahmen", 7, -1},
+    {"SymbolRahmen", -1, 3},
+    {"DokumentRahmen", -1, 2},
 };
 
 // The pages of field boxes: how many columns each spreads its boxes over,
@@ -182,14 +249,17 @@ TDefKat::TDefKat(Dokument& dok, QWidget* owner, const AnsiString& sammlerkatalog
     FormCreate(sammlerkatalog);
 }
 
-TDefKat::~TDefKat() { FormhandlerLoesen(this); }
+TDefKat::~TDefKat()
+{
+    FormhandlerLoesen(this);
+}
 
 void TDefKat::aufbauen()
 {
     setObjectName(QStringLiteral("DefKat"));
     setWindowTitle(QStringLiteral("Kategorien definieren"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowCloseButtonHint);
     setModal(true);
 
     Bauplan plan(this, false);
@@ -299,7 +369,8 @@ void TDefKat::verbinden()
     for (QCheckBox* b : Artboxen)
         connect(b, &QCheckBox::toggled, this, [this] { Guarded([&] { KatArtLokClick(); }); });
     for (int k = 1; k <= 11; ++k) {
-        connect(ZusatzB[std::size_t(k - 1)], &QLineEdit::textChanged, this, [this, k] { Guarded([&] { ZusatzBChange(k); }); });
+        connect(ZusatzB[std::size_t(k - 1)], &QLineEdit::textChanged, this,
+                [this, k] { Guarded([&] { ZusatzBChange(k); }); });
         connect(Alle[std::size_t(k - 1)], &QPushButton::clicked, this, [this, k] { Guarded([&] { AlleClick(k); }); });
     }
     for (int s = 0; s < AnzahlFeldschalter; ++s)
@@ -455,8 +526,14 @@ void TDefKat::KategorieVerschieben(int richtung)
     KategorieListeClick();
 }
 
-void TDefKat::KatAufClick() { KategorieVerschieben(-1); }
-void TDefKat::KatAbClick() { KategorieVerschieben(+1); }
+void TDefKat::KatAufClick()
+{
+    KategorieVerschieben(-1);
+}
+void TDefKat::KatAbClick()
+{
+    KategorieVerschieben(+1);
+}
 
 void TDefKat::LoeschenPruefen()
 {
@@ -560,7 +637,8 @@ void TDefKat::KategorieAnzeigen(int index)
     Kollnummer_Aktiv->setChecked(dok_.Sammlerkatalogunterstuetzung != 0);
     int eintrag = SpurweitenWahl->findText(dok_.Spurweitenname.toQString(), Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (eintrag < 0)
-        eintrag = (dok_.Spurweitenindex >= 0 && dok_.Spurweitenindex < SpurweitenWahl->count()) ? dok_.Spurweitenindex : -1;
+        eintrag = (dok_.Spurweitenindex >= 0 && dok_.Spurweitenindex < SpurweitenWahl->count()) ? dok_.Spurweitenindex
+                                                                                                : -1;
     SpurweitenWahl->setCurrentIndex(eintrag);
 
     // Each box reads the copy as it is when its turn comes: a box's handling
@@ -649,8 +727,8 @@ void TDefKat::AlleClick(int k)
     const int i = Aktuell();
     if (i < 0)
         return;
-    if (ZusatznameAnderswo(Kopien, i, k) &&
-        MessageDlg(QString::fromLatin1(TxtZusatzUeberschreiben), MsgDlgType::Confirmation, mbYesNo) != mrYes)
+    if (ZusatznameAnderswo(Kopien, i, k)
+        && MessageDlg(QString::fromLatin1(TxtZusatzUeberschreiben), MsgDlgType::Confirmation, mbYesNo) != mrYes)
         return;
     // The stored caption, not the edit's text: an empty caption shows as one blank.
     ZusatznameFuerAlle(Kopien, i, k, false);
@@ -727,7 +805,10 @@ void TDefKat::SpeedButton2Click()
     SpeedButton2->setEnabled(false);
 }
 
-void TDefKat::Mittelleiter_AktivClick() { Feldbox(fsMittelschleifer)->setEnabled(Mittelleiter_Aktiv->isChecked()); }
+void TDefKat::Mittelleiter_AktivClick()
+{
+    Feldbox(fsMittelschleifer)->setEnabled(Mittelleiter_Aktiv->isChecked());
+}
 
 void TDefKat::Kollnummer_AktivClick()
 {

@@ -29,7 +29,8 @@ inline constexpr const char* TxtZusatzUeberschreiben =
     "This extra field will be used in some other categories. Do you want to overwrite this field in those categories?";
 inline constexpr const char* TxtZusatzAktivieren = "Should this extra field be activated in all categories?";
 inline constexpr const char* TxtZusatzDefiniert =
-    "The extra field was defined in all categories. Now you can select this field as \"to ask\" in the other categories, if you want to use it in them.";
+    "The extra field was defined in all categories. Now you can select this field as \"to ask\" in the other "
+    "categories, if you want to use it in them.";
 inline constexpr const char* TxtZusatzAktiviert = "The extra field was defined and activated in all categories.";
 inline constexpr const char* TxtKollnummerAktivieren = "Activating support of the collector's catalogue %s";
 inline constexpr int HilfekontextKategorien = 40000;

@@ -43,7 +43,10 @@ void TWaitwindow::Position(int wert)
     Fortschritt->setValue(stand_);
 }
 
-void TWaitwindow::Schritt() { Position(stand_ + 1); }
+void TWaitwindow::Schritt()
+{
+    Position(stand_ + 1);
+}
 
 Warteanzeige::Warteanzeige(QWidget* owner, int maximum) : fenster_(new TWaitwindow(owner))
 {

@@ -24,8 +24,21 @@ using Slot = void (THauptfenster::*)();
 
 // Where an entry goes: a menu or a toolbar.
 enum class Ort {
-    Datei, Bearbeiten, Kategorie, Ansicht, Extras, Online, Email, Hilfe, DatenPopUp,
-    LeisteDatei, LeisteDatensatz, LeisteZwischenablage, LeisteExtras, LeisteKategorie, LeistePseudokategorien,
+    Datei,
+    Bearbeiten,
+    Kategorie,
+    Ansicht,
+    Extras,
+    Online,
+    Email,
+    Hilfe,
+    DatenPopUp,
+    LeisteDatei,
+    LeisteDatensatz,
+    LeisteZwischenablage,
+    LeisteExtras,
+    LeisteKategorie,
+    LeistePseudokategorien,
 };
 
 // Schreibt: the command changes items or categories, so a document opened
@@ -41,12 +54,15 @@ struct Eintrag {
     const char* text;
     const char* taste;  // portable key text
     QStyle::StandardPixmap bild;
-    Slot slot;          // nullptr: the command comes with its feature
+    Slot slot;  // nullptr: the command comes with its feature
     unsigned art;
     unsigned bedingung;  // Bedingung: when it is offered; Immer leaves it on
 };
 
-constexpr Eintrag Trenner(Ort o) { return {o, nullptr, nullptr, nullptr, nullptr, KeinBild, nullptr, Normal, 0}; }
+constexpr Eintrag Trenner(Ort o)
+{
+    return {o, nullptr, nullptr, nullptr, nullptr, KeinBild, nullptr, Normal, 0};
+}
 
 // Short names for the condition column.
 constexpr unsigned Immer = KeineBedingung;

@@ -7,7 +7,6 @@
 #include "settings/settingsstore.h"
 #include "settings/programm.h"
 
-
 Listenoptionen ListenoptionenAusEinstellungen()
 {
     const Einstellungswerte& e = Programmeinstellungen;
@@ -52,9 +51,9 @@ void FensterpositionInSpeicher(const Fensterposition& p)
     Einstellungsspeicher s;
     if (!s.offen())
         return;
-    s.schreibeZahl(QStringLiteral("WdLinks"), p.links) && s.schreibeZahl(QStringLiteral("WdOben"), p.oben) &&
-        s.schreibeZahl(QStringLiteral("WdBreite"), p.breite) && s.schreibeZahl(QStringLiteral("WdHoehe"), p.hoehe) &&
-        s.schreibeText(QStringLiteral("WdStatus"), p.status);
+    s.schreibeZahl(QStringLiteral("WdLinks"), p.links) && s.schreibeZahl(QStringLiteral("WdOben"), p.oben)
+        && s.schreibeZahl(QStringLiteral("WdBreite"), p.breite) && s.schreibeZahl(QStringLiteral("WdHoehe"), p.hoehe)
+        && s.schreibeText(QStringLiteral("WdStatus"), p.status);
     s.sichern();
 }
 

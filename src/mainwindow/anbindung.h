@@ -19,9 +19,9 @@ class TOptionen;
 // The settings store as the main window moves it, straight to and from
 // Programmeinstellungen (no form is built for it).
 namespace Einstellungsform {
-void Lesen();                       // start-up: the defaults, the store over them
-void Schreiben();                   // end of the run
-void FensterpositionenLesen();      // secondary windows
+void Lesen();                   // start-up: the defaults, the store over them
+void Schreiben();               // end of the run
+void FensterpositionenLesen();  // secondary windows
 void FensterpositionenSchreiben();
 // The tip window's own box changed the setting; a form already made shows it too.
 void TippZeigen(TOptionen* form, bool an);

@@ -77,7 +77,10 @@ Bildkopie THauptfenster::BildkopieEinstellungen()
     return k;
 }
 
-void THauptfenster::HoechsteNummerErmitteln() { ArtikelBefehle.HoechsteNummerErmitteln(); }
+void THauptfenster::HoechsteNummerErmitteln()
+{
+    ArtikelBefehle.HoechsteNummerErmitteln();
+}
 
 // The entry window and the boxes as the item commands' dialogs.
 class THauptfenster::Eingabedialoge final : public Artikeldialoge {
@@ -167,7 +170,10 @@ public:
     {
         return MessageDlg(QString::fromLatin1(TxtFalscheKategorie), MsgDlgType::Confirmation, mbYesNo) == mrYes;
     }
-    void Einfuegebilder(TDaten& neu) override { KeineBilder = EinfuegebilderUebernehmen(neu, w_.BildkopieEinstellungen()); }
+    void Einfuegebilder(TDaten& neu) override
+    {
+        KeineBilder = EinfuegebilderUebernehmen(neu, w_.BildkopieEinstellungen());
+    }
     bool ImBlick(const TDaten& a) const override { return w_.IstZeile(a); }
     void Sortieren() override { w_.DatenSortieren(); }
     void Einordnen(ArtikelHandle neu) override { w_.DatenEinordnen(neu); }
@@ -325,9 +331,8 @@ void THauptfenster::MenuBearbeitenPreisaendernClick()
         if (r != mrRetry)
             break;
         const std::int32_t k = Dok.AktuelleKategorie;
-        ArtikelHandle n = NaechsterPassender(a->Nachfolger(), true, [k](const TDaten& x) {
-            return k == KategorieAlle || x.Kategorienummer == k;
-        });
+        ArtikelHandle n = NaechsterPassender(
+            a->Nachfolger(), true, [k](const TDaten& x) { return k == KategorieAlle || x.Kategorienummer == k; });
         if (!n)
             break;
         a = n;
@@ -365,7 +370,10 @@ bool THauptfenster::WaehrungUmrechnen(double kursNeu, double kursAlt)
 
 // ---------------------------------------------------------------- online lookup
 
-void THauptfenster::OnlineStatusZeigen(const QString& text) { Panels[3]->setText(text); }
+void THauptfenster::OnlineStatusZeigen(const QString& text)
+{
+    Panels[3]->setText(text);
+}
 
 void THauptfenster::MenuOnlineBildsucheClick()
 {
@@ -446,8 +454,10 @@ void THauptfenster::MenuBearbeitenEinfuegenClick()
     std::unique_ptr<TDaten> neu = ZwischenablageLesen(m->data(Zwischenablageformat));
     if (!neu)
         return;  // not a complete record: nothing is added
-    const std::int32_t angezeigt =
-        Dok.KategorienummerGueltig(Dok.AktuelleKategorie) && Pseudokategorie == KeinePseudokategorie ? Dok.AktuelleKategorie : 0;
+    const std::int32_t angezeigt = Dok.KategorienummerGueltig(Dok.AktuelleKategorie)
+            && Pseudokategorie == KeinePseudokategorie
+        ? Dok.AktuelleKategorie
+        : 0;
     Eingabedialoge d(*this, nullptr);
     ArtikelHandle a = ArtikelBefehle.Einfuegen(std::move(neu), angezeigt, d);
     // The category's view is rebuilt only when it changes; else a refill.
@@ -457,7 +467,7 @@ void THauptfenster::MenuBearbeitenEinfuegenClick()
         ZeigeKategorie(a->Kategorienummer);
     ZeigeArtikel(a);
     if (!d.KeineBilder.isEmpty())
-        MessageDlg(Sprachdateitext("Hauptfenster", "TxtKeineBilder", QString::fromLatin1(TxtKeineBilder)) +
-                       QLatin1Char('\n') + d.KeineBilder.join(QLatin1Char('\n')),
+        MessageDlg(Sprachdateitext("Hauptfenster", "TxtKeineBilder", QString::fromLatin1(TxtKeineBilder))
+                       + QLatin1Char('\n') + d.KeineBilder.join(QLatin1Char('\n')),
                    MsgDlgType::Warning, mbOK);
 }

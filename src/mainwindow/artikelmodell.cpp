@@ -14,7 +14,10 @@ namespace {
 constexpr const char* TxtZeichenfehler = "Fehler beim Zeichnen. Modul RazuP2851";
 }
 
-TArtikelModell::TArtikelModell(const Listenquelle& quelle, QObject* parent) : QAbstractTableModel(parent), quelle_(quelle) {}
+TArtikelModell::TArtikelModell(const Listenquelle& quelle, QObject* parent)
+    : QAbstractTableModel(parent), quelle_(quelle)
+{
+}
 
 void TArtikelModell::Neufuellen(std::vector<ArtikelHandle> zeilen)
 {
@@ -96,9 +99,7 @@ QVariant TArtikelModell::data(const QModelIndex& index, int role) const
     if (!index.isValid() || index.row() >= rowCount() || !spalte)
         return {};
     switch (role) {
-    case Qt::DisplayRole:
-        try {
-            return Text(index.row(), index.column()).toQString();
+    case Qt::DisplayRole: try { return Text(index.row(), index.column()).toQString();
         } catch (const std::exception&) {
             return QString();
         }
@@ -109,8 +110,7 @@ QVariant TArtikelModell::data(const QModelIndex& index, int role) const
         default: return int(Qt::AlignLeft | Qt::AlignTop);
         }
     }
-    default:
-        return {};
+    default: return {};
     }
 }
 
@@ -193,12 +193,8 @@ void TZellMaler::paint(QPainter* painter, const QStyleOptionViewItem& option, co
         painter->setClipRect(clip);
         TextAus(r.left() + 2, y, *painter, text);
         break;
-    case 1:
-        TextRechtsImRechteck(clip, r.right() - 2, y, *painter, text);
-        break;
-    case 2:
-        TextMitteImRechteck(clip, (r.left() + r.right()) / 2, y, *painter, text);
-        break;
+    case 1: TextRechtsImRechteck(clip, r.right() - 2, y, *painter, text); break;
+    case 2: TextMitteImRechteck(clip, (r.left() + r.right()) / 2, y, *painter, text); break;
     default:
         painter->setClipRect(clip);
         TextAus(r.left() + 2, y, *painter, "FEHLER");

@@ -34,8 +34,8 @@ void THauptfenster::ListeDrucken()
     if (!Drucker)
         Drucker = std::make_unique<QPrinter>(QPrinter::HighResolution);
     const TZellen& layout = AngezeigtesLayout();
-    if (QuerformatFrage(*Drucker, layout.size()) &&
-        MessageDlg(QString::fromLatin1(TxtAusrichtungFrage), MsgDlgType::Warning, mbYesNo) == mrYes)
+    if (QuerformatFrage(*Drucker, layout.size())
+        && MessageDlg(QString::fromLatin1(TxtAusrichtungFrage), MsgDlgType::Warning, mbYesNo) == mrYes)
         Drucker->setPageOrientation(QPageLayout::Landscape);
 
     Listendruckauftrag a;
@@ -49,7 +49,8 @@ void THauptfenster::ListeDrucken()
     a.Datum = AnsiString::fromQString(FormatDateTime(Datumseinstellung().kurzesDatumsformat.toStdString(), Heute()));
     a.Jobtitel = AnsiString::fromQString(windowTitle());
     a.Waehrung = Dok.Dateiwaehrung;
-    a.Schrift = Druckschrift(Programmeinstellungen.Geladen && Programmeinstellungen.BildschriftFuerDruck, Datenbereich->font());
+    a.Schrift = Druckschrift(Programmeinstellungen.Geladen && Programmeinstellungen.BildschriftFuerDruck,
+                             Datenbereich->font());
     a.Schriftgroesse = Programmeinstellungen.Druckschriftgroesse;
     const std::vector<ArtikelHandle>& zeilen = Modell->Zeilen();
     a.Zeilenzahl = zeilen.size();
@@ -87,6 +88,7 @@ void THauptfenster::MenuAnsichtInformationenClick()
 {
     // The shown category, unless all items or a group of categories are shown.
     const std::int32_t k = Dok.AktuelleKategorie;
-    const bool kategorie = Pseudokategorie == KeinePseudokategorie && k >= 1 && k <= std::int32_t(Dok.Kategorien.size());
+    const bool kategorie = Pseudokategorie == KeinePseudokategorie && k >= 1
+        && k <= std::int32_t(Dok.Kategorien.size());
     StatistikZeigen(*this, kategorie ? k - 1 : UebersichtAuswahl);
 }

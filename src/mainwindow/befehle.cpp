@@ -76,12 +76,30 @@ void THauptfenster::MenuHilfeUeberClick()
                       &Programmeinstellungen.Fensterpositionen.WdLinksUeber);
 }
 
-void THauptfenster::MenuHilfeHilfethemenClick() { HilfeOeffnen(0); }
-void THauptfenster::MenuHilfeInternetClick() { WebseiteOeffnen(Programmeinstellungen.Webadresse); }
-void THauptfenster::MenuHilfeFaqOnlineClick() { WebseiteOeffnen(Programmeinstellungen.Webadresse + "/faq-hilfemenu.htm"); }
-void THauptfenster::MenuExtrasNewsletterClick() { WebseiteOeffnen(Programmeinstellungen.Webadresse + "/newsletter.php?version=386"); }
-void THauptfenster::MenuHilfeEmailFeedbackClick() { MailOeffnen(TxtBetreffFeedback); }
-void THauptfenster::MenuHilfeEmailVerbesserungClick() { MailOeffnen(TxtBetreffVerbesserung); }
+void THauptfenster::MenuHilfeHilfethemenClick()
+{
+    HilfeOeffnen(0);
+}
+void THauptfenster::MenuHilfeInternetClick()
+{
+    WebseiteOeffnen(Programmeinstellungen.Webadresse);
+}
+void THauptfenster::MenuHilfeFaqOnlineClick()
+{
+    WebseiteOeffnen(Programmeinstellungen.Webadresse + "/faq-hilfemenu.htm");
+}
+void THauptfenster::MenuExtrasNewsletterClick()
+{
+    WebseiteOeffnen(Programmeinstellungen.Webadresse + "/newsletter.php?version=386");
+}
+void THauptfenster::MenuHilfeEmailFeedbackClick()
+{
+    MailOeffnen(TxtBetreffFeedback);
+}
+void THauptfenster::MenuHilfeEmailVerbesserungClick()
+{
+    MailOeffnen(TxtBetreffVerbesserung);
+}
 
 void THauptfenster::StatuszeileDblClick(int x)
 {
@@ -95,8 +113,8 @@ void THauptfenster::ArtikelbilderZeigen()
     ZeilenArtikel = AktuellerArtikel();
     try {
         const bool zeigen = ZeilenArtikel && Bildfenster1 && Bildfenster2
-                            && Programmeinstellungen.Bildanzeigemodus == Einstellungswerte::Bildanzeige::Immer
-                            && FilterPasst(*ZeilenArtikel);
+            && Programmeinstellungen.Bildanzeigemodus == Einstellungswerte::Bildanzeige::Immer
+            && FilterPasst(*ZeilenArtikel);
         if (zeigen) {
             const TDaten& a = *ZeilenArtikel;
             const AnsiString titel = a.Bahngesell + " " + a.Baureihe + " " + a.Kurztext;

@@ -26,8 +26,7 @@ void Zeigen(Dokument& z, Hauptfensterdienste& d, std::int32_t kategorie, bool li
         z.AktuelleKategorie = kategorie;
 }
 
-void KategorienZeigen(Dokument& z, Hauptfensterdienste& d, std::int32_t kategorie, bool neuePruefen,
-                      bool listeFuellen)
+void KategorienZeigen(Dokument& z, Hauptfensterdienste& d, std::int32_t kategorie, bool neuePruefen, bool listeFuellen)
 {
     if (!z.StartErledigt)
         return;
@@ -148,7 +147,8 @@ int DateiSchreiben(Dokument& z, Statusanzeige& d)
         && MessageDlg(QString::fromLatin1(TxtAltesFormatFrage), MsgDlgType::Confirmation, mbYesNo) == mrYes)
         z.Dateiversion = AktuellesFormat;
     QString grund;
-    if (!DateiAblegen(z, [&z, &d] { FortschrittSchritt(z, d); }, &grund)) {
+    if (!DateiAblegen(
+            z, [&z, &d] { FortschrittSchritt(z, d); }, &grund)) {
         MessageDlg(Speicherfehlertext(z.AktuelleDatei, grund), MsgDlgType::Error, mbAbort);
         FortschrittStarten(z, d, QString());
         return 1;
@@ -171,9 +171,9 @@ void ExportergebnisMelden(Exportergebnis e, const QString& datei, const QString&
         return;
     QString text = QString::fromLatin1(TxtExportFehler);
     if (!grund.isEmpty())
-        text += QLatin1Char(' ') +
-                Sprachdateitext("Hauptfenster", "TxtExportFehlerUrsache", QString::fromLatin1(TxtExportFehlerUrsache))
-                    .arg(QDir::toNativeSeparators(datei), grund);
+        text += QLatin1Char(' ')
+            + Sprachdateitext("Hauptfenster", "TxtExportFehlerUrsache", QString::fromLatin1(TxtExportFehlerUrsache))
+                  .arg(QDir::toNativeSeparators(datei), grund);
     MessageDlg(text, MsgDlgType::Error, mbOK);
 }
 
@@ -191,15 +191,11 @@ void ImportergebnisMelden(const Importergebnis& e)
     case Importergebnis::NichtGelesen:
         MessageDlg(QString::fromLatin1(TxtQuelleNichtLesbar1), MsgDlgType::Error, mbOK);
         break;
-    case Importergebnis::Leer:
-        MessageDlg(QString::fromLatin1(TxtImportLeer), MsgDlgType::Error, mbOK);
-        break;
+    case Importergebnis::Leer: MessageDlg(QString::fromLatin1(TxtImportLeer), MsgDlgType::Error, mbOK); break;
     case Importergebnis::KopfzeileZuLang:
         MessageDlg(QString::fromLatin1(TxtKopfzeileZuLang), MsgDlgType::Error, mbOK);
         break;
-    case Importergebnis::KeinText:
-        MessageDlg(QString::fromLatin1(TxtKeinText), MsgDlgType::Error, mbOK);
-        break;
+    case Importergebnis::KeinText: MessageDlg(QString::fromLatin1(TxtKeinText), MsgDlgType::Error, mbOK); break;
     case Importergebnis::Abgebrochen:
         MessageDlg(QString::fromLatin1(TxtImportAbgebrochen), MsgDlgType::Information, mbOK);
         break;

@@ -30,7 +30,10 @@
 namespace fs = std::filesystem;
 
 namespace {
-fs::path Pfad(const QString& s) { return fs::path(s.toStdU16String()); }
+fs::path Pfad(const QString& s)
+{
+    return fs::path(s.toStdU16String());
+}
 
 int& laufendeDateibefehle()
 {
@@ -84,8 +87,8 @@ QString FreierBildname(const QString& name, const QSet<QString>& vergeben, const
     for (int n = 1;; ++n) {
         const QString kandidat = NterDateiname(name, n);
         const QString ziel = ordner + kandidat;
-        const bool belegt = vergeben.contains(kandidat.toLower()) ||
-                            (QFileInfo::exists(ziel) && Kanonisch(ziel) != kanonQuelle);
+        const bool belegt = vergeben.contains(kandidat.toLower())
+            || (QFileInfo::exists(ziel) && Kanonisch(ziel) != kanonQuelle);
         if (!belegt)
             return kandidat;
     }
@@ -94,7 +97,8 @@ QString FreierBildname(const QString& name, const QSet<QString>& vergeben, const
 
 QString OeffnenFilter()
 {
-    return QStringLiteral("%1 %2 (*.swd);;Text File (*.txt)").arg(QLatin1String(Produktname), QLatin1String(Versionstext));
+    return QStringLiteral("%1 %2 (*.swd);;Text File (*.txt)")
+        .arg(QLatin1String(Produktname), QLatin1String(Versionstext));
 }
 
 QString SpeichernFilter()
@@ -104,7 +108,10 @@ QString SpeichernFilter()
         .arg(QLatin1String(Produktname), QLatin1String(Versionstext));
 }
 
-void KategorienLeeren(Dokument& z) { z.Kategorien.clear(); }
+void KategorienLeeren(Dokument& z)
+{
+    z.Kategorien.clear();
+}
 
 QString NameMitEndung(const QString& name, const QString& endung)
 {
@@ -115,7 +122,10 @@ QString NameMitEndung(const QString& name, const QString& endung)
 }
 
 namespace {
-bool IstTextfilter(int filter) { return filter >= 2 && filter <= 4; }
+bool IstTextfilter(int filter)
+{
+    return filter >= 2 && filter <= 4;
+}
 QStringList SpeichernEndungen()
 {
     return {QStringLiteral("swd"), QStringLiteral("swd"), QStringLiteral("txt"), QStringLiteral("txt"),
@@ -126,8 +136,8 @@ QStringList SpeichernEndungen()
 // folder, or a file the user chose not to replace).
 QString Speichername(const FileDialogResult& f)
 {
-    const QString name = NameMitEndung(f.fileName, IstTextfilter(f.filterIndex) ? QStringLiteral("txt")
-                                                                                  : QStringLiteral("swd"));
+    const QString name = NameMitEndung(f.fileName,
+                                       IstTextfilter(f.filterIndex) ? QStringLiteral("txt") : QStringLiteral("swd"));
     const QFileInfo info(name);
     if (info.isDir()) {
         MessageDlg(Sprachdateitext("Hauptfenster", "TxtOrdnerstattDatei", QString::fromLatin1(TxtOrdnerstattDatei))
@@ -136,10 +146,11 @@ QString Speichername(const FileDialogResult& f)
         return {};
     }
     // The dialog asked about the name it returned, not about this one.
-    if (name != f.fileName && info.exists() &&
-        MessageDlg(Sprachdateitext("Hauptfenster", "TxtDateiErsetzen", QString::fromLatin1(TxtDateiErsetzen))
-                       .arg(QDir::toNativeSeparators(name)),
-                   MsgDlgType::Confirmation, mbYesNo) != mrYes)
+    if (name != f.fileName && info.exists()
+        && MessageDlg(Sprachdateitext("Hauptfenster", "TxtDateiErsetzen", QString::fromLatin1(TxtDateiErsetzen))
+                          .arg(QDir::toNativeSeparators(name)),
+                      MsgDlgType::Confirmation, mbYesNo)
+            != mrYes)
         return {};
     return name;
 }
@@ -259,7 +270,10 @@ void DateiSpeichern(Dokument& z, Hauptfensterdienste& d, QWidget* fenster)
         DateiSpeichernUnter(z, d, fenster);
 }
 
-bool DateibefehlLaeuft() { return laufendeDateibefehle() > 0; }
+bool DateibefehlLaeuft()
+{
+    return laufendeDateibefehle() > 0;
+}
 
 void AutoSpeichern(Dokument& z, Hauptfensterdienste& d, QWidget* fenster)
 {
@@ -321,9 +335,7 @@ void DateiSpeichernUnter(Dokument& z, Hauptfensterdienste& d, QWidget* fenster, 
         d.TextExportieren(f.fileName, Trenner[f.filterIndex - 2]);
         return;
     }
-    default:
-        z.Dateiversion = AktuellesFormat;
-        break;
+    default: z.Dateiversion = AktuellesFormat; break;
     }
 
     bool kopieren = false;
@@ -407,8 +419,8 @@ bool BilderKopieren(Dokument& z, Statusanzeige& d, const QString& vorher, const 
                 quelle = pfad;
             else if (!quellordner.isEmpty() && StaysInsideFolder(pfad))  // else it would name the working folder
                 quelle = quellordner + pfad;
-            if (quelle.isEmpty() || name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..") ||
-                !QFileInfo(quelle).isFile()) {
+            if (quelle.isEmpty() || name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")
+                || !QFileInfo(quelle).isFile()) {
                 fehlend << gespeichert;
                 continue;
             }
@@ -465,8 +477,8 @@ bool DateiKopieren(const QString& quelleName, const QString& zielName)
         }
         // The target is replaced only by a complete copy, so a source reached
         // under a second name is never cut short.
-        QTemporaryFile temp(zielInfo.absolutePath() + QStringLiteral("/.") + zielInfo.fileName() +
-                            QStringLiteral(".XXXXXX"));
+        QTemporaryFile temp(zielInfo.absolutePath() + QStringLiteral("/.") + zielInfo.fileName()
+                            + QStringLiteral(".XXXXXX"));
         temp.setAutoRemove(true);
         QString fehler;
         bool schreibfehler = false;
@@ -513,15 +525,12 @@ bool DateiKopieren(const QString& quelleName, const QString& zielName)
                 fehler = QString::fromStdString(ec.message());
             }
         }
-        const QString text =
-            QString::fromLatin1(schreibfehler ? TxtDiskVoll : TxtAllgemeinerKopierfehler) + QStringLiteral("\n\r") + fehler;
+        const QString text = QString::fromLatin1(schreibfehler ? TxtDiskVoll : TxtAllgemeinerKopierfehler)
+            + QStringLiteral("\n\r") + fehler;
         switch (MessageDlg(text, MsgDlgType::Error, mbAbortRetryIgnore)) {
-        case mrRetry:
-            continue;
-        case mrIgnore:
-            return true;
-        default:
-            return false;
+        case mrRetry: continue;
+        case mrIgnore: return true;
+        default: return false;
         }
     }
 }
@@ -539,8 +548,8 @@ bool DarfSchliessen(Dokument& z, Hauptfensterdienste& d, QWidget* fenster, bool 
         return true;
     }
     if (e.AutoSpeichernBeiEnde) {
-        if (beendenFragen &&
-            MessageDlg(QString::fromLatin1(TxtBeendenFrage), MsgDlgType::Confirmation, mbYesNo) != mrYes)
+        if (beendenFragen
+            && MessageDlg(QString::fromLatin1(TxtBeendenFrage), MsgDlgType::Confirmation, mbYesNo) != mrYes)
             return false;
     } else {
         switch (MessageDlg(QString::fromLatin1(TxtSpeichernFrage), MsgDlgType::Confirmation, mbYesNoCancel)) {

@@ -30,7 +30,10 @@ void Lesen()
     w.Geladen = true;
     Programmeinstellungen = w;
 }
-void Schreiben() { EinstellungenSichern(Programmeinstellungen); }
+void Schreiben()
+{
+    EinstellungenSichern(Programmeinstellungen);
+}
 void FensterpositionenLesen()
 {
     if (!FensterpositionenLaden(Programmeinstellungen.Fensterpositionen))
@@ -48,7 +51,10 @@ void TippZeigen(TOptionen* form, bool an)
 }
 }  // namespace Einstellungsform
 
-void THauptfenster::FormFreigabe::operator()(TOptionen* form) const { delete form; }
+void THauptfenster::FormFreigabe::operator()(TOptionen* form) const
+{
+    delete form;
+}
 
 TOptionen* THauptfenster::Einstellungsformular()
 {
@@ -74,7 +80,8 @@ void THauptfenster::MenuExtrasOptionenClick()
             Dok.Dateiwaehrung = AnsiString::fromQString(optionen->WaehrungBox->currentText()).left(4);
             WaehrungUmrechnen(optionen->KursNeu, optionen->KursAlt);
         } else {
-            MessageDlg(Sprachdateitext("Hauptfenster", "TxtWaehrungSchreibgeschuetzt", QString::fromLatin1(TxtWaehrungSchreibgeschuetzt)),
+            MessageDlg(Sprachdateitext("Hauptfenster", "TxtWaehrungSchreibgeschuetzt",
+                                       QString::fromLatin1(TxtWaehrungSchreibgeschuetzt)),
                        MsgDlgType::Warning, mbOK);
         }
         optionen->WaehrungWechsel = false;

@@ -30,9 +30,7 @@
 
 // ---------------------------------------------------------------- components
 
-
-THauptfenster::THauptfenster(const QStringList& argumente, QWidget* parent)
-    : QMainWindow(parent), argumente_(argumente)
+THauptfenster::THauptfenster(const QStringList& argumente, QWidget* parent) : QMainWindow(parent), argumente_(argumente)
 {
     setObjectName(QStringLiteral("Hauptfenster"));
     dienste_ = std::make_unique<Fensterdienste>(*this);
@@ -153,7 +151,8 @@ void THauptfenster::DatenbereichVerbinden()
             Datenbereich->setCurrentIndex(i);
         Aktionen.DatenPopUpMenu->popup(Datenbereich->viewport()->mapToGlobal(p));
     });
-    connect(Datenbereich, &QAbstractItemView::doubleClicked, this, [this] { Guarded([&] { DatenPopUpOeffnenClick(); }); });
+    connect(Datenbereich, &QAbstractItemView::doubleClicked, this,
+            [this] { Guarded([&] { DatenPopUpOeffnenClick(); }); });
     connect(Datenbereich, &QAbstractItemView::clicked, this, [this] { Guarded([&] { ArtikelbilderZeigen(); }); });
 }
 
@@ -168,8 +167,8 @@ bool THauptfenster::eventFilter(QObject* o, QEvent* e)
         return true;
     }
     // A disabled list still passes its mouse events through this filter.
-    if (o == Datenbereich->horizontalHeader()->viewport() && Datenbereich->isEnabled() &&
-        (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonRelease)) {
+    if (o == Datenbereich->horizontalHeader()->viewport() && Datenbereich->isEnabled()
+        && (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonRelease)) {
         if (static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
             if (e->type() == QEvent::MouseButtonPress)
                 SpaltenbreitenGezogen = true;

@@ -410,4 +410,3 @@ inline constexpr const char* TxtWiederherstellung =
 inline constexpr const char* TxtWiederherstellungUnbenannt =
     "When the program was last ended by the system, the unsaved untitled document was written to the recovery "
     "copy \"%1\". Do you want to open it now? The copy stays where it is.";
-

@@ -106,7 +106,8 @@ void THauptfenster::KategorieMenueAufbauen()
         if (!bild.isNull()) {
             // A strip of glyphs: the first one is the button's normal face.
             const int glyphen = bild.height() > 0 ? bild.width() / bild.height() : 0;
-            const QImage glyph = glyphen >= 1 && glyphen <= 5 ? bild.copy(0, 0, bild.width() / glyphen, bild.height()) : bild;
+            const QImage glyph = glyphen >= 1 && glyphen <= 5 ? bild.copy(0, 0, bild.width() / glyphen, bild.height())
+                                                              : bild;
             b->setIcon(Symbol(glyph));
             b->setProperty("Glyphen", glyphen >= 1 && glyphen <= 5 ? glyphen : 1);
         } else {
@@ -209,8 +210,8 @@ void THauptfenster::ZeigeKategorie(std::int32_t c)
 
 AnsiString THauptfenster::KategorieTitel() const
 {
-    if (!Dok.Kategorien.empty() && Dok.AktuelleKategorie > 0 && Dok.AktuelleKategorie < KategorieAlle &&
-        Dok.KategorienummerGueltig(Dok.AktuelleKategorie))
+    if (!Dok.Kategorien.empty() && Dok.AktuelleKategorie > 0 && Dok.AktuelleKategorie < KategorieAlle
+        && Dok.KategorienummerGueltig(Dok.AktuelleKategorie))
         return Dok.Kategorien[std::size_t(Dok.AktuelleKategorie - 1)]->Name;
     if (!Pseudotitel.empty())
         return Pseudotitel;
@@ -269,8 +270,8 @@ void THauptfenster::ZusatzfeldnamenPruefen()
     const TKategorie& erste = *Dok.Kategorien[0];
     for (std::size_t i = Dok.Kategorien.size() - 1; i >= 1; --i)
         for (int k = 1; k <= 11; ++k)
-            if (Dok.Kategorien[i]->Zusatznamen[std::size_t(k - 1)].trimmed().view() !=
-                erste.Zusatznamen[std::size_t(k - 1)].trimmed().view())
+            if (Dok.Kategorien[i]->Zusatznamen[std::size_t(k - 1)].trimmed().view()
+                != erste.Zusatznamen[std::size_t(k - 1)].trimmed().view())
                 ZusatzfeldUnterschiedlich[std::size_t(k)] = true;
 }
 
@@ -279,7 +280,8 @@ AnsiString THauptfenster::ZusatzfeldName(int k) const
     if (k < 1 || k > 11)
         return {};
     AnsiString name;
-    if (Dok.AktuelleKategorie > 0 && Dok.AktuelleKategorie < KategorieAlle && Dok.KategorienummerGueltig(Dok.AktuelleKategorie))
+    if (Dok.AktuelleKategorie > 0 && Dok.AktuelleKategorie < KategorieAlle
+        && Dok.KategorienummerGueltig(Dok.AktuelleKategorie))
         name = Dok.Kategorien[std::size_t(Dok.AktuelleKategorie - 1)]->Zusatznamen[std::size_t(k - 1)];
     else if (ZusatzfeldUnterschiedlich[std::size_t(k)])
         name = FormatAnsi("Extra %d", {k});

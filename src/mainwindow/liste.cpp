@@ -26,14 +26,16 @@ const TZellen& THauptfenster::AngezeigtesLayout() const
 
 TZellen& THauptfenster::AngezeigtesLayout()
 {
-    if (!Dok.Kategorien.empty() && Dok.AktuelleKategorie != KategorieAlle && Dok.KategorienummerGueltig(Dok.AktuelleKategorie))
+    if (!Dok.Kategorien.empty() && Dok.AktuelleKategorie != KategorieAlle
+        && Dok.KategorienummerGueltig(Dok.AktuelleKategorie))
         return Dok.Kategorien[std::size_t(Dok.AktuelleKategorie - 1)]->Spalten;
     return Dok.Spaltenliste;
 }
 
 const TKatMarke& THauptfenster::AngezeigteMarke() const
 {
-    if (!Dok.Kategorien.empty() && Dok.AktuelleKategorie != KategorieAlle && Dok.KategorienummerGueltig(Dok.AktuelleKategorie))
+    if (!Dok.Kategorien.empty() && Dok.AktuelleKategorie != KategorieAlle
+        && Dok.KategorienummerGueltig(Dok.AktuelleKategorie))
         return Dok.Kategorien[std::size_t(Dok.AktuelleKategorie - 1)]->Marke;
     return Marken;
 }
@@ -81,8 +83,8 @@ void THauptfenster::ZeilenAusListenstand(std::vector<ArtikelHandle>& zeilen, Lis
 
 bool THauptfenster::ListenstandGilt(const std::vector<Listeneintrag>& stand) const
 {
-    return !stand.empty() && stand.front().artikel == Dok.Anzeigeliste
-        && stand.size() == std::size_t(Dok.Artikelanzahl) && !stand.back().artikel->AnzeigeNachfolger();
+    return !stand.empty() && stand.front().artikel == Dok.Anzeigeliste && stand.size() == std::size_t(Dok.Artikelanzahl)
+        && !stand.back().artikel->AnzeigeNachfolger();
 }
 
 void THauptfenster::ListenstandOhne(ArtikelHandle a)
@@ -141,7 +143,8 @@ void THauptfenster::DatenAnzeigen()
             listenstand_.clear();
             listenstand_.reserve(std::size_t(std::max(0, Dok.Artikelanzahl)));
             for (ArtikelHandle a = Dok.Anzeigeliste; a; a = a->AnzeigeNachfolger()) {
-                listenstand_.push_back({a, a->Kategorienummer, a->Stueck, a->Katalogwert, a->Kaufpreis, a->Schaetzwert});
+                listenstand_.push_back(
+                    {a, a->Kategorienummer, a->Stueck, a->Katalogwert, a->Kaufpreis, a->Schaetzwert});
                 if (IstZeile(*a)) {
                     zeilen.push_back(a);
                     summen.Hinzu(*a);
@@ -249,8 +252,8 @@ bool THauptfenster::AngleichenErlaubt()
 void THauptfenster::SpaltenAngleichen(std::int32_t ansicht)
 {
     TZellen quelle = (ansicht != KategorieAlle && Dok.KategorienummerGueltig(ansicht))
-                         ? Dok.Kategorien[std::size_t(ansicht - 1)]->Spalten
-                         : Dok.Spaltenliste;
+        ? Dok.Kategorien[std::size_t(ansicht - 1)]->Spalten
+        : Dok.Spaltenliste;
     Dok.Spaltenliste = quelle;
     for (auto& k : Dok.Kategorien)
         k->Spalten = quelle;
@@ -291,4 +294,3 @@ void THauptfenster::DatenbereichColumnMoved(int von, int nach)
     Modell->ZellenGeaendert();
     SetzeGeaendert(true);
 }
-

@@ -187,8 +187,8 @@ private:
         if (ersteSeite && a_.Gefiltert)
             links += TxtGefiltert;
         TextAus(0, 0, seite_.Canvas(), links);
-        const AnsiString rechts = AnsiString(TxtSeite) + FormatAnsi("%d  -  ", {seite_.Seitennummer()}) + TxtStand +
-                                  " " + a_.Datum;
+        const AnsiString rechts = AnsiString(TxtSeite) + FormatAnsi("%d  -  ", {seite_.Seitennummer()}) + TxtStand + " "
+            + a_.Datum;
         TextRechts(seite_.W(), 0, seite_.Canvas(), rechts);
     }
 
@@ -213,14 +213,9 @@ private:
         QPainter& c = seite_.Canvas();
         const AnsiString s = TextKuerzen(text, c, r - l);
         switch (a_.Spalten[std::size_t(t)].Ausrichtung) {
-        case 1:
-            TextRechts(r, y_, c, s);
-            break;
-        case 2:
-            TextMitte((l + r) / 2, y_, c, s);
-            break;
-        default:
-            TextAus(l, y_, c, s);
+        case 1: TextRechts(r, y_, c, s); break;
+        case 2: TextMitte((l + r) / 2, y_, c, s); break;
+        default: TextAus(l, y_, c, s);
         }
     }
 
@@ -248,14 +243,9 @@ private:
         }
         int x = l;
         switch (a_.Spalten[t].Ausrichtung) {
-        case 1:
-            x = r - k.Breite;
-            break;
-        case 2:
-            x = (l + r) / 2 - k.Breite / 2;
-            break;
-        default:
-            break;
+        case 1: x = r - k.Breite; break;
+        case 2: x = (l + r) / 2 - k.Breite / 2; break;
+        default: break;
         }
         seite_.Canvas().drawText(QPoint(x, y_ + oberlaenge_), s);
     }
@@ -265,20 +255,11 @@ private:
         for (int t = 0; t < int(spalten_.size()); ++t) {
             AnsiString text;
             switch (a_.Spalten[std::size_t(t)].Feldcode) {
-            case 7:
-                text = FormatAnsi("%d", {summen_.Stueck});
-                break;
-            case 18:
-                text = FormatAnsi("%.2n %s", {summen_.Katalog, a_.Waehrung});
-                break;
-            case 75:
-                text = FormatAnsi("%.2n %s", {summen_.Kauf, a_.Waehrung});
-                break;
-            case 76:
-                text = FormatAnsi("%.2n %s", {summen_.Schaetz, a_.Waehrung});
-                break;
-            default:
-                continue;
+            case 7: text = FormatAnsi("%d", {summen_.Stueck}); break;
+            case 18: text = FormatAnsi("%.2n %s", {summen_.Katalog, a_.Waehrung}); break;
+            case 75: text = FormatAnsi("%.2n %s", {summen_.Kauf, a_.Waehrung}); break;
+            case 76: text = FormatAnsi("%.2n %s", {summen_.Schaetz, a_.Waehrung}); break;
+            default: continue;
             }
             Zelle(t, text);
         }

@@ -29,11 +29,11 @@ struct Listendruckauftrag {
     std::vector<Druckspalte> Spalten;
     AnsiString Ansichtstitel;  // category or group title
     bool Gefiltert = false;
-    AnsiString Dateiname;      // full name; empty for an untitled document
-    AnsiString Datum;          // today in the program's date pattern
-    AnsiString Jobtitel;       // the main window's caption
-    AnsiString Waehrung;       // the document's currency symbol, after the totals
-    QFont Schrift;             // typeface of the printout
+    AnsiString Dateiname;  // full name; empty for an untitled document
+    AnsiString Datum;      // today in the program's date pattern
+    AnsiString Jobtitel;   // the main window's caption
+    AnsiString Waehrung;   // the document's currency symbol, after the totals
+    QFont Schrift;         // typeface of the printout
     std::int32_t Schriftgroesse = 8;
     std::size_t Zeilenzahl = 0;
     // Item and cell text of a printed row (0-based).

@@ -159,13 +159,12 @@ void THauptfenster::WiederherstellungAnbieten()
     Vergessen();
     if (kopie.isEmpty() || !QFileInfo(kopie).isFile())
         return;
-    const QString text =
-        dokument.isEmpty()
-            ? Sprachdateitext("Hauptfenster", "TxtWiederherstellungUnbenannt",
-                              QString::fromLatin1(TxtWiederherstellungUnbenannt))
-                  .arg(QDir::toNativeSeparators(kopie))
-            : Sprachdateitext("Hauptfenster", "TxtWiederherstellung", QString::fromLatin1(TxtWiederherstellung))
-                  .arg(QDir::toNativeSeparators(kopie), QDir::toNativeSeparators(dokument));
+    const QString text = dokument.isEmpty()
+        ? Sprachdateitext("Hauptfenster", "TxtWiederherstellungUnbenannt",
+                          QString::fromLatin1(TxtWiederherstellungUnbenannt))
+              .arg(QDir::toNativeSeparators(kopie))
+        : Sprachdateitext("Hauptfenster", "TxtWiederherstellung", QString::fromLatin1(TxtWiederherstellung))
+              .arg(QDir::toNativeSeparators(kopie), QDir::toNativeSeparators(dokument));
     if (MessageDlg(text, MsgDlgType::Confirmation, mbYesNo) != mrYes || !DarfSchliessen())
         return;
     ArtikelLeeren();

@@ -39,7 +39,8 @@ TSortFenster::TSortFenster(QWidget* owner) : QDialog(owner)
     haupt->addWidget(FreieSort);
 
     for (int k = 0; k < 3; ++k) {
-        auto* box = new QGroupBox(k == 0 ? QStringLiteral("Zuerst sortieren nach") : QStringLiteral("Anschließend nach"), this);
+        auto* box = new QGroupBox(
+            k == 0 ? QStringLiteral("Zuerst sortieren nach") : QStringLiteral("Anschließend nach"), this);
         box->setObjectName(Name("GroupBox", k + 1));
         auto* zeile = new QHBoxLayout(box);
         auto* liste = new QComboBox(box);
@@ -66,8 +67,14 @@ TSortFenster::TSortFenster(QWidget* owner) : QDialog(owner)
     Abbruch = Knopf(this, "Abbruch", QStringLiteral("Abbruch"));
     haupt->addLayout(Knopfzeile({OK, Abbruch}));
 
-    connect(Standardsort, &QRadioButton::toggled, this, [this](bool an) { if (an) StandardsortClick(); });
-    connect(FreieSort, &QRadioButton::toggled, this, [this](bool an) { if (an) FreieSortClick(); });
+    connect(Standardsort, &QRadioButton::toggled, this, [this](bool an) {
+        if (an)
+            StandardsortClick();
+    });
+    connect(FreieSort, &QRadioButton::toggled, this, [this](bool an) {
+        if (an)
+            FreieSortClick();
+    });
     connect(OK, &QPushButton::clicked, this, [this] {
         OKClick();
         done(mrOk);

@@ -401,7 +401,8 @@ void THauptfenster::ToolsMenueKlick(const QString& werkzeug)
     }
     const QUrl url(befehl.trimmed(), QUrl::StrictMode);
     const QString schema = url.scheme().toLower();
-    if (url.isValid() && (schema == QLatin1String("http") || schema == QLatin1String("https") || schema == QLatin1String("mailto"))) {
+    if (url.isValid()
+        && (schema == QLatin1String("http") || schema == QLatin1String("https") || schema == QLatin1String("mailto"))) {
         ShellOpen(url.toString());
         return;
     }
@@ -425,8 +426,7 @@ void THauptfenster::DatumsformatSetzen()
     QString muster;
     if (!Programmeinstellungen.DatumAusSystem && !Programmeinstellungen.Datumsmuster.isEmpty())
         muster = Programmeinstellungen.Datumsmuster.trimmed();
-    else
-    {
+    else {
         const QLocale system = QLocale::system();
         muster = DatumsformatAusSystem(system.dateFormat(QLocale::ShortFormat), system.language() == QLocale::C);
     }
@@ -449,8 +449,8 @@ void THauptfenster::StatusBreitenSetzen()
         if (b[std::size_t(i)] < noetig)
             b[std::size_t(i)] = noetig;
     }
-    b[0] = statusBar()->width() - b[1] - b[2] - b[3] -
-           RundenGerade(1.5 * fm.horizontalAdvance(QLatin1String(TxtGeaendert)));
+    b[0] = statusBar()->width() - b[1] - b[2] - b[3]
+        - RundenGerade(1.5 * fm.horizontalAdvance(QLatin1String(TxtGeaendert)));
     for (int i = 0; i < 4; ++i)
         Panels[std::size_t(i)]->setFixedWidth(std::max(0, b[std::size_t(i)]));
 }

@@ -23,7 +23,7 @@ constexpr const char* TxtNichtGefunden = "Item not found";
 
 // The entry window's yes/no boxes in the order of the ignore switches.
 constexpr std::array<const char*, 7> Schalterboxen = {
-    "EingabeKinematik", "EingabeLieferbar", "EingabeOriginalverpackung", "EingabeAlterung",
+    "EingabeKinematik",         "EingabeLieferbar",   "EingabeOriginalverpackung", "EingabeAlterung",
     "EingabeIstRauchgenerator", "EingabeIBVorhanden", "EingabeSBVorhanden",
 };
 }  // namespace
@@ -39,8 +39,10 @@ THauptfenster::Vorlagenformular EingabefensterAlsFormular(THauptfenster& w)
                 n[std::size_t(k - 1)] = w.ZusatzfeldName(k);
             return n;
         }();
-        const Eingabemodus modus = art == THauptfenster::Formularart::Suchen ? Eingabemodus::Suchen : Eingabemodus::Filtern;
-        const Eingabeergebnis r = ArtikelEingeben(w.Dok, &w, modus, vorlage, w.Adresslisten, w.HilfsDBListen, &o, &namen);
+        const Eingabemodus modus = art == THauptfenster::Formularart::Suchen ? Eingabemodus::Suchen
+                                                                             : Eingabemodus::Filtern;
+        const Eingabeergebnis r = ArtikelEingeben(w.Dok, &w, modus, vorlage, w.Adresslisten, w.HilfsDBListen, &o,
+                                                  &namen);
         if (!r.bestaetigt)
             return false;
         optionen.alleKategorien = o.kategoriefrei;

@@ -22,8 +22,8 @@ bool THauptfenster::TextExportieren(const QString& datei, char trenner)
     for (int k = 1; k <= 11; ++k)
         format.Zusatzfeldnamen[std::size_t(k - 1)] = ZusatzfeldName(k);
     QString grund;
-    const Exportergebnis e =
-        ::TextExportieren(Dok, Dienste(), datei, format, [this] { return ExportBestaetigen(Dok); }, &grund);
+    const Exportergebnis e = ::TextExportieren(
+        Dok, Dienste(), datei, format, [this] { return ExportBestaetigen(Dok); }, &grund);
     ExportergebnisMelden(e, datei, grund);
     return e == Exportergebnis::Geschrieben;
 }
@@ -78,7 +78,8 @@ private:
 // show itself over it once its delay ran out.
 class OhneFortschritt : public Importzuordnung {
 public:
-    OhneFortschritt(Importzuordnung& fragen, Importfortschritt& fortschritt) : fragen_(fragen), fortschritt_(fortschritt)
+    OhneFortschritt(Importzuordnung& fragen, Importfortschritt& fortschritt)
+        : fragen_(fragen), fortschritt_(fortschritt)
     {
     }
     int SpalteWaehlen(const AnsiString& unbekannt) override

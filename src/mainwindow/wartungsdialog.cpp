@@ -33,8 +33,9 @@ TWartungForm::TWartungForm(TDateTime heute, QWidget* owner) : QDialog(owner), he
     Dialograhmen(this, Schliessen::Abbrechen);
 
     auto* haupt = new QVBoxLayout(this);
-    Label1 = Beschriftung(this, "Label1",
-                          QStringLiteral("Bitte wählen Sie aus, welche Artikel als \"zu wartend\" angezeigt werden sollen:"));
+    Label1 = Beschriftung(
+        this, "Label1",
+        QStringLiteral("Bitte wählen Sie aus, welche Artikel als \"zu wartend\" angezeigt werden sollen:"));
     Label1->setWordWrap(true);
     haupt->addWidget(Label1);
     auto* zeile = new QHBoxLayout;
@@ -100,7 +101,7 @@ void TWartungForm::GrenzDatumChange(const QDate& datum)
 }
 
 std::optional<Wartungswahl> WartungsdialogAusfuehren(QWidget* owner, const QString& intervall, bool nurFahrzeuge,
-                                                    TDateTime heute)
+                                                     TDateTime heute)
 {
     TWartungForm dlg(heute, owner);
     dlg.AnzahlTage->setText(intervall);

@@ -35,9 +35,9 @@ private:
 };
 
 struct Wartungswahl {
-    QString tage;       // the text of the day count, as the settings keep it
+    QString tage;  // the text of the day count, as the settings keep it
     bool nurFahrzeuge;
 };
 // The dialog part of the maintenance command; nothing on Cancel.
 std::optional<Wartungswahl> WartungsdialogAusfuehren(QWidget* owner, const QString& intervall, bool nurFahrzeuge,
-                                                    TDateTime heute);
+                                                     TDateTime heute);

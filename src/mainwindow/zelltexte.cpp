@@ -23,27 +23,95 @@ struct Titel {
 
 // Headings of the list columns; 6 and 101..111 are built from the settings.
 constexpr Titel Titeltabelle[] = {
-    {1, "Mf."}, {2, "Pre-No."}, {3, "Art-Number"}, {4, "Suffix"}, {5, "K"}, {7, "Quantity"},
-    {8, "Dealer"}, {9, "Railroad"}, {10, "Type"}, {11, "Operat. no."}, {12, "Description"},
-    {13, "Kind"}, {14, "Tender type"}, {15, "Collector type"}, {16, "Color"}, {17, "Price"},
-    {18, "Total price"}, {19, "Purch. price"}, {20, "Purch. date"}, {21, "Last maintenance"},
-    {22, "Available"}, {23, "Available since"}, {24, "Available til"}, {25, "Kind of model"},
-    {27, "Axis order"}, {28, "Length"}, {29, "Weight"}, {30, "Epoch"}, {31, "Train number"},
-    {32, "Storage place"}, {33, "Interface"}, {34, "Decoder"}, {35, "Address"},
-    {36, "Image (model)"}, {37, "Image (original)"}, {38, "Original packing"}, {39, "Grown old"},
-    {40, "Steam generator?"}, {41, "Internal lighting?"}, {42, "Rear lighting?"},
-    {43, "Headlight change"}, {44, "Condition"}, {45, "Estimate price"}, {46, "Coat of arms"},
-    {47, "Name"}, {48, "S/N"}, {49, "Interiour light"}, {50, "Substitute bulb"}, {51, "Taillight"},
-    {52, "Subst. bulb for tl"}, {53, "Middle wiper"}, {54, "Motor"}, {55, "Outer cover"},
-    {56, "Carbon brush"}, {57, "Coupling"}, {58, "Board"}, {59, "Cabinet"}, {60, "Chassis"},
-    {61, "Base-plate"}, {62, "Weights"}, {63, "Window-inset"}, {64, "Cardan shaft"},
-    {65, "Gearing"}, {66, "Screws"}, {67, "Wheel set"}, {68, "Covered wheel set"}, {69, "Bogie"},
-    {70, "Coupling chamber"}, {71, "Collector"}, {72, "Steam generator"}, {73, "Reed contact"},
-    {74, "Increase in value"}, {75, "Total purch. price"}, {76, "Total est. price"},
-    {77, "Axis Order Engine Tender"}, {78, "Circulation"}, {79, "Width"}, {80, "Height"},
-    {81, "Created"}, {82, "Changed"}, {83, "Revised"}, {84, "Item No."}, {85, "Catalogue"},
-    {86, "Page"}, {87, "Signal Concepts"}, {88, "Distant Signal Concepts"},
-    {89, "First railroad"}, {90, "First Operat. No."}, {91, "Cnt. Outer Cover"},
+    {1, "Mf."},
+    {2, "Pre-No."},
+    {3, "Art-Number"},
+    {4, "Suffix"},
+    {5, "K"},
+    {7, "Quantity"},
+    {8, "Dealer"},
+    {9, "Railroad"},
+    {10, "Type"},
+    {11, "Operat. no."},
+    {12, "Description"},
+    {13, "Kind"},
+    {14, "Tender type"},
+    {15, "Collector type"},
+    {16, "Color"},
+    {17, "Price"},
+    {18, "Total price"},
+    {19, "Purch. price"},
+    {20, "Purch. date"},
+    {21, "Last maintenance"},
+    {22, "Available"},
+    {23, "Available since"},
+    {24, "Available til"},
+    {25, "Kind of model"},
+    {27, "Axis order"},
+    {28, "Length"},
+    {29, "Weight"},
+    {30, "Epoch"},
+    {31, "Train number"},
+    {32, "Storage place"},
+    {33, "Interface"},
+    {34, "Decoder"},
+    {35, "Address"},
+    {36, "Image (model)"},
+    {37, "Image (original)"},
+    {38, "Original packing"},
+    {39, "Grown old"},
+    {40, "Steam generator?"},
+    {41, "Internal lighting?"},
+    {42, "Rear lighting?"},
+    {43, "Headlight change"},
+    {44, "Condition"},
+    {45, "Estimate price"},
+    {46, "Coat of arms"},
+    {47, "Name"},
+    {48, "S/N"},
+    {49, "Interiour light"},
+    {50, "Substitute bulb"},
+    {51, "Taillight"},
+    {52, "Subst. bulb for tl"},
+    {53, "Middle wiper"},
+    {54, "Motor"},
+    {55, "Outer cover"},
+    {56, "Carbon brush"},
+    {57, "Coupling"},
+    {58, "Board"},
+    {59, "Cabinet"},
+    {60, "Chassis"},
+    {61, "Base-plate"},
+    {62, "Weights"},
+    {63, "Window-inset"},
+    {64, "Cardan shaft"},
+    {65, "Gearing"},
+    {66, "Screws"},
+    {67, "Wheel set"},
+    {68, "Covered wheel set"},
+    {69, "Bogie"},
+    {70, "Coupling chamber"},
+    {71, "Collector"},
+    {72, "Steam generator"},
+    {73, "Reed contact"},
+    {74, "Increase in value"},
+    {75, "Total purch. price"},
+    {76, "Total est. price"},
+    {77, "Axis Order Engine Tender"},
+    {78, "Circulation"},
+    {79, "Width"},
+    {80, "Height"},
+    {81, "Created"},
+    {82, "Changed"},
+    {83, "Revised"},
+    {84, "Item No."},
+    {85, "Catalogue"},
+    {86, "Page"},
+    {87, "Signal Concepts"},
+    {88, "Distant Signal Concepts"},
+    {89, "First railroad"},
+    {90, "First Operat. No."},
+    {91, "Cnt. Outer Cover"},
     {92, "Type Of Coupling"},
 };
 
@@ -69,7 +137,10 @@ AnsiString Laengentext(double v, const Listenoptionen& o)
     return FormatAnsi("%.2n lines", {v});
 }
 
-bool Schalter(const TKategorie& k, Feldschalter s) { return k.Feldschalter[std::size_t(s)] != 0; }
+bool Schalter(const TKategorie& k, Feldschalter s)
+{
+    return k.Feldschalter[std::size_t(s)] != 0;
+}
 
 AnsiString Artikelnummer(const TDaten& a, const TKatMarke& m)
 {
@@ -140,45 +211,45 @@ AnsiString ZellText(const Dokument& dok, const TZelle& spalte, const TDaten& a, 
         return {};
 
     switch (code) {
-    case 3:
-        return Artikelnummer(a, marke);
-    case 12:
-        return Beschreibung(a, kat, marke, o);
-    case 17: case 19: case 45:
-        return dok.Geldtext(a.*(info->zahl));
-    case 18:
-        return dok.Geldtext(static_cast<double>(static_cast<long double>(a.Stueck) * a.Katalogwert));
-    case 75:
-        return dok.Geldtext(static_cast<double>(static_cast<long double>(a.Stueck) * a.Kaufpreis));
-    case 76:
-        return dok.Geldtext(static_cast<double>(static_cast<long double>(a.Stueck) * a.Schaetzwert));
+    case 3: return Artikelnummer(a, marke);
+    case 12: return Beschreibung(a, kat, marke, o);
+    case 17:
+    case 19:
+    case 45: return dok.Geldtext(a.*(info->zahl));
+    case 18: return dok.Geldtext(static_cast<double>(static_cast<long double>(a.Stueck) * a.Katalogwert));
+    case 75: return dok.Geldtext(static_cast<double>(static_cast<long double>(a.Stueck) * a.Kaufpreis));
+    case 76: return dok.Geldtext(static_cast<double>(static_cast<long double>(a.Stueck) * a.Schaetzwert));
     case 74:
         if (a.Kaufpreis > 0)
             return FormatAnsi("%.2n %%", {double((a.Katalogwert - a.Kaufpreis) * 100 / a.Kaufpreis)});
         return {};
-    case 28: case 79: case 80:
-        return Laengentext(a.*(info->zahl), o);
-    case 29:
-        return FormatAnsi("%.2n %s", {a.Gewicht, Gewichtseinheit});
-    case 20: case 21: {
+    case 28:
+    case 79:
+    case 80: return Laengentext(a.*(info->zahl), o);
+    case 29: return FormatAnsi("%.2n %s", {a.Gewicht, Gewichtseinheit});
+    case 20:
+    case 21: {
         const TDateTime d = a.*(info->zahl);
         if (IstFehlendesDatum(d))
             return {};
         return AnsiString::fromQString(FormatDateTime(Datumseinstellung().kurzesDatumsformat.toStdString(), d));
     }
-    case 81: case 82:
+    case 81:
+    case 82:
         // Always month/day/year with slashes, whatever the date separator.
         return AnsiString::fromQString(FormatDateTime(Zeitstempelmuster, a.*(info->zahl)));
-    case 44:
-        return Zustandstext(a.Modellzustand);
-    case 78:
-        return FormatAnsi("%.0n", {double(a.Auflage)});
-    case 7: case 91:
-        return FormatAnsi("%d", {a.*(info->ganzzahl)});
-    case 5: case 22: case 38: case 39: case 40: case 41: case 42:
-        return a.*(info->flag) ? AnsiString(Flagtext(code)) : AnsiString();
-    default:
-        break;
+    case 44: return Zustandstext(a.Modellzustand);
+    case 78: return FormatAnsi("%.0n", {double(a.Auflage)});
+    case 7:
+    case 91: return FormatAnsi("%d", {a.*(info->ganzzahl)});
+    case 5:
+    case 22:
+    case 38:
+    case 39:
+    case 40:
+    case 41:
+    case 42: return a.*(info->flag) ? AnsiString(Flagtext(code)) : AnsiString();
+    default: break;
     }
     if (info->text)
         return a.*(info->text);
@@ -237,8 +308,7 @@ std::optional<QString> StatusPreisText(const Dokument& dok, int modus, const Lis
         if (s.Kaufpreis > 0)
             return Format("W(S): %.2n %%", {(s.Schaetzwert - s.Kaufpreis) * 100 / s.Kaufpreis});
         return QStringLiteral("---");
-    default:
-        return std::nullopt;
+    default: return std::nullopt;
     }
 }
 

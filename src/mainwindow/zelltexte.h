@@ -16,14 +16,14 @@
 
 // The settings the cell texts depend on, taken from the settings form.
 struct Listenoptionen {
-    bool metrisch = true;            // Laengen_Metrisch
-    bool RazuInText = false;         // railway company in the description
-    bool BRInText = false;           // series
-    bool TypeInText = false;         // kind
-    bool FarbeInText = false;        // livery
-    bool WappenInText = false;       // coat of arms
-    bool NameInText = false;         // model name
-    AnsiString Sammlerkatalog;       // collector-catalogue name
+    bool metrisch = true;       // Laengen_Metrisch
+    bool RazuInText = false;    // railway company in the description
+    bool BRInText = false;      // series
+    bool TypeInText = false;    // kind
+    bool FarbeInText = false;   // livery
+    bool WappenInText = false;  // coat of arms
+    bool NameInText = false;    // model name
+    AnsiString Sammlerkatalog;  // collector-catalogue name
     // Headings of the eleven extra fields (index 0 = extra field 1).
     std::array<AnsiString, 11> Zusatzfeldnamen;
 };

@@ -29,10 +29,10 @@ constexpr std::size_t kPlatte = std::size_t(1) << 20;
 struct Platte {
     Platte* naechste = nullptr;  // list of slabs with a free slot
     Platte* vorige = nullptr;
-    void* frei = nullptr;        // freed slots, linked through their first word
-    std::uint32_t belegt = 0;    // live items
-    std::uint32_t benutzt = 0;   // slots handed out once; the rest were never touched
-    bool offen = false;          // in the list
+    void* frei = nullptr;       // freed slots, linked through their first word
+    std::uint32_t belegt = 0;   // live items
+    std::uint32_t benutzt = 0;  // slots handed out once; the rest were never touched
+    bool offen = false;         // in the list
 };
 constexpr std::size_t kKopf = (sizeof(Platte) + alignof(std::max_align_t) - 1) & ~(alignof(std::max_align_t) - 1);
 constexpr std::size_t kSlot = (sizeof(TDaten) + alignof(TDaten) - 1) & ~(alignof(TDaten) - 1);
@@ -175,13 +175,20 @@ void TDaten::Zuweisen(const TDaten& q)
 std::uint16_t TDaten::Artikelflags(int format) const
 {
     std::uint16_t f = 0;
-    if (Originalverpackung) f |= afOriginalverpackung;
-    if (Gealtert) f |= afGealtert;
-    if (IstRauchgenerator) f |= afIstRauchgenerator;
-    if (IstIB) f |= afIstIB;
-    if (IstSB) f |= afIstSB;
-    if (Kinematik) f |= afKinematik;
-    if (Lieferbarkeit) f |= afLieferbarkeit;
+    if (Originalverpackung)
+        f |= afOriginalverpackung;
+    if (Gealtert)
+        f |= afGealtert;
+    if (IstRauchgenerator)
+        f |= afIstRauchgenerator;
+    if (IstIB)
+        f |= afIstIB;
+    if (IstSB)
+        f |= afIstSB;
+    if (Kinematik)
+        f |= afKinematik;
+    if (Lieferbarkeit)
+        f |= afLieferbarkeit;
     if (format < 250) {
         if (!Modellart.empty() && !equalsAsciiNoCase(Modellart, "Katalogmodell"))
             f |= afSondermodell;

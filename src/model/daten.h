@@ -171,9 +171,9 @@ public:
     const AnsiString& Zusatz(int i) const { return this->*kZusatz[i - 1]; }
 
 private:
-    static constexpr AnsiString Artikeldaten::* kZusatz[11] = {
-        &Artikeldaten::Zusatz1, &Artikeldaten::Zusatz2, &Artikeldaten::Zusatz3, &Artikeldaten::Zusatz4,
-        &Artikeldaten::Zusatz5, &Artikeldaten::Zusatz6, &Artikeldaten::Zusatz7, &Artikeldaten::Zusatz8,
+    static constexpr AnsiString Artikeldaten::*kZusatz[11] = {
+        &Artikeldaten::Zusatz1, &Artikeldaten::Zusatz2,  &Artikeldaten::Zusatz3,  &Artikeldaten::Zusatz4,
+        &Artikeldaten::Zusatz5, &Artikeldaten::Zusatz6,  &Artikeldaten::Zusatz7,  &Artikeldaten::Zusatz8,
         &Artikeldaten::Zusatz9, &Artikeldaten::Zusatz10, &Artikeldaten::Zusatz11,
     };
     // The notes live inside the item: most have none or a short text, and a

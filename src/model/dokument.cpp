@@ -6,7 +6,10 @@
 #include <QFileInfo>
 #include <algorithm>
 
-Dokument::~Dokument() { ArtikelFreigebenAlle(); }
+Dokument::~Dokument()
+{
+    ArtikelFreigebenAlle();
+}
 
 void Dokument::ArtikelFreigebenAlle()
 {

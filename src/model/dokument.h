@@ -19,7 +19,11 @@ public:
     Waehrungssymbol() = default;
     Waehrungssymbol(const AnsiString& s) : wert_(s.left(4)) {}
     Waehrungssymbol(const char* s) : Waehrungssymbol(AnsiString(s)) {}
-    Waehrungssymbol& operator=(const AnsiString& s) { wert_ = s.left(4); return *this; }
+    Waehrungssymbol& operator=(const AnsiString& s)
+    {
+        wert_ = s.left(4);
+        return *this;
+    }
     Waehrungssymbol& operator=(const char* s) { return *this = AnsiString(s); }
     const AnsiString& wert() const { return wert_; }
     operator const AnsiString&() const { return wert_; }
@@ -27,7 +31,7 @@ public:
     friend bool operator==(const Waehrungssymbol& a, std::string_view b) { return a.wert_ == b; }
     // Exact for an AnsiString, which would otherwise tie with the above.
     template <class T>
-        requires std::same_as<T, AnsiString>
+    requires std::same_as<T, AnsiString>
     friend bool operator==(const Waehrungssymbol& a, const T& b) { return a.wert_ == b; }
 
 private:
@@ -60,12 +64,12 @@ public:
     std::int32_t Spurweitenindex = 0;
     std::uint8_t Mittelleiterunterstuetzung = 1;
     std::uint8_t Sammlerkatalogunterstuetzung = 1;
-    std::int16_t Passwortmodus = 0;   // 0 none, -1 set; while reading also the stored mode
-    AnsiString Dateipasswort;         // memory only
-    std::int32_t Schluessel = 0;      // current scrambler key
+    std::int16_t Passwortmodus = 0;  // 0 none, -1 set; while reading also the stored mode
+    AnsiString Dateipasswort;        // memory only
+    std::int32_t Schluessel = 0;     // current scrambler key
     std::uint8_t DateiBenannt = 0;
     // Paths of the real file system: they never enter a file as they are.
-    QString Bilderverzeichnis;        // picture folder, with a trailing separator
+    QString Bilderverzeichnis;  // picture folder, with a trailing separator
     QString Dateibasisname;
     QString Dateiverzeichnis;
     AnsiString Titelpraefix;
@@ -79,9 +83,9 @@ public:
     TKategorieArray FehlendeVorlagekategorien;
 
     // ---- the view and the work on it
-    QString AktuelleDatei;                 // empty = untitled
-    TZellen Spaltenliste;                  // all-items layout
-    std::int32_t AktuelleKategorie = 0;    // 1..n, KategorieAlle, 0 none
+    QString AktuelleDatei;               // empty = untitled
+    TZellen Spaltenliste;                // all-items layout
+    std::int32_t AktuelleKategorie = 0;  // 1..n, KategorieAlle, 0 none
     std::uint8_t LayoutsGleich = 0;
     std::array<std::int32_t, 3> Sortierfelder{StandardSortierung, StandardSortierung, StandardSortierung};
     bool StandardsortierungAktiv = true;

@@ -37,14 +37,17 @@ constexpr FeldInfo kFelder[] = {
     {30, "Epoche", FeldTyp::Text, fsEpoche, &TDaten::Epoche, nullptr, nullptr, nullptr},
     {31, "Zugnummer", FeldTyp::Text, fsZugnummer, &TDaten::Zugnummer, nullptr, nullptr, nullptr},
     {32, "Aufbewahrungsort", FeldTyp::Text, fsAufbewahrungsort, &TDaten::Aufbewahrungsort, nullptr, nullptr, nullptr},
-    {33, "Digitalschnittstelle", FeldTyp::Text, fsDigitalschnittstelle, &TDaten::Digitalschnittstelle, nullptr, nullptr, nullptr},
+    {33, "Digitalschnittstelle", FeldTyp::Text, fsDigitalschnittstelle, &TDaten::Digitalschnittstelle, nullptr, nullptr,
+     nullptr},
     {34, "Digitaldecoder", FeldTyp::Text, fsDigitaldecoder, &TDaten::Digitaldecoder, nullptr, nullptr, nullptr},
     {35, "Digitaladresse", FeldTyp::Text, fsDigitaladresse, &TDaten::Digitaladresse, nullptr, nullptr, nullptr},
     {36, "Bild1", FeldTyp::Text, fsBild1, &TDaten::Bild1, nullptr, nullptr, nullptr},
     {37, "Bild2", FeldTyp::Text, fsBild2, &TDaten::Bild2, nullptr, nullptr, nullptr},
-    {38, "Originalverpackung", FeldTyp::Flag, fsOriginalverpackung, nullptr, nullptr, nullptr, &TDaten::Originalverpackung},
+    {38, "Originalverpackung", FeldTyp::Flag, fsOriginalverpackung, nullptr, nullptr, nullptr,
+     &TDaten::Originalverpackung},
     {39, "Gealtert", FeldTyp::Flag, fsGealtert, nullptr, nullptr, nullptr, &TDaten::Gealtert},
-    {40, "IstRauchgenerator", FeldTyp::Flag, fsIstRauchgenerator, nullptr, nullptr, nullptr, &TDaten::IstRauchgenerator},
+    {40, "IstRauchgenerator", FeldTyp::Flag, fsIstRauchgenerator, nullptr, nullptr, nullptr,
+     &TDaten::IstRauchgenerator},
     {41, "IstIB", FeldTyp::Flag, fsIstIB, nullptr, nullptr, nullptr, &TDaten::IstIB},
     {42, "IstSB", FeldTyp::Flag, fsIstSB, nullptr, nullptr, nullptr, &TDaten::IstSB},
     {43, "Lichtwechsel", FeldTyp::Text, fsLichtwechsel, &TDaten::Lichtwechsel, nullptr, nullptr, nullptr},
@@ -55,7 +58,8 @@ constexpr FeldInfo kFelder[] = {
     {48, "Seriennummer", FeldTyp::Text, fsSeriennummer, &TDaten::Seriennummer, nullptr, nullptr, nullptr},
     {49, "Innenbeleuchtung", FeldTyp::Text, fsInnenbeleuchtung, &TDaten::Innenbeleuchtung, nullptr, nullptr, nullptr},
     {50, "ErsatzIB", FeldTyp::Text, fsErsatzIB, &TDaten::ErsatzIB, nullptr, nullptr, nullptr},
-    {51, "Schlussbeleuchtung", FeldTyp::Text, fsSchlussbeleuchtung, &TDaten::Schlussbeleuchtung, nullptr, nullptr, nullptr},
+    {51, "Schlussbeleuchtung", FeldTyp::Text, fsSchlussbeleuchtung, &TDaten::Schlussbeleuchtung, nullptr, nullptr,
+     nullptr},
     {52, "ErsatzSB", FeldTyp::Text, fsErsatzSB, &TDaten::ErsatzSB, nullptr, nullptr, nullptr},
     {53, "Mittelschleifer", FeldTyp::Text, fsMittelschleifer, &TDaten::Mittelschleifer, nullptr, nullptr, nullptr},
     {54, "Ersatzmotor", FeldTyp::Text, fsErsatzmotor, &TDaten::Ersatzmotor, nullptr, nullptr, nullptr},
@@ -72,7 +76,8 @@ constexpr FeldInfo kFelder[] = {
     {65, "Getriebe", FeldTyp::Text, fsGetriebe, &TDaten::Getriebe, nullptr, nullptr, nullptr},
     {66, "Schneckensatz", FeldTyp::Text, fsSchneckensatz, &TDaten::Schneckensatz, nullptr, nullptr, nullptr},
     {67, "Radsatz", FeldTyp::Text, fsRadsatz, &TDaten::Radsatz, nullptr, nullptr, nullptr},
-    {68, "RadsatzHaftreifen", FeldTyp::Text, fsRadsatzHaftreifen, &TDaten::RadsatzHaftreifen, nullptr, nullptr, nullptr},
+    {68, "RadsatzHaftreifen", FeldTyp::Text, fsRadsatzHaftreifen, &TDaten::RadsatzHaftreifen, nullptr, nullptr,
+     nullptr},
     {69, "Drehgestell", FeldTyp::Text, fsDrehgestell, &TDaten::Drehgestell, nullptr, nullptr, nullptr},
     {70, "Kupplungskammer", FeldTyp::Text, fsKupplungskammer, &TDaten::Kupplungskammer, nullptr, nullptr, nullptr},
     {71, "Stromabnehmer", FeldTyp::Text, fsStromabnehmer, &TDaten::Stromabnehmer, nullptr, nullptr, nullptr},
@@ -92,10 +97,12 @@ constexpr FeldInfo kFelder[] = {
     {85, "Katalogjahr", FeldTyp::Text, fsKatalogjahr, &TDaten::Katalogjahr, nullptr, nullptr, nullptr},
     {86, "Katalogseite", FeldTyp::Text, fsKatalogseite, &TDaten::Katalogseite, nullptr, nullptr, nullptr},
     {87, "Signalbegriffe", FeldTyp::Text, fsSignalbegriffe, &TDaten::Signalbegriffe, nullptr, nullptr, nullptr},
-    {88, "Vorsignalbegriffe", FeldTyp::Text, fsVorsignalbegriffe, &TDaten::Vorsignalbegriffe, nullptr, nullptr, nullptr},
+    {88, "Vorsignalbegriffe", FeldTyp::Text, fsVorsignalbegriffe, &TDaten::Vorsignalbegriffe, nullptr, nullptr,
+     nullptr},
     {89, "Bahngesell_Ur", FeldTyp::Text, fsBahngesell_Ur, &TDaten::Bahngesell_Ur, nullptr, nullptr, nullptr},
     {90, "Betriebsnr_Ur", FeldTyp::Text, fsBetriebsnr_Ur, &TDaten::Betriebsnr_Ur, nullptr, nullptr, nullptr},
-    {91, "AnzahlHaftreifen", FeldTyp::Ganzzahl, fsAnzahlHaftreifen, nullptr, &TDaten::AnzahlHaftreifen, nullptr, nullptr},
+    {91, "AnzahlHaftreifen", FeldTyp::Ganzzahl, fsAnzahlHaftreifen, nullptr, &TDaten::AnzahlHaftreifen, nullptr,
+     nullptr},
     {92, "Kupplungsart", FeldTyp::Text, fsKupplungsart, &TDaten::Kupplungsart, nullptr, nullptr, nullptr},
     {101, "Zusatz1", FeldTyp::Text, fsZusatz1, &TDaten::Zusatz1, nullptr, nullptr, nullptr},
     {102, "Zusatz2", FeldTyp::Text, fsZusatz2, &TDaten::Zusatz2, nullptr, nullptr, nullptr},
@@ -210,7 +217,10 @@ constexpr const char* kSchalterNamen[AnzahlFeldschalter] = {
 };
 }
 
-std::span<const FeldInfo> Feldcodes() { return kFelder; }
+std::span<const FeldInfo> Feldcodes()
+{
+    return kFelder;
+}
 
 const FeldInfo* FeldInfoZu(std::int32_t code)
 {

@@ -74,8 +74,14 @@ AnsiString Verschieben(const AnsiString& text, std::int32_t schluessel, bool hoc
     return ergebnis;
 }
 
-AnsiString Verschluesseln(const AnsiString& text, std::int32_t schluessel) { return Verschieben(text, schluessel, true); }
-AnsiString Entschluesseln(const AnsiString& text, std::int32_t schluessel) { return Verschieben(text, schluessel, false); }
+AnsiString Verschluesseln(const AnsiString& text, std::int32_t schluessel)
+{
+    return Verschieben(text, schluessel, true);
+}
+AnsiString Entschluesseln(const AnsiString& text, std::int32_t schluessel)
+{
+    return Verschieben(text, schluessel, false);
+}
 
 void SchreibeText(BinWriter& w, const AnsiString& text)
 {
@@ -178,37 +184,43 @@ namespace {
 constexpr int F = SchalterFrei;
 // Switch words W1..W7, bit 0x0001 first.
 constexpr int kSchalterwoerter[7][16] = {
-    {fsFirma, fsNummerPraefix, fsNummer, fsNummerSuffix, fsKinematik, fsKollnummer, fsStueck, fsHaendler,
-     fsBahngesell, fsBaureihe, fsBetriebsnr, fsKurztext, fsArt, fsTendertyp, fsPantographentyp, fsFarbgebung},
-    {fsKatalogwert, fsKaufpreis, fsKaufdatum, fsWartung, fsLieferbarkeit, fsLieferbarAb, fsLieferbarBis,
-     fsModellart, F, fsAchsfolge, fsLaenge, fsGewicht, fsEpoche, fsZugnummer, fsAufbewahrungsort,
-     fsDigitalschnittstelle},
-    {fsDigitaldecoder, fsDigitaladresse, fsBild1, fsBild2, fsOriginalverpackung, fsGealtert,
-     fsIstRauchgenerator, fsIstIB, fsIstSB, fsLichtwechsel, fsModellzustand, fsSchaetzwert, fsWappen,
-     fsModellname, fsSeriennummer, fsInnenbeleuchtung},
-    {fsErsatzIB, fsSchlussbeleuchtung, fsErsatzSB, fsMittelschleifer, fsErsatzmotor, fsHaftreifen, fsKohle,
-     fsKupplung, fsPlatine, fsGehaeuse, fsFahrgestell, fsBodenplatte, fsGewichte, fsFenstereinsatz,
-     fsKardanwelle, fsGetriebe},
+    {fsFirma, fsNummerPraefix, fsNummer, fsNummerSuffix, fsKinematik, fsKollnummer, fsStueck, fsHaendler, fsBahngesell,
+     fsBaureihe, fsBetriebsnr, fsKurztext, fsArt, fsTendertyp, fsPantographentyp, fsFarbgebung},
+    {fsKatalogwert, fsKaufpreis, fsKaufdatum, fsWartung, fsLieferbarkeit, fsLieferbarAb, fsLieferbarBis, fsModellart, F,
+     fsAchsfolge, fsLaenge, fsGewicht, fsEpoche, fsZugnummer, fsAufbewahrungsort, fsDigitalschnittstelle},
+    {fsDigitaldecoder, fsDigitaladresse, fsBild1, fsBild2, fsOriginalverpackung, fsGealtert, fsIstRauchgenerator,
+     fsIstIB, fsIstSB, fsLichtwechsel, fsModellzustand, fsSchaetzwert, fsWappen, fsModellname, fsSeriennummer,
+     fsInnenbeleuchtung},
+    {fsErsatzIB, fsSchlussbeleuchtung, fsErsatzSB, fsMittelschleifer, fsErsatzmotor, fsHaftreifen, fsKohle, fsKupplung,
+     fsPlatine, fsGehaeuse, fsFahrgestell, fsBodenplatte, fsGewichte, fsFenstereinsatz, fsKardanwelle, fsGetriebe},
     {fsSchneckensatz, fsRadsatz, fsRadsatzHaftreifen, fsDrehgestell, fsKupplungskammer, fsStromabnehmer,
-     fsRauchgenerator, fsZusatz1, fsZusatz2, fsZusatz3, fsZusatz4, fsZusatz5, fsZusatz6, fsZusatz7,
-     fsZusatz8, fsZusatz9},
-    {fsZusatz10, fsZusatz11, fsReedkontakt, fsAchsfolgeTender, fsAuflage, fsBreite, fsHoehe,
-     SchalterReserve1, SchalterReserve2, fsKupplungsart, fsVerbesserungen, fsInventarnummer, fsKatalogjahr,
-     fsKatalogseite, fsSignalbegriffe, fsAnzahlHaftreifen},
+     fsRauchgenerator, fsZusatz1, fsZusatz2, fsZusatz3, fsZusatz4, fsZusatz5, fsZusatz6, fsZusatz7, fsZusatz8,
+     fsZusatz9},
+    {fsZusatz10, fsZusatz11, fsReedkontakt, fsAchsfolgeTender, fsAuflage, fsBreite, fsHoehe, SchalterReserve1,
+     SchalterReserve2, fsKupplungsart, fsVerbesserungen, fsInventarnummer, fsKatalogjahr, fsKatalogseite,
+     fsSignalbegriffe, fsAnzahlHaftreifen},
     {fsBahngesell_Ur, fsBetriebsnr_Ur, fsVorsignalbegriffe, F, F, F, F, F, F, F, F, F, F, F, F, F},
 };
 
 std::uint8_t* SchalterZeiger(TKategorie& k, int s)
 {
-    if (s == SchalterReserve1) return &k.Reserve1;
-    if (s == SchalterReserve2) return &k.Reserve2;
+    if (s == SchalterReserve1)
+        return &k.Reserve1;
+    if (s == SchalterReserve2)
+        return &k.Reserve2;
     return &k.Feldschalter[std::size_t(s)];
 }
 // Bits a record of a format below 250 carries in each word.
-std::uint16_t AlteBits(int wort) { return wort == 5 ? 0x0007 : 0xFFFF; }
+std::uint16_t AlteBits(int wort)
+{
+    return wort == 5 ? 0x0007 : 0xFFFF;
+}
 }
 
-int KategorieflagSchalter(int wort, int bit) { return kSchalterwoerter[wort][bit]; }
+int KategorieflagSchalter(int wort, int bit)
+{
+    return kSchalterwoerter[wort][bit];
+}
 
 void Schreiben(const TKategorie& kat, BinWriter& w, int format)
 {
@@ -291,13 +303,35 @@ AnsiString Bildpfad(const AnsiString& bild, bool zwischenablage, const QString& 
 namespace {
 // The 28 texts after the estimated value, in record order; reader and writer
 // share this one list.
-constexpr AnsiString TDaten::* kTextblock[] = {
-    &TDaten::Wappen, &TDaten::Modellname, &TDaten::Seriennummer, &TDaten::Innenbeleuchtung, &TDaten::ErsatzIB,
-    &TDaten::Schlussbeleuchtung, &TDaten::ErsatzSB, &TDaten::Mittelschleifer, &TDaten::Ersatzmotor,
-    &TDaten::Haftreifen, &TDaten::Kohle, &TDaten::Kupplung, &TDaten::Platine, &TDaten::Gehaeuse,
-    &TDaten::Fahrgestell, &TDaten::Bodenplatte, &TDaten::Gewichte, &TDaten::Fenstereinsatz, &TDaten::Kardanwelle,
-    &TDaten::Getriebe, &TDaten::Schneckensatz, &TDaten::Radsatz, &TDaten::RadsatzHaftreifen, &TDaten::Drehgestell,
-    &TDaten::Kupplungskammer, &TDaten::Stromabnehmer, &TDaten::Rauchgenerator, &TDaten::Reedkontakt,
+constexpr AnsiString TDaten::*kTextblock[] = {
+    &TDaten::Wappen,
+    &TDaten::Modellname,
+    &TDaten::Seriennummer,
+    &TDaten::Innenbeleuchtung,
+    &TDaten::ErsatzIB,
+    &TDaten::Schlussbeleuchtung,
+    &TDaten::ErsatzSB,
+    &TDaten::Mittelschleifer,
+    &TDaten::Ersatzmotor,
+    &TDaten::Haftreifen,
+    &TDaten::Kohle,
+    &TDaten::Kupplung,
+    &TDaten::Platine,
+    &TDaten::Gehaeuse,
+    &TDaten::Fahrgestell,
+    &TDaten::Bodenplatte,
+    &TDaten::Gewichte,
+    &TDaten::Fenstereinsatz,
+    &TDaten::Kardanwelle,
+    &TDaten::Getriebe,
+    &TDaten::Schneckensatz,
+    &TDaten::Radsatz,
+    &TDaten::RadsatzHaftreifen,
+    &TDaten::Drehgestell,
+    &TDaten::Kupplungskammer,
+    &TDaten::Stromabnehmer,
+    &TDaten::Rauchgenerator,
+    &TDaten::Reedkontakt,
 };
 static_assert(std::size(kTextblock) == 28);
 }
@@ -321,29 +355,62 @@ void Schreiben(const TDaten& a, BinWriter& ziel, int format, const QString& bild
             VerschiebenAuf(z + 4, n, schluessel, true);
     };
     w.i32(a.Kategorienummer);
-    s(a.Firma); s(a.NummerPraefix); s(a.Nummer); s(a.NummerSuffix); s(a.Kollnummer);
+    s(a.Firma);
+    s(a.NummerPraefix);
+    s(a.Nummer);
+    s(a.NummerSuffix);
+    s(a.Kollnummer);
     w.i32(a.Stueck);
-    s(a.Haendler); s(a.Bahngesell); s(a.Baureihe); s(a.Betriebsnr); s(a.Kurztext); s(a.Art);
-    s(a.Tendertyp); s(a.Pantographentyp); s(a.Farbgebung);
-    w.f64(a.Katalogwert); w.f64(a.Kaufpreis); w.f64(a.Kaufdatum); w.f64(a.Wartung);
-    s(a.LieferbarAb); s(a.LieferbarBis); s(a.Achsfolge);
-    w.f64(a.Laenge); w.f64(a.Gewicht);
-    s(a.Epoche); s(a.Zugnummer); s(a.Aufbewahrungsort); s(a.Digitalschnittstelle); s(a.Digitaldecoder);
-    s(a.Digitaladresse); s(Bildpfad(a.Bild1, zwischenablage, bilderverzeichnis)); s(Bildpfad(a.Bild2, zwischenablage, bilderverzeichnis));
+    s(a.Haendler);
+    s(a.Bahngesell);
+    s(a.Baureihe);
+    s(a.Betriebsnr);
+    s(a.Kurztext);
+    s(a.Art);
+    s(a.Tendertyp);
+    s(a.Pantographentyp);
+    s(a.Farbgebung);
+    w.f64(a.Katalogwert);
+    w.f64(a.Kaufpreis);
+    w.f64(a.Kaufdatum);
+    w.f64(a.Wartung);
+    s(a.LieferbarAb);
+    s(a.LieferbarBis);
+    s(a.Achsfolge);
+    w.f64(a.Laenge);
+    w.f64(a.Gewicht);
+    s(a.Epoche);
+    s(a.Zugnummer);
+    s(a.Aufbewahrungsort);
+    s(a.Digitalschnittstelle);
+    s(a.Digitaldecoder);
+    s(a.Digitaladresse);
+    s(Bildpfad(a.Bild1, zwischenablage, bilderverzeichnis));
+    s(Bildpfad(a.Bild2, zwischenablage, bilderverzeichnis));
     w.u16(a.Artikelflags(f));
     s(a.Lichtwechsel);
     w.i32(a.Modellzustand);
     w.f64(a.Schaetzwert);
-    for (AnsiString TDaten::* t : kTextblock)
+    for (AnsiString TDaten::*t : kTextblock)
         s(a.*t);
     if (f >= 250) {
         s(a.AchsfolgeTender);
         w.i32(a.Auflage);
-        w.f64(a.Breite); w.f64(a.Hoehe); w.f64(a.Anlagedatum); w.f64(a.Aenderungsdatum);
-        s(a.Kupplungsart); s(a.Verbesserungen); s(a.Inventarnummer); s(a.Katalogjahr); s(a.Katalogseite);
-        s(a.Signalbegriffe); s(a.Vorsignalbegriffe);
+        w.f64(a.Breite);
+        w.f64(a.Hoehe);
+        w.f64(a.Anlagedatum);
+        w.f64(a.Aenderungsdatum);
+        s(a.Kupplungsart);
+        s(a.Verbesserungen);
+        s(a.Inventarnummer);
+        s(a.Katalogjahr);
+        s(a.Katalogseite);
+        s(a.Signalbegriffe);
+        s(a.Vorsignalbegriffe);
         w.i32(a.AnzahlHaftreifen);
-        s(a.Bahngesell_Ur); s(a.Betriebsnr_Ur); s(a.Modellart);
+        s(a.Bahngesell_Ur);
+        s(a.Betriebsnr_Ur);
+        s(a.Modellart);
     }
     for (int i = 1; i <= 11; ++i)
         s(a.Zusatz(i));
@@ -362,29 +429,62 @@ bool Lesen(TDaten& a, BinReader& r, int format, AnsiString::Blockvorrat* vorrat)
     Textsammler s(r, vorrat);
     try {
         a.Kategorienummer = r.i32();
-        s(a.Firma); s(a.NummerPraefix); s(a.Nummer); s(a.NummerSuffix); s(a.Kollnummer);
+        s(a.Firma);
+        s(a.NummerPraefix);
+        s(a.Nummer);
+        s(a.NummerSuffix);
+        s(a.Kollnummer);
         a.Stueck = r.i32();
-        s(a.Haendler); s(a.Bahngesell); s(a.Baureihe); s(a.Betriebsnr); s(a.Kurztext); s(a.Art);
-        s(a.Tendertyp); s(a.Pantographentyp); s(a.Farbgebung);
-        a.Katalogwert = r.f64(); a.Kaufpreis = r.f64(); a.Kaufdatum = r.f64(); a.Wartung = r.f64();
-        s(a.LieferbarAb); s(a.LieferbarBis); s(a.Achsfolge);
-        a.Laenge = r.f64(); a.Gewicht = r.f64();
-        s(a.Epoche); s(a.Zugnummer); s(a.Aufbewahrungsort); s(a.Digitalschnittstelle); s(a.Digitaldecoder);
-        s(a.Digitaladresse); s(a.Bild1); s(a.Bild2);
+        s(a.Haendler);
+        s(a.Bahngesell);
+        s(a.Baureihe);
+        s(a.Betriebsnr);
+        s(a.Kurztext);
+        s(a.Art);
+        s(a.Tendertyp);
+        s(a.Pantographentyp);
+        s(a.Farbgebung);
+        a.Katalogwert = r.f64();
+        a.Kaufpreis = r.f64();
+        a.Kaufdatum = r.f64();
+        a.Wartung = r.f64();
+        s(a.LieferbarAb);
+        s(a.LieferbarBis);
+        s(a.Achsfolge);
+        a.Laenge = r.f64();
+        a.Gewicht = r.f64();
+        s(a.Epoche);
+        s(a.Zugnummer);
+        s(a.Aufbewahrungsort);
+        s(a.Digitalschnittstelle);
+        s(a.Digitaldecoder);
+        s(a.Digitaladresse);
+        s(a.Bild1);
+        s(a.Bild2);
         a.SetzeArtikelflags(r.u16(), format);
         s(a.Lichtwechsel);
         a.Modellzustand = r.i32();
         a.Schaetzwert = r.f64();
-        for (AnsiString TDaten::* t : kTextblock)
+        for (AnsiString TDaten::*t : kTextblock)
             s(a.*t);
         if (format >= 250) {
             s(a.AchsfolgeTender);
             a.Auflage = r.i32();
-            a.Breite = r.f64(); a.Hoehe = r.f64(); a.Anlagedatum = r.f64(); a.Aenderungsdatum = r.f64();
-            s(a.Kupplungsart); s(a.Verbesserungen); s(a.Inventarnummer); s(a.Katalogjahr); s(a.Katalogseite);
-            s(a.Signalbegriffe); s(a.Vorsignalbegriffe);
+            a.Breite = r.f64();
+            a.Hoehe = r.f64();
+            a.Anlagedatum = r.f64();
+            a.Aenderungsdatum = r.f64();
+            s(a.Kupplungsart);
+            s(a.Verbesserungen);
+            s(a.Inventarnummer);
+            s(a.Katalogjahr);
+            s(a.Katalogseite);
+            s(a.Signalbegriffe);
+            s(a.Vorsignalbegriffe);
             a.AnzahlHaftreifen = r.i32();
-            s(a.Bahngesell_Ur); s(a.Betriebsnr_Ur); s(a.Modellart);
+            s(a.Bahngesell_Ur);
+            s(a.Betriebsnr_Ur);
+            s(a.Modellart);
         }
         for (int i = 1; i <= 11; ++i)
             s(a.Zusatz(i));
@@ -395,7 +495,10 @@ bool Lesen(TDaten& a, BinReader& r, int format, AnsiString::Blockvorrat* vorrat)
     }
 }
 
-void Schreiben(const TText& text, BinWriter& w) { SchreibeText(w, text.Text); }
+void Schreiben(const TText& text, BinWriter& w)
+{
+    SchreibeText(w, text.Text);
+}
 
 bool Lesen(TText& text, BinReader& r)
 {
@@ -462,8 +565,8 @@ bool LesenAlt(TDaten& a, BinReader& r, int format)
             a.Kaufdatum = d;
         }
         a.Laenge = LiesReal48(r);
-        for (AnsiString* t : {&a.Innenbeleuchtung, &a.ErsatzIB, &a.Schlussbeleuchtung, &a.ErsatzSB,
-                              &a.Mittelschleifer, &a.Kupplung, &a.Kohle, &a.Haftreifen})
+        for (AnsiString* t : {&a.Innenbeleuchtung, &a.ErsatzIB, &a.Schlussbeleuchtung, &a.ErsatzSB, &a.Mittelschleifer,
+                              &a.Kupplung, &a.Kohle, &a.Haftreifen})
             s(*t);
         AnsiString vierzehn = LiesKlartext(r);
         (a.Kategorienummer == 8 ? a.Reedkontakt : a.Ersatzmotor) = vierzehn;

@@ -36,10 +36,10 @@ AnsiString LiesKlartext(BinReader& r);
 // Every writer and reader takes the format number the record was written
 // with (250, 170; the clipboard writes -250 and reads 250).
 void Schreiben(const TZelle& zelle, BinWriter& w, int format);
-void Lesen(TZelle& zelle, BinReader& r, int format);           // throws EReadError
+void Lesen(TZelle& zelle, BinReader& r, int format);  // throws EReadError
 
 void Schreiben(const TKategorie& kat, BinWriter& w, int format);
-int Lesen(TKategorie& kat, BinReader& r, int format);          // 1; throws EReadError
+int Lesen(TKategorie& kat, BinReader& r, int format);  // 1; throws EReadError
 
 // bilderverzeichnis: the document's picture folder, which a bare picture name
 // of the clipboard variant travels with.

@@ -27,7 +27,11 @@ struct Altkennung {
     std::uint16_t format;
 };
 inline constexpr std::array<Altkennung, 5> Altkennungen = {{
-    {"SWZB-V1.50", 150}, {"SW98-V1.21", 121}, {"SW98-V1.20", 120}, {"SW98-V1.10", 110}, {"SWPRO-V100", 110},
+    {"SWZB-V1.50", 150},
+    {"SW98-V1.21", 121},
+    {"SW98-V1.20", 120},
+    {"SW98-V1.10", 110},
+    {"SWPRO-V100", 110},
 }};
 
 inline constexpr const char* Laengeneinheit = "mm";
@@ -35,8 +39,8 @@ inline constexpr const char* Gewichtseinheit = "g";
 
 // Condition texts by TDaten::Modellzustand.
 inline constexpr std::array<const char*, 11> Zustandstexte = {
-    "---", "Discarded", "Stopped", "Heavy defects", "Light defects", "Sufficient",
-    "Satisfactory", "Good", "Very good", "Perfect", "Practically new",
+    "---",          "Discarded", "Stopped",   "Heavy defects", "Light defects",   "Sufficient",
+    "Satisfactory", "Good",      "Very good", "Perfect",       "Practically new",
 };
 // Text of a condition rating; out-of-range values read as "---".
 const char* Zustandstext(std::int32_t zustand);
@@ -44,23 +48,35 @@ const char* Zustandstext(std::int32_t zustand);
 inline constexpr const char* TxtKeineDatei = "This file is no QX Trenvora file or was saved by a newer version!";
 inline constexpr const char* TxtDatenLaden = "Load data. Done:";
 inline constexpr const char* TxtDatenSpeichern = "Save data. Done:";
-inline constexpr const char* TxtAltesFormatFrage = "The data are saved in an old file format. Should them be saved in the current QX Trenvora file format (recommended)?";
-inline constexpr const char* TxtSpeicherfehler = "An error appears while saving. Possibly the disk is full. Please insert a new disk and save again.";
+inline constexpr const char* TxtAltesFormatFrage = "The data are saved in an old file format. Should them be saved in "
+                                                   "the current QX Trenvora file format (recommended)?";
+inline constexpr const char* TxtSpeicherfehler =
+    "An error appears while saving. Possibly the disk is full. Please insert a new disk and save again.";
 inline constexpr const char* TxtTextdateiInkompatibel = "The text file is incompatible to the data file";
 inline constexpr const char* TxtUnbekannt = "[unknown]";
 inline constexpr const char* TxtGeaendert = "Changed";
 inline constexpr const char* TxtSpeichernFrage = "The data has changed. Do you want to save?";
 inline constexpr const char* TxtBeendenFrage = "Do you really want to quit?";
-inline constexpr const char* TxtAltesFormatWarnung = "CAUTION! If you save in an older file format, some data can be losed. Save although?";
-inline constexpr const char* TxtBilderKopierenFrage = "The file possibly contains references to pictures of the items. Should I copy these pictures to a separate directory, which contains all of the used pictures?";
+inline constexpr const char* TxtAltesFormatWarnung =
+    "CAUTION! If you save in an older file format, some data can be losed. Save although?";
+inline constexpr const char* TxtBilderKopierenFrage =
+    "The file possibly contains references to pictures of the items. Should I copy these pictures to a separate "
+    "directory, which contains all of the used pictures?";
 inline constexpr const char* TxtBilderSuchen = "Searching pictures. Item %d of %d. Please wait";
 inline constexpr const char* TxtBildKopieren = "Copy picture of item %d (%s %s %s)";
 inline constexpr const char* TxtVerweisAktualisieren = "Making topical the link in item %d (%s %s)";
-inline constexpr const char* TxtQuelleNichtGeoeffnet = "The source file could not be opened. Probably it is in use by another program or it cannot be found. Please check path- and filename.";
-inline constexpr const char* TxtDiskVoll = "The file could not be written (Error: Disk full)! Please insert a new disk Select \"Retry\" to write again, \"Ignore\" if you don't want to write again or \"Cancel\" to abandon!";
-inline constexpr const char* TxtBildKopierenFrage = "Should I copy this picture to the sepearate directory, which contains all of the used pictures?";
-inline constexpr const char* TxtWaehrungWarnung = "CAUTION! You cannot redo changing the currency. Do you want to change?";
-inline constexpr const char* TxtWaehrungNichtNumerisch = "The currency could not be changed. The typed-in conversion values are not numeral!";
+inline constexpr const char* TxtQuelleNichtGeoeffnet =
+    "The source file could not be opened. Probably it is in use by another program or it cannot be found. Please check "
+    "path- and filename.";
+inline constexpr const char* TxtDiskVoll =
+    "The file could not be written (Error: Disk full)! Please insert a new disk Select \"Retry\" to write again, "
+    "\"Ignore\" if you don't want to write again or \"Cancel\" to abandon!";
+inline constexpr const char* TxtBildKopierenFrage =
+    "Should I copy this picture to the sepearate directory, which contains all of the used pictures?";
+inline constexpr const char* TxtWaehrungWarnung =
+    "CAUTION! You cannot redo changing the currency. Do you want to change?";
+inline constexpr const char* TxtWaehrungNichtNumerisch =
+    "The currency could not be changed. The typed-in conversion values are not numeral!";
 inline constexpr const char* TxtWaehrungFortschritt = "Change the currency, please wait! Done: ";
 inline constexpr const char* TxtWaehrungFertig = "Change the currency, please wait! Done: 100% - Ready";
 inline constexpr const char* TxtStatuszeile = "S&tatus line";
@@ -76,7 +92,9 @@ inline constexpr const char* TxtArtikelLoeschen = "Delete article";
 inline constexpr const char* TxtArtikelAusschneiden = "Cut and copy of an article";
 inline constexpr const char* TxtArtikelNichtGefunden = "Item not found";
 inline constexpr const char* TxtBildNichtGefunden = "Picture not found!";
-inline constexpr const char* TxtFalscheKategorie = "The article is not of the displayed category. Should the article be inserted? If you choose 'No', the article will be inserted in the original category.";
+inline constexpr const char* TxtFalscheKategorie =
+    "The article is not of the displayed category. Should the article be inserted? If you choose 'No', the article "
+    "will be inserted in the original category.";
 inline constexpr const char* TxtGeldsumme = "%s %.2n";
 inline constexpr const char* TxtStueck = "pcs.";
 inline constexpr const char* TxtPositionen = "items";

@@ -18,11 +18,22 @@ bool unveraendert(unsigned char c)
 bool unzulaessig(unsigned char c)
 {
     switch (c) {
-    case '/': case '\\': case ':': case '*': case '?': case '"': case '<': case '>': case '|':
-    case 0x7F: case 0x81: case 0x8D: case 0x8F: case 0x90: case 0x9D:
-        return true;
-    default:
-        return c < 0x20;
+    case '/':
+    case '\\':
+    case ':':
+    case '*':
+    case '?':
+    case '"':
+    case '<':
+    case '>':
+    case '|':
+    case 0x7F:
+    case 0x81:
+    case 0x8D:
+    case 0x8F:
+    case 0x90:
+    case 0x9D: return true;
+    default: return c < 0x20;
     }
 }
 }

@@ -38,7 +38,10 @@ constexpr const char* TxtNichtGefunden = "404 - Not found";
 constexpr const char* TxtKeineGanzzahl = "'%1' is not a valid integer value";
 constexpr int MaxWeiterleitungen = 5;
 
-fs::path Pfad(const QString& s) { return fs::path(s.toStdU16String()); }
+fs::path Pfad(const QString& s)
+{
+    return fs::path(s.toStdU16String());
+}
 
 bool Erlaubt(const QUrl& u)
 {
@@ -74,8 +77,8 @@ public:
         if (t.e_.Proxy.Server.isEmpty())
             nam_.setProxy(QNetworkProxy(QNetworkProxy::NoProxy));
         else
-            nam_.setProxy(QNetworkProxy(QNetworkProxy::HttpProxy, t.e_.Proxy.Server, t.proxyPort_,
-                                        t.e_.Proxy.Benutzer, t.e_.Proxy.Passwort));
+            nam_.setProxy(QNetworkProxy(QNetworkProxy::HttpProxy, t.e_.Proxy.Server, t.proxyPort_, t.e_.Proxy.Benutzer,
+                                        t.e_.Proxy.Passwort));
         nam_.setRedirectPolicy(QNetworkRequest::UserVerifiedRedirectPolicy);
     }
 
@@ -118,16 +121,19 @@ public:
             const AnsiString name = Bilddateiname(t_.Herstellername, Dateiteil(zeile));
             // Downloads go to a file of their own; only a good picture is moved
             // into place, so nothing in the folder is ever overwritten.
-            QTemporaryFile temp(ordner.isEmpty() ? QString() : QDir(ordner).filePath(QStringLiteral(".inet-XXXXXX.part")));
+            QTemporaryFile temp(ordner.isEmpty() ? QString()
+                                                 : QDir(ordner).filePath(QStringLiteral(".inet-XXXXXX.part")));
             if (ordner.isEmpty() || !temp.open())
-                throw Exception(QStringLiteral("Cannot create file \"%1\"").arg(QDir(ordner).filePath(name.toQString())));
+                throw Exception(
+                    QStringLiteral("Cannot create file \"%1\"").arg(QDir(ordner).filePath(name.toQString())));
             const QUrl adresse(zeile.toQString(), QUrl::TolerantMode);
             const Abruf a = holen(adresse, AgentDownload, nullptr, temp, t_.e_.MaxBildBytes, t_.e_.DownloadZeitMs);
             if (!a.ok || !temp.flush() || !LesbaresBild(temp))
                 continue;
             const std::optional<QString> abgelegt = Ablegen(temp, ordner, name.toQString());
             if (!abgelegt)
-                throw Exception(QStringLiteral("Cannot create file \"%1\"").arg(QDir(ordner).filePath(name.toQString())));
+                throw Exception(
+                    QStringLiteral("Cannot create file \"%1\"").arg(QDir(ordner).filePath(name.toQString())));
             t_.bilddatei_ = AnsiString::fromQString(*abgelegt);
             return;
         }

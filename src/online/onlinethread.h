@@ -42,16 +42,18 @@
 #include <functional>
 
 // Ends a lookup that downloaded nothing.
-class EOnlineError : public Exception { using Exception::Exception; };
+class EOnlineError : public Exception {
+    using Exception::Exception;
+};
 
 struct OnlineProxy {
     QString Server, Port, Benutzer, Passwort;  // no proxy when Server is empty
 };
 
 struct OnlineEinstellungen {
-    QString Bilddienstadresse;   // scheme and host of the picture service
+    QString Bilddienstadresse;  // scheme and host of the picture service
     OnlineProxy Proxy;
-    QString Bilderverzeichnis;   // the document's picture folder
+    QString Bilderverzeichnis;  // the document's picture folder
     // Limits; tests shorten them.
     int AnfrageZeitMs = 30000;
     int DownloadZeitMs = 60000;
@@ -105,7 +107,8 @@ private:
     template <typename F>
     void melde(F f)
     {
-        QMetaObject::invokeMethod(this, [this, f] { zustellen([this, f] { f(this); }); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, f] { zustellen([this, f] { f(this); }); }, Qt::QueuedConnection);
     }
     // One event at a time: an event that arrives while a handler of this
     // lookup still runs (a message box of its own) waits until it returns.

@@ -2,7 +2,10 @@
 
 #include <QNetworkInformation>
 
-bool VerbindungAngenommen(Erreichbarkeit e) { return e != Erreichbarkeit::Getrennt; }
+bool VerbindungAngenommen(Erreichbarkeit e)
+{
+    return e != Erreichbarkeit::Getrennt;
+}
 
 Erreichbarkeit SystemErreichbarkeit()
 {
@@ -21,4 +24,7 @@ Erreichbarkeit SystemErreichbarkeit()
     return Erreichbarkeit::Unbekannt;
 }
 
-bool InternetVerbunden() { return VerbindungAngenommen(SystemErreichbarkeit()); }
+bool InternetVerbunden()
+{
+    return VerbindungAngenommen(SystemErreichbarkeit());
+}

@@ -71,7 +71,10 @@ public:
 // colour table, rows) allocated with malloc; we own it afterwards.
 QImage gepacktesBitmap(const uint8_t* dib)
 {
-    auto u32 = [&](int at) { return uint32_t(dib[at]) | uint32_t(dib[at + 1]) << 8 | uint32_t(dib[at + 2]) << 16 | uint32_t(dib[at + 3]) << 24; };
+    auto u32 = [&](int at) {
+        return uint32_t(dib[at]) | uint32_t(dib[at + 1]) << 8 | uint32_t(dib[at + 2]) << 16
+            | uint32_t(dib[at + 3]) << 24;
+    };
     auto u16 = [&](int at) { return uint32_t(dib[at]) | uint32_t(dib[at + 1]) << 8; };
     const uint32_t kopf = u32(0);
     const int32_t breite = int32_t(u32(4));
@@ -79,8 +82,8 @@ QImage gepacktesBitmap(const uint8_t* dib)
     const uint32_t bits = u16(14);
     const uint32_t kompression = u32(16);
     uint32_t farben = u32(32);
-    if (kopf != 40 || kompression != 0 || breite < 1 || breite > PCXMaxKante || hoehe == 0 ||
-        hoehe < -PCXMaxKante || hoehe > PCXMaxKante)
+    if (kopf != 40 || kompression != 0 || breite < 1 || breite > PCXMaxKante || hoehe == 0 || hoehe < -PCXMaxKante
+        || hoehe > PCXMaxKante)
         return QImage();
     if (bits != 1 && bits != 4 && bits != 8 && bits != 24 && bits != 32)
         return QImage();
@@ -146,7 +149,10 @@ QString NViewLibDateiname()
 #endif
 }
 
-std::unique_ptr<TBildbibliothek> QtBildleserBibliothek() { return std::make_unique<QtBildleser>(); }
+std::unique_ptr<TBildbibliothek> QtBildleserBibliothek()
+{
+    return std::make_unique<QtBildleser>();
+}
 
 std::unique_ptr<TBildbibliothek> NViewLibLaden(const QString& absolutePath)
 {
@@ -169,7 +175,10 @@ std::unique_ptr<TBildbibliothek> NViewLibLaden(const QString& absolutePath)
     return std::make_unique<AeussereBibliothek>(std::move(lib), load);
 }
 
-TBildbibliothek* Bildbibliothek() { return gebunden().get(); }
+TBildbibliothek* Bildbibliothek()
+{
+    return gebunden().get();
+}
 
 void NViewLibSetzen(std::unique_ptr<TBildbibliothek> bibliothek)
 {
@@ -186,7 +195,10 @@ bool NViewLibBinden()
     return false;
 }
 
-void NViewLibFreigeben() { NViewLibSetzen(nullptr); }
+void NViewLibFreigeben()
+{
+    NViewLibSetzen(nullptr);
+}
 
 void BildLaden(QImage& picture, const AnsiString& name, const QString& bilderverzeichnis)
 {
@@ -223,7 +235,8 @@ void BildLaden(QImage& picture, const QString& name, const QString& bilderverzei
         picture = pcx.Bild();
     } catch (const Exception&) {
         static const char* const nie[] = {".bmp", ".pcx", ".wmf", ".ico"};
-        const bool erlaubt = std::none_of(std::begin(nie), std::end(nie), [&](const char* e) { return ext == QLatin1String(e); });
+        const bool erlaubt = std::none_of(std::begin(nie), std::end(nie),
+                                          [&](const char* e) { return ext == QLatin1String(e); });
         if (TBildbibliothek* bib = Bildbibliothek(); bib && erlaubt) {
             QImage bild = bib->NViewLibLoad(voll);
             if (!bild.isNull()) {

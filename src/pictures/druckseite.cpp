@@ -68,8 +68,8 @@ bool TDruckseite::Beginnen(const QString& titel)
         const QFileInfo info(datei);
         ziel_ = info.isSymLink() ? info.symLinkTarget() : info.absoluteFilePath();
         const QFileInfo zielInfo(ziel_);
-        QTemporaryFile zwischen(zielInfo.absolutePath() + QStringLiteral("/.") + zielInfo.fileName() +
-                                QStringLiteral(".XXXXXX"));
+        QTemporaryFile zwischen(zielInfo.absolutePath() + QStringLiteral("/.") + zielInfo.fileName()
+                                + QStringLiteral(".XXXXXX"));
         zwischen.setAutoRemove(false);
         if (!zwischen.open()) {
             grund_ = QStringLiteral("%1 could not be written: %2").arg(datei, zwischen.errorString());
@@ -122,9 +122,10 @@ bool TDruckseite::Beenden()
     // The file takes the rights the earlier one had; a new one those a
     // program's new files usually get.
     const QFileInfo frueher(ziel);
-    QFile::setPermissions(zwischen, frueher.exists() ? frueher.permissions()
-                                                     : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
-                                                           QFile::ReadOther);
+    QFile::setPermissions(zwischen,
+                          frueher.exists()
+                              ? frueher.permissions()
+                              : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
     std::error_code fehler;
     std::filesystem::rename(Pfad(zwischen), Pfad(ziel), fehler);
     if (fehler) {

@@ -71,8 +71,7 @@ public:
 
     // The grid of a table printout: a full-width rule at each y of regeln and,
     // between neighbouring columns (left, right), a separator from oben to unten.
-    void Raster(const std::vector<int>& regeln, const std::vector<std::pair<int, int>>& spalten, int oben,
-                int unten);
+    void Raster(const std::vector<int>& regeln, const std::vector<std::pair<int, int>>& spalten, int oben, int unten);
     // The closing line "<program> <version>: <file>", right-aligned at rechts,
     // in half the line height of a printout of this font size, below y.
     // Returns the line's y.

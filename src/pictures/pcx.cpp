@@ -111,7 +111,10 @@ QByteArray TDecoder::Infokopf(int bitsProPixel, int farbenBenutzt) const
     return k;
 }
 
-int TDecoder::BytesProZeile(const QByteArray& kopf) const { return kopfInt16(kopf, 66); }
+int TDecoder::BytesProZeile(const QByteArray& kopf) const
+{
+    return kopfInt16(kopf, 66);
+}
 
 bool TDecoder::KopfPruefen(QIODevice& input, const QByteArray& kopf, int bitsProPixel, int ebenen)
 {
@@ -144,7 +147,10 @@ bool TDecoder::KopfPruefen(QIODevice& input, const QByteArray& kopf, int bitsPro
 
 // --- 256 colours -----------------------------------------------------------
 
-QByteArray TDecoder256::InfokopfFuellen() { return Infokopf(8, 256); }
+QByteArray TDecoder256::InfokopfFuellen()
+{
+    return Infokopf(8, 256);
+}
 
 QByteArray TDecoder256::PaletteLesen(QIODevice& input, const QByteArray&)
 {
@@ -170,8 +176,7 @@ QByteArray TDecoder256::PaletteLesen(QIODevice& input, const QByteArray&)
     return tabelle;
 }
 
-int TDecoder::BitmapAnlegen(QIODevice& input, const QByteArray& kopf, int bitsProPixel, int ebenen,
-                            QByteArray& output)
+int TDecoder::BitmapAnlegen(QIODevice& input, const QByteArray& kopf, int bitsProPixel, int ebenen, QByteArray& output)
 {
     if (!KopfPruefen(input, kopf, bitsProPixel, ebenen))
         return 0;
@@ -202,7 +207,10 @@ bool TDecoder256::Umwandeln(QIODevice& input, const QByteArray& kopf, QByteArray
 
 // --- 16 colours ------------------------------------------------------------
 
-QByteArray TDecoder16::InfokopfFuellen() { return Infokopf(4, 0); }
+QByteArray TDecoder16::InfokopfFuellen()
+{
+    return Infokopf(4, 0);
+}
 
 QByteArray TDecoder16::PaletteLesen(QIODevice&, const QByteArray& kopf)
 {
@@ -225,8 +233,8 @@ void EbenenZusammenfuehren(const uint8_t* ebenen, int bytesProZeile, uint8_t* zi
         for (int paar = 0; paar < 4; ++paar) {
             const int hoch = 7 - 2 * paar;
             auto pixel = [&](int bit) {
-                return uint8_t(((p0 >> bit) & 1) | (((p1 >> bit) & 1) << 1) | (((p2 >> bit) & 1) << 2) |
-                               (((p3 >> bit) & 1) << 3));
+                return uint8_t(((p0 >> bit) & 1) | (((p1 >> bit) & 1) << 1) | (((p2 >> bit) & 1) << 2)
+                               | (((p3 >> bit) & 1) << 3));
             };
             ziel[k * 4 + paar] = uint8_t((pixel(hoch) << 4) | pixel(hoch - 1));
         }

@@ -15,7 +15,7 @@ class QIODevice;
 
 // Limits for an untrusted header: larger pictures are refused before anything
 // is allocated.
-constexpr int PCXMaxKante = 16384;                       // pixels per side
+constexpr int PCXMaxKante = 16384;                         // pixels per side
 constexpr qint64 PCXMaxBitmapBytes = 256LL * 1024 * 1024;  // BMP stream
 
 constexpr int PCXKopfgroesse = 70;   // header bytes kept (up to bytes per line)
@@ -83,7 +83,10 @@ public:
 };
 
 // Bytes per BMP row, (n + 3) div 4 * 4.
-constexpr int ZeilenbreiteRunden(int n) { return (n + 3) / 4 * 4; }
+constexpr int ZeilenbreiteRunden(int n)
+{
+    return (n + 3) / 4 * 4;
+}
 
 // Four planes of one scan line (bytesProZeile bytes each, one after another)
 // merged into 4-bit pixels, two per byte, high nibble first.

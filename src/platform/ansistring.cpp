@@ -155,7 +155,10 @@ void AnsiString::loslassen(Rep* r) noexcept
     }
 }
 
-void AnsiString::releaseShared() noexcept { loslassen(owner()); }
+void AnsiString::releaseShared() noexcept
+{
+    loslassen(owner());
+}
 
 AnsiString::Blockvorrat::~Blockvorrat()
 {
@@ -212,7 +215,10 @@ AnsiString::Textblock::~Textblock()
 
 namespace {
 // Bytes a text takes in a block: the distance to the head, the bytes, a NUL.
-constexpr std::size_t Blockplatz(std::size_t laenge) { return 2 + laenge + 1; }
+constexpr std::size_t Blockplatz(std::size_t laenge)
+{
+    return 2 + laenge + 1;
+}
 }
 
 char* AnsiString::Textblock::Platz(AnsiString& ziel, std::size_t n)
@@ -268,7 +274,8 @@ void AnsiString::Textblock::Abgeben()
         std::memcpy(block + e.stelle - 2, &abstand, 2);
         block[e.stelle + e.laenge] = '\0';
         e.ziel->release();
-        e.ziel->v_ = (reinterpret_cast<std::uintptr_t>(block + e.stelle) << 16) | (std::uintptr_t(e.laenge) << 2) | kImBlock;
+        e.ziel->v_ = (reinterpret_cast<std::uintptr_t>(block + e.stelle) << 16) | (std::uintptr_t(e.laenge) << 2)
+            | kImBlock;
     }
 }
 
@@ -305,7 +312,8 @@ bool AnsiString::Textblock::InsFach(std::size_t groesse, std::size_t anzahl)
         ziel[e.laenge] = '\0';
         v.belegt_ += e.laenge + 1;
         e.ziel->release();
-        e.ziel->v_ = (reinterpret_cast<std::uintptr_t>(ziel) << 16) | (std::uintptr_t(e.laenge) << 2) | kImFach | kImBlock;
+        e.ziel->v_ = (reinterpret_cast<std::uintptr_t>(ziel) << 16) | (std::uintptr_t(e.laenge) << 2) | kImFach
+            | kImBlock;
     }
     return true;
 }
@@ -419,8 +427,14 @@ AnsiString operator+(std::string_view a, std::string_view b)
     return r;
 }
 
-QString AnsiString::toQString() const { return cp1252ToQString(view()); }
-AnsiString AnsiString::fromQString(const QString& s) { return qStringToCp1252(s); }
+QString AnsiString::toQString() const
+{
+    return cp1252ToQString(view());
+}
+AnsiString AnsiString::fromQString(const QString& s)
+{
+    return qStringToCp1252(s);
+}
 
 int compareTextAsciiNoCase(std::string_view a, std::string_view b) noexcept
 {

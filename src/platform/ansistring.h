@@ -76,10 +76,7 @@ public:
     bool empty() const noexcept { return v_ == 0; }
     const char* data() const noexcept
     {
-        return isInline() ? reinterpret_cast<const char*>(&v_) + 1
-            : isShared()  ? teil()
-            : v_          ? rep()->chars()
-                          : "";
+        return isInline() ? reinterpret_cast<const char*>(&v_) + 1 : isShared() ? teil() : v_ ? rep()->chars() : "";
     }
     const char* c_str() const noexcept { return data(); }
     std::string_view view() const noexcept { return {data(), size()}; }
@@ -89,7 +86,11 @@ public:
 
     // Detaches a shared string before handing out writable bytes.
     char* mutableData();
-    void clear() noexcept { release(); v_ = 0; }
+    void clear() noexcept
+    {
+        release();
+        v_ = 0;
+    }
 
     AnsiString mid(std::size_t pos, std::size_t n = std::string_view::npos) const;
     AnsiString left(std::size_t n) const { return mid(0, n); }
@@ -112,13 +113,14 @@ public:
     // and its reversed form tie. A template, so literals and std::string
     // still take the string_view overload alone.
     template <class T>
-        requires std::same_as<T, AnsiString>
+    requires std::same_as<T, AnsiString>
     friend bool operator==(const AnsiString& a, const T& b) noexcept { return a.view() == b.view(); }
     template <class T>
-        requires std::same_as<T, AnsiString>
+    requires std::same_as<T, AnsiString>
     friend std::strong_ordering operator<=>(const AnsiString& a, const T& b) noexcept { return a <=> b.view(); }
     friend bool operator==(const AnsiString& a, std::string_view b) noexcept { return a.view() == b; }
-    friend std::strong_ordering operator<=>(const AnsiString& a, std::string_view b) noexcept {
+    friend std::strong_ordering operator<=>(const AnsiString& a, std::string_view b) noexcept
+    {
         // char_traits<char> compares as unsigned bytes
         const int c = a.view().compare(b);
         return c < 0 ? std::strong_ordering::less : c > 0 ? std::strong_ordering::greater : std::strong_ordering::equal;
@@ -136,7 +138,7 @@ private:
     static_assert(std::endian::native == std::endian::little, "inline texts need the low byte first");
     static_assert(sizeof(std::uintptr_t) == 8, "a shared text keeps address and length in one word");
     static constexpr std::size_t kInlineMax = sizeof(std::uintptr_t) - 2;  // keeps a NUL
-    static constexpr std::uintptr_t kImBlock = 2;  // tag bits of a text in a shared block
+    static constexpr std::uintptr_t kImBlock = 2;                          // tag bits of a text in a shared block
     // A text in a shared block is its bytes and a NUL behind two bytes that
     // give the distance back to the block's head; its word holds the
     // address of the bytes (above bit 16) and the length (bits 2..14), so
@@ -157,7 +159,7 @@ private:
     char* reserveFresh(std::size_t n);
     bool isInline() const noexcept { return (v_ & 1) != 0; }
     bool isShared() const noexcept { return (v_ & 3) == kImBlock; }
-    Rep* rep() const noexcept { return reinterpret_cast<Rep*>(v_); }  // own texts only
+    Rep* rep() const noexcept { return reinterpret_cast<Rep*>(v_); }                       // own texts only
     const char* teil() const noexcept { return reinterpret_cast<const char*>(v_ >> 16); }  // shared only
     // The allocation whose count this text holds: its own Rep or its block's head.
     Rep* owner() const noexcept
@@ -246,15 +248,36 @@ private:
 };
 
 AnsiString operator+(std::string_view a, std::string_view b);
-inline AnsiString operator+(const AnsiString& a, std::string_view b) { return operator+(a.view(), b); }
-inline AnsiString operator+(const AnsiString& a, const char* b) { return operator+(a.view(), std::string_view(b)); }
-inline AnsiString operator+(const char* a, const AnsiString& b) { return operator+(std::string_view(a), b.view()); }
-inline AnsiString operator+(const AnsiString& a, const AnsiString& b) { return operator+(a.view(), b.view()); }
-inline AnsiString operator+(const AnsiString& a, char c) { return operator+(a.view(), std::string_view(&c, 1)); }
+inline AnsiString operator+(const AnsiString& a, std::string_view b)
+{
+    return operator+(a.view(), b);
+}
+inline AnsiString operator+(const AnsiString& a, const char* b)
+{
+    return operator+(a.view(), std::string_view(b));
+}
+inline AnsiString operator+(const char* a, const AnsiString& b)
+{
+    return operator+(std::string_view(a), b.view());
+}
+inline AnsiString operator+(const AnsiString& a, const AnsiString& b)
+{
+    return operator+(a.view(), b.view());
+}
+inline AnsiString operator+(const AnsiString& a, char c)
+{
+    return operator+(a.view(), std::string_view(&c, 1));
+}
 
 // Byte rules of the program: only a-z / A-Z change case.
-inline char asciiLower(char c) noexcept { return (c >= 'A' && c <= 'Z') ? char(c + 32) : c; }
-inline char asciiUpper(char c) noexcept { return (c >= 'a' && c <= 'z') ? char(c - 32) : c; }
+inline char asciiLower(char c) noexcept
+{
+    return (c >= 'A' && c <= 'Z') ? char(c + 32) : c;
+}
+inline char asciiUpper(char c) noexcept
+{
+    return (c >= 'a' && c <= 'z') ? char(c - 32) : c;
+}
 // Unsigned byte comparison after lower-casing ASCII letters; a prefix sorts first.
 int compareTextAsciiNoCase(std::string_view a, std::string_view b) noexcept;
 bool equalsAsciiNoCase(std::string_view a, std::string_view b) noexcept;

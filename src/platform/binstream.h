@@ -118,12 +118,41 @@ public:
     std::size_t size() const noexcept { return size_; }
     bool atEnd() const noexcept { return position() >= size_; }
 
-    std::uint8_t u8() { need(1); return static_cast<std::uint8_t>(*p_++); }
-    std::int16_t i16() { std::int16_t v; get(&v, 2); return v; }
-    std::uint16_t u16() { std::uint16_t v; get(&v, 2); return v; }
-    std::int32_t i32() { std::int32_t v; get(&v, 4); return v; }
-    std::uint32_t u32() { std::uint32_t v; get(&v, 4); return v; }
-    double f64() { double v; get(&v, 8); return v; }
+    std::uint8_t u8()
+    {
+        need(1);
+        return static_cast<std::uint8_t>(*p_++);
+    }
+    std::int16_t i16()
+    {
+        std::int16_t v;
+        get(&v, 2);
+        return v;
+    }
+    std::uint16_t u16()
+    {
+        std::uint16_t v;
+        get(&v, 2);
+        return v;
+    }
+    std::int32_t i32()
+    {
+        std::int32_t v;
+        get(&v, 4);
+        return v;
+    }
+    std::uint32_t u32()
+    {
+        std::uint32_t v;
+        get(&v, 4);
+        return v;
+    }
+    double f64()
+    {
+        double v;
+        get(&v, 8);
+        return v;
+    }
     std::string_view bytes(std::size_t n)
     {
         need(n);
@@ -190,4 +219,3 @@ private:
     QIODevice* quelle_ = nullptr;
     std::vector<char> puffer_;
 };
-

@@ -11,7 +11,10 @@ constexpr double kMaxDays = 2958465.0;  // 9999-12-31
 constexpr double kMinDays = -693593.0;  // 0001-01-01
 }
 
-TDateTime DateToDays(const QDate& d) { return double(kEpoch.daysTo(d)); }
+TDateTime DateToDays(const QDate& d)
+{
+    return double(kEpoch.daysTo(d));
+}
 
 TDateTime DateTimeToDays(const QDateTime& dt)
 {
@@ -64,7 +67,10 @@ TDateTime Heute()
     }
     return heute;
 }
-TDateTime Jetzt() { return DateTimeToDays(QDateTime::currentDateTime()); }
+TDateTime Jetzt()
+{
+    return DateTimeToDays(QDateTime::currentDateTime());
+}
 
 DatumsEinstellung& Datumseinstellung()
 {
@@ -73,7 +79,10 @@ DatumsEinstellung& Datumseinstellung()
 }
 
 namespace {
-char lower(char c) { return (c >= 'A' && c <= 'Z') ? char(c + 32) : c; }
+char lower(char c)
+{
+    return (c >= 'A' && c <= 'Z') ? char(c + 32) : c;
+}
 
 std::size_t runLength(std::string_view p, std::size_t i)
 {
@@ -84,7 +93,10 @@ std::size_t runLength(std::string_view p, std::size_t i)
     return n;
 }
 
-QString pad(int v, int width) { return QString::number(v).rightJustified(width, QLatin1Char('0')); }
+QString pad(int v, int width)
+{
+    return QString::number(v).rightJustified(width, QLatin1Char('0'));
+}
 }
 
 // A stored day and time are shown as they are: going through the local time
@@ -153,7 +165,9 @@ bool TryStrToDate(const QString& text, std::string_view pattern, QChar separator
         }
     }
     if (k != 3) {
-        order[0] = 'm'; order[1] = 'd'; order[2] = 'y';
+        order[0] = 'm';
+        order[1] = 'd';
+        order[2] = 'y';
     }
     const QStringList parts = text.trimmed().split(separator);
     if (parts.size() < 2 || parts.size() > 3)
@@ -177,8 +191,10 @@ bool TryStrToDate(const QString& text, std::string_view pattern, QChar separator
         if (order[i] == 'y' && !hasYear)
             continue;
         const int v = vals[idx++];
-        if (order[i] == 'd') day = v;
-        else if (order[i] == 'm') month = v;
+        if (order[i] == 'd')
+            day = v;
+        else if (order[i] == 'm')
+            month = v;
         else {
             year = v;
             if (parts[idx - 1].trimmed().size() <= 2) {

@@ -12,12 +12,15 @@ inline constexpr TDateTime FehlendesDatum = -999999999.0;
 
 TDateTime DateToDays(const QDate& d);
 TDateTime DateTimeToDays(const QDateTime& dt);
-QDate DaysToDate(TDateTime v);        // invalid QDate for values out of range
-QTime DaysToTime(TDateTime v);        // the time of day of the fraction
+QDate DaysToDate(TDateTime v);          // invalid QDate for values out of range
+QTime DaysToTime(TDateTime v);          // the time of day of the fraction
 QDateTime DaysToDateTime(TDateTime v);  // in local time: invalid where the zone skips it
-TDateTime Heute();                    // today at 0:00
-TDateTime Jetzt();                    // now
-inline bool IstFehlendesDatum(TDateTime v) { return v == FehlendesDatum; }
+TDateTime Heute();                      // today at 0:00
+TDateTime Jetzt();                      // now
+inline bool IstFehlendesDatum(TDateTime v)
+{
+    return v == FehlendesDatum;
+}
 
 // The program's date patterns: d dd m mm yyyy yy h hh n nn s ss; "m"/"mm"
 // right after an hour means minutes, letters in either case; "/" writes the

@@ -17,10 +17,20 @@ private:
 };
 
 // A stream ended early or holds an impossible length or count.
-class EReadError : public Exception { using Exception::Exception; };
+class EReadError : public Exception {
+    using Exception::Exception;
+};
 // The device under a stream failed (an input/output error, not broken bytes);
 // carries the system's reason.
-class EStreamDeviceError : public Exception { using Exception::Exception; };
-class EWriteError : public Exception { using Exception::Exception; };
-class EConvertError : public Exception { using Exception::Exception; };
-class EListError : public Exception { using Exception::Exception; };
+class EStreamDeviceError : public Exception {
+    using Exception::Exception;
+};
+class EWriteError : public Exception {
+    using Exception::Exception;
+};
+class EConvertError : public Exception {
+    using Exception::Exception;
+};
+class EListError : public Exception {
+    using Exception::Exception;
+};

@@ -31,7 +31,10 @@ FormatLocale& formatLocale()
     return l;
 }
 
-void setFormatLocale(const FormatLocale& l) { formatLocale() = l; }
+void setFormatLocale(const FormatLocale& l)
+{
+    formatLocale() = l;
+}
 
 namespace {
 bool nurNullen(const QString& zahl)
@@ -154,8 +157,7 @@ QString Format(std::string_view fmt, std::initializer_list<FormatArg> args, cons
             piece = type == 'n' ? FormatZahl(a.asFloat(), prec < 0 ? 2 : prec, locale)
                                 : fixed(a.asFloat(), prec < 0 ? 2 : prec, locale);
             break;
-        default:
-            throw bad();
+        default: throw bad();
         }
         if (width > 0 && piece.size() < width)
             piece = leftAlign ? piece.leftJustified(width) : piece.rightJustified(width);

@@ -31,7 +31,10 @@ QString ProgramFolder()
     return withSlash(QCoreApplication::applicationDirPath());
 }
 
-void SetProgramFolder(const QString& folder) { overrideFolder() = folder.isEmpty() ? QString() : withSlash(NativePath(folder)); }
+void SetProgramFolder(const QString& folder)
+{
+    overrideFolder() = folder.isEmpty() ? QString() : withSlash(NativePath(folder));
+}
 
 QString UserDataFolder()
 {
@@ -106,12 +109,18 @@ QFileDevice::Permissions NewFilePermissions()
     }
     const unsigned modus = 0666u & ~maske;
     QFileDevice::Permissions p;
-    if (modus & 0400) p |= QFileDevice::ReadOwner | QFileDevice::ReadUser;
-    if (modus & 0200) p |= QFileDevice::WriteOwner | QFileDevice::WriteUser;
-    if (modus & 0040) p |= QFileDevice::ReadGroup;
-    if (modus & 0020) p |= QFileDevice::WriteGroup;
-    if (modus & 0004) p |= QFileDevice::ReadOther;
-    if (modus & 0002) p |= QFileDevice::WriteOther;
+    if (modus & 0400)
+        p |= QFileDevice::ReadOwner | QFileDevice::ReadUser;
+    if (modus & 0200)
+        p |= QFileDevice::WriteOwner | QFileDevice::WriteUser;
+    if (modus & 0040)
+        p |= QFileDevice::ReadGroup;
+    if (modus & 0020)
+        p |= QFileDevice::WriteGroup;
+    if (modus & 0004)
+        p |= QFileDevice::ReadOther;
+    if (modus & 0002)
+        p |= QFileDevice::WriteOther;
     return p;
 #else
     return QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser

@@ -44,23 +44,27 @@ Vorgabe vorgabe(M E::*m, M standard)
 
 Wert schalter(int gruppe, const char* name, bool E::*m, bool standard)
 {
-    return {gruppe, name,
-            [m](E& w, const Einstellungsspeicher& s, const QString& n) {
-                const auto v = s.schalter(n);
-                if (v)
-                    w.*m = *v;
-                return v.has_value();
-            },
-            [m](const E& w, Einstellungsspeicher& s, const QString& n, Ergebnis&) { return s.schreibeSchalter(n, w.*m); },
-            vorgabe(m, standard)};
+    return {
+        gruppe, name,
+        [m](E& w, const Einstellungsspeicher& s, const QString& n) {
+            const auto v = s.schalter(n);
+            if (v)
+                w.*m = *v;
+            return v.has_value();
+        },
+        [m](const E& w, Einstellungsspeicher& s, const QString& n, Ergebnis&) { return s.schreibeSchalter(n, w.*m); },
+        vorgabe(m, standard)};
 }
 
 // Written only: the entry switches of the hidden group.
 Wert nurSchreiben(const char* name, bool E::*m)
 {
-    return {Schwanz, name, {},
-            [m](const E& w, Einstellungsspeicher& s, const QString& n, Ergebnis&) { return s.schreibeSchalter(n, w.*m); },
-            vorgabe(m, true)};
+    return {
+        Schwanz,
+        name,
+        {},
+        [m](const E& w, Einstellungsspeicher& s, const QString& n, Ergebnis&) { return s.schreibeSchalter(n, w.*m); },
+        vorgabe(m, true)};
 }
 
 Wert text(int gruppe, const char* name, QString E::*m, const QString& standard)
@@ -181,9 +185,7 @@ Wert proxy(const char* name, QString TProxyEinstellung::*feld)
 bool proxyPasswortLesen(E& w, const Einstellungsspeicher& s, const QString& name)
 {
     switch (s.art(name)) {
-    case Einstellungsspeicher::Art::Fehlt:
-        w.Proxy.Passwort.clear();
-        return true;
+    case Einstellungsspeicher::Art::Fehlt: w.Proxy.Passwort.clear(); return true;
     case Einstellungsspeicher::Art::Bytes:
         // Another user's or a damaged value gives the empty password.
         w.Proxy.Passwort = PasswortEntschuetzen(s.bytes(name).value_or(QByteArray())).value_or(QString());
@@ -192,8 +194,7 @@ bool proxyPasswortLesen(E& w, const Einstellungsspeicher& s, const QString& name
         // Stored in clear by an earlier version; the next writing replaces it.
         w.Proxy.Passwort = s.text(name).value_or(QString());
         return true;
-    case Einstellungsspeicher::Art::Zahl:
-        break;
+    case Einstellungsspeicher::Art::Zahl: break;
     }
     return false;
 }
@@ -232,7 +233,9 @@ const std::vector<Wert>& Werte()
                  w.Hilfsdatenbanken = v->isEmpty() ? StandardHilfsdatenbanken : *v;
              return v.has_value();
          },
-         [](const E& w, Einstellungsspeicher& s, const QString& n, Ergebnis&) { return s.schreibeText(n, w.Hilfsdatenbanken); },
+         [](const E& w, Einstellungsspeicher& s, const QString& n, Ergebnis&) {
+             return s.schreibeText(n, w.Hilfsdatenbanken);
+         },
          vorgabe(&E::Hilfsdatenbanken, StandardHilfsdatenbanken)},
         feldSchalter(4, "Opt_Stueck", &E::Statistikoptionen, 0, true),
         feldSchalter(4, "Opt_Preis", &E::Statistikoptionen, 1, true),
@@ -250,7 +253,9 @@ const std::vector<Wert>& Werte()
                  w.MaxBildhoehe = std::clamp(*v, 0, 9999) * 10;
              return v.has_value();
          },
-         [](const E& w, Einstellungsspeicher& s, const QString& n, Ergebnis&) { return s.schreibeZahl(n, w.MaxBildhoehe / 10); },
+         [](const E& w, Einstellungsspeicher& s, const QString& n, Ergebnis&) {
+             return s.schreibeZahl(n, w.MaxBildhoehe / 10);
+         },
          vorgabe(&E::MaxBildhoehe, 700)},
         schalter(5, "Opt_CheckIfOnline", &E::VerbindungNichtPruefen, false),
         proxy("Online_Proxy", &TProxyEinstellung::Server),
@@ -263,22 +268,26 @@ const std::vector<Wert>& Werte()
         text(8, "Intervall", &E::Wartungsintervall, QStringLiteral("180")),
         schalter(8, "ChkFzg", &E::WartungNurFahrzeuge, false),
         // Read only: built-in addresses that the store may override.
-        {9, "URL",
+        {9,
+         "URL",
          [](E& w, const Einstellungsspeicher& s, const QString& n) {
              const auto v = s.text(n);
              if (v)
                  w.Webadresse = AnsiString::fromQString(*v);
              return v.has_value();
          },
-         {}, vorgabe(&E::Webadresse, AnsiString(StandardWebadresse))},
-        {9, "Bilddienstadresse",
+         {},
+         vorgabe(&E::Webadresse, AnsiString(StandardWebadresse))},
+        {9,
+         "Bilddienstadresse",
          [](E& w, const Einstellungsspeicher& s, const QString& n) {
              const auto v = s.text(n);
              if (v)
                  w.Bilddienstadresse = v->trimmed();
              return v.has_value();
          },
-         {}, vorgabe(&E::Bilddienstadresse, QString::fromLatin1(StandardBilddienstadresse))},
+         {},
+         vorgabe(&E::Bilddienstadresse, QString::fromLatin1(StandardBilddienstadresse))},
         schalter(10, "KatGl", &E::KategorienGleich, true),
         schalter(10, "KatGlFrage", &E::KategorienGleichFrage, true),
         schalter(11, "AutoSaveEnd", &E::AutoSpeichernBeiEnde, false),
@@ -294,7 +303,9 @@ const std::vector<Wert>& Werte()
              }
              return v.has_value();
          },
-         [](const E& w, Einstellungsspeicher& s, const QString& n, Ergebnis&) { return s.schreibeText(n, w.AutoSpeicherzeit); },
+         [](const E& w, Einstellungsspeicher& s, const QString& n, Ergebnis&) {
+             return s.schreibeText(n, w.AutoSpeicherzeit);
+         },
          vorgabe(&E::AutoSpeicherzeit, QStringLiteral("10"))},
         schalter(11, "AutoSave", &E::AutoSpeichern, false),
         schalter(11, "Anfrage", &E::RueckfrageBeiEnde, false),
@@ -313,7 +324,9 @@ const std::vector<Wert>& Werte()
                  w.Druckschriftgroesse = std::clamp(*v, DruckschriftMindestwert, DruckschriftHoechstwert);
              return v.has_value();
          },
-         [](const E& w, Einstellungsspeicher& s, const QString& n, Ergebnis&) { return s.schreibeZahl(n, w.Druckschriftgroesse); },
+         [](const E& w, Einstellungsspeicher& s, const QString& n, Ergebnis&) {
+             return s.schreibeZahl(n, w.Druckschriftgroesse);
+         },
          vorgabe(&E::Druckschriftgroesse, 8)},
         ansi(Schwanz, "Manufacturer", &E::Standardhersteller, ""),
         ansi(Schwanz, "Razu_1", &E::Standardbahngesellschaft, "DB"),
@@ -345,12 +358,14 @@ const std::vector<Wert>& Werte()
              const auto v = s.text(n);
              if (v)
                  w.Bildanzeigemodus = *v == QLatin1String("000") ? B::Manuell
-                                      : *v == QLatin1String("001") ? B::Automatisch
-                                                                   : B::Immer;
+                     : *v == QLatin1String("001")                ? B::Automatisch
+                                                                 : B::Immer;
              return v.has_value();
          },
          [](const E& w, Einstellungsspeicher& s, const QString& n, Ergebnis&) {
-             const char* c = w.Bildanzeigemodus == B::Manuell ? "000" : w.Bildanzeigemodus == B::Automatisch ? "001" : "002";
+             const char* c = w.Bildanzeigemodus == B::Manuell ? "000"
+                 : w.Bildanzeigemodus == B::Automatisch       ? "001"
+                                                              : "002";
              return s.schreibeText(n, QString::fromLatin1(c));
          },
          vorgabe(&E::Bildanzeigemodus, B::Manuell)},
@@ -423,8 +438,9 @@ QStringList werkzeugeLesen()
             continue;
         liste << name + QLatin1Char('=') + tools.text(name).value_or(QString());
     }
-    std::stable_sort(liste.begin(), liste.end(),
-                     [](const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; });
+    std::stable_sort(liste.begin(), liste.end(), [](const QString& a, const QString& b) {
+        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+    });
     return liste;
 }
 
@@ -435,15 +451,24 @@ struct Position {
 };
 using F = TFensterpositionen;
 const Position Positionen[] = {
-    {"Graphik_Oben", &F::Graphik_Oben, 22},     {"Graphik_Links", &F::Graphik_Links, 1},
-    {"Graphik_Hoehe", &F::Graphik_Hoehe, {}},   {"Graphik_Breite", &F::Graphik_Breite, {}},
-    {"Graphik2_Oben", &F::Graphik2_Oben, 22},   {"Graphik2_Links", &F::Graphik2_Links, 300},
-    {"Graphik2_Hoehe", &F::Graphik2_Hoehe, {}}, {"Graphik2_Breite", &F::Graphik2_Breite, {}},
-    {"WdObenAnzeige", &F::WdObenAnzeige, 22},   {"WdLinksAnzeige", &F::WdLinksAnzeige, 1},
-    {"WdObenEingabe", &F::WdObenEingabe, 22},   {"WdLinksEingabe", &F::WdLinksEingabe, 1},
-    {"WdObenUeber", &F::WdObenUeber, 70},       {"WdLinksUeber", &F::WdLinksUeber, 200},
-    {"WdObenOptionen", &F::WdObenOptionen, 22}, {"WdLinksOptionen", &F::WdLinksOptionen, 1},
-    {"WdGesamtOben", &F::WdGesamtOben, 1},      {"WdGesamtLinks", &F::WdGesamtLinks, 35},
+    {"Graphik_Oben", &F::Graphik_Oben, 22},
+    {"Graphik_Links", &F::Graphik_Links, 1},
+    {"Graphik_Hoehe", &F::Graphik_Hoehe, {}},
+    {"Graphik_Breite", &F::Graphik_Breite, {}},
+    {"Graphik2_Oben", &F::Graphik2_Oben, 22},
+    {"Graphik2_Links", &F::Graphik2_Links, 300},
+    {"Graphik2_Hoehe", &F::Graphik2_Hoehe, {}},
+    {"Graphik2_Breite", &F::Graphik2_Breite, {}},
+    {"WdObenAnzeige", &F::WdObenAnzeige, 22},
+    {"WdLinksAnzeige", &F::WdLinksAnzeige, 1},
+    {"WdObenEingabe", &F::WdObenEingabe, 22},
+    {"WdLinksEingabe", &F::WdLinksEingabe, 1},
+    {"WdObenUeber", &F::WdObenUeber, 70},
+    {"WdLinksUeber", &F::WdLinksUeber, 200},
+    {"WdObenOptionen", &F::WdObenOptionen, 22},
+    {"WdLinksOptionen", &F::WdLinksOptionen, 1},
+    {"WdGesamtOben", &F::WdGesamtOben, 1},
+    {"WdGesamtLinks", &F::WdGesamtLinks, 35},
     {"WdGesamtHoehe", &F::WdGesamtHoehe, WdGesamtHoeheVorgabe},
 };
 }  // namespace

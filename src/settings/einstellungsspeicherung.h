@@ -33,4 +33,5 @@ bool FensterpositionenSpeichern(const TFensterpositionen& f);
 
 // Message when the proxy password cannot be stored protected.
 inline constexpr const char* TxtProxyPasswortUngeschuetzt =
-    "The proxy password could not be stored protected on this computer, so it was not stored. Please type it in again at the next start.";
+    "The proxy password could not be stored protected on this computer, so it was not stored. Please type it in again "
+    "at the next start.";

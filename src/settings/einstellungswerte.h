@@ -54,48 +54,48 @@ struct Einstellungswerte {
     bool Geladen = false;
 
     // ---- General
-    bool AutoSpeichernBeiEnde = false;      // AutoSaveEnd
-    bool AutoSpeichern = false;             // AutoSave
+    bool AutoSpeichernBeiEnde = false;                // AutoSaveEnd
+    bool AutoSpeichern = false;                       // AutoSave
     QString AutoSpeicherzeit = QStringLiteral("10");  // AutoSaveTime as typed (minutes)
-    bool RueckfrageBeiEnde = false;         // AnfrageProgrammEnde
-    bool KategorienGleich = true;           // KategorienGleich
-    bool KategorienGleichFrage = true;      // KategorienGleichFrage
+    bool RueckfrageBeiEnde = false;                   // AnfrageProgrammEnde
+    bool KategorienGleich = true;                     // KategorienGleich
+    bool KategorienGleichFrage = true;                // KategorienGleichFrage
     // The entry switches of the hidden "item entry" group: stored, never read.
-    bool Stueckpflicht = true;              // StueckAlsKannFeld
-    bool Preispflicht = true;               // PreisAlsKannFeld
+    bool Stueckpflicht = true;  // StueckAlsKannFeld
+    bool Preispflicht = true;   // PreisAlsKannFeld
 
     // ---- Records
     AnsiString Standardhersteller;
     AnsiString Standardbahngesellschaft;
     AnsiString StandardEpoche;
-    AnsiString Sammlerkatalog;              // empty: none
+    AnsiString Sammlerkatalog;  // empty: none
     bool BahnenAmerikanisch = false;
-    bool LaengenMetrisch = true;            // Laengen_Metrisch; else lines of 1/12 inch
+    bool LaengenMetrisch = true;  // Laengen_Metrisch; else lines of 1/12 inch
 
     // ---- Pictures
     enum class Bildanzeige { Manuell, Automatisch, Immer };
     Bildanzeige Bildanzeigemodus = Bildanzeige::Manuell;
     Bildplatzierung Bildort = Bildplatzierung::ObenLinks;
-    bool BildAutoGroesse = true;            // GraphikAnzAutoGroesse: window takes the picture's size
-    bool BildFokus = false;                 // GraphikFocusInAnzeige
+    bool BildAutoGroesse = true;  // GraphikAnzAutoGroesse: window takes the picture's size
+    bool BildFokus = false;       // GraphikFocusInAnzeige
     bool Slideshow = false;
     enum class Bildkopieren { Immer, Nachfragen, Nie };
     Bildkopieren Bilder = Bildkopieren::Nachfragen;
-    std::int32_t MaxBildhoehe = 700;        // 0.1 mm
+    std::int32_t MaxBildhoehe = 700;  // 0.1 mm
 
     // ---- Extras
     bool DateiAutoLaden = false;
-    QString Startdatei;                     // Dateiname as typed
-    QString Hilfsdatenbanken;               // as typed; relative names lie in the program folder
-    bool DatumAusSystem = false;            // DatumAusSystemsteuerung
+    QString Startdatei;                                   // Dateiname as typed
+    QString Hilfsdatenbanken;                             // as typed; relative names lie in the program folder
+    bool DatumAusSystem = false;                          // DatumAusSystemsteuerung
     QString Datumsmuster = QStringLiteral("mm/dd/yyyy");  // DatumFormatBox as typed
-    bool BildschriftFuerDruck = false;      // Bildschrift
+    bool BildschriftFuerDruck = false;                    // Bildschrift
     bool DruckGraphikOben = true;
-    std::int32_t Druckschriftgroesse = 8;   // DruckerSchrift
+    std::int32_t Druckschriftgroesse = 8;  // DruckerSchrift
     bool TippdesTages = false;
-    std::int32_t LetzterTipp = 0;           // the tip shown last
-    QStringList Werkzeuge;                  // "name=command", sorted
-    AnsiString Webadresse;                  // base address of the web pages
+    std::int32_t LetzterTipp = 0;  // the tip shown last
+    QStringList Werkzeuge;         // "name=command", sorted
+    AnsiString Webadresse;         // base address of the web pages
 
     // ---- Combinations: parts of the composed short description (company,
     // class, type, colour, coat of arms, name)
@@ -106,7 +106,7 @@ struct Einstellungswerte {
     bool BildsucheBeiAendern = false;
     bool VerbindungNichtPruefen = false;
     TProxyEinstellung Proxy;
-    QString Bilddienstadresse;              // scheme and host of the picture service
+    QString Bilddienstadresse;  // scheme and host of the picture service
 
     // ---- kept by other windows, stored with the settings
     // Opt_Stueck, Opt_Preis, Opt_Schaetzwert, Opt_Kaufpreis, Opt_Wertsteig,

@@ -94,7 +94,10 @@ QString Schluesseldatei()
     return pfadOverride().isEmpty() ? UserDataFolder() + QStringLiteral("proxy.key") : pfadOverride();
 }
 
-void SetzeSchluesseldatei(const QString& pfad) { pfadOverride() = pfad; }
+void SetzeSchluesseldatei(const QString& pfad)
+{
+    pfadOverride() = pfad;
+}
 
 #ifdef Q_OS_WIN
 std::optional<QByteArray> PasswortSchuetzen(const QString& passwort)
@@ -152,7 +155,8 @@ std::optional<QString> PasswortEntschuetzen(const QByteArray& geschuetzt)
     const std::size_t cLen = std::size_t(geschuetzt.size() - kopf);
     QByteArray klar(qsizetype(cLen - crypto_secretbox_MACBYTES), '\0');
     if (crypto_secretbox_open_easy(reinterpret_cast<unsigned char*>(klar.data()), nonce + crypto_secretbox_NONCEBYTES,
-                                   cLen, nonce, k.bytes) != 0)
+                                   cLen, nonce, k.bytes)
+        != 0)
         return std::nullopt;
     const QString r = QString::fromUtf8(klar);
     sodium_memzero(klar.data(), std::size_t(klar.size()));

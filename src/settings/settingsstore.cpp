@@ -34,7 +34,8 @@ DWORD registryArt(const QString& pfad, const QString& name, QByteArray* daten)
         return REG_NONE;
     if (daten) {
         daten->resize(qsizetype(groesse));
-        if (RegGetValueW(HKEY_CURRENT_USER, p, n, RRF_RT_ANY | RRF_NOEXPAND, &typ, daten->data(), &groesse) != ERROR_SUCCESS)
+        if (RegGetValueW(HKEY_CURRENT_USER, p, n, RRF_RT_ANY | RRF_NOEXPAND, &typ, daten->data(), &groesse)
+            != ERROR_SUCCESS)
             return REG_NONE;
         daten->resize(qsizetype(groesse));
     }
@@ -53,7 +54,10 @@ bool gueltigeZahl(const QString& s, std::int32_t& out)
 }
 }
 
-void Einstellungsspeicher::SetzeDatei(const QString& pfad) { dateiOverride() = pfad; }
+void Einstellungsspeicher::SetzeDatei(const QString& pfad)
+{
+    dateiOverride() = pfad;
+}
 
 QString Einstellungsspeicher::Datei()
 {
@@ -110,7 +114,8 @@ Einstellungsspeicher::Art Einstellungsspeicher::art(const QString& name) const
 #ifdef Q_OS_WIN
     if (nativ_) {
         switch (registryArt(pfad_, name, nullptr)) {
-        case REG_SZ: case REG_EXPAND_SZ: return Art::Text;
+        case REG_SZ:
+        case REG_EXPAND_SZ: return Art::Text;
         case REG_DWORD: return Art::Zahl;
         case REG_BINARY: return Art::Bytes;
         case REG_NONE: return Art::Fehlt;
@@ -139,7 +144,8 @@ std::optional<QString> Einstellungsspeicher::text(const QString& name) const
     }
     const QVariant v = s_->value(name);
     // A hand-written ini line "a, b" comes back as a list: keep its text.
-    const QString s = v.metaType().id() == QMetaType::QStringList ? v.toStringList().join(QStringLiteral(", ")) : v.toString();
+    const QString s = v.metaType().id() == QMetaType::QStringList ? v.toStringList().join(QStringLiteral(", "))
+                                                                  : v.toString();
     if (!nativ_ && s.startsWith(PrefixText))
         return s.mid(PrefixText.size());
     return s;
@@ -213,7 +219,8 @@ bool Einstellungsspeicher::schreibeBytes(const QString& name, const QByteArray& 
         s_->sync();
         return RegSetKeyValueW(HKEY_CURRENT_USER, reinterpret_cast<LPCWSTR>(pfad_.utf16()),
                                reinterpret_cast<LPCWSTR>(name.utf16()), REG_BINARY, wert.constData(),
-                               DWORD(wert.size())) == ERROR_SUCCESS;
+                               DWORD(wert.size()))
+            == ERROR_SUCCESS;
     }
 #endif
     s_->setValue(name, PrefixBytes + QString::fromLatin1(wert.toHex()));

@@ -179,7 +179,8 @@ Altnotizergebnis AltTextdateiLesen(Dokument& z, BinReader& r, const Leseumgebung
     z.DateinameUebernehmen(QString());
     z.DateiBenannt = 0;
     e.Ausgang = Altnotizausgang::Unpassend;
-    e.Meldung = QStringLiteral("%1-%2 %3").arg(m).arg(z.Artikelanzahl).arg(QString::fromLatin1(TxtTextdateiInkompatibel));
+    e.Meldung =
+        QStringLiteral("%1-%2 %3").arg(m).arg(z.Artikelanzahl).arg(QString::fromLatin1(TxtTextdateiInkompatibel));
     return e;
 }
 }  // namespace

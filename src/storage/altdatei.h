@@ -11,7 +11,9 @@
 #include <string_view>
 
 // The notes file does not belong to its data file.
-class EFileFormatError : public Exception { using Exception::Exception; };
+class EFileFormatError : public Exception {
+    using Exception::Exception;
+};
 
 class BinReader;
 
@@ -24,9 +26,9 @@ std::uint16_t AltformatZu(std::string_view kopf);
 
 // What the legacy data file gave.
 struct Altdatenergebnis {
-    std::int32_t Gelesen = 0;         // items read
-    std::int64_t Angekuendigt = -1;   // the file's item count, -1 unread
-    bool Beschaedigt = false;         // ended early or inside a record
+    std::int32_t Gelesen = 0;        // items read
+    std::int64_t Angekuendigt = -1;  // the file's item count, -1 unread
+    bool Beschaedigt = false;        // ended early or inside a record
 };
 // Starts a new document from the template (u.Vorlage), takes the file's name
 // and appends its items, read from r (from the file's first byte). A failing
@@ -38,10 +40,10 @@ Altdatenergebnis AltdateiEinlesenDaten(Dokument& z, const QString& dateiname, co
 
 enum class Altnotizausgang {
     Gelesen,
-    Beschaedigt,   // ended inside a record: the notes read stay
-    KeineDatei,    // no legacy signature: nothing taken
-    Unpassend,     // counts other items than the document holds: nothing taken
-    NichtLesbar,   // the file cannot be read (only AltTextdateiEinlesen)
+    Beschaedigt,  // ended inside a record: the notes read stay
+    KeineDatei,   // no legacy signature: nothing taken
+    Unpassend,    // counts other items than the document holds: nothing taken
+    NichtLesbar,  // the file cannot be read (only AltTextdateiEinlesen)
 };
 struct Altnotizergebnis {
     Altnotizausgang Ausgang = Altnotizausgang::Gelesen;

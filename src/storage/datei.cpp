@@ -52,7 +52,10 @@ Schreibfunktion& schreibfunktion()
     return f;
 }
 
-fs::path Pfad(const QString& s) { return fs::path(s.toStdU16String()); }
+fs::path Pfad(const QString& s)
+{
+    return fs::path(s.toStdU16String());
+}
 
 bool Festschreiben(QFile& f)
 {
@@ -89,7 +92,10 @@ QString FreierName(const QString& basis)
 }
 }
 
-void SetzeSchreibfunktion(Schreibfunktion f) { schreibfunktion() = std::move(f); }
+void SetzeSchreibfunktion(Schreibfunktion f)
+{
+    schreibfunktion() = std::move(f);
+}
 
 qint64 BlockSchreiben(QFile& datei, const char* daten, qint64 laenge)
 {
@@ -104,7 +110,10 @@ bool SicherSpeichern(const QString& ziel, const QByteArray& daten, bool sicherun
 }
 
 namespace {
-QString Systemfehler(int nummer) { return QString::fromStdString(std::generic_category().message(nummer)); }
+QString Systemfehler(int nummer)
+{
+    return QString::fromStdString(std::generic_category().message(nummer));
+}
 }
 
 bool SicherSpeichern(const QString& angegeben, const Datenquelle& quelle, bool sicherung, QString* fehlerAus)
@@ -217,7 +226,8 @@ QByteArray Pruefwert(std::string_view passwort, const QByteArray& salz, int iter
     if (iterationen < 1
         || PKCS5_PBKDF2_HMAC(passwort.data(), int(passwort.size()),
                              reinterpret_cast<const unsigned char*>(salz.constData()), int(salz.size()), iterationen,
-                             EVP_sha256(), Pruefwertlaenge, reinterpret_cast<unsigned char*>(aus.data())) != 1)
+                             EVP_sha256(), Pruefwertlaenge, reinterpret_cast<unsigned char*>(aus.data()))
+            != 1)
         return QByteArray();  // never equal to a stored verifier
     return aus;
 }
@@ -244,8 +254,8 @@ QByteArray DateiDaten(Dokument& z, const std::function<void()>& schritt, int for
     return alles;
 }
 
-bool DateiDatenSchreiben(Dokument& z, const std::function<void()>& weiter, int format,
-                         const QByteArray& salz, const Datenziel& ziel)
+bool DateiDatenSchreiben(Dokument& z, const std::function<void()>& weiter, int format, const QByteArray& salz,
+                         const Datenziel& ziel)
 {
     // Goes to the target a block at a time: memory stays bounded however
     // large the collection is.
@@ -262,7 +272,8 @@ bool DateiDatenSchreiben(Dokument& z, const std::function<void()>& weiter, int f
     };
     auto schritt = [&] {
         abgeben(Blockgroesse);
-        if (weiter) weiter();
+        if (weiter)
+            weiter();
     };
 
     w.bytes(format >= 250 ? Kennung250 : Kennung170);
@@ -331,9 +342,9 @@ bool DateiAblegen(Dokument& z, const std::function<void()>& schritt, QString* fe
     QByteArray salz(Salzlaenge, Qt::Uninitialized);
     QRandomGenerator::system()->generate(reinterpret_cast<quint32*>(salz.data()),
                                          reinterpret_cast<quint32*>(salz.data() + Salzlaenge));
-    return SicherSpeichern(z.AktuelleDatei, [&](const Datenziel& ziel) {
-        return DateiDatenSchreiben(z, schritt, format, salz, ziel);
-    }, true, fehler);
+    return SicherSpeichern(
+        z.AktuelleDatei, [&](const Datenziel& ziel) { return DateiDatenSchreiben(z, schritt, format, salz, ziel); },
+        true, fehler);
 }
 
 // ---- reading ---------------------------------------------------------------
@@ -383,7 +394,8 @@ Passwortpruefung PasswortLesen(Dokument& z, BinReader& r, const Leseumgebung& u)
         const std::string_view gespeichert = r.bytes(std::size_t(l));
         const std::int32_t k = SchluesselBilden(eingabe.Text.view());
         return GleichInKonstanterZeit(Verschieben(eingabe.Text, k, true).view(), gespeichert)
-            ? Passwortpruefung::Richtig : Passwortpruefung::Falsch;
+            ? Passwortpruefung::Richtig
+            : Passwortpruefung::Falsch;
     }
     if (modus == Pruefwertmodus) {
         const std::string_view salz = r.bytes(Salzlaenge);
@@ -405,7 +417,7 @@ Passwortpruefung PasswortLesen(Dokument& z, BinReader& r, const Leseumgebung& u)
     if (erwartet.size() > r.remaining())
         return Passwortpruefung::Falsch;
     return GleichInKonstanterZeit(erwartet.view(), r.bytes(erwartet.size())) ? Passwortpruefung::Richtig
-                                                                           : Passwortpruefung::Falsch;
+                                                                             : Passwortpruefung::Falsch;
 }
 
 void Unbenannt(Dokument& z)
@@ -451,9 +463,7 @@ void AltLesen(Dokument& z, const QString& dateiname, BinReader& r, const Leseumg
         notizen.Meldung = f.message();
     }
     switch (notizen.Ausgang) {
-    case Altnotizausgang::Gelesen:
-        e.AltesFormat = true;
-        break;
+    case Altnotizausgang::Gelesen: e.AltesFormat = true; break;
     case Altnotizausgang::Beschaedigt:
         BeschaedigtUebernehmen(z);
         e.Ausgang = Leseausgang::Beschaedigt;
@@ -470,7 +480,7 @@ void AltLesen(Dokument& z, const QString& dateiname, BinReader& r, const Leseumg
         // must not replace the old files on Save.
         Unbenannt(z);
         e.Ausgang = notizen.Ausgang == Altnotizausgang::Unpassend ? Leseausgang::NotizenUnpassend
-                                                                 : Leseausgang::NotizenNichtLesbar;
+                                                                  : Leseausgang::NotizenNichtLesbar;
         e.Meldung = notizen.Meldung;
         break;
     }
@@ -554,8 +564,8 @@ void SpaltenUndKategorienLesen(Dokument& z, BinReader& r, int format, bool frueh
         const std::int32_t gespeichert = r.i32();
         k = format >= 250 ? gespeichert : std::int32_t(std::uint32_t(gespeichert) + 1u);
     }
-    z.StandardsortierungAktiv = z.Sortierfelder[0] == StandardSortierung
-        && z.Sortierfelder[1] == StandardSortierung && z.Sortierfelder[2] == StandardSortierung;
+    z.StandardsortierungAktiv = z.Sortierfelder[0] == StandardSortierung && z.Sortierfelder[1] == StandardSortierung
+        && z.Sortierfelder[2] == StandardSortierung;
 }
 
 // The items, then their notes, which follow all items.
@@ -600,8 +610,7 @@ void ArtikelUndNotizenLesen(Dokument& z, BinReader& r, int format, const Leseumg
 }
 
 // The reading itself, over either reader (from the file's first byte).
-Leseergebnis Einlesen(Dokument& z, const QString& dateiname, std::string_view kopf, BinReader& r,
-                      const Leseumgebung& u)
+Leseergebnis Einlesen(Dokument& z, const QString& dateiname, std::string_view kopf, BinReader& r, const Leseumgebung& u)
 {
     Leseergebnis e;
     {
@@ -694,8 +703,7 @@ Leseergebnis DateiEinlesen(Dokument& z, const QString& dateiname, const Leseumge
     return Einlesen(z, dateiname, std::string_view(kopf.constData(), std::size_t(kopf.size())), r, u);
 }
 
-Leseergebnis DateiEinlesenDaten(Dokument& z, const QString& dateiname, const QByteArray& daten,
-                                const Leseumgebung& u)
+Leseergebnis DateiEinlesenDaten(Dokument& z, const QString& dateiname, const QByteArray& daten, const Leseumgebung& u)
 {
     BinReader r(daten);
     const std::string_view kopf(daten.constData(), std::size_t(std::min<qsizetype>(daten.size(), 12)));

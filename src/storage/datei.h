@@ -18,7 +18,7 @@ class QFile;
 struct Datenkennung {
     const char* text;  // 12 bytes
     std::uint16_t format;
-    bool vorlage;      // template: the document stays untitled
+    bool vorlage;  // template: the document stays untitled
 };
 inline constexpr std::array<Datenkennung, 5> Datenkennungen = {{
     {"QX-Razu__300", 250, false},
@@ -48,22 +48,23 @@ QString SicherungsName(const QString& datei);
 
 // What reading a file came to.
 enum class Leseausgang {
-    Gelesen,             // complete
-    Beschaedigt,         // ended early or broken: what was read stays, every item has notes
-    FalschesPasswort,    // wrong or no password typed: nothing read
-    KeineDatei,          // neither a data file nor a legacy one: nothing read
+    Gelesen,           // complete
+    Beschaedigt,       // ended early or broken: what was read stays, every item has notes
+    FalschesPasswort,  // wrong or no password typed: nothing read
+    KeineDatei,        // neither a data file nor a legacy one: nothing read
     // Legacy files, whose notes lie in a second file:
-    NotizenKeineDatei,   // the notes file has another signature; the items read stay until the caller empties the document
+    NotizenKeineDatei,   // the notes file has another signature; the items read stay until the caller empties the
+                         // document
     NotizenUnpassend,    // the notes file counts other items; the items stay without notes
     NotizenNichtLesbar,  // the notes file cannot be read; the items stay without notes
 };
 struct Leseergebnis {
     Leseausgang Ausgang = Leseausgang::Gelesen;
-    bool Vorlage = false;      // a template's signature
-    bool Alt = false;          // a legacy data file: the template came first, the name is set
+    bool Vorlage = false;         // a template's signature
+    bool Alt = false;             // a legacy data file: the template came first, the name is set
     std::int32_t AltGelesen = 0;  // legacy: items taken from the data file
-    bool AltesFormat = false;  // from an older format: standardising may be offered
-    QString Meldung;           // NotizenUnpassend / NotizenNichtLesbar: the reason
+    bool AltesFormat = false;     // from an older format: standardising may be offered
+    QString Meldung;              // NotizenUnpassend / NotizenNichtLesbar: the reason
 };
 
 // Reads the file into the emptied document: the globals, z and the items.
@@ -72,8 +73,7 @@ struct Leseergebnis {
 // too). Throws Exception when the file itself cannot be read.
 Leseergebnis DateiEinlesen(Dokument& z, const QString& dateiname, const Leseumgebung& u);
 // The same over bytes already in memory (the fuzz target uses it).
-Leseergebnis DateiEinlesenDaten(Dokument& z, const QString& dateiname, const QByteArray& daten,
-                                const Leseumgebung& u);
+Leseergebnis DateiEinlesenDaten(Dokument& z, const QString& dateiname, const QByteArray& daten, const Leseumgebung& u);
 
 // Writes z.AktuelleDatei safely in the format Dateiversion asks for (the
 // current or the previous one); false when nothing was replaced, with the
@@ -105,8 +105,8 @@ bool SicherSpeichern(const QString& ziel, const Datenquelle& quelle, bool sicher
 // The file's bytes (as DateiDaten makes them) handed to the target a block at
 // a time, so saving holds no copy of the whole file; false when the target
 // gave up (the rest is not made).
-bool DateiDatenSchreiben(Dokument& z, const std::function<void()>& schritt, int format,
-                         const QByteArray& salz, const Datenziel& ziel);
+bool DateiDatenSchreiben(Dokument& z, const std::function<void()>& schritt, int format, const QByteArray& salz,
+                         const Datenziel& ziel);
 
 // Test seam: the call that writes a chunk of the temporary file.
 using Schreibfunktion = std::function<qint64(QFile& datei, const char* daten, qint64 laenge)>;

@@ -41,7 +41,10 @@ void FortschrittStarten(Dokument& z, Statusanzeige& d, const QString& text)
     }
 }
 
-void FortschrittGesamtSetzen(Dokument& z, std::int32_t gesamt) { z.FortschrittGesamt = gesamt; }
+void FortschrittGesamtSetzen(Dokument& z, std::int32_t gesamt)
+{
+    z.FortschrittGesamt = gesamt;
+}
 
 void FortschrittZeigen(Dokument& z, Statusanzeige& d, std::int32_t position)
 {

@@ -29,11 +29,24 @@ struct Fortschritt {
 
     void beginnen(const QString& text, std::int32_t gesamt, std::int32_t position) const
     {
-        if (Beginnen) Beginnen(text, gesamt, position);
+        if (Beginnen)
+            Beginnen(text, gesamt, position);
     }
-    void schritt() const { if (Schritt) Schritt(); }
-    void vollenden() const { if (Vollenden) Vollenden(); }
-    void beenden() const { if (Beenden) Beenden(); }
+    void schritt() const
+    {
+        if (Schritt)
+            Schritt();
+    }
+    void vollenden() const
+    {
+        if (Vollenden)
+            Vollenden();
+    }
+    void beenden() const
+    {
+        if (Beenden)
+            Beenden();
+    }
 };
 
 // What the readers ask of their surroundings.

@@ -13,8 +13,8 @@ QString NotkopieName(const QString& ordner, const QString& dokument)
     const QString endung = dokument.isEmpty() || info.suffix().isEmpty() ? QStringLiteral("swd") : info.suffix();
     const QString vorne = QDir(ordner).filePath(basis + QStringLiteral(" (recovered"));
     for (int n = 1;; ++n) {
-        const QString name =
-            vorne + (n == 1 ? QString() : QStringLiteral(" %1").arg(n)) + QStringLiteral(").") + endung;
+        const QString name = vorne + (n == 1 ? QString() : QStringLiteral(" %1").arg(n)) + QStringLiteral(").")
+            + endung;
         // a dangling link names something too
         if (!QFileInfo::exists(name) && !QFileInfo(name).isSymLink())
             return name;
@@ -38,8 +38,7 @@ Notkopie NotkopieSchreiben(Dokument& z, const QStringList& ersatzordner)
         const QString name = NotkopieName(o, z.AktuelleDatei);
         QString grund;
         if (SicherSpeichern(
-                name,
-                [&](const Datenziel& ziel) { return DateiDatenSchreiben(z, {}, AktuellesFormat, salz, ziel); },
+                name, [&](const Datenziel& ziel) { return DateiDatenSchreiben(z, {}, AktuellesFormat, salz, ziel); },
                 false, &grund)) {
             k.datei = name;
             k.grund.clear();

@@ -27,29 +27,139 @@
 #include <vector>
 
 const std::array<const char*, AnzahlTextspalten> Importspalten = {
-    "Item No.", "Category As Number", "Category", "Mf.", "Pre-No.", "Art-Number", "Suffix", "K", "Coll. Number",
-    "Quantity", "Dealer", "Railroad", "Type", "Operat. no.", "Description", "Kind", "Tender type", "Collector type",
-    "Color", "Price", "Total price", "Estimate price", "Total est. price", "Purch. price", "Total purch. price",
-    "Increase in value", "Purch. date", "Last maintenance", "Available", "Available since", "Available til",
-    "Special model", "Axis order", "Axis Order Engine Tender", "Length", "Width", "Height", "Weight", "Epoch",
-    "Train number", "Storage place", "Interface", "Decoder", "Address", "Original packing", "Grown old",
-    "Steam generator?", "Internal lighting?", "Rear lighting?", "Headlight change", "Condition", "Coat of arms",
-    "Name", "Circulation", "S/N", "Revised", "Catalogue", "Page", "Signal Concepts", "Distant Signal Concepts",
-    "First railroad", "First Operat. No.", "Cnt. Outer Cover", "Type Of Coupling", "Interiour light",
-    "Substitute bulb", "Taillight", "Subst. bulb for tl", "Middle wiper", "Motor", "Outer cover", "Carbon brush",
-    "Coupling", "Board", "Cabinet", "Chassis", "Base-plate", "Weights", "Window-inset", "Cardan shaft", "Gearing",
-    "Screws", "Wheel set", "Covered wheel set", "Bogie", "Coupling chamber", "Collector", "Steam generator",
-    "Reed contact", "Created", "Changed", "Extra 1", "Extra 2", "Extra 3", "Extra 4", "Extra 5", "Extra 6",
-    "Extra 7", "Extra 8", "Extra 9", "Extra 10", "Extra 11", "Image 1", "Image 2", "Text",
+    "Item No.",
+    "Category As Number",
+    "Category",
+    "Mf.",
+    "Pre-No.",
+    "Art-Number",
+    "Suffix",
+    "K",
+    "Coll. Number",
+    "Quantity",
+    "Dealer",
+    "Railroad",
+    "Type",
+    "Operat. no.",
+    "Description",
+    "Kind",
+    "Tender type",
+    "Collector type",
+    "Color",
+    "Price",
+    "Total price",
+    "Estimate price",
+    "Total est. price",
+    "Purch. price",
+    "Total purch. price",
+    "Increase in value",
+    "Purch. date",
+    "Last maintenance",
+    "Available",
+    "Available since",
+    "Available til",
+    "Special model",
+    "Axis order",
+    "Axis Order Engine Tender",
+    "Length",
+    "Width",
+    "Height",
+    "Weight",
+    "Epoch",
+    "Train number",
+    "Storage place",
+    "Interface",
+    "Decoder",
+    "Address",
+    "Original packing",
+    "Grown old",
+    "Steam generator?",
+    "Internal lighting?",
+    "Rear lighting?",
+    "Headlight change",
+    "Condition",
+    "Coat of arms",
+    "Name",
+    "Circulation",
+    "S/N",
+    "Revised",
+    "Catalogue",
+    "Page",
+    "Signal Concepts",
+    "Distant Signal Concepts",
+    "First railroad",
+    "First Operat. No.",
+    "Cnt. Outer Cover",
+    "Type Of Coupling",
+    "Interiour light",
+    "Substitute bulb",
+    "Taillight",
+    "Subst. bulb for tl",
+    "Middle wiper",
+    "Motor",
+    "Outer cover",
+    "Carbon brush",
+    "Coupling",
+    "Board",
+    "Cabinet",
+    "Chassis",
+    "Base-plate",
+    "Weights",
+    "Window-inset",
+    "Cardan shaft",
+    "Gearing",
+    "Screws",
+    "Wheel set",
+    "Covered wheel set",
+    "Bogie",
+    "Coupling chamber",
+    "Collector",
+    "Steam generator",
+    "Reed contact",
+    "Created",
+    "Changed",
+    "Extra 1",
+    "Extra 2",
+    "Extra 3",
+    "Extra 4",
+    "Extra 5",
+    "Extra 6",
+    "Extra 7",
+    "Extra 8",
+    "Extra 9",
+    "Extra 10",
+    "Extra 11",
+    "Image 1",
+    "Image 2",
+    "Text",
 };
 
 const std::array<AnsiString TDaten::*, 25> Ersatzteilfelder = {
-    &TDaten::Innenbeleuchtung, &TDaten::ErsatzIB, &TDaten::Schlussbeleuchtung, &TDaten::ErsatzSB,
-    &TDaten::Mittelschleifer, &TDaten::Ersatzmotor, &TDaten::Haftreifen, &TDaten::Kohle, &TDaten::Kupplung,
-    &TDaten::Platine, &TDaten::Gehaeuse, &TDaten::Fahrgestell, &TDaten::Bodenplatte, &TDaten::Gewichte,
-    &TDaten::Fenstereinsatz, &TDaten::Kardanwelle, &TDaten::Getriebe, &TDaten::Schneckensatz, &TDaten::Radsatz,
-    &TDaten::RadsatzHaftreifen, &TDaten::Drehgestell, &TDaten::Kupplungskammer, &TDaten::Stromabnehmer,
-    &TDaten::Rauchgenerator, &TDaten::Reedkontakt,
+    &TDaten::Innenbeleuchtung,
+    &TDaten::ErsatzIB,
+    &TDaten::Schlussbeleuchtung,
+    &TDaten::ErsatzSB,
+    &TDaten::Mittelschleifer,
+    &TDaten::Ersatzmotor,
+    &TDaten::Haftreifen,
+    &TDaten::Kohle,
+    &TDaten::Kupplung,
+    &TDaten::Platine,
+    &TDaten::Gehaeuse,
+    &TDaten::Fahrgestell,
+    &TDaten::Bodenplatte,
+    &TDaten::Gewichte,
+    &TDaten::Fenstereinsatz,
+    &TDaten::Kardanwelle,
+    &TDaten::Getriebe,
+    &TDaten::Schneckensatz,
+    &TDaten::Radsatz,
+    &TDaten::RadsatzHaftreifen,
+    &TDaten::Drehgestell,
+    &TDaten::Kupplungskammer,
+    &TDaten::Stromabnehmer,
+    &TDaten::Rauchgenerator,
+    &TDaten::Reedkontakt,
 };
 
 std::string_view ExportspaltenName(int spalte)
@@ -85,7 +195,6 @@ void Bereinigen(char* p, std::size_t n, char trenner, char ersatz)
     }
 }
 
-
 // Bytes of a piece of the file; not cleared when made, only written to.
 struct Puffer {
     std::unique_ptr<char[]> daten;
@@ -118,7 +227,8 @@ public:
         if (const std::string* t = platz.load(std::memory_order_acquire))
             return *t;
         auto neu = std::make_unique<const std::string>(
-            qStringToCp1252(FormatDateTime(std::string_view(format.constData(), std::size_t(format.size())), v)).view());
+            qStringToCp1252(FormatDateTime(std::string_view(format.constData(), std::size_t(format.size())), v))
+                .view());
         const std::string* vorhanden = nullptr;
         if (platz.compare_exchange_strong(vorhanden, neu.get(), std::memory_order_acq_rel))
             return *neu.release();
@@ -133,7 +243,8 @@ public:
             if (i != texte_.end())
                 return AnsiString(i->second.view());  // a copy of its own for this thread
         }
-        AnsiString text = qStringToCp1252(FormatDateTime(std::string_view(format.constData(), std::size_t(format.size())), v));
+        AnsiString text = qStringToCp1252(
+            FormatDateTime(std::string_view(format.constData(), std::size_t(format.size())), v));
         std::lock_guard l(m_);
         texte_.try_emplace(Schluessel(v), text.view());
         return text;
@@ -365,7 +476,10 @@ private:
         case 4: wert(a.NummerPraefix); break;
         case 5: wert(a.Nummer); break;
         case 6: wert(a.NummerSuffix); break;
-        case 7: if (a.Kinematik) wert("K"); break;
+        case 7:
+            if (a.Kinematik)
+                wert("K");
+            break;
         case 8: wert(a.Kollnummer); break;
         case 9: ganzzahl(a.Stueck); break;
         case 10: wert(a.Haendler); break;
@@ -416,16 +530,34 @@ private:
         case 41: wert(a.Digitalschnittstelle); break;
         case 42: wert(a.Digitaldecoder); break;
         case 43: wert(a.Digitaladresse); break;
-        case 44: if (a.Originalverpackung) wert("Original box existing"); break;
-        case 45: if (a.Gealtert) wert("Grown old"); break;
-        case 46: if (a.IstRauchgenerator) wert("Steam generator existing"); break;
-        case 47: if (a.IstIB) wert("Interiour lights existing"); break;
-        case 48: if (a.IstSB) wert("Tail-lights existing"); break;
+        case 44:
+            if (a.Originalverpackung)
+                wert("Original box existing");
+            break;
+        case 45:
+            if (a.Gealtert)
+                wert("Grown old");
+            break;
+        case 46:
+            if (a.IstRauchgenerator)
+                wert("Steam generator existing");
+            break;
+        case 47:
+            if (a.IstIB)
+                wert("Interiour lights existing");
+            break;
+        case 48:
+            if (a.IstSB)
+                wert("Tail-lights existing");
+            break;
         case 49: wert(a.Lichtwechsel); break;
         case 50: wert(Zustandstexte[std::size_t(a.Modellzustand)]); break;
         case 51: wert(a.Wappen); break;
         case 52: wert(a.Modellname); break;
-        case 53: if (a.Auflage >= 1) ganzzahl(a.Auflage); break;
+        case 53:
+            if (a.Auflage >= 1)
+                ganzzahl(a.Auflage);
+            break;
         case 54: wert(a.Seriennummer); break;
         case 55: wert(a.Verbesserungen); break;
         case 56: wert(a.Katalogjahr); break;
@@ -470,7 +602,8 @@ void WertBereinigen(AnsiString& wert, char trenner)
     if (wert.empty())
         return;
     const std::string_view v = wert.view();
-    if (v.find_first_of(std::string_view("\r\n", 2)) == std::string_view::npos && v.find(trenner) == std::string_view::npos)
+    if (v.find_first_of(std::string_view("\r\n", 2)) == std::string_view::npos
+        && v.find(trenner) == std::string_view::npos)
         return;
     Bereinigen(wert.mutableData(), wert.size(), trenner, Ersatzzeichen(trenner));
 }
@@ -754,7 +887,8 @@ private:
 };
 }
 
-std::optional<QByteArray> TextexportDaten(const Dokument& z, const Textexportformat& format, const std::function<void()>& schritt)
+std::optional<QByteArray> TextexportDaten(const Dokument& z, const Textexportformat& format,
+                                          const std::function<void()>& schritt)
 {
     QByteArray alles;
     const auto schritte = [&schritt](int n, const std::function<void()>& anhalten) {
@@ -772,9 +906,8 @@ std::optional<QByteArray> TextexportDaten(const Dokument& z, const Textexportfor
     return alles;
 }
 
-Exportergebnis TextExportieren(Dokument& z, Statusanzeige& d, const QString& datei,
-                               const Textexportformat& format, const std::function<bool()>& unverschluesselt,
-                               QString* fehler)
+Exportergebnis TextExportieren(Dokument& z, Statusanzeige& d, const QString& datei, const Textexportformat& format,
+                               const std::function<bool()>& unverschluesselt, QString* fehler)
 {
     if (z.Passwortmodus != 0 && !(unverschluesselt && unverschluesselt()))
         return Exportergebnis::Abgelehnt;
@@ -785,14 +918,15 @@ Exportergebnis TextExportieren(Dokument& z, Statusanzeige& d, const QString& dat
     const bool ok = SicherSpeichern(
         datei,
         [&](const Datenziel& schreiben) {
-            return Exportieren(z, format,
-                               [&](int n, const std::function<void()>& anhalten) {
-                                   anzeige.vorher = &anhalten;
-                                   for (int i = 0; i < n; ++i)
-                                       FortschrittSchritt(z, anzeige);
-                                   anzeige.vorher = nullptr;
-                               },
-                               [&](std::string_view b) { return schreiben(b.data(), qint64(b.size())); });
+            return Exportieren(
+                z, format,
+                [&](int n, const std::function<void()>& anhalten) {
+                    anzeige.vorher = &anhalten;
+                    for (int i = 0; i < n; ++i)
+                        FortschrittSchritt(z, anzeige);
+                    anzeige.vorher = nullptr;
+                },
+                [&](std::string_view b) { return schreiben(b.data(), qint64(b.size())); });
         },
         false, fehler);
     FortschrittStarten(z, d, QString());

@@ -43,12 +43,13 @@ struct Textexportformat {
 // The file's bytes, or nothing when an item names a category that does not
 // exist or holds a condition outside 0 to 10. schritt runs once per item,
 // while no building thread reads items.
-std::optional<QByteArray> TextexportDaten(const Dokument& z, const Textexportformat& format, const std::function<void()>& schritt = {});
+std::optional<QByteArray> TextexportDaten(const Dokument& z, const Textexportformat& format,
+                                          const std::function<void()>& schritt = {});
 
 enum class Exportergebnis {
     Geschrieben,
-    Abgelehnt,   // the password question was answered No
-    Fehler,      // nothing written; a previous file is untouched
+    Abgelehnt,  // the password question was answered No
+    Fehler,     // nothing written; a previous file is untouched
 };
 
 // The export command: for a password-protected document the question
@@ -57,6 +58,5 @@ enum class Exportergebnis {
 // then rename). The document is not touched. fehler: the system's reason
 // for a failure (empty when it gave none or the document could not be
 // exported).
-Exportergebnis TextExportieren(Dokument& z, Statusanzeige& d, const QString& datei,
-                               const Textexportformat& format,
+Exportergebnis TextExportieren(Dokument& z, Statusanzeige& d, const QString& datei, const Textexportformat& format,
                                const std::function<bool()>& unverschluesselt = {}, QString* fehler = nullptr);

@@ -29,7 +29,10 @@
 #include <utility>
 
 namespace {
-bool IstUtf8Kennung(const QByteArray& b) { return b.startsWith("\xEF\xBB\xBF"); }
+bool IstUtf8Kennung(const QByteArray& b)
+{
+    return b.startsWith("\xEF\xBB\xBF");
+}
 
 std::string_view Getrimmt(std::string_view v)
 {
@@ -104,7 +107,8 @@ std::size_t GanzeZeilenZerlegen(std::string_view daten, bool ende, std::vector<s
     return anfang;
 }
 
-Zeilenleser::Zeilenleser(QIODevice& quelle, std::size_t stueck) : quelle_(quelle), stueck_(std::max<std::size_t>(stueck, 1))
+Zeilenleser::Zeilenleser(QIODevice& quelle, std::size_t stueck)
+    : quelle_(quelle), stueck_(std::max<std::size_t>(stueck, 1))
 {
 }
 
@@ -228,7 +232,10 @@ double ZahlLesen(std::string_view text)
     return negativ ? -wert : wert;
 }
 
-std::int32_t GanzzahlLesen(std::string_view t) { return GanzzahlAmAnfang(t); }
+std::int32_t GanzzahlLesen(std::string_view t)
+{
+    return GanzzahlAmAnfang(t);
+}
 
 // ---- dates
 
@@ -250,8 +257,8 @@ Datumsleser::Datumsleser()
 {
     const DatumsEinstellung& e = Datumseinstellung();
     const QByteArray m = e.kurzesDatumsformat.toLatin1();
-    *this = Datumsleser(std::string_view(m.constData(), std::size_t(m.size())), unicodeToCp1252(e.datumstrenner.unicode()),
-                        QDate::currentDate().year());
+    *this = Datumsleser(std::string_view(m.constData(), std::size_t(m.size())),
+                        unicodeToCp1252(e.datumstrenner.unicode()), QDate::currentDate().year());
 }
 
 Datumsleser::Datumsleser(std::string_view muster, char trenner, int jahr) : trenner_(trenner), jahr_(jahr)
@@ -429,13 +436,13 @@ private:
     std::int32_t ohneKategorie_ = 0;
 };
 
-constexpr AnsiString TDaten::* kZusatzfelder[11] = {
-    &TDaten::Zusatz1, &TDaten::Zusatz2, &TDaten::Zusatz3, &TDaten::Zusatz4, &TDaten::Zusatz5, &TDaten::Zusatz6,
+constexpr AnsiString TDaten::*kZusatzfelder[11] = {
+    &TDaten::Zusatz1, &TDaten::Zusatz2, &TDaten::Zusatz3, &TDaten::Zusatz4,  &TDaten::Zusatz5,  &TDaten::Zusatz6,
     &TDaten::Zusatz7, &TDaten::Zusatz8, &TDaten::Zusatz9, &TDaten::Zusatz10, &TDaten::Zusatz11,
 };
 
 // The text member an import column fills, null for every other column.
-AnsiString TDaten::* Textfeld(int spalte)
+AnsiString TDaten::*Textfeld(int spalte)
 {
     switch (spalte) {
     case 0: return &TDaten::Inventarnummer;
@@ -538,7 +545,7 @@ public:
         case 89: datum(a.Anlagedatum, text); break;
         case 90: datum(a.Aenderungsdatum, text); break;
         default:
-            if (AnsiString TDaten::* t = Textfeld(spalte)) {
+            if (AnsiString TDaten::*t = Textfeld(spalte)) {
                 Setzen(a.*t, text);
             } else {
                 // 104 and every column the user sent to the notes
@@ -630,7 +637,7 @@ void ZeileBauen(std::string_view zeile, TDaten& a, const Zeilenplan& plan, Werte
     a.NotizAnlegen();
     for (int s = plan.spaltenzahl - 1; s >= 0; --s) {
         const std::string_view text = Getrimmt(felder[std::size_t(s)]);
-        if (AnsiString TDaten::* t = plan.textfelder[std::size_t(s)])
+        if (AnsiString TDaten::*t = plan.textfelder[std::size_t(s)])
             leser.Setzen(a.*t, text);
         else
             leser.Speichern(a, plan.spalten[std::size_t(s)], text, kategorie);
@@ -1092,7 +1099,8 @@ QByteArray TextInCodepage(const QByteArray& daten)
 {
     bool le = false;
     if (Utf16(daten, le)) {
-        QStringDecoder dec(le ? QStringConverter::Utf16LE : QStringConverter::Utf16BE, QStringConverter::Flag::Stateless);
+        QStringDecoder dec(le ? QStringConverter::Utf16LE : QStringConverter::Utf16BE,
+                           QStringConverter::Flag::Stateless);
         return qStringToCp1252(dec.decode(QByteArrayView(daten).sliced(2))).toByteArray();
     }
     if (!IstUtf8Kennung(daten))
@@ -1101,8 +1109,8 @@ QByteArray TextInCodepage(const QByteArray& daten)
     return qStringToCp1252(QString::fromUtf8(daten.constData() + 3, daten.size() - 3)).toByteArray();
 }
 
-Importergebnis TextImportierenDaten(Dokument& z, Statusanzeige& d, const QByteArray& roh,
-                                    Importzuordnung& zuordnung, const Importabfrage& weiter)
+Importergebnis TextImportierenDaten(Dokument& z, Statusanzeige& d, const QByteArray& roh, Importzuordnung& zuordnung,
+                                    const Importabfrage& weiter)
 {
     return Geschuetzt([&] {
         const QByteArray daten = TextInCodepage(roh);
@@ -1111,8 +1119,8 @@ Importergebnis TextImportierenDaten(Dokument& z, Statusanzeige& d, const QByteAr
     });
 }
 
-Importergebnis TextImportieren(Dokument& z, Statusanzeige& d, const QString& datei,
-                               Importzuordnung& zuordnung, const Importabfrage& weiter)
+Importergebnis TextImportieren(Dokument& z, Statusanzeige& d, const QString& datei, Importzuordnung& zuordnung,
+                               const Importabfrage& weiter)
 {
     return Geschuetzt([&]() -> Importergebnis {
         QFile f(datei);

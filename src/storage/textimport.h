@@ -148,13 +148,13 @@ inline constexpr const char* TxtImportLaeuft = "Importing the text file...";
 struct Importergebnis {
     enum Status {
         Importiert,
-        NichtGeoeffnet,    // (Err 2)
-        NichtGelesen,      // (Err 1)
-        Leer,              // no line at all
-        KopfzeileZuLang,   // first line over GroessteKopfzeile
-        KeinText,          // NUL bytes in the first line
-        Abgebrochen,       // the user cancelled
-        Fehlgeschlagen,    // Ursache says why
+        NichtGeoeffnet,   // (Err 2)
+        NichtGelesen,     // (Err 1)
+        Leer,             // no line at all
+        KopfzeileZuLang,  // first line over GroessteKopfzeile
+        KeinText,         // NUL bytes in the first line
+        Abgebrochen,      // the user cancelled
+        Fehlgeschlagen,   // Ursache says why
     } Status = Importiert;
     std::int32_t Artikel = 0;       // items added
     bool DatumNichtLesbar = false;  // some dates became missing dates
@@ -173,11 +173,11 @@ using Importabfrage = std::function<bool(std::uint64_t fertig, std::uint64_t ges
 // when the whole file has been taken; a failure or a cancel leaves the
 // document as it was. Shows the status-bar progress and ends it on every way
 // out. Leaves sorting and the view to the caller.
-Importergebnis TextImportieren(Dokument& z, Statusanzeige& d, const QString& datei,
-                               Importzuordnung& zuordnung, const Importabfrage& weiter = {});
+Importergebnis TextImportieren(Dokument& z, Statusanzeige& d, const QString& datei, Importzuordnung& zuordnung,
+                               const Importabfrage& weiter = {});
 // The same over bytes in memory.
-Importergebnis TextImportierenDaten(Dokument& z, Statusanzeige& d, const QByteArray& daten,
-                                    Importzuordnung& zuordnung, const Importabfrage& weiter = {});
+Importergebnis TextImportierenDaten(Dokument& z, Statusanzeige& d, const QByteArray& daten, Importzuordnung& zuordnung,
+                                    const Importabfrage& weiter = {});
 // The bytes as the document holds them: a UTF-8 or UTF-16 file (by its byte
 // order mark) in the code page, any other as it is.
 QByteArray TextInCodepage(const QByteArray& daten);

@@ -1,13 +1,15 @@
 #include "subsidiary/adressen.h"
 #include "subsidiary/iniimport.h"
 
-
 #include <QUrl>
 #include <QUrlQuery>
 #include <utility>
 
 namespace {
-bool istBuchstabe(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool istBuchstabe(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
 
 // A top-level domain as the name system hands them out: two or more letters,
 // or an internationalised name in its "xn--" form. Any two characters stay
@@ -38,7 +40,8 @@ bool beginntMitOhneFall(std::string_view text, std::string_view anfang)
 // Web sites the setter and the opener accept as they are.
 bool hatWebschema(std::string_view text)
 {
-    return beginntMitOhneFall(text, "http://") || beginntMitOhneFall(text, "https://") || beginntMitOhneFall(text, "ftp://");
+    return beginntMitOhneFall(text, "http://") || beginntMitOhneFall(text, "https://")
+        || beginntMitOhneFall(text, "ftp://");
 }
 
 AnsiString mitWebschema(const AnsiString& text)
@@ -48,7 +51,10 @@ AnsiString mitWebschema(const AnsiString& text)
     return "http://" + text;
 }
 
-QString aus(const char* utf8) { return QString::fromUtf8(utf8); }
+QString aus(const char* utf8)
+{
+    return QString::fromUtf8(utf8);
+}
 }
 
 std::unique_ptr<TAddress> TAddress::CreateAusStrom(BinReader& in)
@@ -114,10 +120,19 @@ AnsiString gepruefteEmail(const AnsiString& text)
 }
 }
 
-void TAddress::SetzeEmail(const AnsiString& text) { email_ = gepruefteEmail(text); }
-void TAddress::SetzeEmail2(const AnsiString& text) { email2_ = gepruefteEmail(text); }
+void TAddress::SetzeEmail(const AnsiString& text)
+{
+    email_ = gepruefteEmail(text);
+}
+void TAddress::SetzeEmail2(const AnsiString& text)
+{
+    email2_ = gepruefteEmail(text);
+}
 
-void TAddress::SetzeWebseite(const AnsiString& text) { webseite_ = mitWebschema(text.trimmed()); }
+void TAddress::SetzeWebseite(const AnsiString& text)
+{
+    webseite_ = mitWebschema(text.trimmed());
+}
 
 void TAddress::Zuweisen(const TAddress& other)
 {
@@ -201,16 +216,21 @@ QString mailZiel(const AnsiString& email)
     url.setPath(mitBetreff ? text.left(betreff) : text, QUrl::DecodedMode);
     if (mitBetreff) {
         QUrlQuery q;
-        q.addQueryItem(QStringLiteral("subject"),
-                       QString::fromLatin1(QUrl::toPercentEncoding(text.mid(betreff + 9))));
+        q.addQueryItem(QStringLiteral("subject"), QString::fromLatin1(QUrl::toPercentEncoding(text.mid(betreff + 9))));
         url.setQuery(q);
     }
     return url.toString(QUrl::FullyEncoded);
 }
 }
 
-QString TAddress::EmailZiel() const { return mailZiel(email_); }
-QString TAddress::Email2Ziel() const { return mailZiel(email2_); }
+QString TAddress::EmailZiel() const
+{
+    return mailZiel(email_);
+}
+QString TAddress::Email2Ziel() const
+{
+    return mailZiel(email2_);
+}
 
 bool AnzeigenameGroesser(const TAddress& a, const TAddress& b)
 {
@@ -224,7 +244,10 @@ std::unique_ptr<TAddressList> TAddressList::CreateAusStrom(BinReader& in)
     return l;
 }
 
-void TAddressList::Sortieren() { Basis::Sortieren(AnzeigenameGroesser); }
+void TAddressList::Sortieren()
+{
+    Basis::Sortieren(AnzeigenameGroesser);
+}
 
 void TAddressList::Zuweisen(const TAddressList& other)
 {

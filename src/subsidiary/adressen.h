@@ -13,9 +13,15 @@
 #include <memory>
 #include <vector>
 
-class EAddressException : public Exception { using Exception::Exception; };
-class EAddressListError : public Exception { using Exception::Exception; };
-class EAddressListsError : public Exception { using Exception::Exception; };
+class EAddressException : public Exception {
+    using Exception::Exception;
+};
+class EAddressListError : public Exception {
+    using Exception::Exception;
+};
+class EAddressListsError : public Exception {
+    using Exception::Exception;
+};
 
 inline constexpr const char* TxtKeineGueltigeEmail = "Keine gültige Emailadresse!";
 inline constexpr const char* TxtKeineWebseite = "Keine Webseite vorhanden!";
@@ -101,12 +107,12 @@ public:
 
     using Basis::Anzahl;
     using Basis::Eintrag;
-    using Basis::SetzeEintrag;
     using Basis::Hinzufuegen;
     using Basis::Leeren;
     using Basis::Loeschen;
-    using Basis::Tauschen;
     using Basis::Position;
+    using Basis::SetzeEintrag;
+    using Basis::Tauschen;
     TAddress& NeueAdresse() { return Neu(); }
     // By display name, as THilfsDBList::Sortieren.
     void Sortieren();

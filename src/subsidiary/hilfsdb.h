@@ -15,11 +15,18 @@
 #include <memory>
 #include <vector>
 
-class EHilfsDBListError : public Exception { using Exception::Exception; };
-class EHilfsDBListsError : public Exception { using Exception::Exception; };
+class EHilfsDBListError : public Exception {
+    using Exception::Exception;
+};
+class EHilfsDBListsError : public Exception {
+    using Exception::Exception;
+};
 
 // Text rule of these lists: a-z/A-Z only change case, unsigned bytes, prefix first.
-inline int HilfsDBVergleich(std::string_view a, std::string_view b) noexcept { return compareTextAsciiNoCase(a, b); }
+inline int HilfsDBVergleich(std::string_view a, std::string_view b) noexcept
+{
+    return compareTextAsciiNoCase(a, b);
+}
 
 class THilfsDB {
 public:
@@ -51,12 +58,12 @@ public:
 
     using Basis::Anzahl;
     using Basis::Eintrag;
-    using Basis::SetzeEintrag;
     using Basis::Hinzufuegen;
     using Basis::Leeren;
     using Basis::Loeschen;
-    using Basis::Tauschen;
     using Basis::Position;
+    using Basis::SetzeEintrag;
+    using Basis::Tauschen;
     THilfsDB& NeuerEintrag() { return Neu(); }
     // Stable: repeated passes swapping neighbours, until a pass without swap.
     void Sortieren();
@@ -83,30 +90,83 @@ class THilfsDBLists : public THilfsDBBlock<THilfsDBList, EHilfsDBListsError, 9> 
 
 // Indexes of the standard set (Listenindex).
 enum Listenindex : int {
-    liEpochen = 0, liBahnenEuropa = 1, liBahnenAmerika = 2, liModellarten = 3,
-    liArtenLoks = 4, liArtenTriebwagen = 5, liArtenPersonenwagen = 6, liArtenGueterwagen = 7,
-    liArtenSonderfzg = 8, liArtenGleise = 9, liArtenOberleitung = 10, liArtenZubehoer = 11,
-    liArtenElektronik = 12, liArtenLaternen = 13, liArtenSignale = 14, liArtenAutos = 15,
-    liSignalbegriffe = 16, liVorsignalbegriffe = 17, liAchsfolgen = 18, liAchsfolgenTender = 19,
-    liTenderarten = 20, liStromabnehmer = 21, liFarben = 22, liAufbewahrungsorte = 23,
-    liKupplungsarten = 24, liVerbesserungen = 25, liSchnittstellen = 26, liDecoder = 27,
-    liLichtwechsel = 28, liSpurweitenlisten = 29,
+    liEpochen = 0,
+    liBahnenEuropa = 1,
+    liBahnenAmerika = 2,
+    liModellarten = 3,
+    liArtenLoks = 4,
+    liArtenTriebwagen = 5,
+    liArtenPersonenwagen = 6,
+    liArtenGueterwagen = 7,
+    liArtenSonderfzg = 8,
+    liArtenGleise = 9,
+    liArtenOberleitung = 10,
+    liArtenZubehoer = 11,
+    liArtenElektronik = 12,
+    liArtenLaternen = 13,
+    liArtenSignale = 14,
+    liArtenAutos = 15,
+    liSignalbegriffe = 16,
+    liVorsignalbegriffe = 17,
+    liAchsfolgen = 18,
+    liAchsfolgenTender = 19,
+    liTenderarten = 20,
+    liStromabnehmer = 21,
+    liFarben = 22,
+    liAufbewahrungsorte = 23,
+    liKupplungsarten = 24,
+    liVerbesserungen = 25,
+    liSchnittstellen = 26,
+    liDecoder = 27,
+    liLichtwechsel = 28,
+    liSpurweitenlisten = 29,
 };
-enum Spurweitenliste : int { slInnenbeleuchtung = 0, slSchlussbeleuchtung = 1, slBirnen = 2, slMittelschleifer = 3, slKupplungen = 4 };
+enum Spurweitenliste : int {
+    slInnenbeleuchtung = 0,
+    slSchlussbeleuchtung = 1,
+    slBirnen = 2,
+    slMittelschleifer = 3,
+    slKupplungen = 4
+};
 inline constexpr int SpurweitenlistenJeSpur = 5;
 inline constexpr int HilfsDBSpurweiten = 9;
 inline constexpr int StandardListenanzahl = liSpurweitenlisten + SpurweitenlistenJeSpur * HilfsDBSpurweiten;  // 74
 // List of a gauge (0..8) and kind (0..4).
-constexpr int SpurweitenListenindex(int spur, int art) { return liSpurweitenlisten + SpurweitenlistenJeSpur * spur + art; }
+constexpr int SpurweitenListenindex(int spur, int art)
+{
+    return liSpurweitenlisten + SpurweitenlistenJeSpur * spur + art;
+}
 
 inline constexpr std::array<const char*, liSpurweitenlisten> AllgemeineListennamen = {
-    "Epochs", "European Railroads", "American Railroads", "Model kinds", "Kinds of locos",
-    "Kinds of railcars", "Kinds of coaches", "Kinds of freight cars", "Kinds of special cars",
-    "Kinds of tracks", "Kinds of overhead contact lines", "Kinds of accessories",
-    "Kinds of electronics", "Kinds of lanterns", "Kinds of signals", "Kinds of cars",
-    "Signal lights", "Pre-Signal lights", "Axial successions", "Axial succ. of tender",
-    "Kinds of tender", "Kinds of pantographs", "Colors", "Storage places", "Kinds of couplings",
-    "Fittings", "Digital interfaces", "Digital decoders", "Light rotation",
+    "Epochs",
+    "European Railroads",
+    "American Railroads",
+    "Model kinds",
+    "Kinds of locos",
+    "Kinds of railcars",
+    "Kinds of coaches",
+    "Kinds of freight cars",
+    "Kinds of special cars",
+    "Kinds of tracks",
+    "Kinds of overhead contact lines",
+    "Kinds of accessories",
+    "Kinds of electronics",
+    "Kinds of lanterns",
+    "Kinds of signals",
+    "Kinds of cars",
+    "Signal lights",
+    "Pre-Signal lights",
+    "Axial successions",
+    "Axial succ. of tender",
+    "Kinds of tender",
+    "Kinds of pantographs",
+    "Colors",
+    "Storage places",
+    "Kinds of couplings",
+    "Fittings",
+    "Digital interfaces",
+    "Digital decoders",
+    "Light rotation",
 };
 inline constexpr std::array<const char*, SpurweitenlistenJeSpur> Spurweitenlistenarten = {
     "Interiour lights", "Tail-lights", "Substitute bulbs", "Middle wipers", "Couplings",

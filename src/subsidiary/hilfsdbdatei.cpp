@@ -34,10 +34,12 @@ QByteArray dateiLesen(const QString& datei)
 {
     QFile f(datei);
     if (!f.open(QIODevice::ReadOnly))
-        throw EReadError(QStringLiteral("Cannot open file \"%1\". %2").arg(QDir::toNativeSeparators(datei), f.errorString()));
+        throw EReadError(
+            QStringLiteral("Cannot open file \"%1\". %2").arg(QDir::toNativeSeparators(datei), f.errorString()));
     const QByteArray bytes = f.readAll();
     if (f.error() != QFileDevice::NoError)
-        throw EReadError(QStringLiteral("Error while reading \"%1\". %2").arg(QDir::toNativeSeparators(datei), f.errorString()));
+        throw EReadError(
+            QStringLiteral("Error while reading \"%1\". %2").arg(QDir::toNativeSeparators(datei), f.errorString()));
     return bytes;
 }
 
@@ -66,7 +68,10 @@ QString HilfsDBDateiname(const QString& einstellung)
     return UserDataFolder() + rel;
 }
 
-QString HilfsDBStandarddatei() { return HilfsDBDateiname(QString()); }
+QString HilfsDBStandarddatei()
+{
+    return HilfsDBDateiname(QString());
+}
 
 QString HilfsDBLesedatei(const QString& einstellung)
 {
@@ -121,7 +126,8 @@ void HilfsDBDateiSchreiben(const QString& datei, const TAddressLists& adressen, 
     }
     QSaveFile f(datei);
     if (!f.open(QIODevice::WriteOnly))
-        throw EWriteError(QStringLiteral("Cannot create file \"%1\". %2").arg(QDir::toNativeSeparators(datei), f.errorString()));
+        throw EWriteError(
+            QStringLiteral("Cannot create file \"%1\". %2").arg(QDir::toNativeSeparators(datei), f.errorString()));
     // commit() alone has been seen to report success on a file cut short by
     // a full disk; flush first and check what reached the file.
     if (f.write(bytes) != bytes.size() || !f.flush() || f.size() != bytes.size()) {
@@ -130,7 +136,8 @@ void HilfsDBDateiSchreiben(const QString& datei, const TAddressLists& adressen, 
         throw EWriteError(QStringLiteral("Error while writing \"%1\". %2").arg(QDir::toNativeSeparators(datei), grund));
     }
     if (!f.commit())
-        throw EWriteError(QStringLiteral("Error while writing \"%1\". %2").arg(QDir::toNativeSeparators(datei), f.errorString()));
+        throw EWriteError(
+            QStringLiteral("Error while writing \"%1\". %2").arg(QDir::toNativeSeparators(datei), f.errorString()));
 }
 
 HilfsDBErgebnis HilfsDBLesen(const QString& datei, TAddressLists& adressen, THilfsDBLists& werte)
@@ -216,20 +223,34 @@ struct AlterAbschnitt {
     bool mitKuerzel;
 };
 constexpr AlterAbschnitt AlteWertelisten[] = {
-    {"Epochen", liEpochen, false}, {"Bahngesellschaften", liBahnenEuropa, true},
-    {"Railroads", liBahnenAmerika, true}, {"Modellarten", liModellarten, false},
-    {"Arten Loks", liArtenLoks, false}, {"Arten Triebwagen", liArtenTriebwagen, false},
-    {"Arten Personenwagen", liArtenPersonenwagen, false}, {"Arten Gueterwagen", liArtenGueterwagen, false},
-    {"Arten Sonderfahrzeuge", liArtenSonderfzg, false}, {"Arten Gleise", liArtenGleise, false},
-    {"Arten Oberleitung", liArtenOberleitung, false}, {"Arten Zubehoer", liArtenZubehoer, false},
-    {"Arten Elektronik", liArtenElektronik, false}, {"Arten Laternen", liArtenLaternen, false},
-    {"Arten Signale", liArtenSignale, false}, {"Arten Autos", liArtenAutos, false},
-    {"Begriffe Signale", liSignalbegriffe, false}, {"Begriffe Vorsignale", liVorsignalbegriffe, false},
-    {"Achsfolgen", liAchsfolgen, false}, {"Achsfolgen Tender", liAchsfolgenTender, false},
-    {"Tenderarten", liTenderarten, false}, {"Stromabnehmertypen", liStromabnehmer, false},
-    {"Farbgebungen", liFarben, false}, {"Aufbewahrungsorte", liAufbewahrungsorte, false},
-    {"Kupplungsarten", liKupplungsarten, false}, {"Verbesserungen", liVerbesserungen, false},
-    {"Schnittstellen", liSchnittstellen, false}, {"Digitaldecoder", liDecoder, false},
+    {"Epochen", liEpochen, false},
+    {"Bahngesellschaften", liBahnenEuropa, true},
+    {"Railroads", liBahnenAmerika, true},
+    {"Modellarten", liModellarten, false},
+    {"Arten Loks", liArtenLoks, false},
+    {"Arten Triebwagen", liArtenTriebwagen, false},
+    {"Arten Personenwagen", liArtenPersonenwagen, false},
+    {"Arten Gueterwagen", liArtenGueterwagen, false},
+    {"Arten Sonderfahrzeuge", liArtenSonderfzg, false},
+    {"Arten Gleise", liArtenGleise, false},
+    {"Arten Oberleitung", liArtenOberleitung, false},
+    {"Arten Zubehoer", liArtenZubehoer, false},
+    {"Arten Elektronik", liArtenElektronik, false},
+    {"Arten Laternen", liArtenLaternen, false},
+    {"Arten Signale", liArtenSignale, false},
+    {"Arten Autos", liArtenAutos, false},
+    {"Begriffe Signale", liSignalbegriffe, false},
+    {"Begriffe Vorsignale", liVorsignalbegriffe, false},
+    {"Achsfolgen", liAchsfolgen, false},
+    {"Achsfolgen Tender", liAchsfolgenTender, false},
+    {"Tenderarten", liTenderarten, false},
+    {"Stromabnehmertypen", liStromabnehmer, false},
+    {"Farbgebungen", liFarben, false},
+    {"Aufbewahrungsorte", liAufbewahrungsorte, false},
+    {"Kupplungsarten", liKupplungsarten, false},
+    {"Verbesserungen", liVerbesserungen, false},
+    {"Schnittstellen", liSchnittstellen, false},
+    {"Digitaldecoder", liDecoder, false},
     {"Lichtwechsel", liLichtwechsel, false},
 };
 struct AlteSpur {

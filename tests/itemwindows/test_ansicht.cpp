@@ -63,14 +63,12 @@ struct Blattdokument {
         h->Anzeigename = "Laden Ecke";
         adressen.Liste(1).Hinzufuegen(std::move(h));
         StandardWertelisten(werte);
-        werte.Liste(liBahnenEuropa).Hinzufuegen(std::make_unique<THilfsDB>(AnsiString("Deutsche Bahn"), AnsiString("DB")));
-        werte.Liste(liBahnenEuropa).Hinzufuegen(
-            std::make_unique<THilfsDB>(AnsiString("Deutsche Bundesbahn"), AnsiString("DB;III")));
+        werte.Liste(liBahnenEuropa)
+            .Hinzufuegen(std::make_unique<THilfsDB>(AnsiString("Deutsche Bahn"), AnsiString("DB")));
+        werte.Liste(liBahnenEuropa)
+            .Hinzufuegen(std::make_unique<THilfsDB>(AnsiString("Deutsche Bundesbahn"), AnsiString("DB;III")));
     }
-    ~Blattdokument()
-    {
-        Datumseinstellung() = altesDatum;
-    }
+    ~Blattdokument() { Datumseinstellung() = altesDatum; }
     QString bild(const QString& name, QColor farbe, QSize groesse = {400, 100})
     {
         QImage b(groesse, QImage::Format_RGB32);
@@ -133,8 +131,12 @@ TEST(Ansichttexte, TextsFromATableOfItems)
     const Fall faelle[] = {
         {"number plain", {}, "AnzNummer", "3047"},
         {"number with prefix, suffix and kinematics",
-         [](TDaten& a, Ansichtoptionen&) { a.NummerPraefix = "H0"; a.NummerSuffix = "A"; a.Kinematik = 1; }, "AnzNummer",
-         "H0 3047 A K"},
+         [](TDaten& a, Ansichtoptionen&) {
+             a.NummerPraefix = "H0";
+             a.NummerSuffix = "A";
+             a.Kinematik = 1;
+         },
+         "AnzNummer", "H0 3047 A K"},
         {"manufacturer by short name, any case", {}, "AnzFirma", "Alpha Modellbahn"},
         {"unknown manufacturer shows the key", [](TDaten& a, Ansichtoptionen&) { a.Firma = "xyz"; }, "AnzFirma", "xyz"},
         {"railway by key and epoch", {}, "AnzBahngesellschaft", "Deutsche Bundesbahn"},
@@ -155,7 +157,8 @@ TEST(Ansichttexte, TextsFromATableOfItems)
         {"date 0 is its own day, not today", [](TDaten& a, Ansichtoptionen&) { a.Kaufdatum = 0; }, "AnzKaufdatum",
          "12/30/1899"},
         {"length", {}, "AnzLaenge", "230.50 mm"},
-        {"total length in lines", [](TDaten&, Ansichtoptionen& o) { o.Metrisch = false; }, "AnzGLaenge", "461.00 lines"},
+        {"total length in lines", [](TDaten&, Ansichtoptionen& o) { o.Metrisch = false; }, "AnzGLaenge",
+         "461.00 lines"},
         {"weight", [](TDaten& a, Ansichtoptionen&) { a.Gewicht = 1234.5; }, "AnzGewicht", "1,234.50 g"},
         {"condition", {}, "AModellzustand", "Very good"},
         {"edition 0 is empty", {}, "AAuflage", ""},
@@ -163,16 +166,29 @@ TEST(Ansichttexte, TextsFromATableOfItems)
         {"tyres 0 is empty", {}, "AAnzHaftreifen", ""},
         {"boxed", {}, "AnzOVP", "Yes"},
         {"not aged", {}, "AnzGealtert", "No"},
-        {"both lights", [](TDaten& a, Ansichtoptionen&) { a.IstIB = 1; a.IstSB = 1; }, "AnzIstBeleuchtung",
-         "With interiour- and taillight"},
+        {"both lights",
+         [](TDaten& a, Ansichtoptionen&) {
+             a.IstIB = 1;
+             a.IstSB = 1;
+         },
+         "AnzIstBeleuchtung", "With interiour- and taillight"},
         {"tail light", [](TDaten& a, Ansichtoptionen&) { a.IstSB = 1; }, "AnzIstBeleuchtung", "With taillight"},
         {"no lights", {}, "AnzIstBeleuchtung", "No interiour lighting"},
-        {"available from and until", [](TDaten& a, Ansichtoptionen&) { a.LieferbarAb = "1990"; a.Lieferbarkeit = 0; },
+        {"available from and until",
+         [](TDaten& a, Ansichtoptionen&) {
+             a.LieferbarAb = "1990";
+             a.Lieferbarkeit = 0;
+         },
          "ALieferbar", "since 1990 until ????"},
-        {"still available", [](TDaten& a, Ansichtoptionen&) { a.LieferbarAb = "1990"; a.LieferbarBis = "2000"; },
+        {"still available",
+         [](TDaten& a, Ansichtoptionen&) {
+             a.LieferbarAb = "1990";
+             a.LieferbarBis = "2000";
+         },
          "ALieferbar", "since 1990 "},
         {"catalogue empty", {}, "AKatalog", ""},
-        {"catalogue page only", [](TDaten& a, Ansichtoptionen&) { a.Katalogseite = "12"; }, "AKatalog", "????, page 12"},
+        {"catalogue page only", [](TDaten& a, Ansichtoptionen&) { a.Katalogseite = "12"; }, "AKatalog",
+         "????, page 12"},
         {"catalogue year only", [](TDaten& a, Ansichtoptionen&) { a.Katalogjahr = " 1999 "; }, "AKatalog",
          "1999, page ???"},
         {"created", {}, "AAngelegt", "05/07/2021 14:30 h"},
@@ -190,7 +206,10 @@ TEST(Ansichttexte, TextsFromATableOfItems)
 TEST(Ansichttexte, CaptionAndDataCaptions)
 {
     Blattdokument d;
-    struct Fall { std::function<void(TDaten&)> aendern; const char* titel; };
+    struct Fall {
+        std::function<void(TDaten&)> aendern;
+        const char* titel;
+    };
     for (const Fall& f : {Fall{{}, "DB BR 44 Dampflok"}, Fall{[](TDaten& a) { a.Bahngesell = ""; }, "BR 44 Dampflok"},
                           Fall{[](TDaten& a) { a.Bahngesell = a.Baureihe = a.Kurztext = ""; }, "Lok"},
                           Fall{[](TDaten& a) { a.Bahngesell = a.Baureihe = a.Kurztext = a.Art = ""; }, ""}}) {

@@ -131,8 +131,7 @@ TEST(Ansichtdruck, NotesLinesAreSplitUntilTheyFit)
     };
     const Fall faelle[] = {
         {"short", {"short"}},
-        {"one two three four five six seven eight nine ten",
-         {"one two three four five six ", "seven eight nine ten"}},
+        {"one two three four five six seven eight nine ten", {"one two three four five six ", "seven eight nine ten"}},
         {"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
          {"aaaaaaaaaaaaaaaaaaa", "aaaaaaaaaaaaaaaaaaa", "aaaaaaaaaaaa"}},
         {"words words words words words words words words words words words words words",
@@ -156,7 +155,8 @@ TEST(Ansichtdruck, PictureRectangles)
     };
     const Fall faelle[] = {
         {"very tall: width from the budget", 0, 100, 900, 300, 50, 200, 700, 1000, QRect(412, 101, 75, 300)},
-        {"column width, capped at the maximum height", 900, 0, 900, 1000, 100, 200, 700, 2000, QRect(1175, 1, 350, 700)},
+        {"column width, capped at the maximum height", 900, 0, 900, 1000, 100, 200, 700, 2000,
+         QRect(1175, 1, 350, 700)},
         {"never below the page's foot", 0, 0, 900, 1000, 100, 200, 99990, 500, QRect(325, 1, 250, 500)},
         {"no width", 0, 0, 900, 300, 0, 200, 700, 1000, std::nullopt},
         {"no height", 0, 0, 900, 300, 200, 0, 700, 1000, std::nullopt},
@@ -176,8 +176,8 @@ TEST(Ansichtdruck, PrintsTheVisiblePairsInTwoColumns)
     const QStringList seiten = PdfSeiten(t.pdf());
     ASSERT_EQ(seiten.size(), 1);
     const QString& s = seiten[0];
-    for (const char* muster : {"DB BR 01 Express locomotive", "Locomotives +Page: 1 +12/17/2026",
-                               "Hersteller: +Alba", "Nummer: +A 3047 K +Tender type:", "Decoder year +1998",
+    for (const char* muster : {"DB BR 01 Express locomotive", "Locomotives +Page: 1 +12/17/2026", "Hersteller: +Alba",
+                               "Nummer: +A 3047 K +Tender type:", "Decoder year +1998",
                                "Artikel angelegt: +03/05/2024 14:30 h +Letzte Änderung: +01/02/2025 08:05 h",
                                "First line of notes", "Second line"})
         EXPECT_TRUE(s.contains(QRegularExpression(QString::fromUtf8(muster)))) << muster << "\n" << s.toStdString();
@@ -225,7 +225,8 @@ TEST(Ansichtdruck, LongNotesContinueOnNewPagesAndNeverRunOff)
     ASSERT_GE(b.Seiten, 3);
     int erwartet = 1;
     for (int s = 0; s < seiten.size(); ++s) {
-        EXPECT_EQ(seiten[s].contains(QStringLiteral("Fortsetzung auf Seite %1").arg(s + 2)), s + 1 < seiten.size()) << s;
+        EXPECT_EQ(seiten[s].contains(QStringLiteral("Fortsetzung auf Seite %1").arg(s + 2)), s + 1 < seiten.size())
+            << s;
         EXPECT_TRUE(seiten[s].contains(QRegularExpression(QStringLiteral("Page: +%1").arg(s + 1))));
         // Every line once, in order, over the pages.
         for (const QString& zeile : seiten[s].split(QLatin1Char('\n')))
@@ -265,8 +266,8 @@ TEST(Ansichtdruck, PicturesAboveOrBelowAndMissingOnesSkipped)
         const char* bild2;
         int fehlend;
     };
-    for (const Fall& f : {Fall{true, "hoch.png", "breit.png", 0}, Fall{false, "hoch.png", "fehlt.png", 1},
-                          Fall{true, "", "", 0}}) {
+    for (const Fall& f :
+         {Fall{true, "hoch.png", "breit.png", 0}, Fall{false, "hoch.png", "fehlt.png", 1}, Fall{true, "", "", 0}}) {
         SCOPED_TRACE(f.bild2);
         t.druck.GraphikOben = f.oben;
         Ansichtblatt b = AnsichtBlattFuellen(t.dok, t.artikel, t.kategorie, t.optionen);
@@ -307,7 +308,8 @@ TEST(Ansichtdruck, ToAFileOnlyWhenComplete)
         Druckziel ziel;
         Streikdrucker p(f.streikAb > 0 ? f.streikAb : 1000);
         ziel.einrichten(p);
-        const Ansichtdruckbericht b = AnsichtDrucken(p, AnsichtBlattFuellen(t.dok, t.artikel, t.kategorie, t.optionen), t.druck);
+        const Ansichtdruckbericht b = AnsichtDrucken(p, AnsichtBlattFuellen(t.dok, t.artikel, t.kategorie, t.optionen),
+                                                     t.druck);
         EXPECT_EQ(b.Ergebnis, f.ergebnis);
         EXPECT_TRUE(ziel.daneben().isEmpty()) << ziel.daneben().join(QLatin1Char(' ')).toStdString();
         EXPECT_EQ(p.outputFileName(), ziel.datei());

@@ -31,7 +31,8 @@ TEST(Eingabefelder, TabelleIstStimmig)
     int overlays = 0;
     for (const Eingabefeld& e : Eingabefelder()) {
         EXPECT_TRUE(namen.insert(e.name).second) << "twice: " << e.name;
-        const int member = (e.textfeld != nullptr) + (e.ganzzahl != nullptr) + (e.zahl != nullptr) + (e.flag != nullptr);
+        const int member = (e.textfeld != nullptr) + (e.ganzzahl != nullptr) + (e.zahl != nullptr)
+            + (e.flag != nullptr);
         const bool ohne = e.art == Feldart::Keins || e.art == Feldart::Kategorie;
         EXPECT_EQ(member, ohne ? 0 : 1) << e.name;
         EXPECT_GE(e.seite, 1);
@@ -64,10 +65,10 @@ TEST(Eingabefelder, JedesMitgliedGenauEinmal)
     TDaten d;
     for (const Eingabefeld& e : Eingabefelder()) {
         const void* p = e.textfeld ? static_cast<const void*>(&(d.*e.textfeld))
-                        : e.ganzzahl ? static_cast<const void*>(&(d.*e.ganzzahl))
-                        : e.zahl     ? static_cast<const void*>(&(d.*e.zahl))
-                        : e.flag     ? static_cast<const void*>(&(d.*e.flag))
-                                     : nullptr;
+            : e.ganzzahl           ? static_cast<const void*>(&(d.*e.ganzzahl))
+            : e.zahl               ? static_cast<const void*>(&(d.*e.zahl))
+            : e.flag               ? static_cast<const void*>(&(d.*e.flag))
+                                   : nullptr;
         if (p) {
             EXPECT_TRUE(gesehen.insert(p).second) << e.name;
         }
@@ -154,10 +155,20 @@ TEST(Eingabefelder, TyplisteNachArtbits)
         std::int32_t art;
         int liste;
     } faelle[] = {
-        {KatArtLok | KatArtGleis, 4}, {KatArtTriebwagen, 5}, {KatArtPersonenwagen | KatArtGueterwagen, 6},
-        {KatArtGueterwagen, 7}, {KatArtGleis, 9}, {KatArtOberleitung, 10}, {KatArtElektronik | KatArtSonderfzg, 12},
-        {KatArtSonderfzg | KatArtAutos, 8}, {KatArtAutos, 15}, {KatLaternen | KatSignale, 13}, {KatSignale, 14},
-        {KatArtSchmalspur, 11}, {KatArtZubehoer, 11}, {0, 11},
+        {KatArtLok | KatArtGleis, 4},
+        {KatArtTriebwagen, 5},
+        {KatArtPersonenwagen | KatArtGueterwagen, 6},
+        {KatArtGueterwagen, 7},
+        {KatArtGleis, 9},
+        {KatArtOberleitung, 10},
+        {KatArtElektronik | KatArtSonderfzg, 12},
+        {KatArtSonderfzg | KatArtAutos, 8},
+        {KatArtAutos, 15},
+        {KatLaternen | KatSignale, 13},
+        {KatSignale, 14},
+        {KatArtSchmalspur, 11},
+        {KatArtZubehoer, 11},
+        {0, 11},
     };
     for (const Fall& f : faelle)
         EXPECT_EQ(TypListeZu(f.art), f.liste) << f.art;
@@ -170,16 +181,31 @@ TEST(Eingabefelder, OverlaylistenNachSpurUndEinstellung)
         Listenumfeld u;
         int liste;
     } faelle[] = {
-        {"EingabeIB", {11, false, true, 3}, 29 + 15}, {"EingabeIBErs", {11, false, true, 3}, 31 + 15},
-        {"EingabeSB", {11, false, true, 3}, 30 + 15}, {"EingabeSBErs", {11, false, true, 3}, 31 + 15},
-        {"EingabeMittelschleifer", {11, false, true, 0}, 32}, {"EingabeKupplung", {11, false, true, 8}, 33 + 40},
-        {"EingabeBahngesellschaft_Ur", {11, false, true, 0}, 1}, {"EingabeBahngesellschaft_Ur", {11, false, false, 0}, 2},
-        {"EingabeTendertyp", {11, true, true, 0}, 21}, {"EingabeTendertyp", {11, false, true, 0}, 20},
-        {"EingabeType", {7, false, true, 0}, 7}, {"EingabeFarbe", {}, 22}, {"EingabeModellart", {}, 3},
-        {"EingabeAchsfolge", {}, 18}, {"EingabeAchsfolgeTender", {}, 19}, {"EingabeEpoche", {}, 0},
-        {"EingabeAufbewahrungsort", {}, 23}, {"EingabeDigitalschnittstelle", {}, 26}, {"EingabeKupplungsart", {}, 24},
-        {"EingabeVerbesserung", {}, 25}, {"EingabeLichtwechsel", {}, 28}, {"EingabeSignalbegriffe", {}, 16},
-        {"EingabeVorsignalbegriffe", {}, 17}, {"EingabeDecoder", {}, 27}, {"EingabeNummer", {}, -1},
+        {"EingabeIB", {11, false, true, 3}, 29 + 15},
+        {"EingabeIBErs", {11, false, true, 3}, 31 + 15},
+        {"EingabeSB", {11, false, true, 3}, 30 + 15},
+        {"EingabeSBErs", {11, false, true, 3}, 31 + 15},
+        {"EingabeMittelschleifer", {11, false, true, 0}, 32},
+        {"EingabeKupplung", {11, false, true, 8}, 33 + 40},
+        {"EingabeBahngesellschaft_Ur", {11, false, true, 0}, 1},
+        {"EingabeBahngesellschaft_Ur", {11, false, false, 0}, 2},
+        {"EingabeTendertyp", {11, true, true, 0}, 21},
+        {"EingabeTendertyp", {11, false, true, 0}, 20},
+        {"EingabeType", {7, false, true, 0}, 7},
+        {"EingabeFarbe", {}, 22},
+        {"EingabeModellart", {}, 3},
+        {"EingabeAchsfolge", {}, 18},
+        {"EingabeAchsfolgeTender", {}, 19},
+        {"EingabeEpoche", {}, 0},
+        {"EingabeAufbewahrungsort", {}, 23},
+        {"EingabeDigitalschnittstelle", {}, 26},
+        {"EingabeKupplungsart", {}, 24},
+        {"EingabeVerbesserung", {}, 25},
+        {"EingabeLichtwechsel", {}, 28},
+        {"EingabeSignalbegriffe", {}, 16},
+        {"EingabeVorsignalbegriffe", {}, 17},
+        {"EingabeDecoder", {}, 27},
+        {"EingabeNummer", {}, -1},
     };
     for (const Fall& f : faelle) {
         const Eingabefeld* e = EingabefeldZu(f.feld);

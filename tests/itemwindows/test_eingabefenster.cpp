@@ -73,7 +73,10 @@ void tippeInListe(TFensterEingabeFenster& f, const char* name, const QString& t)
     ASSERT_EQ(f.Comboziel, f.Edit(name));
     tippe(f.Combo, t);
 }
-void klicke(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
+void klicke(QAbstractButton* b)
+{
+    QTest::mouseClick(b, Qt::LeftButton);
+}
 }
 
 class Eingabefenster : public EingabeFixture {};
@@ -344,8 +347,9 @@ TEST_F(Eingabefenster, LoeschenUndAusschneiden)
         f.Zeigen();
         EXPECT_TRUE(f.Bestaetigt);
         EXPECT_FALSE(f.Loeschmodus);  // closing clears it
-        EXPECT_EQ(f.windowTitle(), QString::fromLatin1(m == Eingabemodus::Loeschen ? "Delete article - Lokomotiven"
-                                                                                   : "Cut and copy of an article - Lokomotiven"));
+        EXPECT_EQ(f.windowTitle(),
+                  QString::fromLatin1(m == Eingabemodus::Loeschen ? "Delete article - Lokomotiven"
+                                                                  : "Cut and copy of an article - Lokomotiven"));
     }
 }
 
@@ -554,7 +558,8 @@ TEST_F(Eingabefenster, UngueltigesDatumWirdZuFragezeichen)
         fokus(f.Edit("EingabeBaureihe"));
         EXPECT_EQ(text(f, "EingabeDatum"), QStringLiteral("?"));
         EXPECT_EQ(text(f, "EingabeWartung"), QStringLiteral("?"));
-        EXPECT_EQ(boxen.texts(), QStringList{QStringLiteral("You've typed in an invalid date, so it will be changed to '?'.")});
+        EXPECT_EQ(boxen.texts(),
+                  QStringList{QStringLiteral("You've typed in an invalid date, so it will be changed to '?'.")});
         klicke(f.EingabeAbbruch);
     });
     f.Zeigen();
@@ -938,8 +943,8 @@ TEST_F(Eingabefenster, KeineSteuerelementeUeberlappen)
         QWidget* page = f.PageControl1->widget(seite);
         std::vector<QWidget*> teile;
         for (QWidget* w : page->findChildren<QWidget*>()) {
-            const bool teil = qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) ||
-                              qobject_cast<QAbstractButton*>(w) || qobject_cast<QLabel*>(w);
+            const bool teil = qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w)
+                || qobject_cast<QAbstractButton*>(w) || qobject_cast<QLabel*>(w);
             // the edit inside a combo box is part of it
             if (teil && w->isVisible() && !qobject_cast<QComboBox*>(w->parentWidget()))
                 teile.push_back(w);
@@ -961,7 +966,8 @@ TEST_F(Eingabefenster, KeineSteuerelementeUeberlappen)
         ASSERT_TRUE(feld && text) << i;
         EXPECT_TRUE(f.EingabeZusatzBox->isAncestorOf(feld)) << i;
         EXPECT_EQ(feld->mapTo(&f, QPoint(0, feld->height() / 2)).y() / 4,
-                  text->mapTo(&f, QPoint(0, text->height() / 2)).y() / 4) << i;
+                  text->mapTo(&f, QPoint(0, text->height() / 2)).y() / 4)
+            << i;
     }
     // With one extra field the window opens no taller than its fields need.
     for (int i = 1; i < 11; ++i)
@@ -985,7 +991,8 @@ TEST_F(Eingabefenster, SpaltenStehenBuendig)
     const struct {
         const char* name;
         Eingabemodus modus;
-    } faelle[] = {{"search", Eingabemodus::Suchen}, {"filter", Eingabemodus::Filtern}, {"change", Eingabemodus::Aendern}};
+    } faelle[] = {
+        {"search", Eingabemodus::Suchen}, {"filter", Eingabemodus::Filtern}, {"change", Eingabemodus::Aendern}};
     for (const auto& fall : faelle) {
         TDaten artikel;
         artikel.Kategorienummer = fall.modus == Eingabemodus::Aendern ? 1 : 0;
@@ -1016,8 +1023,8 @@ TEST_F(Eingabefenster, SpaltenStehenBuendig)
             for (const auto& [spalte, zeilen] : ersteInZeile) {
                 const auto& [x0, name0] = zeilen.begin()->second;
                 for (const auto& [zeile, feld] : zeilen)
-                    EXPECT_EQ(feld.first, x0) << fall.name << " page " << seite << ": " << feld.second << " against "
-                                              << name0;
+                    EXPECT_EQ(feld.first, x0)
+                        << fall.name << " page " << seite << ": " << feld.second << " against " << name0;
             }
             for (const auto& [spalte, labels] : beschriftungen)
                 for (const auto& l : labels)
@@ -1123,12 +1130,9 @@ TEST_F(Eingabefenster, ListenfeldGibtSeinenTextBeiJedemWechselAb)
         bool bestaetigt;
     };
     const Fall faelle[] = {
-        {Weg::TabKlick, "click on a tab", true},
-        {Weg::StrgTab, "Ctrl+Tab", true},
-        {Weg::StrgUmschaltTab, "Ctrl+Shift+Tab", true},
-        {Weg::Ok, "Enter (OK)", true},
-        {Weg::Weiter, "Further article", true},
-        {Weg::Escape, "Escape (Cancel)", false},
+        {Weg::TabKlick, "click on a tab", true},        {Weg::StrgTab, "Ctrl+Tab", true},
+        {Weg::StrgUmschaltTab, "Ctrl+Shift+Tab", true}, {Weg::Ok, "Enter (OK)", true},
+        {Weg::Weiter, "Further article", true},         {Weg::Escape, "Escape (Cancel)", false},
         {Weg::Schliessen, "window closed", false},
     };
     AlleSchalterAn(dok);
@@ -1274,7 +1278,8 @@ void TabfolgePruefen(TFensterEingabeFenster& f, int seite)
     QWidget* w = QApplication::focusWidget();
     for (int schritt = 0; schritt < 200 && w && page->isAncestorOf(w); ++schritt) {
         const QPoint p = w->mapTo(page, QPoint(0, 0));
-        orte.push_back({w == f.Combo ? f.Comboziel->objectName() : w->objectName(), p.x() >= rechts ? 1 : 0, p.y(), p.x()});
+        orte.push_back(
+            {w == f.Combo ? f.Comboziel->objectName() : w->objectName(), p.x() >= rechts ? 1 : 0, p.y(), p.x()});
         QTest::keyClick(w, Qt::Key_Tab);
         QApplication::processEvents();
         w = QApplication::focusWidget();
@@ -1302,10 +1307,31 @@ TEST_F(Eingabefenster, TabFolgtDenSpaltenDerSeite)
         {"every switch on", [](TKategorie& k) { k.Feldschalter.fill(1); }},
         {"a locomotive's fields",
          [](TKategorie& k) {
-             for (int s : {fsInventarnummer, fsFirma, fsNummer, fsStueck, fsBaureihe, fsKurztext, fsArt, fsTendertyp,
-                           fsFarbgebung, fsEpoche, fsKatalogwert, fsKaufpreis, fsKaufdatum, fsLieferbarkeit, fsLaenge,
-                           fsDigitaladresse, fsOriginalverpackung, fsAnzahlHaftreifen, fsModellzustand, fsZusatz1,
-                           fsZusatz3, fsInnenbeleuchtung, fsErsatzmotor, fsKupplung, fsDrehgestell})
+             for (int s : {fsInventarnummer,
+                           fsFirma,
+                           fsNummer,
+                           fsStueck,
+                           fsBaureihe,
+                           fsKurztext,
+                           fsArt,
+                           fsTendertyp,
+                           fsFarbgebung,
+                           fsEpoche,
+                           fsKatalogwert,
+                           fsKaufpreis,
+                           fsKaufdatum,
+                           fsLieferbarkeit,
+                           fsLaenge,
+                           fsDigitaladresse,
+                           fsOriginalverpackung,
+                           fsAnzahlHaftreifen,
+                           fsModellzustand,
+                           fsZusatz1,
+                           fsZusatz3,
+                           fsInnenbeleuchtung,
+                           fsErsatzmotor,
+                           fsKupplung,
+                           fsDrehgestell})
                  k.Feldschalter[std::size_t(s)] = 1;
          }},
         {"left column only",

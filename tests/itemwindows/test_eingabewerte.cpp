@@ -13,7 +13,10 @@ FormatLocale Deutsch()
     l.tausendertrenner = QLatin1Char('.');
     return l;
 }
-FormatLocale Englisch() { return TestLocale(); }
+FormatLocale Englisch()
+{
+    return TestLocale();
+}
 FormatLocale MitLeerzeichen()
 {
     FormatLocale l;
@@ -44,10 +47,19 @@ TEST(Eingabewerte, GeldMitBeidenTrennernUndApostroph)
         bool deutsch;
         double wert;
     } faelle[] = {
-        {"1.234,56", true, 1234.56}, {"1,234.56", false, 1234.56}, {"1'234.56", true, 1234.56},
-        {"1'234.56", false, 1234.56}, {"12,50", true, 12.5}, {"012,50", true, 12.5}, {"12.50", false, 12.5},
-        {"", true, 0.0}, {"abc", false, 0.0}, {"12.50 ", false, 12.5}, {"1.000.000,00", true, 1000000.0},
-        {"1e3", false, 1000.0}, {"-5,25", true, -5.25},
+        {"1.234,56", true, 1234.56},
+        {"1,234.56", false, 1234.56},
+        {"1'234.56", true, 1234.56},
+        {"1'234.56", false, 1234.56},
+        {"12,50", true, 12.5},
+        {"012,50", true, 12.5},
+        {"12.50", false, 12.5},
+        {"", true, 0.0},
+        {"abc", false, 0.0},
+        {"12.50 ", false, 12.5},
+        {"1.000.000,00", true, 1000000.0},
+        {"1e3", false, 1000.0},
+        {"-5,25", true, -5.25},
     };
     for (const Fall& f : faelle)
         EXPECT_DOUBLE_EQ(GeldLesen(f.text, f.deutsch ? Deutsch() : Englisch()), f.wert)
@@ -61,8 +73,13 @@ TEST(Eingabewerte, LaengeUndGewicht)
         double laenge;
         double gewicht;
     } faelle[] = {
-        {"1'234,50", 1234.5, 1.0}, {" 87,5 ", 87.5, 87.5}, {"12 5", 12.5, 12.0}, {"1.234,5", 1234.5, 1234.5},
-        {"", 0.0, 0.0}, {"220 mm", 220.0, 220.0}, {"x", 0.0, 0.0},
+        {"1'234,50", 1234.5, 1.0},
+        {" 87,5 ", 87.5, 87.5},
+        {"12 5", 12.5, 12.0},
+        {"1.234,5", 1234.5, 1234.5},
+        {"", 0.0, 0.0},
+        {"220 mm", 220.0, 220.0},
+        {"x", 0.0, 0.0},
     };
     for (const Fall& f : faelle) {
         EXPECT_DOUBLE_EQ(LaengeLesen(f.text, Deutsch()), f.laenge) << f.text;
@@ -109,12 +126,9 @@ TEST(Eingabewerte, GetippteGruppierungMitAnderemLeerzeichenOderApostroph)
         const char16_t* text;
         double geld, laenge, gewicht;
     } faelle[] = {
-        {"fr_FR", u"1 234,50", 1234.5, 1234.5, 1234.5},
-        {"fr_FR", u"1\u00a0234,50", 1234.5, 1234.5, 1234.5},
-        {"sv_SE", u"1\u202f234,50", 1234.5, 1234.5, 1234.5},
-        {"de_CH", u"1'234.50", 1234.5, 1234.5, 1234.5},
-        {"it_CH", u"12\u2019345.5", 12345.5, 12345.5, 12345.5},
-        {"de_DE", u"1.234,50", 1234.5, 1234.5, 1234.5},
+        {"fr_FR", u"1 234,50", 1234.5, 1234.5, 1234.5},         {"fr_FR", u"1\u00a0234,50", 1234.5, 1234.5, 1234.5},
+        {"sv_SE", u"1\u202f234,50", 1234.5, 1234.5, 1234.5},    {"de_CH", u"1'234.50", 1234.5, 1234.5, 1234.5},
+        {"it_CH", u"12\u2019345.5", 12345.5, 12345.5, 12345.5}, {"de_DE", u"1.234,50", 1234.5, 1234.5, 1234.5},
         {"en_US", u"1,234.50", 1234.5, 1234.5, 1234.5},
     };
     for (const Fall& f : faelle) {
@@ -140,8 +154,17 @@ TEST(Eingabewerte, Ganzzahl)
         const char* text;
         std::int32_t wert;
     } faelle[] = {
-        {"", 0}, {"12", 12}, {"  -7", -7}, {"+3", 3}, {"$1F", 31}, {"0x10", 16}, {"12abc", 12},
-        {"abc", 0}, {"+x", 0}, {"99999999999", 2147483647}, {"-99999999999", -2147483647 - 1},
+        {"", 0},
+        {"12", 12},
+        {"  -7", -7},
+        {"+3", 3},
+        {"$1F", 31},
+        {"0x10", 16},
+        {"12abc", 12},
+        {"abc", 0},
+        {"+x", 0},
+        {"99999999999", 2147483647},
+        {"-99999999999", -2147483647 - 1},
     };
     for (const Fall& f : faelle)
         EXPECT_EQ(GanzzahlWert(f.text), f.wert) << f.text;
@@ -156,8 +179,12 @@ TEST(Eingabewerte, RelativeMenge)
         std::int32_t wert;
         bool warnung;
     } faelle[] = {
-        {"+3", 5, true, 8, false}, {"-10", 8, true, 8, true}, {"+x", 8, true, 8, false},
-        {"-8", 8, true, 0, false}, {"7", 8, false, 8, false}, {"", 8, false, 8, false},
+        {"+3", 5, true, 8, false},
+        {"-10", 8, true, 8, true},
+        {"+x", 8, true, 8, false},
+        {"-8", 8, true, 0, false},
+        {"7", 8, false, 8, false},
+        {"", 8, false, 8, false},
         {"+2147483647", 5, true, 2147483647, false},
     };
     for (const Fall& f : faelle) {
@@ -183,9 +210,16 @@ TEST(Eingabewerte, DatumNormierenDeutsch)
         const char* ergebnis;
         bool warnung;
     } faelle[] = {
-        {"2.3.2005", "02.03.2005", false}, {"02032005", "02.03.2005", false}, {"02.03.2005", "02.03.2005", false},
-        {"2.3.5", "02.03.2005", false}, {"?", "?", false}, {"", "?", false}, {"abc", "?", false},
-        {"32.13.2005", "?", true}, {"30.02.2005", "?", true}, {"2-3-2005", "02.03.2005", false},
+        {"2.3.2005", "02.03.2005", false},
+        {"02032005", "02.03.2005", false},
+        {"02.03.2005", "02.03.2005", false},
+        {"2.3.5", "02.03.2005", false},
+        {"?", "?", false},
+        {"", "?", false},
+        {"abc", "?", false},
+        {"32.13.2005", "?", true},
+        {"30.02.2005", "?", true},
+        {"2-3-2005", "02.03.2005", false},
         {"12.11.1999", "12.11.1999", false},
     };
     for (const Fall& f : faelle) {
@@ -198,8 +232,10 @@ TEST(Eingabewerte, DatumNormierenDeutsch)
 TEST(Eingabewerte, DatumNormierenAmerikanisch)
 {
     ScopedDatumsformat s("mm/dd/yyyy", '/');
-    EXPECT_EQ(DatumNormieren(QStringLiteral("3/7/2021"), QStringLiteral("mm/dd/yyyy")).text, QStringLiteral("03/07/2021"));
-    EXPECT_EQ(DatumNormieren(QStringLiteral("03072021"), QStringLiteral("mm/dd/yyyy")).text, QStringLiteral("03/07/2021"));
+    EXPECT_EQ(DatumNormieren(QStringLiteral("3/7/2021"), QStringLiteral("mm/dd/yyyy")).text,
+              QStringLiteral("03/07/2021"));
+    EXPECT_EQ(DatumNormieren(QStringLiteral("03072021"), QStringLiteral("mm/dd/yyyy")).text,
+              QStringLiteral("03/07/2021"));
     EXPECT_TRUE(DatumNormieren(QStringLiteral("13/07/2021"), QStringLiteral("mm/dd/yyyy")).warnung);
 }
 
@@ -214,14 +250,10 @@ TEST(Eingabewerte, DatumNormierenMitEinstelligenUndJahrVorn)
         const char* ergebnis;
         bool warnung;
     } faelle[] = {
-        {"m/d/yyyy", '/', "3/2/2005", "3/2/2005", false},
-        {"m/d/yyyy", '/', "12/31/2021", "12/31/2021", false},
-        {"m/d/yyyy", '/', "03/02/2005", "3/2/2005", false},
-        {"m/d/yyyy", '/', "03022005", "3/2/2005", false},
-        {"m/d/yyyy", '/', "3-2-2005", "3/2/2005", false},
-        {"m/d/yyyy", '/', "13/31/2021", "?", true},
-        {"d.m.yyyy", '.', "2.3.2005", "2.3.2005", false},
-        {"yyyy-mm-dd", '-', "2005-03-02", "2005-03-02", false},
+        {"m/d/yyyy", '/', "3/2/2005", "3/2/2005", false},     {"m/d/yyyy", '/', "12/31/2021", "12/31/2021", false},
+        {"m/d/yyyy", '/', "03/02/2005", "3/2/2005", false},   {"m/d/yyyy", '/', "03022005", "3/2/2005", false},
+        {"m/d/yyyy", '/', "3-2-2005", "3/2/2005", false},     {"m/d/yyyy", '/', "13/31/2021", "?", true},
+        {"d.m.yyyy", '.', "2.3.2005", "2.3.2005", false},     {"yyyy-mm-dd", '-', "2005-03-02", "2005-03-02", false},
         {"yyyy-mm-dd", '-', "20050302", "2005-03-02", false},
     };
     for (const Fall& f : faelle) {

@@ -99,7 +99,8 @@ TEST_F(GesamtfensterTest, FirstActivationFillsOverviewSumsAndLabels)
     EXPECT_EQ(w->GesamtGrid->horizontalHeaderItem(1)->text(), "pcs.");
     EXPECT_EQ(spalte(w->GesamtGrid, 0),
               (QStringList{"Locomotives", "Track", "Overhead line", "Accessories", "Track with engines", "Empty"}));
-    EXPECT_EQ(zeile(w->GesamtGrid, 0), (QStringList{"Locomotives", "4 ", "EUR 450.00", "EUR 220.00", "104.55 %", "0.800 m"}));
+    EXPECT_EQ(zeile(w->GesamtGrid, 0),
+              (QStringList{"Locomotives", "4 ", "EUR 450.00", "EUR 220.00", "104.55 %", "0.800 m"}));
     EXPECT_EQ(zeile(w->SummeGrid, 0),
               (QStringList{"Entire collection", "22 ", "EUR 640.00", "EUR 370.00", "72.97 %", ""}));
     EXPECT_EQ(zeile(w->SummeGrid, 1),
@@ -210,8 +211,9 @@ TEST_F(GesamtfensterTest, ItemOfAMissingCategoryIsReported)
 {
     d.add(42, "Pela", "Meyer", 1, 1.0, 1.0, 0.0, 0.0);
     auto w = fenster();
-    EXPECT_EQ(dialoge.texts(), QStringList{"1 item(s) name a category that does not exist. They are counted in the "
-                                           "entire collection only."});
+    EXPECT_EQ(dialoge.texts(),
+              QStringList{"1 item(s) name a category that does not exist. They are counted in the "
+                          "entire collection only."});
     EXPECT_EQ(w->SummeGrid->item(0, 1)->text(), "23 ");
 }
 
@@ -236,15 +238,18 @@ TEST_F(GesamtfensterTest, PrintsTheShownView)
     const QStringList seiten = PdfSeiten(pdf);
     ASSERT_EQ(seiten.size(), 1);
     const QString& s = seiten[0];
-    EXPECT_TRUE(s.contains(QRegularExpression(QStringLiteral("QX Trenvora 3.8.6 Statistics +- +Page: 1")))) << s.toStdString();
+    EXPECT_TRUE(s.contains(QRegularExpression(QStringLiteral("QX Trenvora 3.8.6 Statistics +- +Page: 1"))))
+        << s.toStdString();
     EXPECT_TRUE(s.contains(QStringLiteral("As of:")));
     EXPECT_TRUE(s.contains(QRegularExpression(QStringLiteral("pcs. +Price +Purchase price +Incr. +Length"))));
-    EXPECT_TRUE(s.contains(QRegularExpression(QStringLiteral("Locomotives +4 +EUR 450.00 +EUR 220.00 +104.55 % +0.800 m"))));
+    EXPECT_TRUE(
+        s.contains(QRegularExpression(QStringLiteral("Locomotives +4 +EUR 450.00 +EUR 220.00 +104.55 % +0.800 m"))));
     EXPECT_FALSE(s.contains(QStringLiteral("Empty")));  // hidden on screen, skipped in print
     EXPECT_TRUE(s.contains(QRegularExpression(QStringLiteral("Entire collection +22 +EUR 640.00"))));
     EXPECT_TRUE(s.contains(QRegularExpression(QStringLiteral("Rolling stock only +5 +EUR 480.00"))));
-    for (const char* label : {"The rolling stock covers 9.80 % of the tracks.", "The tracks are electrified to 19.61 %.",
-                              "The file contains 7 items.", "The total increase in value equals EUR 270.00"})
+    for (const char* label :
+         {"The rolling stock covers 9.80 % of the tracks.", "The tracks are electrified to 19.61 %.",
+          "The file contains 7 items.", "The total increase in value equals EUR 270.00"})
         EXPECT_TRUE(s.contains(QString::fromLatin1(label))) << label;
     EXPECT_TRUE(s.contains(QStringLiteral("QX Trenvora 3.8.6: Collection")));
 
@@ -276,8 +281,10 @@ Statistikdruckauftrag LangerAuftrag()
     Statistikdruckauftrag a;
     a.Kopf = {"", "pcs.", "Price"};
     for (int i = 1; i <= 120; ++i)
-        a.Zeilen.push_back({AnsiString("Category " + std::to_string(i) +
-                                       (i == 7 ? " with a name far too long for the first column of the page, which holds about half of its width" : "")),
+        a.Zeilen.push_back({AnsiString("Category " + std::to_string(i)
+                                       + (i == 7 ? " with a name far too long for the first column of the page, which "
+                                                   "holds about half of its width"
+                                                 : "")),
                             AnsiString(std::to_string(i) + " "), "EUR 1.00"});
     a.Verborgen.assign(a.Zeilen.size(), false);
     a.Summen = {std::vector<AnsiString>{"Entire collection", "7260 ", "EUR 120.00"},
@@ -368,9 +375,10 @@ TEST_F(GesamtfensterTest, PrintReplacesTheEarlierFileOrSaysWhyNot)
     datei = ziel.dir.filePath(QStringLiteral("weg/statistik.pdf"));
     QTest::mouseClick(w->ButtonDrucken, Qt::LeftButton);
     ASSERT_EQ(dialoge.texts().size(), 1);
-    EXPECT_EQ(dialoge.texts()[0], QStringLiteral("The printer could not be opened.\n%1 could not be written: No such "
-                                                 "file or directory")
-                                      .arg(datei));
+    EXPECT_EQ(dialoge.texts()[0],
+              QStringLiteral("The printer could not be opened.\n%1 could not be written: No such "
+                             "file or directory")
+                  .arg(datei));
     EXPECT_EQ(ziel.daneben(), QStringList());
 }
 
@@ -395,7 +403,8 @@ TEST_F(GesamtfensterTest, SheetPrintCommandUsesTheSettings)
     });
     QPrinter drucker(QPrinter::HighResolution);
     drucker.setPageOrientation(QPageLayout::Landscape);
-    EXPECT_TRUE(AnsichtBlattDrucken(d.dok, nullptr, drucker, a, *d.dok.Kategorien[0], true, QFont(), &d.adressen, nullptr));
+    EXPECT_TRUE(
+        AnsichtBlattDrucken(d.dok, nullptr, drucker, a, *d.dok.Kategorien[0], true, QFont(), &d.adressen, nullptr));
     EXPECT_EQ(drucker.docName(), "QX Trenvora - Express locomotive.");
     const QString s = PdfSeiten(pdf).value(0);
     EXPECT_TRUE(s.contains(QStringLiteral("Alba Modellbau"))) << s.toStdString();
@@ -408,7 +417,8 @@ TEST_F(GesamtfensterTest, SheetPrintCommandUsesTheSettings)
     // Cancelled: nothing printed.
     QFile::remove(pdf);
     SetzeDruckdialog([](QPrinter&, QWidget*) { return false; });
-    EXPECT_FALSE(AnsichtBlattDrucken(d.dok, nullptr, drucker, a, *d.dok.Kategorien[0], false, QFont(), &d.adressen, nullptr));
+    EXPECT_FALSE(
+        AnsichtBlattDrucken(d.dok, nullptr, drucker, a, *d.dok.Kategorien[0], false, QFont(), &d.adressen, nullptr));
     EXPECT_FALSE(QFile::exists(pdf));
 
     // A printer failing on the second page of long notes: the earlier file
@@ -424,13 +434,15 @@ TEST_F(GesamtfensterTest, SheetPrintCommandUsesTheSettings)
     });
     Streikdrucker streik(2);
     const int vorher = int(dialoge.texts().size());
-    EXPECT_FALSE(AnsichtBlattDrucken(d.dok, nullptr, streik, a, *d.dok.Kategorien[0], false, QFont(), &d.adressen, nullptr));
+    EXPECT_FALSE(
+        AnsichtBlattDrucken(d.dok, nullptr, streik, a, *d.dok.Kategorien[0], false, QFont(), &d.adressen, nullptr));
     EXPECT_TRUE(ziel.unveraendert());
     EXPECT_TRUE(ziel.daneben().isEmpty()) << ziel.daneben().join(QLatin1Char(' ')).toStdString();
     ASSERT_EQ(int(dialoge.texts().size()), vorher + 1);
-    EXPECT_EQ(dialoge.texts().last(), QStringLiteral("The printout could not be finished: The printer did not start a "
-                                                     "new page.\n%1 was left as it was.")
-                                          .arg(ziel.datei()));
+    EXPECT_EQ(dialoge.texts().last(),
+              QStringLiteral("The printout could not be finished: The printer did not start a "
+                             "new page.\n%1 was left as it was.")
+                  .arg(ziel.datei()));
     d.dok.Titelpraefix = "";
 }
 
@@ -632,7 +644,7 @@ TEST(Gesamtspalten, SharesOrTexts)
         int grid, rand;
         std::vector<int> bedarf, erwartet;
     } faelle[] = {
-        {720, 20, {50, 40, 40}, {346, 173, 173}},   // shares: round(700 / 4) - 2 = 173
+        {720, 20, {50, 40, 40}, {346, 173, 173}},  // shares: round(700 / 4) - 2 = 173
         {720, 20, {50, 30, 40}, {346, 173, 173}},
         {920, 20, {50, 200, 40}, {446, 223, 223}},  // wide: shares only
         {720, 20, {50, 200, 40}, {332, 200, 167}},  // 719 > 700: 410 of 429 beyond the texts stay

@@ -346,7 +346,8 @@ TEST_F(EditorTest, ExtraFieldForAllAsksBeforeOverwritingAndTakesBothAnswers)
         dialoge.answer(mrYes);
         dialoge.answer(mrNo);
         klick(e.Alle[4]);
-        EXPECT_EQ(dialoge.texts().mid(1), (QStringList{TxtZusatzUeberschreiben, TxtZusatzAktivieren, TxtZusatzDefiniert}));
+        EXPECT_EQ(dialoge.texts().mid(1),
+                  (QStringList{TxtZusatzUeberschreiben, TxtZusatzAktivieren, TxtZusatzDefiniert}));
         for (std::size_t i = 1; i < 3; ++i) {
             EXPECT_EQ(e.Kopien[i].Kategorie->Zusatznamen[4], "Decoder");
             EXPECT_EQ(e.Kopien[i].Kategorie->Feldschalter[fsZusatz5], 0);

@@ -64,12 +64,8 @@ TEST(KategorieKopien, MovingExchangesNeighboursAndStopsAtTheEnds)
         std::vector<std::string> namen;
     };
     const Fall faelle[] = {
-        {2, -1, 1, {"A", "C", "B", "D"}},
-        {2, +1, 3, {"A", "B", "D", "C"}},
-        {0, -1, 0, {"A", "B", "C", "D"}},
-        {3, +1, 3, {"A", "B", "C", "D"}},
-        {-1, +1, -1, {"A", "B", "C", "D"}},
-        {7, -1, 7, {"A", "B", "C", "D"}},
+        {2, -1, 1, {"A", "C", "B", "D"}}, {2, +1, 3, {"A", "B", "D", "C"}},   {0, -1, 0, {"A", "B", "C", "D"}},
+        {3, +1, 3, {"A", "B", "C", "D"}}, {-1, +1, -1, {"A", "B", "C", "D"}}, {7, -1, 7, {"A", "B", "C", "D"}},
     };
     for (const Fall& f : faelle) {
         Kategoriedokument d({"A", "B", "C", "D"}, {2});
@@ -117,7 +113,8 @@ TEST(KategorieKopien, ApplyReplacesCategoriesAndRenumbersEveryItem)
     KopieVerschieben(kopien, 2, -1);
     kopien[0].Kategorie->Kurzname = "Aaa";
     int schritte = 0;
-    const Uebernahmeergebnis e = KategorienUebernehmen(kopien, d.dok.Kategorien, d.dok.Artikelliste, [&] { ++schritte; });
+    const Uebernahmeergebnis e = KategorienUebernehmen(kopien, d.dok.Kategorien, d.dok.Artikelliste,
+                                                       [&] { ++schritte; });
     EXPECT_EQ(schritte, 5);
     EXPECT_EQ(e.Kategorien, 5);
     EXPECT_EQ(e.Umnummeriert, 4);
@@ -217,7 +214,8 @@ TEST(KategorieKopien, IconPathsRelativeOnlyUnderTheProgramFolder)
 #endif
     };
     for (const Fall& f : faelle)
-        EXPECT_EQ(ProgrammpfadEntfernen(QString::fromLatin1(f.pfad), QStringLiteral("/opt/razu/")), f.erwartet) << f.pfad;
+        EXPECT_EQ(ProgrammpfadEntfernen(QString::fromLatin1(f.pfad), QStringLiteral("/opt/razu/")), f.erwartet)
+            << f.pfad;
     EXPECT_EQ(ProgrammpfadEntfernen(QStringLiteral("/opt/razu/ICO/a.bmp"), QStringLiteral("/opt/razu")), "ICO\\a.bmp");
 
     EXPECT_EQ(Symbolpfad("ICO\\lok.bmp", QStringLiteral("/opt/razu/")), "/opt/razu/ICO/lok.bmp");

@@ -214,24 +214,33 @@ TEST(Statistik, GroupViews)
         V summe;
     };
     const Fall faelle[] = {
-        {GesamtAuswahl, 0, "QX Trenvora - Statistics",
+        {GesamtAuswahl,
+         0,
+         "QX Trenvora - Statistics",
          {{"Alba Modellbau", "4 ", "EUR 280.00", "EUR 230.00", "21.74 %", "1.000 m"},
           {"Kato", "4 ", "EUR 80.00", "EUR 100.00", "-20.00 %", "2.000 m"},
           {"Pela", "11 ", "EUR 250.00", "EUR 40.00", "525.00 %", "10.000 m"},
           {"Zeta", "3 ", "EUR 30.00", "EUR 0.00", "---", "0.300 m"}},
          {"Thereof all manufacturers", "22 ", "EUR 640.00", "EUR 370.00", "72.97 %", "3.300 m"}},
         // Dealers of the entire collection are summed as dealers.
-        {GesamtAuswahl, 1, "QX Trenvora - Statistics",
+        {GesamtAuswahl,
+         1,
+         "QX Trenvora - Statistics",
          {{"", "4 ", "EUR 80.00", "EUR 100.00", "-20.00 %", "2.000 m"},
           {"Meyer", "14 ", "EUR 280.00", "EUR 40.00", "600.00 %", "10.300 m"},
           {"Schmidt", "4 ", "EUR 280.00", "EUR 230.00", "21.74 %", "1.000 m"}},
          {"Thereof all dealers", "22 ", "EUR 640.00", "EUR 370.00", "72.97 %", "3.300 m"}},
         // A group without length shows an empty length cell.
-        {0, 0, "QX Trenvora - Statistics - Locomotives",
+        {0,
+         0,
+         "QX Trenvora - Statistics - Locomotives",
          {{"Alba Modellbau", "3 ", "EUR 250.00", "EUR 220.00", "13.64 %", "0.800 m"},
           {"Pela", "1 ", "EUR 200.00", "EUR 0.00", "---", ""}},
          {"Thereof Locomotives", "4 ", "EUR 450.00", "EUR 220.00", "104.55 %", "0.800 m"}},
-        {5, 1, "QX Trenvora - Statistics - Empty", {{"No data", "", "", "", "", ""}},
+        {5,
+         1,
+         "QX Trenvora - Statistics - Empty",
+         {{"No data", "", "", "", "", ""}},
          {"Thereof Empty", "", "", "", "", ""}},
     };
     for (const auto& f : faelle) {
@@ -249,7 +258,8 @@ TEST(Statistik, GroupViews)
 TEST(Statistik, Labels)
 {
     StatistikDokument d;
-    const Statistiklabels l = LabelsBerechnen(SummenBerechnen(d.dok.Artikelliste, d.dok.Kategorien), d.dok.Artikelanzahl, d.dok.Dateiwaehrung);
+    const Statistiklabels l = LabelsBerechnen(SummenBerechnen(d.dok.Artikelliste, d.dok.Kategorien),
+                                              d.dok.Artikelanzahl, d.dok.Dateiwaehrung);
     EXPECT_EQ(l.Wertsteigerung, "The total increase in value equals EUR 270.00");
     EXPECT_EQ(l.Firmen, "Articles by 4 manufacturers existing");
     EXPECT_EQ(l.Positionen, "The file contains 7 items.");

@@ -25,7 +25,7 @@ public:
         std::int32_t kategorie = 0;           // a category switch in the window (0: none)
     };
     std::deque<Schritt> schritte;
-    std::vector<std::string> gezeigt;    // short texts of the items shown
+    std::vector<std::string> gezeigt;   // short texts of the items shown
     std::vector<bool> weiterAngeboten;  // "Further article" offered, per window
     int sortiert = 0, aufgefrischt = 0, geaendert = 0, zurueck = 0;
     bool kategorieFragen = false;
@@ -148,8 +148,7 @@ TEST_F(Artikelablauf, ChangeWithFurtherArticleWalksTheViewAndMovesEachChangedIte
     skript.ansicht = 1;
     const double ungeaendert = Suchen("V 100")->Aenderungsdatum;
     skript.schritte = {Schritt{Weiter, [](TDaten& a) { a.Inventarnummer = "77"; }},
-                       Schritt{AbbruchWeiter, [](TDaten& a) { a.Kurztext = "never stored"; }},
-                       Schritt{Weiter, {}}};
+                       Schritt{AbbruchWeiter, [](TDaten& a) { a.Kurztext = "never stored"; }}, Schritt{Weiter, {}}};
     const TArtikelbefehle::Ausgang aus = befehle.Aendern(Suchen("BR 01"), skript);
     EXPECT_EQ(skript.gezeigt, (Texte{"BR 01", "V 100", "E 10"}));
     EXPECT_EQ(skript.weiterAngeboten, (std::vector<bool>{true, true, false}));
@@ -208,10 +207,12 @@ TEST_F(Artikelablauf, NewNumbersItemsInARowAndCancelAddsNothing)
     ASSERT_EQ(dok.HoechsteArtikelnummer, 41);
     std::vector<std::string> nummern;
     auto merken = [&](TDaten& a) { nummern.emplace_back(a.Inventarnummer.view()); };
-    skript.schritte = {Schritt{Weiter, merken}, Schritt{Weiter, [&](TDaten& a) {
-                                                     merken(a);
-                                                     a.Inventarnummer = "100";
-                                                 }},
+    skript.schritte = {Schritt{Weiter, merken},
+                       Schritt{Weiter,
+                               [&](TDaten& a) {
+                                   merken(a);
+                                   a.Inventarnummer = "100";
+                               }},
                        Schritt{Abbruch, {}}};
     const TArtikelbefehle::Ausgang aus = befehle.Neu(2, skript);
     EXPECT_EQ(nummern, (Texte{"42", "43"}));
@@ -263,11 +264,7 @@ TEST_F(Artikelablauf, PasteNumbersAndPlacesTheItem)
         std::int32_t kategorie;
     };
     const Fall faelle[] = {
-        {2, 2, false, 2},
-        {2, 0, false, 2},
-        {9, 0, false, 1},
-        {2, 3, true, 3},
-        {2, 3, false, 2},
+        {2, 2, false, 2}, {2, 0, false, 2}, {9, 0, false, 1}, {2, 3, true, 3}, {2, 3, false, 2},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(testing::Message() << f.eigene << " into " << f.angezeigt);

@@ -126,7 +126,11 @@ protected:
                 return a;
         return nullptr;
     }
-    void Waehlen(const char* text) { w->ZeigeArtikel(Suchen(text)); ASSERT_EQ(w->AktuellerArtikel(), Suchen(text)); }
+    void Waehlen(const char* text)
+    {
+        w->ZeigeArtikel(Suchen(text));
+        ASSERT_EQ(w->AktuellerArtikel(), Suchen(text));
+    }
     // Entry-window steps.
     static Schritt Eingabe(std::function<void(TFensterEingabeFenster&)> f)
     {
@@ -148,9 +152,18 @@ protected:
         f.Kategoriewahl->setCurrentIndex(index);
         emit f.Kategoriewahl->activated(index);
     }
-    static Schritt Ok() { return Eingabe([](TFensterEingabeFenster& f) { f.EingabeOk->click(); }); }
-    static Schritt Weiter() { return Eingabe([](TFensterEingabeFenster& f) { f.EingabeNaechster->click(); }); }
-    static Schritt Abbruch() { return Eingabe([](TFensterEingabeFenster& f) { f.EingabeAbbruch->click(); }); }
+    static Schritt Ok()
+    {
+        return Eingabe([](TFensterEingabeFenster& f) { f.EingabeOk->click(); });
+    }
+    static Schritt Weiter()
+    {
+        return Eingabe([](TFensterEingabeFenster& f) { f.EingabeNaechster->click(); });
+    }
+    static Schritt Abbruch()
+    {
+        return Eingabe([](TFensterEingabeFenster& f) { f.EingabeAbbruch->click(); });
+    }
     static Schritt Preis(const char* text, int knopf)  // 0 OK, 1 Next, 2 Cancel
     {
         return [text, knopf](QDialog& d) {
@@ -380,8 +393,8 @@ TEST_F(Artikelbefehle, CancelThatChangedNothingNeitherSortsNorRefills)
     int neuGefuellt = 0;
     QObject::connect(w->Modell, &QAbstractItemModel::modelReset, [&] { ++neuGefuellt; });
     const ArtikelHandle kopf = w->Dok.Artikelliste;
-    for (QAction* befehl : {w->Aktionen.MenuBearbeitenAendern, w->Aktionen.MenuBearbeitenNeu,
-                            w->Aktionen.MenuBearbeitenLoeschen}) {
+    for (QAction* befehl :
+         {w->Aktionen.MenuBearbeitenAendern, w->Aktionen.MenuBearbeitenNeu, w->Aktionen.MenuBearbeitenLoeschen}) {
         SCOPED_TRACE(befehl->objectName().toStdString());
         w->ZeigeKategorie(befehl == w->Aktionen.MenuBearbeitenNeu ? 1 : KategorieAlle);
         Waehlen("Lok V 100");
@@ -429,7 +442,6 @@ TEST_F(Artikelbefehle, ChangeStoresTheTypedValues)
     schritte = {Eingabe([](TFensterEingabeFenster& f) {
         Tippen(f, "EingabeBeschreibung", "Lok V 100 rot");
         f.EingabeOk->click();
-
     })};
     w->Aktionen.MenuBearbeitenAendern->trigger();
     EXPECT_NE(Suchen("Lok V 100 rot"), nullptr);
@@ -489,11 +501,25 @@ TEST_F(Artikelbefehle, PriceDialogDisablesNextOnTheLastItem)
 
 TEST_F(Artikelbefehle, PriceTexts)
 {
-    struct Fall { const char* text; bool gueltig; double wert; };
+    struct Fall {
+        const char* text;
+        bool gueltig;
+        double wert;
+    };
     const Fall faelle[] = {
-        {"12.50", true, 12.5}, {"12,50", true, 12.5}, {"1.234,50", true, 1234.5}, {"1'234.50", true, 1234.5},
-        {"12'50", true, 12.5}, {" 7 ", true, 7.0}, {"", false, 0}, {"abc", false, 0}, {"1e400", false, 0},
-        {"inf", false, 0}, {"nan", false, 0}, {"0x10", false, 0}, {"12.5x", false, 0},
+        {"12.50", true, 12.5},
+        {"12,50", true, 12.5},
+        {"1.234,50", true, 1234.5},
+        {"1'234.50", true, 1234.5},
+        {"12'50", true, 12.5},
+        {" 7 ", true, 7.0},
+        {"", false, 0},
+        {"abc", false, 0},
+        {"1e400", false, 0},
+        {"inf", false, 0},
+        {"nan", false, 0},
+        {"0x10", false, 0},
+        {"12.5x", false, 0},
     };
     for (const Fall& f : faelle) {
         double w = -1;
@@ -542,10 +568,10 @@ TEST_F(Artikelbefehle, ReadOnlyDocumentRefusesEveryCommandThatChangesItems)
     w->Dok.Bearbeitbar = false;
     w->ZeigeKategorie(1);
     Waehlen("Lok BR 01");
-    const char* const befehle[] = {"MenuBearbeitenPreisaendern", "MenuBearbeitenEinfuegen", "DatenPopupEinfuegen",
-                                   "SpeedEinfuegen", "MenuExtrasKategorien", "MenuExtrasDatenstruktur",
-                                   "MenuAnsichtFelder", "MenuBearbeitenNeu", "MenuBearbeitenAendern",
-                                   "MenuBearbeitenLoeschen", "SpeedAusschneiden"};
+    const char* const befehle[] = {
+        "MenuBearbeitenPreisaendern", "MenuBearbeitenEinfuegen", "DatenPopupEinfuegen", "SpeedEinfuegen",
+        "MenuExtrasKategorien",       "MenuExtrasDatenstruktur", "MenuAnsichtFelder",   "MenuBearbeitenNeu",
+        "MenuBearbeitenAendern",      "MenuBearbeitenLoeschen",  "SpeedAusschneiden"};
     for (const char* n : befehle) {
         QAction* a = w->findChild<QAction*>(QString::fromLatin1(n));
         ASSERT_NE(a, nullptr) << n;
@@ -588,7 +614,9 @@ TEST_F(Artikelbefehle, ReadOnlyDocumentRefusesEveryCommandThatChangesItems)
 
 TEST_F(Artikelbefehle, CopyAndPasteBetweenDocumentsWithAndWithoutPasswords)
 {
-    struct Fall { std::int32_t schluesselA, schluesselB; };
+    struct Fall {
+        std::int32_t schluesselA, schluesselB;
+    };
     for (const Fall& fall : {Fall{0, 0}, Fall{0x37, 0}, Fall{0, 0x44}, Fall{0x37, 0x44}}) {
         w->Dok.Schluessel = fall.schluesselA;
         w->ZeigeKategorie(KategorieAlle);
@@ -677,16 +705,20 @@ TEST_F(Artikelbefehle, PasteSortsTheItemInAsASortOfTheWholeDocumentDoes)
 
 TEST_F(Artikelbefehle, PasteCategoryRules)
 {
-    struct Fall { std::int32_t artikel, gezeigt; int antwort; std::int32_t ergebnis; bool frage; };
+    struct Fall {
+        std::int32_t artikel, gezeigt;
+        int antwort;
+        std::int32_t ergebnis;
+        bool frage;
+    };
     // Three categories in the fixture; gezeigt 0 = all items.
     const Fall faelle[] = {
-        {7, 2, 0, 2, false},     // too large for the document: the shown one, no question
-        {9, 0, 0, 1, false},     // all items shown, too large: category 1
-        {3, 0, 0, 3, false},     // all items shown, valid: kept
-        {3, 2, mrYes, 2, true},  // other category: Yes moves it
-        {3, 2, mrNo, 3, true},   // No keeps it
-        {2, 2, 0, 2, false},
-        {0, 0, 0, 1, false},     // a number that is no category is never kept
+        {7, 2, 0, 2, false},                          // too large for the document: the shown one, no question
+        {9, 0, 0, 1, false},                          // all items shown, too large: category 1
+        {3, 0, 0, 3, false},                          // all items shown, valid: kept
+        {3, 2, mrYes, 2, true},                       // other category: Yes moves it
+        {3, 2, mrNo, 3, true},                        // No keeps it
+        {2, 2, 0, 2, false},    {0, 0, 0, 1, false},  // a number that is no category is never kept
         {-5, 1, 0, 1, false},
     };
     for (const Fall& f : faelle) {
@@ -721,8 +753,8 @@ TEST_F(Artikelbefehle, ClipboardWithTextOrAHostileRecordAddsNothing)
     // the first text's length (Firma, after the category) made huge
     const std::int32_t gross = 0x7FFFFFF0;
     std::memcpy(riesig.data() + 4, &gross, 4);
-    const QByteArray boese[] = {QByteArray(), gut.left(3), gut.left(gut.size() / 2), gut.left(gut.size() - 1),
-                                gut + QByteArray("x"), riesig, QByteArray(4096, '\xff')};
+    const QByteArray boese[] = {QByteArray(),          gut.left(3), gut.left(gut.size() / 2), gut.left(gut.size() - 1),
+                                gut + QByteArray("x"), riesig,      QByteArray(4096, '\xff')};
     for (const QByteArray& b : boese) {
         EXPECT_EQ(ZwischenablageLesen(b), nullptr) << b.size();
         auto* m = new QMimeData;
@@ -756,7 +788,11 @@ TEST_F(Artikelbefehle, ClipboardTextsArePlainWhateverTheDocumentsKey)
 class Haltesuche : public TBildsuche {
 public:
     using TBildsuche::TBildsuche;
-    void Starten(const AnsiString& h, const AnsiString& n) override { hersteller = h; nummer = n; }
+    void Starten(const AnsiString& h, const AnsiString& n) override
+    {
+        hersteller = h;
+        nummer = n;
+    }
     AnsiString hersteller, nummer;
 };
 
@@ -834,7 +870,7 @@ TEST_F(Artikelbefehle, LookupNamesTheManufacturerWhateverTheCaseOfTheKey)
         const char* firma;
         const char* gesendet;
     } faelle[] = {{"pel", "Pela Modell"}, {"PEL", "Pela Modell"}, {"Pel", "Pela Modell"},
-                  {"pe", "pe"}, {"xyz", "xyz"}, {"", ""}};
+                  {"pe", "pe"},           {"xyz", "xyz"},         {"", ""}};
     w->ZeigeKategorie(KategorieAlle);
     Waehlen("Gleis");
     for (const auto& f : faelle) {
@@ -867,8 +903,14 @@ TEST(Bildkopie, ADifferentPictureOfTheSameNameIsNeverReplaced)
     Bildkopie k;
     k.Bilderverzeichnis = ziel;
     k.Nachfragen = true;
-    k.Fragen = [&] { ++gefragt; return true; };
-    k.Kopieren = [&](const QString& q, const QString& z) { ++kopiert; return QFile::copy(q, z); };
+    k.Fragen = [&] {
+        ++gefragt;
+        return true;
+    };
+    k.Kopieren = [&](const QString& q, const QString& z) {
+        ++kopiert;
+        return QFile::copy(q, z);
+    };
     const AnsiString pfad = AnsiString::fromQString(quelle);
     EXPECT_EQ(BildUebernehmen(pfad, k, true), std::string_view("lok_2.jpg"));
     EXPECT_EQ(ReadFile(ziel + "lok.jpg"), "anderes Bild");
@@ -877,7 +919,10 @@ TEST(Bildkopie, ADifferentPictureOfTheSameNameIsNeverReplaced)
     EXPECT_EQ(BildUebernehmen(pfad, k, true), std::string_view("lok_2.jpg"));
     EXPECT_EQ(kopiert, 1);
     // Answered No, a bare name, a path in the picture folder (Paste): left alone.
-    k.Fragen = [&] { ++gefragt; return false; };
+    k.Fragen = [&] {
+        ++gefragt;
+        return false;
+    };
     EXPECT_EQ(BildUebernehmen(pfad, k, true), pfad);
     EXPECT_EQ(BildUebernehmen("lok.jpg", k, false), std::string_view("lok.jpg"));
     const AnsiString drinnen = AnsiString::fromQString(ziel + "lok.jpg");

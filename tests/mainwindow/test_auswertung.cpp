@@ -49,9 +49,11 @@ protected:
     void SammlungSchreiben()
     {
         Dokument dok;
-        KategorieAnhaengen(dok, "Locomotives", "Loco", KatArtLok, {{1, 40, 2}, {3, 70, 1}, {12, 200, 0}, {7, 40, 1}, {17, 80, 1}});
+        KategorieAnhaengen(dok, "Locomotives", "Loco", KatArtLok,
+                           {{1, 40, 2}, {3, 70, 1}, {12, 200, 0}, {7, 40, 1}, {17, 80, 1}});
         KategorieAnhaengen(dok, "Track", "Trac", KatArtGleis, {{1, 40, 2}, {3, 70, 1}, {12, 200, 0}});
-        auto artikel = [&dok](std::int32_t k, const char* firma, const char* nummer, const char* text, int q, double preis) {
+        auto artikel = [&dok](std::int32_t k, const char* firma, const char* nummer, const char* text, int q,
+                              double preis) {
             TDaten* a = ArtikelAnhaengen(dok, k, firma, nummer, text, q);
             a->Katalogwert = preis;
             a->Kaufpreis = preis / 2;
@@ -147,9 +149,10 @@ TEST_F(LangeListe, PrintToAFileCancelledOrFailingKeepsTheEarlierFile)
     EXPECT_TRUE(ziel.unveraendert());
     EXPECT_TRUE(ziel.daneben().isEmpty()) << ziel.daneben().join(QLatin1Char(' ')).toStdString();
     ASSERT_EQ(dialoge.texts().size(), 1);
-    EXPECT_EQ(dialoge.texts()[0], QStringLiteral("The printout could not be finished: The printer did not start a new "
-                                                 "page.\n%1 was left as it was.")
-                                      .arg(ziel.datei()));
+    EXPECT_EQ(dialoge.texts()[0],
+              QStringLiteral("The printout could not be finished: The printer did not start a new "
+                             "page.\n%1 was left as it was.")
+                  .arg(ziel.datei()));
 
     // A complete printout takes the file's place.
     w.Drucker.reset();
@@ -204,8 +207,8 @@ TEST_F(Auswertung, PrintCommandPrintsTheShownCategory)
 TEST_F(Auswertung, NineColumnsAskForLandscape)
 {
     THauptfenster& w = *fenster_;
-    fenster_->Dok.Kategorien[0]->Spalten = {{1, 40, 2}, {3, 70, 1}, {12, 200, 0}, {7, 40, 1}, {17, 80, 1},
-                              {19, 80, 1}, {75, 80, 1}, {76, 80, 1}, {18, 80, 1}};
+    fenster_->Dok.Kategorien[0]->Spalten = {{1, 40, 2},  {3, 70, 1},  {12, 200, 0}, {7, 40, 1}, {17, 80, 1},
+                                            {19, 80, 1}, {75, 80, 1}, {76, 80, 1},  {18, 80, 1}};
     w.ZeigeKategorie(1);
     const QString pdf = ordner_ + QStringLiteral("quer.pdf");
     PdfDrucker(pdf);
@@ -215,7 +218,8 @@ TEST_F(Auswertung, NineColumnsAskForLandscape)
         Aktion(w, "MenuDateiDrucken")->trigger();
         ASSERT_EQ(dialoge.texts().size(), 1);
         EXPECT_EQ(dialoge.texts()[0], "The paper orientation is not the same as in document. Should I align it?");
-        EXPECT_EQ(w.Drucker->pageLayout().orientation(), antwort == mrYes ? QPageLayout::Landscape : QPageLayout::Portrait);
+        EXPECT_EQ(w.Drucker->pageLayout().orientation(),
+                  antwort == mrYes ? QPageLayout::Landscape : QPageLayout::Portrait);
         ASSERT_EQ(PdfSeiten(pdf).size(), 1);
     }
 }

@@ -151,7 +151,10 @@ TEST_F(Fensterbefehle, LookupListMaintenanceWritesTheFileOnlyOnOk)
 TEST_F(Fensterbefehle, HelpWebAndMailGoToTheDesktopOnlyAsPagesAndMailLinks)
 {
     QStringList geoeffnet;
-    ScopedShellOpener opener([&](const QString& z) { geoeffnet << z; return true; });
+    ScopedShellOpener opener([&](const QString& z) {
+        geoeffnet << z;
+        return true;
+    });
     ScriptedDialogs boxen;
     Programmeinstellungen.Webadresse = "https://www.example.org/razu";
     Aktion("MenuHilfeFaqOnline")->trigger();
@@ -159,11 +162,11 @@ TEST_F(Fensterbefehle, HelpWebAndMailGoToTheDesktopOnlyAsPagesAndMailLinks)
     Aktion("MenuExtrasNewsletter")->trigger();
     Aktion("MenuHilfeInternet")->trigger();
     Aktion("MenuHilfeEmailFeedback")->trigger();
-    EXPECT_EQ(geoeffnet, (QStringList{"https://www.example.org/razu/faq-hilfemenu.htm",
-                                      "https://www.example.org/razu/faq-hilfemenu.htm",
-                                      "https://www.example.org/razu/newsletter.php?version=386",
-                                      "https://www.example.org/razu",
-                                      "mailto:feedback@example.org?subject=Feedback%20to%20QX%20Trenvora%203.8.6"}));
+    EXPECT_EQ(
+        geoeffnet,
+        (QStringList{"https://www.example.org/razu/faq-hilfemenu.htm", "https://www.example.org/razu/faq-hilfemenu.htm",
+                     "https://www.example.org/razu/newsletter.php?version=386", "https://www.example.org/razu",
+                     "mailto:feedback@example.org?subject=Feedback%20to%20QX%20Trenvora%203.8.6"}));
     // a stored address that is no web page is refused with a message
     geoeffnet.clear();
     Programmeinstellungen.Webadresse = "file:///etc";

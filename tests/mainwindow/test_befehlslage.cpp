@@ -12,8 +12,13 @@ namespace {
 // Everything a command can ask for holds.
 Befehlslage Alles()
 {
-    return {.dokument = true, .zeile = true, .schreibrecht = true, .kategorie = true, .kopiert = true,
-            .weitersuchen = true, .geaendert = true};
+    return {.dokument = true,
+            .zeile = true,
+            .schreibrecht = true,
+            .kategorie = true,
+            .kopiert = true,
+            .weitersuchen = true,
+            .geaendert = true};
 }
 
 struct Fall {
@@ -28,11 +33,14 @@ TEST(Befehlslage, EachConditionHoldsBackOnItsOwn)
     const Fall faelle[] = {
         {"always offered, even without a document", KeineBedingung, &Befehlslage::dokument, true},
         {"needs a document", BrauchtDokument, &Befehlslage::dokument, false},
-        {"Change without a current item", BrauchtDokument | BrauchtZeile | BrauchtSchreibrecht, &Befehlslage::zeile, false},
+        {"Change without a current item", BrauchtDokument | BrauchtZeile | BrauchtSchreibrecht, &Befehlslage::zeile,
+         false},
         {"Change read-only", BrauchtDokument | BrauchtZeile | BrauchtSchreibrecht, &Befehlslage::schreibrecht, false},
         {"Change with all it needs", BrauchtDokument | BrauchtZeile | BrauchtSchreibrecht, nullptr, true},
-        {"New in the view of all items", BrauchtDokument | BrauchtKategorie | BrauchtSchreibrecht, &Befehlslage::kategorie, false},
-        {"New needs no current item", BrauchtDokument | BrauchtKategorie | BrauchtSchreibrecht, &Befehlslage::zeile, true},
+        {"New in the view of all items", BrauchtDokument | BrauchtKategorie | BrauchtSchreibrecht,
+         &Befehlslage::kategorie, false},
+        {"New needs no current item", BrauchtDokument | BrauchtKategorie | BrauchtSchreibrecht, &Befehlslage::zeile,
+         true},
         {"Continue without a search", BrauchtDokument | BrauchtWeitersuchen, &Befehlslage::weitersuchen, false},
         {"Save without changes", BrauchtDokument | BrauchtAenderung, &Befehlslage::geaendert, false},
         {"Save read-only with changes", BrauchtDokument | BrauchtAenderung, &Befehlslage::schreibrecht, true},

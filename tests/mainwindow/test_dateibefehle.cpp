@@ -298,7 +298,9 @@ TEST_F(Dateibefehle, ALegacyTemplateStartsWithAMessageAndAnEmptyDocument)
 {
     // an old-format template would make New read itself again without end
     QFile::remove(ordner_ + "normally.swv");
-    QByteArray alt("SW98-V1.10\x02" "DMx", 14);
+    QByteArray alt("SW98-V1.10\x02"
+                   "DMx",
+                   14);
     alt.append(QByteArray(4, '\0'));
     WriteFileBytes(ordner_ + "normally.swv", alt);
     const QString meldung = QString::fromLatin1(TxtVorlageUnbrauchbar)
@@ -658,8 +660,8 @@ TEST_F(Dateibefehle, ImportedItemsStandInTheOrderAFullSortGives)
         const QByteArray kategorie(w.Dok.Kategorien[0]->Name.c_str());
         QByteArray text = "Item No.\tCategory\tMf.\tQuantity\tPrice\r\n";
         for (std::size_t i = 0; i < f.firmen.size(); ++i)
-            text += QByteArray::number(qsizetype(i + 1)) + "\t" + kategorie + "\t" + f.firmen[i] + "\t" +
-                    QByteArray::number(qsizetype(i + 2)) + "\t" + QByteArray::number(qsizetype(i + 1) * 10) + ".50\r\n";
+            text += QByteArray::number(qsizetype(i + 1)) + "\t" + kategorie + "\t" + f.firmen[i] + "\t"
+                + QByteArray::number(qsizetype(i + 2)) + "\t" + QByteArray::number(qsizetype(i + 1) * 10) + ".50\r\n";
         ASSERT_TRUE(WriteFileBytes(ordner_ + "reihe.txt", text));
         QStringList gezeigt;
         ScopedDialogausfuehrung s([&](QDialog& dlg) {
@@ -954,9 +956,9 @@ TEST_F(Dateibefehle, FailedSaveAndExportNameTheRealCause)
     dialoge.file({true, ordner_ + "fehlt/liste", 2});
     Aktion(w, "MenuDateiExportieren")->trigger();
     EXPECT_EQ(dialoge.texts(),
-              QStringList{QString::fromLatin1(TxtExportFehler) + ' ' +
-                          QString::fromLatin1(TxtExportFehlerUrsache).arg(ordner_ + "fehlt/liste.txt",
-                                                                          "No such file or directory")});
+              QStringList{QString::fromLatin1(TxtExportFehler) + ' '
+                          + QString::fromLatin1(TxtExportFehlerUrsache)
+                                .arg(ordner_ + "fehlt/liste.txt", "No such file or directory")});
 }
 
 // The real file dialog: a bare name typed with a text type chosen is saved

@@ -452,9 +452,8 @@ TEST_F(Bilder, AbortKeepsNamesPictureFolderAndFile)
     Artikel(z, "2", Pfad("anderswo/wagen.jpg").toLatin1().constData());
     // the disk is full at the second copy, and the user aborts
     int kopien = 0;
-    SetzeSchreibfunktion([&](QFile& f, const char* p, qint64 n) -> qint64 {
-        return ++kopien > 1 ? -1 : f.write(p, n);
-    });
+    SetzeSchreibfunktion(
+        [&](QFile& f, const char* p, qint64 n) -> qint64 { return ++kopien > 1 ? -1 : f.write(p, n); });
     ScriptedDialogs dialoge;
     dialoge.file({true, Pfad("neu.swd"), 0});
     dialoge.answer(mrAbort);
@@ -524,9 +523,8 @@ TEST_F(Befehle, FileCopyFailures)
         SCOPED_TRACE(f.name);
         int versuche = 0;
         if (f.platteVoll)
-            SetzeSchreibfunktion([&](QFile& d, const char* p, qint64 n) -> qint64 {
-                return ++versuche == 1 ? -1 : d.write(p, n);
-            });
+            SetzeSchreibfunktion(
+                [&](QFile& d, const char* p, qint64 n) -> qint64 { return ++versuche == 1 ? -1 : d.write(p, n); });
         const QString ziel = f.platteVoll ? Pfad("voll/q.bin") : Pfad("datei/q.bin");
         ScriptedDialogs dialoge;
         for (int a : f.antworten)
@@ -554,10 +552,17 @@ TEST(Bildnamen, NamesFromAFileStayInsideThePictureFolder)
         const char* name;
         bool drinnen;
     };
-    for (const Fall& f : std::vector<Fall>{{"lok.jpg", true}, {"unter\\lok.jpg", true}, {"unter/lok.jpg", true},
-                                           {"..", false}, {"..\\lok.jpg", false}, {"../lok.jpg", false},
-                                           {"a\\..\\..\\lok.jpg", false}, {"a/../../lok.jpg", false},
-                                           {"/etc/passwd", false}, {"C:\\x.jpg", false}, {"", false},
+    for (const Fall& f : std::vector<Fall>{{"lok.jpg", true},
+                                           {"unter\\lok.jpg", true},
+                                           {"unter/lok.jpg", true},
+                                           {"..", false},
+                                           {"..\\lok.jpg", false},
+                                           {"../lok.jpg", false},
+                                           {"a\\..\\..\\lok.jpg", false},
+                                           {"a/../../lok.jpg", false},
+                                           {"/etc/passwd", false},
+                                           {"C:\\x.jpg", false},
+                                           {"", false},
                                            {"..lok.jpg", true}}) {
         SCOPED_TRACE(f.name);
         EXPECT_EQ(StaysInsideFolder(f.name), f.drinnen);
@@ -796,8 +801,10 @@ TEST_F(NeuUndOeffnen, ATemplateThatCannotServeGivesAMessageAndAnEmptyDocument)
         ScriptedDialogs dialoge;
         DateiNeu(z, dienste, nullptr);
         EXPECT_EQ(dienste.neuAufrufe, 0);
-        ASSERT_EQ(dialoge.texts(), QStringList{QString::fromLatin1(TxtVorlageUnbrauchbar)
-                                                   .arg(QDir::toNativeSeparators(Pfad(Vorlagedateiname)))});
+        ASSERT_EQ(
+            dialoge.texts(),
+            QStringList{
+                QString::fromLatin1(TxtVorlageUnbrauchbar).arg(QDir::toNativeSeparators(Pfad(Vorlagedateiname)))});
         EXPECT_EQ(dialoge.shown()[0].type, MsgDlgType::Error);
         EXPECT_EQ(z.Artikelanzahl, 0);
         EXPECT_TRUE(z.Kategorien.empty());

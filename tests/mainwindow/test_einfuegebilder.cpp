@@ -23,7 +23,10 @@
 
 namespace {
 
-std::string Text(const QStringList& l) { return l.join(QLatin1Char('|')).toStdString(); }
+std::string Text(const QStringList& l)
+{
+    return l.join(QLatin1Char('|')).toStdString();
+}
 
 class Einfuegebilder : public ::testing::Test {
 protected:
@@ -90,12 +93,27 @@ TEST_F(Einfuegebilder, OnlyPicturesAreCopiedAndTheOthersAreNamedOnce)
     };
     const Fall faelle[] = {
         {"passwd and a traversal", Quelle("passwd"), hinauf, {}, {Quelle("passwd"), hinauf}, Quelle("passwd"), hinauf},
-        {"picture beside a fake", Quelle("lok.bmp"), Quelle("falsch.jpg"), {"lok.bmp"}, {Quelle("falsch.jpg")},
-         "lok.bmp", Quelle("falsch.jpg")},
-        {"traversal with backslashes, a missing file", hinaufWindows, Quelle("fehlt.bmp"), {},
-         {hinaufWindows, Quelle("fehlt.bmp")}, hinaufWindows, Quelle("fehlt.bmp")},
-        {"a folder's parent", quelle_.path() + QStringLiteral("/.."), {}, {}, {quelle_.path() + QStringLiteral("/..")},
-         quelle_.path() + QStringLiteral("/.."), {}},
+        {"picture beside a fake",
+         Quelle("lok.bmp"),
+         Quelle("falsch.jpg"),
+         {"lok.bmp"},
+         {Quelle("falsch.jpg")},
+         "lok.bmp",
+         Quelle("falsch.jpg")},
+        {"traversal with backslashes, a missing file",
+         hinaufWindows,
+         Quelle("fehlt.bmp"),
+         {},
+         {hinaufWindows, Quelle("fehlt.bmp")},
+         hinaufWindows,
+         Quelle("fehlt.bmp")},
+        {"a folder's parent",
+         quelle_.path() + QStringLiteral("/.."),
+         {},
+         {},
+         {quelle_.path() + QStringLiteral("/..")},
+         quelle_.path() + QStringLiteral("/.."),
+         {}},
     };
     Programmeinstellungen.Bilder = Einstellungswerte::Bildkopieren::Immer;
     for (const Fall& f : faelle) {

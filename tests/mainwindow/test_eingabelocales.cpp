@@ -46,9 +46,9 @@ TEST_F(Eingabelocales, ChangeOkKeepsEveryNumberAndDateInEveryLocale)
 {
     // Every field shown, so the user can pass through each of them.
     dok.Kategorien[0]->Feldschalter.fill(1);
-    const char* const seite1[] = {"EingabeStueck", "EingabePreis", "EingabeSchaetzwert", "EingabeKaufpreis",
-                                  "EingabeDatum", "EingabeWartung", "EingabeLaenge", "EingabeBreite",
-                                  "EingabeHoehe", "EingabeGewicht"};
+    const char* const seite1[] = {"EingabeStueck", "EingabePreis",   "EingabeSchaetzwert", "EingabeKaufpreis",
+                                  "EingabeDatum",  "EingabeWartung", "EingabeLaenge",      "EingabeBreite",
+                                  "EingabeHoehe",  "EingabeGewicht"};
     for (const char* name : GruppierendeLocales) {
         SCOPED_TRACE(name);
         const QLocale q{QString::fromLatin1(name)};

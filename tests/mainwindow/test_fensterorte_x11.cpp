@@ -42,8 +42,8 @@ struct XRahmen {
 
 bool Nahe(const QRect& a, const QRect& b)
 {
-    return std::abs(a.left() - b.left()) <= Toleranz && std::abs(a.top() - b.top()) <= Toleranz &&
-           std::abs(a.right() - b.right()) <= Toleranz && std::abs(a.bottom() - b.bottom()) <= Toleranz;
+    return std::abs(a.left() - b.left()) <= Toleranz && std::abs(a.top() - b.top()) <= Toleranz
+        && std::abs(a.right() - b.right()) <= Toleranz && std::abs(a.bottom() - b.bottom()) <= Toleranz;
 }
 
 // The title bar lies wholly on the screen, so the window can be taken by it.
@@ -67,14 +67,15 @@ public:
         };
         const auto x = zahl("Absolute upper-left X"), y = zahl("Absolute upper-left Y"), b = zahl("Width"),
                    h = zahl("Height");
-        const QString ext = Aufruf("xprop", {QStringLiteral("-id"), QString::number(fenster),
-                                             QStringLiteral("_NET_FRAME_EXTENTS")});
+        const QString ext = Aufruf(
+            "xprop", {QStringLiteral("-id"), QString::number(fenster), QStringLiteral("_NET_FRAME_EXTENTS")});
         const auto m = QRegularExpression(QStringLiteral("= (\\d+), (\\d+), (\\d+), (\\d+)")).match(ext);
         if (!x || !y || !b || !h || !m.hasMatch())
             return r;
         r.innen = QRect(*x, *y, *b, *h);
         // left, right, top, bottom
-        r.raender = QMargins(m.captured(1).toInt(), m.captured(3).toInt(), m.captured(2).toInt(), m.captured(4).toInt());
+        r.raender = QMargins(m.captured(1).toInt(), m.captured(3).toInt(), m.captured(2).toInt(),
+                             m.captured(4).toInt());
         r.gueltig = true;
         return r;
     }
@@ -103,7 +104,8 @@ public:
 
     bool Maximiert(quint64 fenster) const
     {
-        const QString s = Aufruf("xprop", {QStringLiteral("-id"), QString::number(fenster), QStringLiteral("_NET_WM_STATE")});
+        const QString s = Aufruf("xprop",
+                                 {QStringLiteral("-id"), QString::number(fenster), QStringLiteral("_NET_WM_STATE")});
         return s.contains(QStringLiteral("MAXIMIZED_VERT")) && s.contains(QStringLiteral("MAXIMIZED_HORZ"));
     }
     quint64 Aktiv() const
@@ -134,7 +136,8 @@ public:
     void Ziehen(QPoint von, QPoint nach) const
     {
         QStringList a{QStringLiteral("mousemove"), QString::number(von.x()), QString::number(von.y()),
-                      QStringLiteral("sleep"), QStringLiteral("0.1"), QStringLiteral("mousedown"), QStringLiteral("1")};
+                      QStringLiteral("sleep"),     QStringLiteral("0.1"),    QStringLiteral("mousedown"),
+                      QStringLiteral("1")};
         for (int i = 1; i <= 8; ++i) {
             const QPoint p = von + (nach - von) * i / 8;
             a << QStringLiteral("sleep") << QStringLiteral("0.03") << QStringLiteral("mousemove")
@@ -228,12 +231,12 @@ protected:
         // A picture of the screen before, for a person to look at.
         const QString schirmbild = QString::fromLocal8Bit(qgetenv("RAZU_SCREENSHOT_DIR"));
         if (!schirmbild.isEmpty())
-            x_.Aufruf("import", {QStringLiteral("-window"), QStringLiteral("root"),
-                                 QStringLiteral("%1/%2-%3.png")
-                                     .arg(schirmbild,
-                                          QString::fromLatin1(
-                                              ::testing::UnitTest::GetInstance()->current_test_info()->name()))
-                                     .arg(++schirmbilder_)});
+            x_.Aufruf("import",
+                      {QStringLiteral("-window"), QStringLiteral("root"),
+                       QStringLiteral("%1/%2-%3.png")
+                           .arg(schirmbild,
+                                QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name()))
+                           .arg(++schirmbilder_)});
         // A close that comes while the program is still reading its file at
         // start is refused; the user then presses Alt+F4 again.
         for (int mal = 0; mal < 3 && razu_.state() != QProcess::NotRunning; ++mal) {
@@ -255,7 +258,8 @@ protected:
                 if (!vorher.contains(w))
                     return (neu = w) != 0;
             return false;
-        })) << "no window after " << tasten.join(' ').toStdString();
+        })) << "no window after "
+            << tasten.join(' ').toStdString();
         return neu;
     }
     void Zu(quint64 fenster)
@@ -386,7 +390,10 @@ TEST_F(FensterorteX11, MainWindowMaximised)
     EXPECT_TRUE(Nahe(Gespeichert("WdLinks", "WdOben", "WdBreite", "WdHoehe"), erwartet));
 }
 
-TEST_F(FensterorteX11, ItemSheet) { FuenfMal("item sheet", {QStringLiteral("F8")}, QPoint(120, 75)); }
+TEST_F(FensterorteX11, ItemSheet)
+{
+    FuenfMal("item sheet", {QStringLiteral("F8")}, QPoint(120, 75));
+}
 
 namespace {
 // Two items, to step between in the item sheet.
@@ -403,7 +410,8 @@ protected:
                 if (w != haupt_ && x_.Titel(w).contains(QLatin1String(titel)))
                     return (blatt = w) != 0;
             return false;
-        })) << "no sheet of " << titel;
+        })) << "no sheet of "
+            << titel;
         return blatt;
     }
 };
@@ -441,9 +449,15 @@ TEST_F(BlattX11, ShownAgainForTheNextItem)
     Schliessen();
 }
 
-TEST_F(FensterorteX11, Statistics) { FuenfMal("statistics", {QStringLiteral("ctrl+g")}, QPoint(131, 93)); }
+TEST_F(FensterorteX11, Statistics)
+{
+    FuenfMal("statistics", {QStringLiteral("ctrl+g")}, QPoint(131, 93));
+}
 
-TEST_F(FensterorteX11, EntryWindow) { FuenfMal("entry window", {QStringLiteral("Insert")}, QPoint(90, 110)); }
+TEST_F(FensterorteX11, EntryWindow)
+{
+    FuenfMal("entry window", {QStringLiteral("Insert")}, QPoint(90, 110));
+}
 
 TEST_F(FensterorteX11, SettingsForm)
 {
@@ -496,12 +510,16 @@ protected:
                     (s == QSize(300, 200) ? eins : s == QSize(250, 180) ? zwei : w) = w;
                 }
             return eins && zwei;
-        })) << "pictures not shown: " << [&] {
-            QStringList s;
-            for (quint64 w : x_.Fenster(razu_.processId()))
-                s << QStringLiteral("%1 %2x%3").arg(w).arg(x_.Rahmen(w).innen.width()).arg(x_.Rahmen(w).innen.height());
-            return s.join(QStringLiteral(", ")).toStdString();
-        }();
+        })) << "pictures not shown: "
+            << [&] {
+                   QStringList s;
+                   for (quint64 w : x_.Fenster(razu_.processId()))
+                       s << QStringLiteral("%1 %2x%3")
+                                .arg(w)
+                                .arg(x_.Rahmen(w).innen.width())
+                                .arg(x_.Rahmen(w).innen.height());
+                   return s.join(QStringLiteral(", ")).toStdString();
+               }();
         return {eins, zwei};
     }
 
@@ -527,13 +545,15 @@ protected:
     {
         // The stacking settles once the window manager has mapped everything,
         // late on a loaded machine.
-        Warten([&] {
-            const QList<quint64> s = x_.Stapel();
-            for (quint64 d : darunter)
-                if (s.indexOf(bilder.first) < s.indexOf(d) || s.indexOf(bilder.second) < s.indexOf(d))
-                    return false;
-            return true;
-        }, 20000);
+        Warten(
+            [&] {
+                const QList<quint64> s = x_.Stapel();
+                for (quint64 d : darunter)
+                    if (s.indexOf(bilder.first) < s.indexOf(d) || s.indexOf(bilder.second) < s.indexOf(d))
+                        return false;
+                return true;
+            },
+            20000);
         const QList<quint64> stapel = x_.Stapel();
         for (quint64 d : darunter) {
             EXPECT_GT(stapel.indexOf(bilder.first), stapel.indexOf(d)) << x_.Titel(d).toStdString();

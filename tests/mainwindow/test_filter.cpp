@@ -55,7 +55,7 @@ TEST(Kriterien, NinetySixInTheirOrderWithoutThreeSpareParts)
 
 struct Kriteriumsfall {
     const char* name;
-    Fuellen vorlage;            // on an empty filter template
+    Fuellen vorlage;  // on an empty filter template
     Vergleichsoptionen optionen;
     Fuellen artikel;
     bool passt;
@@ -97,11 +97,15 @@ TEST_F(Filter, CriteriaOfTheFilterTemplate)
         {"quantity -4 misses 2", stueck(-4), und, hat(2), false},
         {"quantity INT32_MIN: no overflow", stueck(INT32_MIN), und, hat(INT32_MAX), true},
         {"quantity INT32_MIN misses 5", stueck(INT32_MIN), und, hat(5), false},
-        {"price 0.0 finds no price", [](TDaten& v) { v.Kaufpreis = 0.0; }, und, [](TDaten& a) { a.Kaufpreis = 0; }, true},
-        {"price 0.0 misses a price", [](TDaten& v) { v.Kaufpreis = 0.0; }, und, [](TDaten& a) { a.Kaufpreis = 2; }, false},
+        {"price 0.0 finds no price", [](TDaten& v) { v.Kaufpreis = 0.0; }, und, [](TDaten& a) { a.Kaufpreis = 0; },
+         true},
+        {"price 0.0 misses a price", [](TDaten& v) { v.Kaufpreis = 0.0; }, und, [](TDaten& a) { a.Kaufpreis = 2; },
+         false},
         {"price -1.0 ignores", [](TDaten& v) { v.Kaufpreis = -1.0; }, und, [](TDaten& a) { a.Kaufpreis = 2; }, true},
-        {"condition 0 finds unrated", [](TDaten& v) { v.Modellzustand = 0; }, und, [](TDaten& a) { a.Modellzustand = 0; }, true},
-        {"condition 0 misses rated", [](TDaten& v) { v.Modellzustand = 0; }, und, [](TDaten& a) { a.Modellzustand = 4; }, false},
+        {"condition 0 finds unrated", [](TDaten& v) { v.Modellzustand = 0; }, und,
+         [](TDaten& a) { a.Modellzustand = 0; }, true},
+        {"condition 0 misses rated", [](TDaten& v) { v.Modellzustand = 0; }, und,
+         [](TDaten& a) { a.Modellzustand = 4; }, false},
         {"condition -1 ignores", nichts, und, [](TDaten& a) { a.Modellzustand = 4; }, true},
         {"'br' in 'Umbrella'", text("br"), und, kurz("Umbrella"), true},
         {"'br' in 'BR 01'", text("br"), und, kurz("BR 01"), true},
@@ -112,23 +116,42 @@ TEST_F(Filter, CriteriaOfTheFilterTemplate)
         {"case 'br' misses 'BR 01'", text("br"), gross, kurz("BR 01"), false},
         {"umlauts keep their case", text("\xE4"), und, kurz("\xC4pfel"), false},
         {"a-z fold only", text("gr\xFCn"), und, kurz("Gr\xFCn"), true},
-        {"picture path is a text", [](TDaten& v) { v.Bild2 = "lok"; }, und, [](TDaten& a) { a.Bild2 = "c:\\LOK1.jpg"; }, true},
+        {"picture path is a text", [](TDaten& v) { v.Bild2 = "lok"; }, und, [](TDaten& a) { a.Bild2 = "c:\\LOK1.jpg"; },
+         true},
         {"extra field 11", [](TDaten& v) { v.Zusatz11 = "x"; }, und, [](TDaten& a) { a.Zusatz11 = "y"; }, false},
         {"window insert takes no part (AND)", [](TDaten& v) { v.Fenstereinsatz = "x"; }, und, nichts, true},
-        {"cardan shaft takes no part (OR)", [](TDaten& v) { v.Kardanwelle = "x"; }, oder, [](TDaten& a) { a.Kardanwelle = "x"; }, false},
-        {"gearing takes no part (OR)", [](TDaten& v) { v.Getriebe = "x"; }, oder, [](TDaten& a) { a.Getriebe = "x"; }, false},
-        {"missing date finds undated", [](TDaten& v) { v.Kaufdatum = FehlendesDatum; }, und, [](TDaten& a) { a.Kaufdatum = FehlendesDatum; }, true},
+        {"cardan shaft takes no part (OR)", [](TDaten& v) { v.Kardanwelle = "x"; }, oder,
+         [](TDaten& a) { a.Kardanwelle = "x"; }, false},
+        {"gearing takes no part (OR)", [](TDaten& v) { v.Getriebe = "x"; }, oder, [](TDaten& a) { a.Getriebe = "x"; },
+         false},
+        {"missing date finds undated", [](TDaten& v) { v.Kaufdatum = FehlendesDatum; }, und,
+         [](TDaten& a) { a.Kaufdatum = FehlendesDatum; }, true},
         {"date equal", [](TDaten& v) { v.Wartung = 40000; }, und, [](TDaten& a) { a.Wartung = 40000; }, true},
-        {"date earlier is no hit", [](TDaten& v) { v.Wartung = 40000; }, und, [](TDaten& a) { a.Wartung = 39999; }, false},
+        {"date earlier is no hit", [](TDaten& v) { v.Wartung = 40000; }, und, [](TDaten& a) { a.Wartung = 39999; },
+         false},
         {"flag ignored (AND)", [](TDaten& v) { v.Gealtert = 1; }, und, [](TDaten& a) { a.Gealtert = 0; }, true},
-        {"flag ignored is no hit (OR)", [](TDaten& v) { v.Gealtert = 0; }, oder, [](TDaten& a) { a.Gealtert = 0; }, false},
-        {"flag taking part", [](TDaten& v) { v.Gealtert = 1; }, mit(und, [](Vergleichsoptionen& o) { o.Ignoriert[3] = 0; }), [](TDaten& a) { a.Gealtert = 0; }, false},
-        {"flag hit (OR)", [](TDaten& v) { v.IstSB = 1; }, mit(oder, [](Vergleichsoptionen& o) { o.Ignoriert[6] = 0; }), [](TDaten& a) { a.IstSB = 1; }, true},
-        {"OR: one hit is enough", [](TDaten& v) { v.Firma = "zz"; v.Kurztext = "lok"; }, oder, kurz("Lokomotive"), true},
-        {"AND: one miss is enough", [](TDaten& v) { v.Firma = "zz"; v.Kurztext = "lok"; }, und, kurz("Lokomotive"), false},
+        {"flag ignored is no hit (OR)", [](TDaten& v) { v.Gealtert = 0; }, oder, [](TDaten& a) { a.Gealtert = 0; },
+         false},
+        {"flag taking part", [](TDaten& v) { v.Gealtert = 1; },
+         mit(und, [](Vergleichsoptionen& o) { o.Ignoriert[3] = 0; }), [](TDaten& a) { a.Gealtert = 0; }, false},
+        {"flag hit (OR)", [](TDaten& v) { v.IstSB = 1; }, mit(oder, [](Vergleichsoptionen& o) { o.Ignoriert[6] = 0; }),
+         [](TDaten& a) { a.IstSB = 1; }, true},
+        {"OR: one hit is enough",
+         [](TDaten& v) {
+             v.Firma = "zz";
+             v.Kurztext = "lok";
+         },
+         oder, kurz("Lokomotive"), true},
+        {"AND: one miss is enough",
+         [](TDaten& v) {
+             v.Firma = "zz";
+             v.Kurztext = "lok";
+         },
+         und, kurz("Lokomotive"), false},
         {"notes", nichts, mit(und, [](Vergleichsoptionen& o) { o.Begleittext = "karton"; }),
          [](TDaten& a) { a.NotizAnlegen()->Text = "Im Originalkarton"; }, true},
-        {"notes: item without notes", nichts, mit(und, [](Vergleichsoptionen& o) { o.Begleittext = "karton"; }), nichts, false},
+        {"notes: item without notes", nichts, mit(und, [](Vergleichsoptionen& o) { o.Begleittext = "karton"; }), nichts,
+         false},
     };
     for (const Kriteriumsfall& f : faelle) {
         TFilter filter;
@@ -206,7 +229,10 @@ TEST_F(Filter, MaintenanceFilter)
     // Negative counts count back as well; vehicles-only can be off.
     f.WartungsfilterSetzen(-30, false, heute);
     EXPECT_EQ(f.Vorlage()->Wartung, heute - 30);
-    TDaten& ohne = Neu([&](TDaten& x) { x.Kategorienummer = 3; x.Wartung = heute - 31; });
+    TDaten& ohne = Neu([&](TDaten& x) {
+        x.Kategorienummer = 3;
+        x.Wartung = heute - 31;
+    });
     EXPECT_TRUE(f.Passt(dok, ohne, true, 0x7FFFFFFF));
 
     // A plain filter afterwards compares dates for equality and does not
@@ -228,8 +254,15 @@ TEST(Wartung, DayCountOfTheEdit)
         const char* text;
         std::int64_t zahl;
     };
-    const Fall faelle[] = {{"180", 180}, {"-30", -30}, {"  42x", 42}, {"abc", 0}, {"", 0}, {"1,000", 1},
-                           {"+7", 7}, {"99999999999999999999999", INT64_MAX}, {"-99999999999999999999999", -INT64_MAX}};
+    const Fall faelle[] = {{"180", 180},
+                           {"-30", -30},
+                           {"  42x", 42},
+                           {"abc", 0},
+                           {"", 0},
+                           {"1,000", 1},
+                           {"+7", 7},
+                           {"99999999999999999999999", INT64_MAX},
+                           {"-99999999999999999999999", -INT64_MAX}};
     for (const Fall& f : faelle)
         EXPECT_EQ(LeitendeZahl(QString::fromLatin1(f.text)), f.zahl) << f.text;
 
@@ -271,8 +304,17 @@ TEST_F(Suche, EmptyTemplateAndItsOptions)
 
 TEST_F(Suche, CriteriaUseTheSearchEmptyValues)
 {
-    TDaten& zwei = Neu([](TDaten& x) { x.Stueck = 2; x.Kaufpreis = 0; x.Kurztext = "GR\xDCN"; });
-    TDaten& eins = Neu([](TDaten& x) { x.Stueck = 1; x.Kaufpreis = 5; x.Kurztext = "Gr\xFCn"; x.Modellzustand = 0; });
+    TDaten& zwei = Neu([](TDaten& x) {
+        x.Stueck = 2;
+        x.Kaufpreis = 0;
+        x.Kurztext = "GR\xDCN";
+    });
+    TDaten& eins = Neu([](TDaten& x) {
+        x.Stueck = 1;
+        x.Kaufpreis = 5;
+        x.Kurztext = "Gr\xFCn";
+        x.Modellzustand = 0;
+    });
     struct Fall {
         const char* name;
         Fuellen vorlage;
@@ -298,9 +340,15 @@ TEST_F(Suche, CriteriaUseTheSearchEmptyValues)
 
 TEST_F(Suche, ContinuedSearchAndViews)
 {
-    TDaten& a = Neu([](TDaten& x) { x.Kurztext = "Lok 1"; x.Kategorienummer = 2; });
+    TDaten& a = Neu([](TDaten& x) {
+        x.Kurztext = "Lok 1";
+        x.Kategorienummer = 2;
+    });
     TDaten& b = Neu([](TDaten& x) { x.Kurztext = "Wagen"; });
-    TDaten& c = Neu([](TDaten& x) { x.Kurztext = "Lok 2"; x.Gealtert = 1; });
+    TDaten& c = Neu([](TDaten& x) {
+        x.Kurztext = "Lok 2";
+        x.Gealtert = 1;
+    });
     TDaten& d = Neu([](TDaten& x) { x.Kurztext = "Lok 3"; });
     (void)b;
     TSuche s;

@@ -24,7 +24,6 @@
 #include <QTableView>
 #include <gtest/gtest.h>
 
-
 namespace {
 
 // What is switched off in a state; everything named and not listed is on.

@@ -158,11 +158,26 @@ TEST_F(Hauptfenster, SwitchesCategoriesAndPseudoCategories)
     const Ansicht ansichten[] = {
         {"SpeedKategorie2", 2, {"Alba", "Pela"}, "5 pcs.", "Overall view: Freight wagons - sammlung"},
         {"SpeedKategorie3", 3, {"Alba"}, "10 pcs.", "Overall view: Track - sammlung"},
-        {"MenuKategorieAlleartikel", KategorieAlle, {"Alba", "Falke", "Alba", "Pela", "Alba", "Bremo"}, "19 pcs.",
+        {"MenuKategorieAlleartikel",
+         KategorieAlle,
+         {"Alba", "Falke", "Alba", "Pela", "Alba", "Bremo"},
+         "19 pcs.",
          "Overall view: all articles - sammlung"},
-        {"SpeedLoks", KategorieAlle, {"Alba", "Falke", "Bremo"}, "4 pcs.", "Overall view: Locomotions and railcars - sammlung"},
-        {"MenuKategorieAlleWagen", KategorieAlle, {"Alba", "Pela"}, "5 pcs.", "Overall view: Coaches and freight cars - sammlung"},
-        {"SpeedFahrzeuge", KategorieAlle, {"Alba", "Falke", "Alba", "Pela", "Bremo"}, "9 pcs.", "Overall view: Rolling stock - sammlung"},
+        {"SpeedLoks",
+         KategorieAlle,
+         {"Alba", "Falke", "Bremo"},
+         "4 pcs.",
+         "Overall view: Locomotions and railcars - sammlung"},
+        {"MenuKategorieAlleWagen",
+         KategorieAlle,
+         {"Alba", "Pela"},
+         "5 pcs.",
+         "Overall view: Coaches and freight cars - sammlung"},
+        {"SpeedFahrzeuge",
+         KategorieAlle,
+         {"Alba", "Falke", "Alba", "Pela", "Bremo"},
+         "9 pcs.",
+         "Overall view: Rolling stock - sammlung"},
         {"SpeedZubehoer", KategorieAlle, {"Alba"}, "10 pcs.", "Overall view: All accessory material - sammlung"},
         {"SpeedKategorie1", 1, {"Alba", "Falke", "Bremo"}, "4 pcs.", "Overall view: Locomotives - sammlung"},
     };
@@ -249,7 +264,7 @@ TEST_F(Hauptfenster, ItemWithACategoryOutsideTheArrayIsNoIndex)
     ASSERT_EQ(w.Modell->rowCount(), 7);
     EXPECT_EQ(w.Modell->index(6, 0).data().toString(), QString());  // no manufacturer shown
     EXPECT_EQ(w.Panel(1), QStringLiteral("21 pcs."));               // but counted
-    Aktion(w, "SpeedFahrzeuge")->trigger();                            // no kind bits
+    Aktion(w, "SpeedFahrzeuge")->trigger();                         // no kind bits
     EXPECT_EQ(w.Modell->rowCount(), 5);
 }
 
@@ -279,22 +294,39 @@ TEST_F(Hauptfenster, ViewSwitchesShowTheItemsAsTheyAreAfterEachChange)
     };
     const Aenderung aenderungen[] = {
         {"nothing", [] {}},
-        {"quantity changed, document marked", [&] { artikel(0)->Stueck = 7; w.SetzeGeaendert(true); }},
-        {"category changed, that category shown", [&] { artikel(1)->Kategorienummer = 3; w.ZeigeKategorie(3); }},
-        {"prices changed, list refilled", [&] { artikel(2)->Katalogwert = 99; artikel(2)->Kaufpreis = 1; w.DatenAnzeigen(); }},
-        {"sorted by maker descending", [&] {
+        {"quantity changed, document marked",
+         [&] {
+             artikel(0)->Stueck = 7;
+             w.SetzeGeaendert(true);
+         }},
+        {"category changed, that category shown",
+         [&] {
+             artikel(1)->Kategorienummer = 3;
+             w.ZeigeKategorie(3);
+         }},
+        {"prices changed, list refilled",
+         [&] {
+             artikel(2)->Katalogwert = 99;
+             artikel(2)->Kaufpreis = 1;
+             w.DatenAnzeigen();
+         }},
+        {"sorted by maker descending",
+         [&] {
              w.Dok.Sortierfelder = {-1, StandardSortierung, StandardSortierung};
              w.DatenSortieren();
          }},
-        {"item added at the end and counted", [&] {
+        {"item added at the end and counted",
+         [&] {
              Artikel(w.Dok, 2, "Roko", "7700", "Flat wagon", 3, 40, 30, 35);
              w.SetzeGeaendert(true);
          }},
-        {"item chained at the end, uncounted", [&] {
+        {"item chained at the end, uncounted",
+         [&] {
              Artikel(w.Dok, 1, "Trixa", "22000", "Shunter", 1, 90, 80, 85);
              --w.Dok.Artikelanzahl;  // chained, but left out of the count
          }},
-        {"filter on the maker", [&] {
+        {"filter on the maker",
+         [&] {
              w.VorlageEingeben = [](THauptfenster::Formularart, TDaten& v, THauptfenster::Formularoptionen& o) {
                  static_cast<Artikeldaten&>(v) = *LeereVorlage(Vorlagenart::Filter);
                  v.Firma = "alba";
@@ -306,7 +338,7 @@ TEST_F(Hauptfenster, ViewSwitchesShowTheItemsAsTheyAreAfterEachChange)
         {"filter off", [&] { Aktion(w, "SpeedFilter")->trigger(); }},
     };
     const char* ansichten[] = {"SpeedKategorie1", "SpeedKategorie2", "SpeedKategorie3", "MenuKategorieAlleartikel",
-                               "SpeedLoks", "SpeedFahrzeuge", "SpeedZubehoer", "SpeedKategorie1"};
+                               "SpeedLoks",       "SpeedFahrzeuge",  "SpeedZubehoer",   "SpeedKategorie1"};
     for (const Aenderung& a : aenderungen) {
         a.tun();
         for (const char* ansicht : ansichten) {
@@ -374,7 +406,8 @@ TEST_F(Hauptfenster, ColumnMovesAndDraggedWidthsReachTheLayout)
 
 TEST_F(Hauptfenster, StartsEmptyWithoutAFileAndKeepsTheTemplateCategories)
 {
-    ASSERT_TRUE(QFile::copy(SourceDir() + QStringLiteral("/resources/normally.swv"), ordner_ + QStringLiteral("normally.swv")));
+    ASSERT_TRUE(
+        QFile::copy(SourceDir() + QStringLiteral("/resources/normally.swv"), ordner_ + QStringLiteral("normally.swv")));
     ScriptedDialogs dialoge;
     THauptfenster& w = Starten({});
     EXPECT_TRUE(dialoge.shown().empty()) << dialoge.texts().join('\n').toStdString();
@@ -410,7 +443,8 @@ TEST_F(Hauptfenster, UnreadableSubsidiaryFileAsksAndFallsBackToStandardLists)
     dialoge.fileCancelled();
     THauptfenster& w = Starten({});
     ASSERT_EQ(dialoge.shown().size(), 1u);
-    EXPECT_TRUE(dialoge.shown()[0].text.startsWith(QLatin1String("Error while reading subsidiary database. Creating an empty one.")));
+    EXPECT_TRUE(dialoge.shown()[0].text.startsWith(
+        QLatin1String("Error while reading subsidiary database. Creating an empty one.")));
     EXPECT_TRUE(dialoge.shown()[0].text.endsWith(QLatin1String(" 3.8.6")));
     EXPECT_EQ(dialoge.fileRequests().size(), 1u);
     EXPECT_EQ(w.Adresslisten.Anzahl(), 2);
@@ -482,12 +516,16 @@ TEST_F(Hauptfenster, AutoSaveTimerFollowsTheSettings)
         int intervall;
         bool aktiv;
         const char* gezeigt;  // the settings edit after reading
-    } faelle[] = {{"5", true, 300000, true, "5"}, {"5", false, 300000, false, "5"},
-                  {"abc", true, 600000, false, "abc"}, {"0", true, 0, false, "0"},
+    } faelle[] = {{"5", true, 300000, true, "5"},
+                  {"5", false, 300000, false, "5"},
+                  {"abc", true, 600000, false, "abc"},
+                  {"0", true, 0, false, "0"},
                   // stored numbers are held to the form's range: no overflow
                   // into a short or a negative interval
-                  {"71583", true, 6000000, true, "100"}, {"35792", true, 6000000, true, "100"},
-                  {"99999999999", true, 6000000, true, "100"}, {"2", true, 180000, true, "3"},
+                  {"71583", true, 6000000, true, "100"},
+                  {"35792", true, 6000000, true, "100"},
+                  {"99999999999", true, 6000000, true, "100"},
+                  {"2", true, 180000, true, "3"},
                   {"-7", true, 0, false, "0"}};
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.minuten);
@@ -531,7 +569,8 @@ TEST_F(Hauptfenster, LoadsTheStartFileOnlyWithoutACommandLineFile)
 // template also has; their extra fields and numbers stay, items are untouched.
 TEST_F(Hauptfenster, OlderFileIsStandardisedAgainstTheTemplate)
 {
-    ASSERT_TRUE(QFile::copy(SourceDir() + QStringLiteral("/resources/normally.swv"), ordner_ + QStringLiteral("normally.swv")));
+    ASSERT_TRUE(
+        QFile::copy(SourceDir() + QStringLiteral("/resources/normally.swv"), ordner_ + QStringLiteral("normally.swv")));
     const QString datei = SammlungSchreiben(QStringLiteral("alt.swd"), 170);
     ScriptedDialogs dialoge;
     dialoge.answer(mrYes);
@@ -583,7 +622,8 @@ TEST_F(Hauptfenster, OlderFileIsStandardisedAgainstTheTemplate)
     EXPECT_EQ(Aktion(w, "SpeedKategorie1")->toolTip(), QStringLiteral("Locomotives"));
     EXPECT_EQ(w.Modell->columnCount(), int(vorlageVon("Locomotives").Spalten.size()));
     EXPECT_TRUE(w.Dok.StandardsortierungAktiv);
-    EXPECT_EQ(w.Dok.Sortierfelder, (std::array<std::int32_t, 3>{StandardSortierung, StandardSortierung, StandardSortierung}));
+    EXPECT_EQ(w.Dok.Sortierfelder,
+              (std::array<std::int32_t, 3>{StandardSortierung, StandardSortierung, StandardSortierung}));
     EXPECT_TRUE(w.Panel(0).isEmpty());
     EXPECT_FALSE(w.Dok.Geaendert);
 }
@@ -591,7 +631,8 @@ TEST_F(Hauptfenster, OlderFileIsStandardisedAgainstTheTemplate)
 // The menu command asks first; No changes nothing.
 TEST_F(Hauptfenster, StandardiseCommandAsksFirst)
 {
-    ASSERT_TRUE(QFile::copy(SourceDir() + QStringLiteral("/resources/normally.swv"), ordner_ + QStringLiteral("normally.swv")));
+    ASSERT_TRUE(
+        QFile::copy(SourceDir() + QStringLiteral("/resources/normally.swv"), ordner_ + QStringLiteral("normally.swv")));
     THauptfenster& w = Starten({SammlungSchreiben(QStringLiteral("s.swd"))});
     ASSERT_TRUE(Aktion(w, "MenuExtrasDatenstruktur")->isEnabled());
     const TZellen vorher = w.Dok.Kategorien[0]->Spalten;
@@ -600,9 +641,11 @@ TEST_F(Hauptfenster, StandardiseCommandAsksFirst)
         dialoge.answer(mrNo);
         Aktion(w, "MenuExtrasDatenstruktur")->trigger();
         ASSERT_EQ(dialoge.shown().size(), 1u);
-        EXPECT_EQ(dialoge.texts()[0], QStringLiteral(
-            "If you do this, the fields of questions will be standardised. The extra fields will not be affected.\n\r"
-            "NOTE: This routine will run a few seconds or minutes.\n\r\n\rDo you want to run this routine?"));
+        EXPECT_EQ(dialoge.texts()[0],
+                  QStringLiteral(
+                      "If you do this, the fields of questions will be standardised. The extra fields will not be "
+                      "affected.\n\r"
+                      "NOTE: This routine will run a few seconds or minutes.\n\r\n\rDo you want to run this routine?"));
         EXPECT_EQ(dialoge.shown()[0].buttons, int(mbYesNo));
         EXPECT_EQ(w.Dok.Kategorien[0]->Spalten, vorher);
     }
@@ -637,7 +680,8 @@ TEST_F(Hauptfenster, FileReadAtStartAsUntitledStaysUntitled)
         const char* fall;
         QString datei;
         bool beimStart;  // the file loaded at start instead of the command line
-    } faelle[] = {{"template", vorlage, false}, {"damaged", beschaedigt, false}, {"damaged at start", beschaedigt, true}};
+    } faelle[] = {
+        {"template", vorlage, false}, {"damaged", beschaedigt, false}, {"damaged at start", beschaedigt, true}};
     for (const auto& f : faelle) {
         // A command-line file keeps the file loaded at start away, untitled or not.
         Einstellung(QStringLiteral("AutoDatei"), true);
@@ -655,7 +699,7 @@ TEST_F(Hauptfenster, FileReadAtStartAsUntitledStaysUntitled)
         EXPECT_EQ(ReadFileBytes(beschaedigt), kaputt) << f.fall;
         w.SetzeGeaendert(false);
         fenster_.reset();
-        }
+    }
 }
 
 TEST_F(Hauptfenster, DescriptionAndHeadingsFollowTheSettings)
@@ -732,10 +776,10 @@ TEST_F(Hauptfenster, HoldsItsLockWhileItExists)
 TEST_F(Hauptfenster, EmptyDocumentDisablesTheDocumentCommands)
 {
     THauptfenster& w = Starten({});
-    for (const char* n : {"SpeedAlles", "SpeedSuchen", "SpeedGesamt", "SpeedEinfuegen", "SpeedDruck", "SpeedNeu",
-                          "SpeedAendern", "SpeedLoeschen", "MenuAnsichtGesamt", "MenuExtrasSuchen",
-                          "MenuDateiImportieren", "MenuDateiExportieren", "MenuDateiSpeichern", "MenuDateiDrucken",
-                          "MenuBearbeitenLoeschen", "DatenPopUpOeffnen", "MenuExtrasHilfsDB"})
+    for (const char* n :
+         {"SpeedAlles", "SpeedSuchen", "SpeedGesamt", "SpeedEinfuegen", "SpeedDruck", "SpeedNeu", "SpeedAendern",
+          "SpeedLoeschen", "MenuAnsichtGesamt", "MenuExtrasSuchen", "MenuDateiImportieren", "MenuDateiExportieren",
+          "MenuDateiSpeichern", "MenuDateiDrucken", "MenuBearbeitenLoeschen", "DatenPopUpOeffnen", "MenuExtrasHilfsDB"})
         EXPECT_FALSE(Aktion(w, n)->isEnabled()) << n;
     EXPECT_FALSE(w.Aktionen.MenuKategorie->isEnabled());
     // No list to click: a click in its heading must not make the empty
@@ -778,7 +822,10 @@ TEST_F(Hauptfenster, ToolsMenuFromTheSettings)
     EXPECT_EQ(menue->actions()[0]->text(), QStringLiteral("Calculator"));
     EXPECT_EQ(menue->actions()[1]->text(), QStringLiteral("Web && Co"));
     QStringList geoeffnet;
-    ScopedShellOpener opener([&](const QString& ziel) { geoeffnet << ziel; return true; });
+    ScopedShellOpener opener([&](const QString& ziel) {
+        geoeffnet << ziel;
+        return true;
+    });
     menue->actions()[1]->trigger();
     EXPECT_EQ(geoeffnet, QStringList{QStringLiteral("https://example.org/shop")});
 }
@@ -813,9 +860,14 @@ TEST_F(Hauptfenster, CategoryMenuAndButtonsForManyCategories)
     const struct {
         int kategorie;  // 1-based
         QKeySequence taste;
-    } tasten[] = {{1, QKeySequence(Qt::Key_1)}, {9, QKeySequence(Qt::Key_9)}, {10, QKeySequence(Qt::Key_0)},
-                  {11, QKeySequence(Qt::CTRL | Qt::Key_1)}, {20, QKeySequence(Qt::CTRL | Qt::Key_0)},
-                  {21, QKeySequence(Qt::ALT | Qt::Key_1)}, {30, QKeySequence(Qt::ALT | Qt::Key_0)}, {31, QKeySequence()}};
+    } tasten[] = {{1, QKeySequence(Qt::Key_1)},
+                  {9, QKeySequence(Qt::Key_9)},
+                  {10, QKeySequence(Qt::Key_0)},
+                  {11, QKeySequence(Qt::CTRL | Qt::Key_1)},
+                  {20, QKeySequence(Qt::CTRL | Qt::Key_0)},
+                  {21, QKeySequence(Qt::ALT | Qt::Key_1)},
+                  {30, QKeySequence(Qt::ALT | Qt::Key_0)},
+                  {31, QKeySequence()}};
     for (const auto& t : tasten)
         EXPECT_EQ(menue[5 + t.kategorie]->shortcut(), t.taste) << t.kategorie;
 
@@ -861,8 +913,9 @@ TEST_F(Hauptfenster, CaptionWithFilterAndWriteProtection)
     w.Dok.Bearbeitbar = false;
     w.ZeigeKategorie(2);
     EXPECT_EQ(w.windowTitle(), QStringLiteral("QX Trenvora - Overall view: Freight wagons - s [write protected]"));
-    for (const char* n : {"MenuBearbeitenNeu", "SpeedNeu", "DatenPopUpNeu", "MenuBearbeitenAendern", "MenuBearbeitenLoeschen",
-                          "MenuBearbeitenKopieren", "MenuBearbeitenAusschneiden", "SpeedLoeschen", "SpeedAendern"})
+    for (const char* n :
+         {"MenuBearbeitenNeu", "SpeedNeu", "DatenPopUpNeu", "MenuBearbeitenAendern", "MenuBearbeitenLoeschen",
+          "MenuBearbeitenKopieren", "MenuBearbeitenAusschneiden", "SpeedLoeschen", "SpeedAendern"})
         EXPECT_FALSE(Aktion(w, n)->isEnabled()) << n;
     EXPECT_TRUE(Aktion(w, "DatenPopUpOeffnen")->isEnabled());
 
@@ -921,7 +974,8 @@ TEST_F(Hauptfenster, StartUpReadsAStoreFromBeforeToTheSameValues)
     Starten({});
     QStringList erwartet = QString::fromUtf8(ReadFileBytes(daten + "vorher-werte.txt")).split('\n', Qt::SkipEmptyParts);
     erwartet.replace(erwartet.indexOf("DateiAutoLaden=1"), "DateiAutoLaden=0");
-    erwartet.replace(erwartet.indexOf("Hilfsdatenbanken=/data/hilfs.mbh"), "Hilfsdatenbanken=shared\\subsidiarydata.mbh");
+    erwartet.replace(erwartet.indexOf("Hilfsdatenbanken=/data/hilfs.mbh"),
+                     "Hilfsdatenbanken=shared\\subsidiarydata.mbh");
     ZeilenGleich(Wertezeilen(Programmeinstellungen), erwartet);
 }
 
@@ -1137,7 +1191,8 @@ QStringList Eintragstexte(const QList<QAction*>& aktionen)
 // letter to one entry only, so a letter key always reaches its command.
 TEST_F(Hauptfenster, EveryMenuGivesEachAcceleratorToOneEntry)
 {
-    ASSERT_TRUE(QFile::copy(SourceDir() + QStringLiteral("/resources/english.lng"), ordner_ + QStringLiteral("english.lng")));
+    ASSERT_TRUE(
+        QFile::copy(SourceDir() + QStringLiteral("/resources/english.lng"), ordner_ + QStringLiteral("english.lng")));
     THauptfenster& w = Starten({SammlungSchreiben(QStringLiteral("s.swd"))});
     ASSERT_EQ(w.Aktionen.MenuExtras->title(), QStringLiteral("E&xtras"));
     EXPECT_TRUE(DoppelteMnemoniks(Eintragstexte(w.menuBar()->actions())).isEmpty())
@@ -1177,7 +1232,8 @@ TEST_F(Hauptfenster, EveryMenuGivesEachAcceleratorToOneEntry)
 
 TEST_F(Hauptfenster, TranslatesItselfFromTheLanguageFile)
 {
-    ASSERT_TRUE(QFile::copy(SourceDir() + QStringLiteral("/resources/english.lng"), ordner_ + QStringLiteral("english.lng")));
+    ASSERT_TRUE(
+        QFile::copy(SourceDir() + QStringLiteral("/resources/english.lng"), ordner_ + QStringLiteral("english.lng")));
     THauptfenster& w = Starten({});
     EXPECT_EQ(w.findChild<QMenu*>(QStringLiteral("MenuDatei"))->title(), QStringLiteral("&File"));
     EXPECT_EQ(Aktion(w, "MenuKategorieAlleLoks")->text(), QStringLiteral("All &locomotives and railcars"));
@@ -1229,7 +1285,8 @@ TEST_F(Hauptfenster, ScreenshotOfAFilledDocument)
             {14, "Baulux", "39360", "Station building", 1, 89.00, 70.00, 95.00},
         };
         for (const Zeile& z : zeilen) {
-            TDaten* a = Artikel(vorlage.Dok, z.kategorie, z.firma, z.nummer, z.text, z.stueck, z.preis, z.kauf, z.schaetz);
+            TDaten* a = Artikel(vorlage.Dok, z.kategorie, z.firma, z.nummer, z.text, z.stueck, z.preis, z.kauf,
+                                z.schaetz);
             a->Bahngesell = "DB";
             a->Kaufdatum = DateToDays(QDate(2021, 3, 1 + z.stueck));
         }
@@ -1239,13 +1296,13 @@ TEST_F(Hauptfenster, ScreenshotOfAFilledDocument)
         const QByteArray sammlung = DateiDaten(vorlage.Dok, nullptr, 250, {});
         ASSERT_TRUE(WriteFileBytes(ordner_ + QStringLiteral("Collection.swd"), sammlung));
         // Kept for a look at the real program when asked for.
-        if (qEnvironmentVariableIsSet("RAZU_SAMPLE_DIR"))
-        {
+        if (qEnvironmentVariableIsSet("RAZU_SAMPLE_DIR")) {
             WriteFileBytes(qEnvironmentVariable("RAZU_SAMPLE_DIR") + QStringLiteral("/Collection.swd"), sammlung);
-            QFile::copy(HilfsDBStandarddatei(), qEnvironmentVariable("RAZU_SAMPLE_DIR") + QStringLiteral("/subsidiarydata.mbh"));
+            QFile::copy(HilfsDBStandarddatei(),
+                        qEnvironmentVariable("RAZU_SAMPLE_DIR") + QStringLiteral("/subsidiarydata.mbh"));
         }
         fenster_.reset();
-        }
+    }
     THauptfenster& w = Starten({ordner_ + QStringLiteral("Collection.swd")});
     EXPECT_EQ(w.Modell->rowCount(), 13);
     // Template icons on the category buttons and menu items.

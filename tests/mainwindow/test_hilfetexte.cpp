@@ -115,8 +115,9 @@ QString SeiteAlsText(QString html)
     html.replace(QRegularExpression(QStringLiteral(R"x(<span class="(menu|button)">(.*?)</span>)x"),
                                     QRegularExpression::DotMatchesEverythingOption),
                  QStringLiteral("\"\\2\""));
-    html.replace(QRegularExpression(QStringLiteral(R"(</?(p|li|ul|ol|h\d|nav|div|br|body|html|table|tr|td|a)\b[^>]*>)")),
-                 QStringLiteral("\n"));
+    html.replace(
+        QRegularExpression(QStringLiteral(R"(</?(p|li|ul|ol|h\d|nav|div|br|body|html|table|tr|td|a)\b[^>]*>)")),
+        QStringLiteral("\n"));
     html.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
     html.replace(QStringLiteral("&gt;"), QStringLiteral(">"));
     html.replace(QStringLiteral("&lt;"), QStringLiteral("<"));
@@ -222,14 +223,20 @@ QStringList Pruefen(const QString& text, const Programmtexte& p)
     return fehler;
 }
 
-QString HilfeOrdner() { return SourceDir() + QStringLiteral("/resources/help/"); }
+QString HilfeOrdner()
+{
+    return SourceDir() + QStringLiteral("/resources/help/");
+}
 
 QStringList Hilfeseiten()
 {
     return QDir(HilfeOrdner()).entryList({QStringLiteral("*.html")}, QDir::Files, QDir::Name);
 }
 
-QString Lesen(const QString& datei) { return QString::fromUtf8(ReadFileBytes(datei)); }
+QString Lesen(const QString& datei)
+{
+    return QString::fromUtf8(ReadFileBytes(datei));
+}
 
 }  // namespace
 
@@ -243,10 +250,14 @@ TEST(Hilfetexte, CheckerTellsRealStatementsFromWrongOnes)
     };
     const Fall faelle[] = {
         // What the tips and the entry page said before they were mended.
-        {Tipp, "Press Insert to enter a new item. After OK the window asks again, so a whole box of wagons goes in "
-               "one after the other.", "Insert is named without the command"},
-        {Tipp, "Press F12 or double-click an item to change it; F8 opens its sheet with every field, its picture and "
-               "its notes.", "F8 is named without the command"},
+        {Tipp,
+         "Press Insert to enter a new item. After OK the window asks again, so a whole box of wagons goes in "
+         "one after the other.",
+         "Insert is named without the command"},
+        {Tipp,
+         "Press F12 or double-click an item to change it; F8 opens its sheet with every field, its picture and "
+         "its notes.",
+         "F8 is named without the command"},
         {Tipp, "Ctrl+T sorts the list by up to three fields.", "Ctrl+T is named without the command"},
         {Tipp, "Click a category to see only its items. \"All items\" shows the whole collection.",
          "\"All items\" is no caption"},
@@ -275,11 +286,15 @@ TEST(Hilfetexte, CheckerTellsRealStatementsFromWrongOnes)
         {Tipp, "\"Edit > New article\" (Insert) opens the entry window; \"Further article\" stores the item.", nullptr},
         {Tipp, "Insert (\"Edit > New article\") opens the entry window.", nullptr},
         {Tipp, "A double click on an item, or Enter, opens \"View > Open article (detail view)\" (F8).", nullptr},
-        {Tipp, "\"Category > All articles\" (Ctrl+A) shows everything; \"View > Status line > Total of purchase "
-               "prices\" adds up what you paid.", nullptr},
+        {Tipp,
+         "\"Category > All articles\" (Ctrl+A) shows everything; \"View > Status line > Total of purchase "
+         "prices\" adds up what you paid.",
+         nullptr},
         {Tipp, "\"Extras > Search\" (Ctrl+F), then \"Extras > Search next\" (F3).", nullptr},
-        {Seite, "<p><span class=\"menu\">Edit &gt; Change</span> (<kbd>F12</kbd>) opens the item; "
-                "<span class=\"button\">Further article</span> goes on.</p>", nullptr},
+        {Seite,
+         "<p><span class=\"menu\">Edit &gt; Change</span> (<kbd>F12</kbd>) opens the item; "
+         "<span class=\"button\">Further article</span> goes on.</p>",
+         nullptr},
         {Seite, "<p><kbd>Del</kbd> (<span class=\"menu\">Edit &gt; Delete</span>) deletes it.</p>", nullptr},
     };
     for (const Fall& f : faelle) {

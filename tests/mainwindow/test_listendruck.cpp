@@ -315,8 +315,8 @@ TEST(Listendruck, HeadingsWholeAndTheGridEndsAtTheTotals)
     ASSERT_EQ(l.drucken().Ergebnis, Druckergebnis::Gedruckt);
     PdfAufheben(l.pdf(), QStringLiteral("liste_kopf.pdf"));
     const QString s = PdfSeiten(l.pdf()).value(0);
-    EXPECT_TRUE(s.contains(QRegularExpression(
-        QStringLiteral("Mf\\. +Art-Number +K +Quantity +Description +Price +Total price"))))
+    EXPECT_TRUE(s.contains(
+        QRegularExpression(QStringLiteral("Mf\\. +Art-Number +K +Quantity +Description +Price +Total price"))))
         << s.toStdString();
 
     // The grid's separators end at the final totals: nothing of them below

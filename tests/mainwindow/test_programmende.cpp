@@ -70,10 +70,7 @@ protected:
         return e.Ausgang == Leseausgang::Gelesen ? d.Artikelanzahl : -1;
     }
     QString Kopie() const { return ordner_ + "sammlung (recovered).swd"; }
-    QStringList Dateien() const
-    {
-        return QDir(ordner_).entryList({"*.swd", "*.~wd"}, QDir::Files, QDir::Name);
-    }
+    QStringList Dateien() const { return QDir(ordner_).entryList({"*.swd", "*.~wd"}, QDir::Files, QDir::Name); }
 
     bool speichernBeiEnde_ = false;
     QString datei_;
@@ -102,7 +99,6 @@ TEST_F(Programmende, ClosingSaysInEnglishThatTheLookupListsAreSaved)
     for (const QString& m : meldungen)
         EXPECT_FALSE(m.contains(QLatin1String("Speichere"))) << m.toStdString();
 }
-
 
 // A termination signal ends the event loop from wherever it runs; the end
 // then runs without a user. Without "save at end" the changes go to a
@@ -149,10 +145,10 @@ TEST_F(Programmende, TheSessionsEndAsksAsACloseDoes)
         int imFile;        // items in the file afterwards
         bool kopie;
     };
-    for (const Fall& f : {Fall{"Yes saves", true, mrYes, true, 4, false},
-                          Fall{"No discards", true, mrNo, true, 3, false},
-                          Fall{"Cancel keeps the session", true, mrCancel, false, 3, false},
-                          Fall{"no user: a copy", false, mrNone, true, 3, true}}) {
+    for (const Fall& f :
+         {Fall{"Yes saves", true, mrYes, true, 4, false}, Fall{"No discards", true, mrNo, true, 3, false},
+          Fall{"Cancel keeps the session", true, mrCancel, false, 3, false},
+          Fall{"no user: a copy", false, mrNone, true, 3, true}}) {
         SCOPED_TRACE(f.name);
         THauptfenster& w = GeaendertesDokument();
         ScriptedDialogs dialoge;

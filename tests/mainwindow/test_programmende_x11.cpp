@@ -52,8 +52,8 @@ protected:
         DreiKategorienAnlegen(dok);
         ArtikelHandle letzter = nullptr;
         for (int i = 1; i <= Artikelzahl; ++i)
-            ArtikelAnhaengen(dok, letzter, 1 + i % 3, "MAE", std::to_string(i).c_str(), "Lok", 1)->Inventarnummer =
-                AnsiString(std::to_string(i));
+            ArtikelAnhaengen(dok, letzter, 1 + i % 3, "MAE", std::to_string(i).c_str(), "Lok", 1)
+                ->Inventarnummer = AnsiString(std::to_string(i));
         datei_ = DokumentSchreiben(dok, QStringLiteral("sammlung.swd"));
         vorher_ = ReadFileBytes(datei_);
     }
@@ -83,8 +83,8 @@ protected:
         ASSERT_TRUE(QFileInfo::exists(Sperrdatei())) << "the running program holds its lock";
         // The keys wait while the file is still being read.
         x_.Xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), fenster});
-        x_.Xdotool({QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("200"),
-                           QStringLiteral("Home"), QStringLiteral("ctrl+c"), QStringLiteral("ctrl+v")});
+        x_.Xdotool({QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("200"), QStringLiteral("Home"),
+                    QStringLiteral("ctrl+c"), QStringLiteral("ctrl+v")});
         QTest::qWait(3000);
         ASSERT_EQ(razu_.state(), QProcess::Running);
     }
@@ -129,8 +129,11 @@ TEST_P(ProgrammendeX11, AChangedCollectionSurvives)
     EXPECT_FALSE(QFileInfo::exists(Sperrdatei())) << "no stale lock";
 }
 
-const Fall Faelle[] = {{Ende::Sigterm, false}, {Ende::Sigterm, true}, {Ende::Sighup, false},
-                       {Ende::AnzeigeWeg, false}, {Ende::AnzeigeWeg, true}};
+const Fall Faelle[] = {{Ende::Sigterm, false},
+                       {Ende::Sigterm, true},
+                       {Ende::Sighup, false},
+                       {Ende::AnzeigeWeg, false},
+                       {Ende::AnzeigeWeg, true}};
 
 std::string FallName(const ::testing::TestParamInfo<Fall>& i)
 {

@@ -248,8 +248,8 @@ TEST(WartungForm, TypingMovesTheCalendarAndClickingWritesTheCount)
             dlg.AnzahlTage->selectAll();
             QTest::keyClicks(dlg.AnzahlTage, QString::fromLatin1(f.getippt));
             EXPECT_EQ(dlg.GrenzDatum->selectedDate(), tag.addDays(-f.tage)) << f.getippt;
-            EXPECT_EQ(dlg.Label6->text(), FormatDateTime(Datumseinstellung().kurzesDatumsformat.toStdString(),
-                                                          heute - f.tage));
+            EXPECT_EQ(dlg.Label6->text(),
+                      FormatDateTime(Datumseinstellung().kurzesDatumsformat.toStdString(), heute - f.tage));
         }
         // A click 1200 days back: the edit reads back the same count.
         dlg.GrenzDatum->setSelectedDate(tag.addDays(-1200));
@@ -286,7 +286,8 @@ TEST(WartungForm, TypingMovesTheCalendarAndClickingWritesTheCount)
 TEST(Sortierdialoge, TranslatedFromTheLanguageFile)
 {
     QTemporaryDir ordner;
-    ASSERT_TRUE(QFile::copy(SourceDir() + QStringLiteral("/resources/english.lng"), ordner.filePath(QStringLiteral("english.lng"))));
+    ASSERT_TRUE(QFile::copy(SourceDir() + QStringLiteral("/resources/english.lng"),
+                            ordner.filePath(QStringLiteral("english.lng"))));
     const QString vorher = Programmverzeichnis;
     Programmverzeichnis = ordner.path() + QLatin1Char('/');
     const auto ini = IniFile::load(SourceDir() + QStringLiteral("/resources/english.lng"));
@@ -294,7 +295,8 @@ TEST(Sortierdialoge, TranslatedFromTheLanguageFile)
     TSortFenster sort;
     TDatAnz felder(nullptr, {});
     TWartungForm wartung(Heute());
-    for (QWidget* form : {static_cast<QWidget*>(&sort), static_cast<QWidget*>(&felder), static_cast<QWidget*>(&wartung)}) {
+    for (QWidget* form :
+         {static_cast<QWidget*>(&sort), static_cast<QWidget*>(&felder), static_cast<QWidget*>(&wartung)}) {
         const QStringList fehlend = FehlendeUebersetzungen(form, *ini, {"Label6"});
         EXPECT_TRUE(fehlend.isEmpty()) << form->objectName().toStdString() << ": " << fehlend.join(", ").toStdString();
         const IniFile::Section* abschnitt = ini->section(form->objectName().toStdString());

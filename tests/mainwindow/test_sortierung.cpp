@@ -136,10 +136,9 @@ TEST(Sortierung, KeysOutsideTheFieldCodesCompareNothingAndNeverOverflow)
         bool absteigend;
     };
     const Fall faelle[] = {
-        {1, 1, false},          {-20, 20, true},       {Keiner, 0, false},     {0, 0, false},
-        {26, 0, false},         {-26, 0, true},        {93, 0, false},         {112, 0, false},
-        {111, 111, false},      {INT32_MIN, 0, true},  {INT32_MAX, 0, false},  {-65535, 0, true},
-        {74, 74, false},        {-18, 18, true},
+        {1, 1, false},         {-20, 20, true},   {Keiner, 0, false}, {0, 0, false},     {26, 0, false},
+        {-26, 0, true},        {93, 0, false},    {112, 0, false},    {111, 111, false}, {INT32_MIN, 0, true},
+        {INT32_MAX, 0, false}, {-65535, 0, true}, {74, 74, false},    {-18, 18, true},
     };
     for (const Fall& f : faelle) {
         const Sortiereintrag e = SortRichtung(f.eintrag);
@@ -174,7 +173,11 @@ TEST(Sortierung, ComparisonsFollowTheByteRules)
     EXPECT_LT(NummernVergleich("B2", "A10"), 0);
     EXPECT_EQ(NummernVergleich("a1", "A1"), 0);
     EXPECT_LT(NummernVergleich(" 9", "10"), 0);
-    EXPECT_NE(NummernVergleich("\xE4" "1", "\xC4" "1"), 0);
+    EXPECT_NE(NummernVergleich("\xE4"
+                               "1",
+                               "\xC4"
+                               "1"),
+              0);
 }
 
 struct Ordnungsfall {
@@ -193,73 +196,204 @@ TEST(Sortierung, OrdersOfTheDesign)
 {
     const double fehlt = FehlendesDatum;
     const std::vector<Ordnungsfall> faelle = {
-        {"numbers as text ascending", {3, Keiner, Keiner},
+        {"numbers as text ascending",
+         {3, Keiner, Keiner},
          {{"10", Nummer("10")}, {"9", Nummer("9")}, {"100", Nummer("100")}, {"A1", Nummer("A1")}},
          {"9", "10", "A1", "100"}},
-        {"numbers as text descending", {-3, Keiner, Keiner},
+        {"numbers as text descending",
+         {-3, Keiner, Keiner},
          {{"10", Nummer("10")}, {"9", Nummer("9")}, {"100", Nummer("100")}, {"A1", Nummer("A1")}},
          {"100", "A1", "10", "9"}},
-        {"umlauts and case", {12, Keiner, Keiner},
+        {"umlauts and case",
+         {12, Keiner, Keiner},
          {{"Birne", [](TDaten& a) { a.Kurztext = "Birne"; }},
           {"\xC4pfel", [](TDaten& a) { a.Kurztext = "\xC4pfel"; }},
           {"\xE4pfel", [](TDaten& a) { a.Kurztext = "\xE4pfel"; }},
           {"apfel", [](TDaten& a) { a.Kurztext = "apfel"; }}},
          {"\xC4pfel", "apfel", "Birne", "\xE4pfel"}},
-        {"purchase date ascending: undated last", {20, Keiner, Keiner},
+        {"purchase date ascending: undated last",
+         {20, Keiner, Keiner},
          {{"x", [=](TDaten& a) { a.Kaufdatum = fehlt; }},
           {"late", [](TDaten& a) { a.Kaufdatum = 45000; }},
           {"early", [](TDaten& a) { a.Kaufdatum = 30000; }},
           {"y", [=](TDaten& a) { a.Kaufdatum = fehlt; }}},
          {"early", "late", "x", "y"}},
-        {"purchase date descending: undated first", {-20, Keiner, Keiner},
+        {"purchase date descending: undated first",
+         {-20, Keiner, Keiner},
          {{"early", [](TDaten& a) { a.Kaufdatum = 30000; }},
           {"x", [=](TDaten& a) { a.Kaufdatum = fehlt; }},
           {"late", [](TDaten& a) { a.Kaufdatum = 45000; }}},
          {"x", "late", "early"}},
-        {"manufacturer descending, then purchase date", {-1, 20, Keiner},
-         {{"A-late", [](TDaten& a) { a.Firma = "Alba"; a.Kaufdatum = 45000; }},
-          {"P-none", [=](TDaten& a) { a.Firma = "Pela"; a.Kaufdatum = fehlt; }},
-          {"A-early", [](TDaten& a) { a.Firma = "alba"; a.Kaufdatum = 30000; }},
-          {"P-early", [](TDaten& a) { a.Firma = "Pela"; a.Kaufdatum = 30000; }}},
+        {"manufacturer descending, then purchase date",
+         {-1, 20, Keiner},
+         {{"A-late",
+           [](TDaten& a) {
+               a.Firma = "Alba";
+               a.Kaufdatum = 45000;
+           }},
+          {"P-none",
+           [=](TDaten& a) {
+               a.Firma = "Pela";
+               a.Kaufdatum = fehlt;
+           }},
+          {"A-early",
+           [](TDaten& a) {
+               a.Firma = "alba";
+               a.Kaufdatum = 30000;
+           }},
+          {"P-early",
+           [](TDaten& a) {
+               a.Firma = "Pela";
+               a.Kaufdatum = 30000;
+           }}},
          {"P-early", "P-none", "A-early", "A-late"}},
-        {"first key unset: the standard order, second key ignored", {Keiner, -12, Keiner},
-         {{"B-1", [](TDaten& a) { a.Firma = "B"; a.Nummer = "1"; a.Kurztext = "a"; }},
-          {"A-2-x", [](TDaten& a) { a.Firma = "A"; a.Nummer = "2"; a.NummerPraefix = "x"; }},
-          {"A-10", [](TDaten& a) { a.Firma = "A"; a.Nummer = "10"; a.Kurztext = "z"; }},
-          {"A-2", [](TDaten& a) { a.Firma = "A"; a.Nummer = "2"; a.NummerSuffix = "s"; }},
-          {"A-2-", [](TDaten& a) { a.Firma = "A"; a.Nummer = "2"; }}},
+        {"first key unset: the standard order, second key ignored",
+         {Keiner, -12, Keiner},
+         {{"B-1",
+           [](TDaten& a) {
+               a.Firma = "B";
+               a.Nummer = "1";
+               a.Kurztext = "a";
+           }},
+          {"A-2-x",
+           [](TDaten& a) {
+               a.Firma = "A";
+               a.Nummer = "2";
+               a.NummerPraefix = "x";
+           }},
+          {"A-10",
+           [](TDaten& a) {
+               a.Firma = "A";
+               a.Nummer = "10";
+               a.Kurztext = "z";
+           }},
+          {"A-2",
+           [](TDaten& a) {
+               a.Firma = "A";
+               a.Nummer = "2";
+               a.NummerSuffix = "s";
+           }},
+          {"A-2-",
+           [](TDaten& a) {
+               a.Firma = "A";
+               a.Nummer = "2";
+           }}},
          {"A-2-", "A-2", "A-2-x", "A-10", "B-1"}},
-        {"article number brings prefix, suffix and kinematics before the class", {3, 10, Keiner},
-         {{"k1-z", [](TDaten& a) { a.Nummer = "5"; a.Kinematik = 1; a.Baureihe = "A"; }},
-          {"k0-z", [](TDaten& a) { a.Nummer = "5"; a.Baureihe = "Z"; }},
-          {"k0-a", [](TDaten& a) { a.Nummer = "5"; a.Baureihe = "A"; }},
-          {"s-a", [](TDaten& a) { a.Nummer = "5"; a.NummerSuffix = "s"; a.Baureihe = "A"; }}},
+        {"article number brings prefix, suffix and kinematics before the class",
+         {3, 10, Keiner},
+         {{"k1-z",
+           [](TDaten& a) {
+               a.Nummer = "5";
+               a.Kinematik = 1;
+               a.Baureihe = "A";
+           }},
+          {"k0-z",
+           [](TDaten& a) {
+               a.Nummer = "5";
+               a.Baureihe = "Z";
+           }},
+          {"k0-a",
+           [](TDaten& a) {
+               a.Nummer = "5";
+               a.Baureihe = "A";
+           }},
+          {"s-a",
+           [](TDaten& a) {
+               a.Nummer = "5";
+               a.NummerSuffix = "s";
+               a.Baureihe = "A";
+           }}},
          {"k0-a", "k0-z", "k1-z", "s-a"}},
-        {"value increase: no purchase price counts as 0", {74, Keiner, Keiner},
-         {{"gain", [](TDaten& a) { a.Katalogwert = 20; a.Kaufpreis = 10; }},
-          {"none", [](TDaten& a) { a.Katalogwert = 50; a.Kaufpreis = 0; }},
-          {"loss", [](TDaten& a) { a.Katalogwert = 5; a.Kaufpreis = 10; }}},
+        {"value increase: no purchase price counts as 0",
+         {74, Keiner, Keiner},
+         {{"gain",
+           [](TDaten& a) {
+               a.Katalogwert = 20;
+               a.Kaufpreis = 10;
+           }},
+          {"none",
+           [](TDaten& a) {
+               a.Katalogwert = 50;
+               a.Kaufpreis = 0;
+           }},
+          {"loss",
+           [](TDaten& a) {
+               a.Katalogwert = 5;
+               a.Kaufpreis = 10;
+           }}},
          {"loss", "none", "gain"}},
-        {"totals multiply by quantity", {-75, Keiner, Keiner},
-         {{"1x30", [](TDaten& a) { a.Kaufpreis = 30; a.Stueck = 1; }},
-          {"4x10", [](TDaten& a) { a.Kaufpreis = 10; a.Stueck = 4; }},
-          {"2x10", [](TDaten& a) { a.Kaufpreis = 10; a.Stueck = 2; }}},
+        {"totals multiply by quantity",
+         {-75, Keiner, Keiner},
+         {{"1x30",
+           [](TDaten& a) {
+               a.Kaufpreis = 30;
+               a.Stueck = 1;
+           }},
+          {"4x10",
+           [](TDaten& a) {
+               a.Kaufpreis = 10;
+               a.Stueck = 4;
+           }},
+          {"2x10",
+           [](TDaten& a) {
+               a.Kaufpreis = 10;
+               a.Stueck = 2;
+           }}},
          {"4x10", "1x30", "2x10"}},
-        {"height alone", {80, Keiner, Keiner},
-         {{"3", [](TDaten& a) { a.Hoehe = 3; a.Firma = "A"; }},
-          {"1", [](TDaten& a) { a.Hoehe = 1; a.Firma = "Z"; }},
+        {"height alone",
+         {80, Keiner, Keiner},
+         {{"3",
+           [](TDaten& a) {
+               a.Hoehe = 3;
+               a.Firma = "A";
+           }},
+          {"1",
+           [](TDaten& a) {
+               a.Hoehe = 1;
+               a.Firma = "Z";
+           }},
           {"2", [](TDaten& a) { a.Hoehe = 2; }}},
          {"1", "2", "3"}},
-        {"flags and counts", {-39, 7, Keiner},
-         {{"0-2", [](TDaten& a) { a.Gealtert = 0; a.Stueck = 2; }},
-          {"1-5", [](TDaten& a) { a.Gealtert = 1; a.Stueck = 5; }},
-          {"0--1", [](TDaten& a) { a.Gealtert = 0; a.Stueck = -1; }},
-          {"1-1", [](TDaten& a) { a.Gealtert = 1; a.Stueck = 1; }}},
+        {"flags and counts",
+         {-39, 7, Keiner},
+         {{"0-2",
+           [](TDaten& a) {
+               a.Gealtert = 0;
+               a.Stueck = 2;
+           }},
+          {"1-5",
+           [](TDaten& a) {
+               a.Gealtert = 1;
+               a.Stueck = 5;
+           }},
+          {"0--1",
+           [](TDaten& a) {
+               a.Gealtert = 0;
+               a.Stueck = -1;
+           }},
+          {"1-1",
+           [](TDaten& a) {
+               a.Gealtert = 1;
+               a.Stueck = 1;
+           }}},
          {"1-1", "1-5", "0--1", "0-2"}},
-        {"'\xD6l' and 'Ol' sort together but are no tie for the next key", {1, 12, Keiner},
-         {{"Ol-b", [](TDaten& a) { a.Firma = "Ol"; a.Kurztext = "b"; }},
-          {"\xD6l-a", [](TDaten& a) { a.Firma = "\xD6l"; a.Kurztext = "a"; }},
-          {"Ol-a", [](TDaten& a) { a.Firma = "ol"; a.Kurztext = "a"; }}},
+        {"'\xD6l' and 'Ol' sort together but are no tie for the next key",
+         {1, 12, Keiner},
+         {{"Ol-b",
+           [](TDaten& a) {
+               a.Firma = "Ol";
+               a.Kurztext = "b";
+           }},
+          {"\xD6l-a",
+           [](TDaten& a) {
+               a.Firma = "\xD6l";
+               a.Kurztext = "a";
+           }},
+          {"Ol-a",
+           [](TDaten& a) {
+               a.Firma = "ol";
+               a.Kurztext = "a";
+           }}},
          {"Ol-b", "\xD6l-a", "Ol-a"}},
     };
     for (const Ordnungsfall& f : faelle) {
@@ -339,9 +473,12 @@ int RefText(const AnsiString& x, const AnsiString& y)
         for (char& c : r) {
             if (c >= 'a' && c <= 'z')
                 c = char(c - 32);
-            if (c == '\xD6') c = 'O';
-            if (c == '\xC4') c = 'A';
-            if (c == '\xDC') c = 'U';
+            if (c == '\xD6')
+                c = 'O';
+            if (c == '\xC4')
+                c = 'A';
+            if (c == '\xDC')
+                c = 'U';
         }
         return r;
     };
@@ -375,12 +512,8 @@ int RefVergleich(std::int32_t code, const TDaten& a, const TDaten& b, bool& glei
     case Sortierart::Nummer:
         gleich = (a.*f->text).toUpperAscii() == (b.*f->text).toUpperAscii().view();
         return RefNummer(a.*f->text, b.*f->text);
-    case Sortierart::Ganzzahl:
-        gleich = a.*f->ganzzahl == b.*f->ganzzahl;
-        return Drei(a.*f->ganzzahl, b.*f->ganzzahl);
-    case Sortierart::Schalter:
-        gleich = a.*f->flag == b.*f->flag;
-        return Drei(a.*f->flag, b.*f->flag);
+    case Sortierart::Ganzzahl: gleich = a.*f->ganzzahl == b.*f->ganzzahl; return Drei(a.*f->ganzzahl, b.*f->ganzzahl);
+    case Sortierart::Schalter: gleich = a.*f->flag == b.*f->flag; return Drei(a.*f->flag, b.*f->flag);
     case Sortierart::Datum: {
         const double x = a.*f->zahl, y = b.*f->zahl;
         gleich = x == y;
@@ -402,9 +535,7 @@ int RefVergleich(std::int32_t code, const TDaten& a, const TDaten& b, bool& glei
         gleich = wert(a) == wert(b);
         return Drei(wert(a), wert(b));
     }
-    case Sortierart::Keine:
-        gleich = true;
-        return 0;
+    case Sortierart::Keine: gleich = true; return 0;
     }
     return 0;
 }
@@ -447,7 +578,8 @@ void Referenzsortierung(std::array<std::int32_t, 3> schluessel, ArtikelHandle& k
 std::function<void(TDaten&)> Zufallsartikel(unsigned saat, int wertarten = 6)
 {
     return [saat, wertarten](TDaten& a) {
-        static const char* texte[] = {"", "a", "A", "ab", "\xC4", "\xE4", "\xD6l", "Ol", "ol", "B", "b ", "10", "9", "A1", "100"};
+        static const char* texte[] = {"",   "a", "A",  "ab", "\xC4", "\xE4", "\xD6l", "Ol",
+                                      "ol", "B", "b ", "10", "9",    "A1",   "100"};
         static const double daten[] = {FehlendesDatum, 30000, 30000, 45000, 40000.5, std::nan("")};
         static const double betraege[] = {0, 0, 10, 10, 25.5, -1, std::nan("")};
         std::mt19937 z(saat);
@@ -472,7 +604,8 @@ std::function<void(TDaten&)> Zufallsartikel(unsigned saat, int wertarten = 6)
     };
 }
 
-const std::vector<std::int32_t> Zufallsfelder = {1, -1, 2, 3, -3, 4, 5, -5, 7, 10, 12, -12, 17, 18, 19, -20, 20, 21, 74, -74, 75, 84, 86, 44, 81, Keiner, 26, 111};
+const std::vector<std::int32_t> Zufallsfelder = {1,  -1,  2,  3,  -3, 4,   5,  -5, 7,  10, 12, -12,    17, 18,
+                                                 19, -20, 20, 21, 74, -74, 75, 84, 86, 44, 81, Keiner, 26, 111};
 
 TEST(Sortierung, MatchesTheNeighbourExchangeSortOnRandomDocuments)
 {
@@ -541,8 +674,8 @@ TEST(Sortierung, PlacingOneNewItemGivesTheOrderOfAFullSort)
             ++eingeordnet;
         else
             ist.Sortieren(schluessel);
-        ASSERT_EQ(ist.Folge(), soll.Folge()) << "round " << runde << ": " << schluessel[0] << " " << schluessel[1]
-                                             << " " << schluessel[2];
+        ASSERT_EQ(ist.Folge(), soll.Folge())
+            << "round " << runde << ": " << schluessel[0] << " " << schluessel[1] << " " << schluessel[2];
     }
     // The walk, not the fallback, did most of the work.
     EXPECT_GT(eingeordnet, 800);
@@ -585,10 +718,10 @@ TEST(Sortierung, OrderOrReverseSkipsTheRunOnlyWhereItGivesTheSameOrder)
         }
         int schritteIst = 0, schritteSoll = 0;
         soll.Sortieren(schluessel, &schritteSoll);
-        Sortierung::Sortieren(schluessel, ist.kopf, ist.anzeige, [&] { ++schritteIst; }, nullptr, true);
-        const std::string fall = "round " + std::to_string(runde) + ", lage " + std::to_string(lage) + ": " +
-                                 std::to_string(schluessel[0]) + " " + std::to_string(schluessel[1]) + " " +
-                                 std::to_string(schluessel[2]);
+        Sortierung::Sortieren(
+            schluessel, ist.kopf, ist.anzeige, [&] { ++schritteIst; }, nullptr, true);
+        const std::string fall = "round " + std::to_string(runde) + ", lage " + std::to_string(lage) + ": "
+            + std::to_string(schluessel[0]) + " " + std::to_string(schluessel[1]) + " " + std::to_string(schluessel[2]);
         ASSERT_EQ(ist.Folge(), soll.Folge()) << fall;
         EXPECT_EQ(schritteIst, schritteSoll) << fall;
         std::vector<ArtikelHandle> folge;
@@ -633,18 +766,43 @@ TEST(Sortierung, PlacingOneNewItemLeavesToTheFullSortWhatOnlyItCanTell)
     const double nan = std::nan("");
     const std::vector<Fall> faelle = {
         {"into an empty document", {17, Keiner, Keiner}, {}, true, preis(5), true, {"neu"}},
-        {"in front of its ties", {17, Keiner, Keiner}, {preis(1), preis(5), preis(5)}, true, preis(5), true,
+        {"in front of its ties",
+         {17, Keiner, Keiner},
+         {preis(1), preis(5), preis(5)},
+         true,
+         preis(5),
+         true,
          {"0", "neu", "1", "2"}},
         {"at the end", {17, Keiner, Keiner}, {preis(1), preis(5)}, true, preis(9), true, {"0", "1", "neu"}},
         {"descending", {-17, Keiner, Keiner}, {preis(1), preis(5)}, true, preis(3), true, {"1", "neu", "0"}},
-        {"rest in the order read", {17, Keiner, Keiner}, {preis(5), preis(1)}, false, preis(3), false,
+        {"rest in the order read",
+         {17, Keiner, Keiner},
+         {preis(5), preis(1)},
+         false,
+         preis(3),
+         false,
          {"1", "neu", "0"}},
-        {"a price that is no number in the rest", {17, Keiner, Keiner}, {preis(1), preis(nan), preis(5)}, false,
-         preis(3), false, {"0", "neu", "1", "2"}},
-        {"a new price that is no number", {17, Keiner, Keiner}, {preis(1), preis(5)}, true, preis(nan), false,
+        {"a price that is no number in the rest",
+         {17, Keiner, Keiner},
+         {preis(1), preis(nan), preis(5)},
+         false,
+         preis(3),
+         false,
+         {"0", "neu", "1", "2"}},
+        {"a new price that is no number",
+         {17, Keiner, Keiner},
+         {preis(1), preis(5)},
+         true,
+         preis(nan),
+         false,
          {"neu", "0", "1"}},
-        {"a capital umlaut beside its vowel", {1, 17, Keiner}, {firma("\xD6l", 1), firma("Ol", 2)}, true,
-         firma("Ol", 3), false, {"neu", "0", "1"}},
+        {"a capital umlaut beside its vowel",
+         {1, 17, Keiner},
+         {firma("\xD6l", 1), firma("Ol", 2)},
+         true,
+         firma("Ol", 3),
+         false,
+         {"neu", "0", "1"}},
     };
     for (const Fall& f : faelle) {
         Sortierdokument ist, soll;
@@ -678,8 +836,8 @@ TEST(Sortierliste, PositionsAndCodesBothWays)
         std::int32_t code;
         int index;
     };
-    const Fall faelle[] = {{1, 1}, {-1, 1}, {20, 26}, {-20, 26}, {89, 12}, {84, 89}, {101, 90}, {111, 100},
-                           {36, 0}, {26, 0}, {37, 0}, {0, 0}, {Keiner, 0}, {INT32_MIN, 0}, {112, 0}};
+    const Fall faelle[] = {{1, 1},  {-1, 1}, {20, 26}, {-20, 26}, {89, 12},    {84, 89},       {101, 90}, {111, 100},
+                           {36, 0}, {26, 0}, {37, 0},  {0, 0},    {Keiner, 0}, {INT32_MIN, 0}, {112, 0}};
     for (const Fall& f : faelle)
         EXPECT_EQ(FeldcodeZuIndex(f.code), f.index) << f.code;
     for (int i = 1; i <= 100; ++i)

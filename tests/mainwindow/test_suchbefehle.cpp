@@ -46,10 +46,7 @@ protected:
         DokumentZeigen(*w);
         w->ZeigeKategorie(KategorieAlle);
     }
-    void TearDown() override
-    {
-        w.reset();
-    }
+    void TearDown() override { w.reset(); }
     TDaten* Neu(std::int32_t kategorie, const char* firma, const char* nummer, const char* text, TDateTime wartung)
     {
         TDaten* a = ArtikelAnhaengen(w->Dok, kategorie, firma, nummer, text);
@@ -75,9 +72,8 @@ protected:
         w->VorlageEingeben = [=, this](THauptfenster::Formularart art, TDaten& v, THauptfenster::Formularoptionen& o) {
             ++formulare;
             // What the entry window leaves in an untouched template.
-            std::unique_ptr<TDaten> leer = LeereVorlage(art == THauptfenster::Formularart::Filtern
-                                                            ? Vorlagenart::Filter
-                                                            : Vorlagenart::Suche);
+            std::unique_ptr<TDaten> leer = LeereVorlage(
+                art == THauptfenster::Formularart::Filtern ? Vorlagenart::Filter : Vorlagenart::Suche);
             v.Zuweisen(*leer);
             v.Kurztext = kurztext;
             o.alleKategorien = alleKategorien;
@@ -199,7 +195,8 @@ TEST_F(Befehle, FieldChooserMarksTheDocumentModifiedWhenTheLayoutChanged)
         });
         w->Aktionen.MenuAnsichtFelder->trigger();
     }
-    const TZellen erwartet = {{1, 40, SpaltenAusrichtung(1)}, {3, 70, SpaltenAusrichtung(3)}, {7, 100, SpaltenAusrichtung(7)}};
+    const TZellen erwartet = {
+        {1, 40, SpaltenAusrichtung(1)}, {3, 70, SpaltenAusrichtung(3)}, {7, 100, SpaltenAusrichtung(7)}};
     for (const auto& k : w->Dok.Kategorien)
         EXPECT_EQ(k->Spalten, erwartet);
     EXPECT_EQ(w->Dok.Spaltenliste, erwartet);

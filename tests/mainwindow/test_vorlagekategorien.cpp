@@ -29,7 +29,7 @@ TEST(Vorlagekategorien, SameNameTakesTheTemplateButKeepsNumberAndExtraFields)
     TKategorieArray dokument;
     Kat(dokument, "Own wagons", "Own", 0);
     Kat(dokument, "Locomotives", "L", 0);
-    Kat(dokument, "track", "t", 0);      // another case: not the same name
+    Kat(dokument, "track", "t", 0);         // another case: not the same name
     Kat(dokument, "Locomotives", "L2", 0);  // every category of that name
     for (std::size_t k : {1u, 2u, 3u})
         for (std::size_t i : {1u, 3u}) {

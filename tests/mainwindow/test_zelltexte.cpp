@@ -53,12 +53,42 @@ TEST_F(Zelltexte, EveryKindOfCellInItsOwnFormat)
         {"rear light", 42, [](TDaten& a) { a.IstSB = 1; }, "Schlussbeleuchtet"},
         {"quantity", 7, [](TDaten& a) { a.Stueck = 1234; }, "1234"},
         {"money", 17, [](TDaten& a) { a.Katalogwert = 1234.5; }, "EUR 1,234.50"},
-        {"total price", 18, [](TDaten& a) { a.Stueck = 3; a.Katalogwert = 10.1; }, "EUR 30.30"},
-        {"total purchase", 75, [](TDaten& a) { a.Stueck = 2; a.Kaufpreis = 50; }, "EUR 100.00"},
-        {"total estimate", 76, [](TDaten& a) { a.Stueck = 2; a.Schaetzwert = 0.5; }, "EUR 1.00"},
-        {"increase negative", 74, [](TDaten& a) { a.Katalogwert = 80; a.Kaufpreis = 100; }, "-20.00 %"},
-        {"increase positive", 74, [](TDaten& a) { a.Katalogwert = 150; a.Kaufpreis = 100; }, "50.00 %"},
-        {"increase without price", 74, [](TDaten& a) { a.Katalogwert = 80; a.Kaufpreis = 0; }, ""},
+        {"total price", 18,
+         [](TDaten& a) {
+             a.Stueck = 3;
+             a.Katalogwert = 10.1;
+         },
+         "EUR 30.30"},
+        {"total purchase", 75,
+         [](TDaten& a) {
+             a.Stueck = 2;
+             a.Kaufpreis = 50;
+         },
+         "EUR 100.00"},
+        {"total estimate", 76,
+         [](TDaten& a) {
+             a.Stueck = 2;
+             a.Schaetzwert = 0.5;
+         },
+         "EUR 1.00"},
+        {"increase negative", 74,
+         [](TDaten& a) {
+             a.Katalogwert = 80;
+             a.Kaufpreis = 100;
+         },
+         "-20.00 %"},
+        {"increase positive", 74,
+         [](TDaten& a) {
+             a.Katalogwert = 150;
+             a.Kaufpreis = 100;
+         },
+         "50.00 %"},
+        {"increase without price", 74,
+         [](TDaten& a) {
+             a.Katalogwert = 80;
+             a.Kaufpreis = 0;
+         },
+         ""},
         {"length", 28, [](TDaten& a) { a.Laenge = 120.5; }, "120.50 mm"},
         {"width", 79, [](TDaten& a) { a.Breite = 1234; }, "1,234.00 mm"},
         {"weight", 29, [](TDaten& a) { a.Gewicht = 250; }, "250.00 g"},
@@ -81,7 +111,8 @@ TEST_F(Zelltexte, EveryKindOfCellInItsOwnFormat)
         TDaten a;
         a.Kategorienummer = 1;
         f.setzen(a);
-        EXPECT_EQ(ZellText(dok, TZelle{f.code, 50, 0}, a, keine, o).toQString(), QString::fromUtf8(f.erwartet)) << f.name;
+        EXPECT_EQ(ZellText(dok, TZelle{f.code, 50, 0}, a, keine, o).toQString(), QString::fromUtf8(f.erwartet))
+            << f.name;
     }
 }
 
@@ -146,7 +177,8 @@ TEST_F(Zelltexte, DescriptionTakesThePartsWithoutOwnColumns)
     // An own column for the kind keeps it out of the description.
     TZellen layout = {{12, 100, 0}, {13, 50, 0}, {9, 50, 0}};
     MarkeSetzen(m, layout);
-    EXPECT_EQ(ZellText(dok, {12, 50, 0}, a, m, o).toQString(), QStringLiteral("BR 01 Steam loco (black) Berlin \"Adler\""));
+    EXPECT_EQ(ZellText(dok, {12, 50, 0}, a, m, o).toQString(),
+              QStringLiteral("BR 01 Steam loco (black) Berlin \"Adler\""));
     // The item's own category must show the part.
     m.Zuruecksetzen();
     a.Kategorienummer = 2;
@@ -197,8 +229,9 @@ TEST_F(Zelltexte, HeadingsByFieldCode)
     const struct {
         std::int32_t code;
         const char* erwartet;
-    } faelle[] = {{1, "Mf."}, {3, "Art-Number"}, {6, "Catalogue no."}, {12, "Description"}, {49, "Interiour light"},
-                  {74, "Increase in value"}, {81, "Created"}, {92, "Type Of Coupling"}, {101, "Box"}};
+    } faelle[] = {{1, "Mf."},          {3, "Art-Number"},        {6, "Catalogue no."},
+                  {12, "Description"}, {49, "Interiour light"},  {74, "Increase in value"},
+                  {81, "Created"},     {92, "Type Of Coupling"}, {101, "Box"}};
     for (const auto& f : faelle)
         EXPECT_EQ(Spaltentitel(f.code, o).value_or("?").toQString(), QString::fromUtf8(f.erwartet)) << f.code;
     o.Sammlerkatalog = "MIBA";
@@ -221,8 +254,8 @@ TEST_F(Zelltexte, StatusTotalsInEveryMode)
     const struct {
         int modus;
         const char* erwartet;
-    } preis[] = {{1, "EUR 1,234.56"}, {2, "PP: EUR 1,000.00"}, {3, "EV: EUR 800.00"}, {4, "D(PP): EUR 234.56"},
-                 {5, "D(EV): EUR -200.00"}, {6, "W(K): 23.46 %"}, {7, "W(S): -20.00 %"}};
+    } preis[] = {{1, "EUR 1,234.56"},       {2, "PP: EUR 1,000.00"}, {3, "EV: EUR 800.00"}, {4, "D(PP): EUR 234.56"},
+                 {5, "D(EV): EUR -200.00"}, {6, "W(K): 23.46 %"},    {7, "W(S): -20.00 %"}};
     for (const auto& f : preis)
         EXPECT_EQ(StatusPreisText(dok, f.modus, s).value_or("?"), QString::fromUtf8(f.erwartet)) << f.modus;
     EXPECT_FALSE(StatusPreisText(dok, 0, s).has_value());
@@ -257,7 +290,8 @@ TEST(Startregeln, CommandLineFileName)
         {{"/data.d/coll"}, "/data.d/coll.swd"},
     };
     for (const auto& f : faelle)
-        EXPECT_EQ(KommandozeilenDatei(f.argumente, prog), QString::fromLatin1(f.erwartet)) << f.argumente.join('|').toStdString();
+        EXPECT_EQ(KommandozeilenDatei(f.argumente, prog), QString::fromLatin1(f.erwartet))
+            << f.argumente.join('|').toStdString();
 }
 
 TEST(Startregeln, DatePatternFromTheSystem)
@@ -275,12 +309,11 @@ TEST(Startregeln, DatePatternFromTheSystem)
         const char* datum;  // 7 May 2021
     };
     const DatumsEinstellung gemerkt = Datumseinstellung();
-    for (const Fall& f : {Fall{"d MMM yyyy", true, "yyyy-mm-dd", "2021-05-07"},
-                          Fall{"d MMM yyyy", false, "dd-mm-yyyy", "07-05-2021"},
-                          Fall{"dd. MMMM yyyy", false, "dd.mm.yyyy", "07.05.2021"},
-                          Fall{"MMM d, yy", false, "mm-dd-yyyy", "05-07-2021"},
-                          Fall{"ddd, M/d/yy", false, "dd/mm/yyyy", "07/05/2021"},
-                          Fall{"dd/MM/yyyy", true, "yyyy-mm-dd", "2021-05-07"}}) {
+    for (const Fall& f :
+         {Fall{"d MMM yyyy", true, "yyyy-mm-dd", "2021-05-07"}, Fall{"d MMM yyyy", false, "dd-mm-yyyy", "07-05-2021"},
+          Fall{"dd. MMMM yyyy", false, "dd.mm.yyyy", "07.05.2021"},
+          Fall{"MMM d, yy", false, "mm-dd-yyyy", "05-07-2021"}, Fall{"ddd, M/d/yy", false, "dd/mm/yyyy", "07/05/2021"},
+          Fall{"dd/MM/yyyy", true, "yyyy-mm-dd", "2021-05-07"}}) {
         SCOPED_TRACE(f.system);
         const QString muster = DatumsformatAusSystem(QString::fromLatin1(f.system), f.c);
         EXPECT_EQ(muster, QString::fromLatin1(f.muster));
@@ -320,10 +353,8 @@ TEST(Zellfarben, NegativeIncreaseIsRedOrMagentaWhenSelected)
         const char* text;
         QColor grund, schrift;
     } faelle[] = {
-        {false, 74, "-20.00 %", Qt::white, Qt::red},
-        {true, 74, "-20.00 %", Qt::blue, QColor(0xFF, 0x00, 0xFF)},
-        {false, 74, "20.00 %", Qt::white, Qt::black},
-        {true, 74, "", Qt::blue, Qt::white},
+        {false, 74, "-20.00 %", Qt::white, Qt::red},  {true, 74, "-20.00 %", Qt::blue, QColor(0xFF, 0x00, 0xFF)},
+        {false, 74, "20.00 %", Qt::white, Qt::black}, {true, 74, "", Qt::blue, Qt::white},
         {false, 17, "-5.00", Qt::white, Qt::black},
     };
     for (const auto& f : faelle) {

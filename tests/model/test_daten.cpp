@@ -162,8 +162,8 @@ TEST(Daten, ItemsFreedAndMadeAroundOthersKeepTheirData)
 {
     constexpr int kAnzahl = 4000;  // a few slabs' worth
     auto pruefen = [](const TDaten* a, int i) {
-        return a->Inventarnummer == AnsiString(std::to_string(i)) && a->Stueck == i && a->Notiz() &&
-               a->Notiz()->Text == AnsiString("Notiz " + std::to_string(i));
+        return a->Inventarnummer == AnsiString(std::to_string(i)) && a->Stueck == i && a->Notiz()
+            && a->Notiz()->Text == AnsiString("Notiz " + std::to_string(i));
     };
     auto machen = [](int i) {
         auto a = std::make_unique<TDaten>();
@@ -212,7 +212,11 @@ TEST(Daten, ItemsFreedAndMadeAroundOthersKeepTheirData)
 
 TEST(Daten, FlagWordByFormat)
 {
-    struct { const char* modellart; int format; std::uint16_t bits; } cases[] = {
+    struct {
+        const char* modellart;
+        int format;
+        std::uint16_t bits;
+    } cases[] = {
         {"", 170, 0},
         {"Katalogmodell", 170, 0},
         {"KATALOGMODELL", 170, 0},
@@ -252,7 +256,11 @@ TEST(Feldcodes, TableCoversEveryAssignedCodeOnce)
         if (f.schalter >= 0)
             switches.insert(f.schalter);
     EXPECT_EQ(switches.size(), std::size_t(AnzahlFeldschalter));
-    struct { int code; int schalter; FeldTyp typ; } cases[] = {
+    struct {
+        int code;
+        int schalter;
+        FeldTyp typ;
+    } cases[] = {
         {18, fsKatalogwert, FeldTyp::Berechnet}, {74, fsKaufpreis, FeldTyp::Berechnet},
         {75, fsKaufpreis, FeldTyp::Berechnet},   {76, fsSchaetzwert, FeldTyp::Berechnet},
         {81, -1, FeldTyp::Zeitstempel},          {82, -1, FeldTyp::Zeitstempel},

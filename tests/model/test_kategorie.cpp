@@ -77,9 +77,12 @@ TEST(Kategorie, DefaultLayoutAndAlignment)
     StandardSpalten(s);
     const TZellen erwartet = {{1, 30, 2}, {3, 63, 1}, {5, 15, 0}, {7, 34, 1}, {12, 272, 0}, {17, 80, 1}, {18, 100, 1}};
     EXPECT_EQ(s, erwartet);
-    struct { int code; int ausrichtung; } cases[] = {
-        {1, 2}, {5, 2}, {20, 2}, {44, 2}, {42, 2}, {2, 1}, {3, 1}, {18, 1}, {48, 1}, {76, 1},
-        {26, 0}, {0, 0}, {111, 0}, {12, 0}, {81, 0},
+    struct {
+        int code;
+        int ausrichtung;
+    } cases[] = {
+        {1, 2},  {5, 2},  {20, 2}, {44, 2}, {42, 2},  {2, 1},  {3, 1},  {18, 1},
+        {48, 1}, {76, 1}, {26, 0}, {0, 0},  {111, 0}, {12, 0}, {81, 0},
     };
     for (const auto& c : cases)
         EXPECT_EQ(SpaltenAusrichtung(c.code), c.ausrichtung) << c.code;

@@ -5,9 +5,19 @@
 
 TEST(Texte, ZahlNormieren)
 {
-    struct { const char* in; const char* out; } cases[] = {
-        {"1.234,56", "1234.56"}, {"1,5", "1.5"}, {"12,", "12."}, {"1.000.000", "1000.000"},
-        {",5", ".5"}, {"42", "42"}, {"", ""}, {"1,2,3", "12.3"}, {"abc", "abc"},
+    struct {
+        const char* in;
+        const char* out;
+    } cases[] = {
+        {"1.234,56", "1234.56"},
+        {"1,5", "1.5"},
+        {"12,", "12."},
+        {"1.000.000", "1000.000"},
+        {",5", ".5"},
+        {"42", "42"},
+        {"", ""},
+        {"1,2,3", "12.3"},
+        {"abc", "abc"},
     };
     for (const auto& c : cases) {
         AnsiString s(c.in);
@@ -18,9 +28,14 @@ TEST(Texte, ZahlNormieren)
 
 TEST(Texte, ZeichenErsetzen)
 {
-    struct { const char* in; char a; char b; const char* out; } cases[] = {
-        {"a;b;c", ';', ',', "a,b,c"}, {"abc", 'x', 'y', "abc"}, {"aaa", 'a', 'a', "aaa"},
-        {"", 'a', 'b', ""}, {"\xE4\xE4", '\xE4', 'a', "aa"},
+    struct {
+        const char* in;
+        char a;
+        char b;
+        const char* out;
+    } cases[] = {
+        {"a;b;c", ';', ',', "a,b,c"}, {"abc", 'x', 'y', "abc"},        {"aaa", 'a', 'a', "aaa"},
+        {"", 'a', 'b', ""},           {"\xE4\xE4", '\xE4', 'a', "aa"},
     };
     for (const auto& c : cases) {
         AnsiString s(c.in);
@@ -55,7 +70,9 @@ TEST(Texte, CurrencyKeepsFourBytes)
 
 TEST(Texte, SharedMessagesStandAsWritten)
 {
-    EXPECT_STREQ(TxtDiskVoll, "The file could not be written (Error: Disk full)! Please insert a new disk Select \"Retry\" to write again, \"Ignore\" if you don't want to write again or \"Cancel\" to abandon!");
+    EXPECT_STREQ(TxtDiskVoll,
+                 "The file could not be written (Error: Disk full)! Please insert a new disk Select \"Retry\" to write "
+                 "again, \"Ignore\" if you don't want to write again or \"Cancel\" to abandon!");
     EXPECT_EQ(std::string(Altkennungen[0].text).size(), 10u);
     for (const Altkennung& k : Altkennungen)
         EXPECT_EQ(std::string(k.text).size(), 10u) << k.text;

@@ -22,8 +22,14 @@
 
 #include <mutex>
 
-void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-void PrintTo(const QByteArray& s, std::ostream* os) { *os << '"' << s.left(200).toStdString() << '"'; }
+void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+void PrintTo(const QByteArray& s, std::ostream* os)
+{
+    *os << '"' << s.left(200).toStdString() << '"';
+}
 
 namespace {
 QByteArray Png(QColor farbe, int seite = 4, bool rauschen = false)
@@ -41,10 +47,22 @@ QByteArray Png(QColor farbe, int seite = 4, bool rauschen = false)
     return b;
 }
 
-TestAntwort Bild(const QByteArray& b) { return {200, b, {{"Content-Type", "image/png"}}, false, false}; }
-TestAntwort Text(const QByteArray& b) { return {200, b, {}, false, false}; }
-TestAntwort Fehler(int status) { return {status, "no", {}, false, false}; }
-TestAntwort Weiter(const QByteArray& ziel) { return {302, {}, {{"Location", ziel}}, false, false}; }
+TestAntwort Bild(const QByteArray& b)
+{
+    return {200, b, {{"Content-Type", "image/png"}}, false, false};
+}
+TestAntwort Text(const QByteArray& b)
+{
+    return {200, b, {}, false, false};
+}
+TestAntwort Fehler(int status)
+{
+    return {status, "no", {}, false, false};
+}
+TestAntwort Weiter(const QByteArray& ziel)
+{
+    return {302, {}, {{"Location", ziel}}, false, false};
+}
 
 struct Ergebnis {
     QStringList ereignisse;
@@ -63,7 +81,8 @@ void Aufzeichnen(TOnlineThread* t, Ergebnis& e, QObject* empfaenger)
     };
     QObject::connect(t, &TOnlineThread::OnStart, empfaenger, [merke](TOnlineThread*) { merke("Start"); });
     QObject::connect(t, &TOnlineThread::OnLaden, empfaenger, [merke](TOnlineThread*) { merke("Laden"); });
-    QObject::connect(t, &TOnlineThread::OnNichtGefunden, empfaenger, [merke](TOnlineThread*) { merke("NichtGefunden"); });
+    QObject::connect(t, &TOnlineThread::OnNichtGefunden, empfaenger,
+                     [merke](TOnlineThread*) { merke("NichtGefunden"); });
     QObject::connect(t, &TOnlineThread::OnStatus, empfaenger,
                      [merke](TOnlineThread*, const AnsiString& s) { merke("Status:" + s.toQString()); });
     QObject::connect(t, &TOnlineThread::OnFertig, empfaenger,
@@ -151,21 +170,44 @@ TEST_F(OnlineTest, Ablaeufe)
 {
     const QByteArray rot = Png(Qt::red), gruen = Png(Qt::green);
     const std::vector<Ablauf> faelle = {
-        {"first fails, second works, third untouched", "OK\r\n{b}/p/12345.jpg\r\n{b}/q/12345.png\r\n{b}/r/3.png",
+        {"first fails, second works, third untouched",
+         "OK\r\n{b}/p/12345.jpg\r\n{b}/q/12345.png\r\n{b}/r/3.png",
          {{"/p/12345.jpg", Fehler(404)}, {"/q/12345.png", Bild(gruen)}, {"/r/3.png", Bild(rot)}},
-         {"Start", "Laden", "Fertig:inet_Abc_12345.png"}, {"/p/12345.jpg", "/q/12345.png"}, ""},
-        {"lower-case ok is another status", "ok\n{b}/p/1.png", {{"/p/1.png", Bild(rot)}},
-         {"Start", "Laden", "Status:ok", "Fertig:inet_Abc_1.png"}, {"/p/1.png"}, ""},
-        {"ERR status, downloads go on", "ERR Zugang gesperrt\r\n{b}/p/1.png", {{"/p/1.png", Bild(rot)}},
-         {"Start", "Laden", "Status:ERR Zugang gesperrt", "Fertig:inet_Abc_1.png"}, {"/p/1.png"}, ""},
-        {"ERR status alone", "ERR", {},
-         {"Start", "Laden", "Status:ERR", "NichtGefunden", "Fertig:"}, {}, "404 - Not found"},
+         {"Start", "Laden", "Fertig:inet_Abc_12345.png"},
+         {"/p/12345.jpg", "/q/12345.png"},
+         ""},
+        {"lower-case ok is another status",
+         "ok\n{b}/p/1.png",
+         {{"/p/1.png", Bild(rot)}},
+         {"Start", "Laden", "Status:ok", "Fertig:inet_Abc_1.png"},
+         {"/p/1.png"},
+         ""},
+        {"ERR status, downloads go on",
+         "ERR Zugang gesperrt\r\n{b}/p/1.png",
+         {{"/p/1.png", Bild(rot)}},
+         {"Start", "Laden", "Status:ERR Zugang gesperrt", "Fertig:inet_Abc_1.png"},
+         {"/p/1.png"},
+         ""},
+        {"ERR status alone",
+         "ERR",
+         {},
+         {"Start", "Laden", "Status:ERR", "NichtGefunden", "Fertig:"},
+         {},
+         "404 - Not found"},
         {"status line alone", "OK\r\n", {}, {"Start", "Laden", "NichtGefunden", "Fertig:"}, {}, "404 - Not found"},
         {"empty reply", "", {}, {"Start", "NichtGefunden", "Fertig:"}, {}, ""},
-        {"no address works", "OK\r\n{b}/p/1.png\r\n\r\n{b}/p/2.png", {{"/p/2.png", Fehler(500)}},
-         {"Start", "Laden", "NichtGefunden", "Fertig:"}, {"/p/1.png", "/p/2.png"}, "404 - Not found"},
-        {"address ending in a slash", "OK\r\n{b}/p/", {{"/p/", Bild(rot)}},
-         {"Start", "Laden", "Fertig:inet_Abc_"}, {"/p/"}, ""},
+        {"no address works",
+         "OK\r\n{b}/p/1.png\r\n\r\n{b}/p/2.png",
+         {{"/p/2.png", Fehler(500)}},
+         {"Start", "Laden", "NichtGefunden", "Fertig:"},
+         {"/p/1.png", "/p/2.png"},
+         "404 - Not found"},
+        {"address ending in a slash",
+         "OK\r\n{b}/p/",
+         {{"/p/", Bild(rot)}},
+         {"Start", "Laden", "Fertig:inet_Abc_"},
+         {"/p/"},
+         ""},
     };
     for (const Ablauf& f : faelle) {
         SCOPED_TRACE(f.fall);
@@ -286,7 +328,8 @@ TEST_F(OnlineTest, EinEreignisNachDemAnderen)
     t->Herstellername = "Abc";
     t->Resume();
     Abwarten({&r});
-    EXPECT_EQ(r.ereignisse, QStringList({"Start", "Laden", "Status:ERR Gesperrt", "Kasten zu", "NichtGefunden", "Fertig:"}));
+    EXPECT_EQ(r.ereignisse,
+              QStringList({"Start", "Laden", "Status:ERR Gesperrt", "Kasten zu", "NichtGefunden", "Fertig:"}));
 }
 
 // Only http and https are fetched, also where a redirect points.
@@ -389,7 +432,8 @@ TEST_F(OnlineTest, GleichzeitigeSuchenUeberschreibenNichts)
     for (QColor c : {QColor(Qt::red), QColor(Qt::green), QColor(Qt::blue), QColor(Qt::cyan)}) {
         const QByteArray b = Png(c);
         const QByteArray weg = "/" + QByteArray::number(bilder.size()) + "/x.png";
-        server.setze("/" + QByteArray::number(bilder.size()) + "/getpicurls.php", Text("OK\r\n" + server.basis().toLatin1() + weg));
+        server.setze("/" + QByteArray::number(bilder.size()) + "/getpicurls.php",
+                     Text("OK\r\n" + server.basis().toLatin1() + weg));
         server.setze(weg, Bild(b));
         bilder << b;
     }
@@ -460,8 +504,8 @@ TEST_F(OnlineTest, ZertifikateWerdenGeprueft)
         GTEST_SKIP() << "no TLS backend";
     const QSslConfiguration tls = TestTlsKonfiguration();
     TestHttpServer https(&tls);
-    https.setze("/getpicurls.php", Text("OK\r\n" + https.basis().toLatin1() + "/p/1.png\r\n"
-                                        + https.basis().toLatin1() + "/runter\r\n"));
+    https.setze("/getpicurls.php",
+                Text("OK\r\n" + https.basis().toLatin1() + "/p/1.png\r\n" + https.basis().toLatin1() + "/runter\r\n"));
     https.setze("/p/1.png", Weiter(server.basis().toLatin1() + "/p/1.png"));
     https.setze("/runter", Weiter(server.basis().toLatin1() + "/p/1.png"));
     server.setze("/p/1.png", Bild(Png(Qt::red)));
@@ -513,8 +557,9 @@ TEST_F(OnlineTest, UeberDenProxy)
     qInstallMessageHandler(alt);
     EXPECT_EQ(r.ereignisse, QStringList({"Start", "Laden", "Fertig:inet_Abc_12345.png"}));
     EXPECT_EQ(Inhalt("inet_Abc_12345.png"), bild);
-    EXPECT_EQ(proxy.ziele, QList<QByteArray>({"http://pictures.example.org/getpicurls.php",
-                                              "http://pictures.example.org/p/12345.png"}));
+    EXPECT_EQ(
+        proxy.ziele,
+        QList<QByteArray>({"http://pictures.example.org/getpicurls.php", "http://pictures.example.org/p/12345.png"}));
     EXPECT_EQ(server.ziele(), QList<QByteArray>({"/getpicurls.php", "/p/12345.png"}));
     EXPECT_EQ(server.anfragen[0].koerper, "id=Abc&item=%31%32%33%34%35&version=%33%38%36&program=TQ&");
     ASSERT_FALSE(Meldungen().isEmpty());

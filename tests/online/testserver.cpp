@@ -101,7 +101,10 @@ TestHttpServer::TestHttpServer(const QSslConfiguration* tls) : tls_(tls != nullp
 
 TestHttpServer::~TestHttpServer() = default;
 
-quint16 TestHttpServer::port() const { return server_->serverPort(); }
+quint16 TestHttpServer::port() const
+{
+    return server_->serverPort();
+}
 
 QString TestHttpServer::basis() const
 {
@@ -158,7 +161,10 @@ TestProxy::TestProxy(quint16 zielPort, QByteArray benutzer, QByteArray passwort)
 
 TestProxy::~TestProxy() = default;
 
-quint16 TestProxy::port() const { return server_->serverPort(); }
+quint16 TestProxy::port() const
+{
+    return server_->serverPort();
+}
 
 void TestProxy::annehmen()
 {

@@ -19,8 +19,8 @@ struct TestAntwort {
     int status = 200;
     QByteArray koerper;
     QList<QPair<QByteArray, QByteArray>> kopf;  // further header lines
-    bool stocken = false;     // never answers
-    bool ohneLaenge = false;  // no Content-Length: the body ends with the connection
+    bool stocken = false;                       // never answers
+    bool ohneLaenge = false;                    // no Content-Length: the body ends with the connection
 };
 
 struct TestAnfrage {
@@ -65,8 +65,8 @@ public:
     ~TestProxy() override;
 
     quint16 port() const;
-    QList<QByteArray> ziele;   // request targets as the client sent them
-    int abgewiesen = 0;        // requests answered with 407
+    QList<QByteArray> ziele;  // request targets as the client sent them
+    int abgewiesen = 0;       // requests answered with 407
 
 private:
     void annehmen();

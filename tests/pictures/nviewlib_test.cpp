@@ -11,9 +11,15 @@ std::string sprache;
 
 extern "C" {
 
-__attribute__((visibility("default"))) void NViewLibSetLanguage(const char* language) { sprache = language; }
+__attribute__((visibility("default"))) void NViewLibSetLanguage(const char* language)
+{
+    sprache = language;
+}
 
-__attribute__((visibility("default"))) const char* NViewLibTestSprache() { return sprache.c_str(); }
+__attribute__((visibility("default"))) const char* NViewLibTestSprache()
+{
+    return sprache.c_str();
+}
 
 __attribute__((visibility("default"))) void* NViewLibLoad(const char* fileName, int)
 {
@@ -28,7 +34,7 @@ __attribute__((visibility("default"))) void* NViewLibLoad(const char* fileName, 
     put32(8, 2);
     dib[12] = 1;
     dib[14] = 24;
-    const uint8_t unten[6] = {0, 0, 255, 0, 255, 0};   // red, green (blue, green, red order)
+    const uint8_t unten[6] = {0, 0, 255, 0, 255, 0};     // red, green (blue, green, red order)
     const uint8_t oben[6] = {255, 0, 0, 255, 255, 255};  // blue, white
     std::memcpy(dib + 40, unten, 6);
     std::memcpy(dib + 48, oben, 6);

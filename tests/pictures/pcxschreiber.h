@@ -13,12 +13,12 @@
 struct PcxVorlage {
     int breite = 0;
     int hoehe = 0;
-    bool sechzehn = false;        // 16 colours in four 1-bit planes, else 256 in one 8-bit plane
-    int bytesProZeile = -1;       // -1: the least the width needs, rounded up to even
-    int xmin = 0;                 // signed offsets, as some writers use
+    bool sechzehn = false;   // 16 colours in four 1-bit planes, else 256 in one 8-bit plane
+    int bytesProZeile = -1;  // -1: the least the width needs, rounded up to even
+    int xmin = 0;            // signed offsets, as some writers use
     int ymin = 0;
-    bool mitPalette = true;       // 256 colours: write the marker and the palette
-    std::vector<uint8_t> pixel;   // colour indices, row by row, top row first
+    bool mitPalette = true;      // 256 colours: write the marker and the palette
+    std::vector<uint8_t> pixel;  // colour indices, row by row, top row first
     std::array<QRgb, 256> palette{};
 };
 

@@ -30,8 +30,8 @@ TEST(BildEinpassen, FitCases)
         {{800, 600}, {400, 400}, {0, 50, 400, 300}},   // wider: shrunk by width
         {{300, 900}, {400, 300}, {150, 0, 100, 300}},  // higher: shrunk by height
         {{400, 300}, {400, 300}, {0, 0, 400, 300}},    // exact
-        {{1000, 10}, {333, 100}, {0, 48, 333, 3}},      // truncated to whole pixels
-        {{50, 50}, {0, 100}, {}},                       // no area: nothing
+        {{1000, 10}, {333, 100}, {0, 48, 333, 3}},     // truncated to whole pixels
+        {{50, 50}, {0, 100}, {}},                      // no area: nothing
         {{50, 50}, {100, 0}, {}},
     };
     for (const Fall& f : faelle) {
@@ -48,8 +48,8 @@ TEST(BildfensterPosition, PlacementTable)
     e.Fensterpositionen.Graphik_Links = 12;
     e.Fensterpositionen.Graphik2_Oben = 21;
     e.Fensterpositionen.Graphik2_Links = 22;
-    const QRect ref(100, 200, 600, 400);    // left 100, top 200, width 600, height 400
-    const QRect eins(700, 200, 150, 120);   // picture 1's window
+    const QRect ref(100, 200, 600, 400);   // left 100, top 200, width 600, height 400
+    const QRect eins(700, 200, 150, 120);  // picture 1's window
     const QSize eigen(150, 90);
     struct Fall {
         Bildplatzierung p;
@@ -86,10 +86,7 @@ protected:
         Bilderverzeichnis = ordner.path() + "/";
         Programmeinstellungen = Einstellungswerte();
     }
-    void TearDown() override
-    {
-        Programmeinstellungen = alteOptionen;
-    }
+    void TearDown() override { Programmeinstellungen = alteOptionen; }
     QString pcx(const QString& name, int w, int h, bool sechzehn)
     {
         PcxVorlage v = Testvorlage(w, h, sechzehn);
@@ -230,8 +227,8 @@ TEST_F(BildfensterTest, Screenshot)
     Programmeinstellungen.Fensterpositionen.Graphik_Breite = 420;
     Programmeinstellungen.Fensterpositionen.Graphik_Hoehe = 300;
     // A 16-colour picture 630 pixels wide: padded lines that would shear if rows were spaced wrongly.
-    QList<QRgb> farben = {qRgb(0, 0, 0),       qRgb(255, 255, 255), qRgb(135, 190, 235), qRgb(40, 140, 40),
-                          qRgb(200, 30, 30),   qRgb(90, 90, 90),    qRgb(240, 200, 40),  qRgb(120, 70, 30)};
+    QList<QRgb> farben = {qRgb(0, 0, 0),     qRgb(255, 255, 255), qRgb(135, 190, 235), qRgb(40, 140, 40),
+                          qRgb(200, 30, 30), qRgb(90, 90, 90),    qRgb(240, 200, 40),  qRgb(120, 70, 30)};
     while (farben.size() < 16)
         farben.append(qRgb(0, 0, 0));
     QImage quelle(630, 300, QImage::Format_RGB32);

@@ -72,8 +72,8 @@ TEST_F(BildLadenTest, LoadOrder)
     speichern(bv + "sub/q.bmp", bild(6, 4, qRgb(0, 255, 0)), "BMP");
     speichern(bv + "F.JPG", bild(7, 4, qRgb(0, 0, 255)), "JPEG");
     speichern(ordner.path() + "/voll.jpeg", bild(8, 4, qRgb(0, 0, 255)), "JPEG");
-    speichern(bv + "png.bmp", bild(9, 4, qRgb(1, 2, 3)), "PNG");          // content is no bitmap
-    speichern(bv + "bmp.gif", bild(10, 4, qRgb(1, 2, 3)), "BMP");         // a bitmap under another name
+    speichern(bv + "png.bmp", bild(9, 4, qRgb(1, 2, 3)), "PNG");                // content is no bitmap
+    speichern(bv + "bmp.gif", bild(10, 4, qRgb(1, 2, 3)), "BMP");               // a bitmap under another name
     speichern(QDir::currentPath() + "/ab", bild(11, 4, qRgb(1, 2, 3)), "BMP");  // short name: working folder
     ASSERT_TRUE(WriteFileBytes(bv + "pcx.bmp", PcxSchreiben(Testvorlage(12, 4, false))));
     ASSERT_TRUE(WriteFileBytes(bv + "p.pcx", PcxSchreiben(Testvorlage(13, 4, true))));
@@ -83,7 +83,7 @@ TEST_F(BildLadenTest, LoadOrder)
 
     struct Fall {
         QString name;
-        int breite;             // 0: must fail
+        int breite;  // 0: must fail
         bool bibliothekGefragt;
         QImage::Format format = QImage::Format_Invalid;  // checked when set
     };
@@ -103,7 +103,7 @@ TEST_F(BildLadenTest, LoadOrder)
         {"x.ico", 0, false},
         {"x.jpg", 0, true},
         {"x.png", 0, true},
-        {"x.gif", 3, true},    // the library reads it
+        {"x.gif", 3, true},  // the library reads it
         {"echt.tga", 3, true},
         {"missing.bmp", 0, false},
     };

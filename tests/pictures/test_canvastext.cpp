@@ -133,8 +133,11 @@ TEST(CanvasText, KuerzenKeepsTheSameTextAsDroppingOneCharacterAtATime)
         AnsiString(),
         AnsiString("W"),
         AnsiString("Dampflokomotive BR 01"),
-        AnsiString("M\xC3\xA4rklin \xC3\x96" "BB Schnellzugwagen \xC3\xBC" "ber 20 m"),
-        AnsiString("\xE2\x80\x9E" "Rheingold\xE2\x80\x9C \xE2\x80\x93 Aussichtswagen"),
+        AnsiString("M\xC3\xA4rklin \xC3\x96"
+                   "BB Schnellzugwagen \xC3\xBC"
+                   "ber 20 m"),
+        AnsiString("\xE2\x80\x9E"
+                   "Rheingold\xE2\x80\x9C \xE2\x80\x93 Aussichtswagen"),
         AnsiString("\x80\x81\x82\x83\x84\x85\x86\x87\x88\x89\x8A\x8B\x8C\x8D\x8E\x8F\x90\x91\x92\x93\x94\x95\x96\x97"
                    "\x98\x99\x9A\x9B\x9C\x9D\x9E\x9F"),
         AnsiString("\xC4\xD6\xDC\xE4\xF6\xFC\xDF \xC9\xE8\xEA \xC6\xE6 \xD8\xF8 \xA9\xAE \xBD\xBC"),

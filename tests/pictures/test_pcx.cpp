@@ -16,8 +16,8 @@ namespace {
 
 uint32_t le32(const QByteArray& b, int at)
 {
-    return uint32_t(uint8_t(b[at])) | uint32_t(uint8_t(b[at + 1])) << 8 | uint32_t(uint8_t(b[at + 2])) << 16 |
-           uint32_t(uint8_t(b[at + 3])) << 24;
+    return uint32_t(uint8_t(b[at])) | uint32_t(uint8_t(b[at + 1])) << 8 | uint32_t(uint8_t(b[at + 2])) << 16
+        | uint32_t(uint8_t(b[at + 3])) << 24;
 }
 
 std::optional<QByteArray> umwandeln(const QByteArray& pcx, TPCXBitmap* bitmap = nullptr)
@@ -43,8 +43,8 @@ QImage laden(const QByteArray& pcx)
 ::testing::AssertionResult gleichePixel(const QImage& ist, const QImage& soll)
 {
     if (ist.size() != soll.size())
-        return ::testing::AssertionFailure() << "size " << ist.width() << "x" << ist.height() << " instead of "
-                                             << soll.width() << "x" << soll.height();
+        return ::testing::AssertionFailure()
+            << "size " << ist.width() << "x" << ist.height() << " instead of " << soll.width() << "x" << soll.height();
     for (int y = 0; y < soll.height(); ++y)
         for (int x = 0; x < soll.width(); ++x)
             if ((ist.pixel(x, y) | 0xFF000000) != (soll.pixel(x, y) | 0xFF000000))
@@ -75,11 +75,11 @@ TEST(PCX, LoadsBothVariantsPixelExact)
     const Fall faelle[] = {
         {"256 even", 64, 40, false, -1, 0},
         {"256 odd width", 641, 7, false, 642, 0},
-        {"256 line longer than the bitmap row", 5, 9, false, 12, 0},   // stride 8, lines of 12
+        {"256 line longer than the bitmap row", 5, 9, false, 12, 0},  // stride 8, lines of 12
         {"256 one pixel", 1, 1, false, 2, 0},
         {"256 negative xmin", 33, 5, false, -1, -20},
         {"16 even", 640, 6, true, 80, 0},
-        {"16 630 wide", 630, 9, true, 80, 0},                              // bitmap stride 316, 320 in the file
+        {"16 630 wide", 630, 9, true, 80, 0},  // bitmap stride 316, 320 in the file
         {"16 odd width", 13, 11, true, 2, 0},
         {"16 long lines", 9, 4, true, 8, 0},
     };
@@ -157,11 +157,14 @@ TEST(PCX, RunLengthCornerCases)
         return z;
     };
     // A run that overshoots its line is cut; the next line starts with the next byte.
-    QImage b = laden(datei(QByteArray::fromHex("c807" "01020304")));
+    QImage b = laden(datei(QByteArray::fromHex("c807"
+                                               "01020304")));
     EXPECT_EQ(zeile(b, 0), (QList<int>{7, 7, 7, 7}));
     EXPECT_EQ(zeile(b, 1), (QList<int>{1, 2, 3, 4}));
     // A run of length 0 writes nothing and consumes its value.
-    b = laden(datei(QByteArray::fromHex("c055" "0102c203" "c209c205")));
+    b = laden(datei(QByteArray::fromHex("c055"
+                                        "0102c203"
+                                        "c209c205")));
     EXPECT_EQ(zeile(b, 0), (QList<int>{1, 2, 3, 3}));
     EXPECT_EQ(zeile(b, 1), (QList<int>{9, 9, 5, 5}));
 }

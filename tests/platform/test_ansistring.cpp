@@ -30,16 +30,20 @@ void Sammeln(AnsiString::Textblock& b, AnsiString& ziel, std::string_view text)
 // of its own (values, copies, writes, appends), whatever its neighbours do.
 TEST(AnsiString, TextsGatheredTogetherBehaveAsTextsOfTheirOwn)
 {
-    const std::vector<std::string> quellen = {"a", "sechs6", "sieben7", "Modellbahn Schmidt",
+    const std::vector<std::string> quellen = {"a",
+                                              "sechs6",
+                                              "sieben7",
+                                              "Modellbahn Schmidt",
                                               std::string("mit\0NUL\xE4", 8),
-                                              std::string(AnsiString::GemeinsamMax, 'L'), "Regal 12"};
+                                              std::string(AnsiString::GemeinsamMax, 'L'),
+                                              "Regal 12"};
     std::vector<AnsiString> t(quellen.size(), AnsiString("alter Wert"));
     {
         AnsiString::Textblock b;
         for (std::size_t i = 0; i < t.size(); ++i)
             Sammeln(b, t[i], quellen[i]);
-        EXPECT_EQ(t[1], "sechs6");        // short texts at once
-        EXPECT_EQ(t[3], "alter Wert");    // longer ones at Abgeben
+        EXPECT_EQ(t[1], "sechs6");      // short texts at once
+        EXPECT_EQ(t[3], "alter Wert");  // longer ones at Abgeben
         b.Abgeben();
     }
     for (std::size_t i = 0; i < t.size(); ++i) {
@@ -52,7 +56,7 @@ TEST(AnsiString, TextsGatheredTogetherBehaveAsTextsOfTheirOwn)
     kopie.mutableData()[0] = 'X';          // a write detaches from the block
     EXPECT_EQ(t[3], "Modellbahn Schmidt");
     EXPECT_EQ(kopie, "Xodellbahn Schmidt");
-    t[2] += std::string(50, '+');          // an append never grows into a neighbour
+    t[2] += std::string(50, '+');  // an append never grows into a neighbour
     EXPECT_EQ(t[2], "sieben7" + std::string(50, '+'));
     EXPECT_EQ(t[3], "Modellbahn Schmidt");
     EXPECT_EQ(t[4].view(), quellen[4]);
@@ -211,7 +215,11 @@ TEST(AnsiString, CaseRulesTouchAsciiOnly)
     EXPECT_EQ(AnsiString("ab\xE4z").toUpperAscii(), "AB\xE4Z");
     EXPECT_TRUE(equalsAsciiNoCase("KATALOGmodell", "Katalogmodell"));
     EXPECT_FALSE(equalsAsciiNoCase("\xC4", "\xE4"));
-    struct { const char* a; const char* b; int sign; } cases[] = {
+    struct {
+        const char* a;
+        const char* b;
+        int sign;
+    } cases[] = {
         {"abc", "ABD", -1}, {"ab", "abc", -1}, {"B", "a", 1}, {"x", "X", 0}, {"\x7F", "\x80", -1}, {"", "", 0},
     };
     for (const auto& c : cases) {

@@ -7,7 +7,9 @@
 #include <vector>
 
 namespace {
-class ESatzlisteFehler : public Exception { using Exception::Exception; };
+class ESatzlisteFehler : public Exception {
+    using Exception::Exception;
+};
 
 struct Satz {
     Satz(int s, int n) : schluessel(s), nummer(n) {}

@@ -27,11 +27,13 @@ TEST(BinStream, LittleEndianRoundTrip)
 
 TEST(BinStream, HostileLengthsAndCountsAreRefused)
 {
-    struct { QByteArray bytes; } cases[] = {
-        {QByteArray::fromHex("ffffff7f")},       // 2 GB string
-        {QByteArray::fromHex("ffffffff")},       // negative length
-        {QByteArray::fromHex("05000000616263")}, // 5 announced, 3 present
-        {QByteArray::fromHex("0100")},           // length cut short
+    struct {
+        QByteArray bytes;
+    } cases[] = {
+        {QByteArray::fromHex("ffffff7f")},        // 2 GB string
+        {QByteArray::fromHex("ffffffff")},        // negative length
+        {QByteArray::fromHex("05000000616263")},  // 5 announced, 3 present
+        {QByteArray::fromHex("0100")},            // length cut short
     };
     for (const auto& c : cases) {
         BinReader r(c.bytes);
@@ -80,8 +82,8 @@ void GemischtLesen(BinReader& r)
 TEST(BinStream, DeviceReaderMatchesMemoryAcrossBufferSizes)
 {
     const QByteArray daten = Gemischt();
-    for (std::size_t puffer : {std::size_t(64), std::size_t(65), std::size_t(100), std::size_t(4096),
-                               BinReader::StandardPuffer}) {
+    for (std::size_t puffer :
+         {std::size_t(64), std::size_t(65), std::size_t(100), std::size_t(4096), BinReader::StandardPuffer}) {
         SCOPED_TRACE(puffer);
         Stueckgeraet g(daten, daten.size());
         BinReader r(g, puffer);
@@ -123,11 +125,16 @@ TEST(BinStream, DeviceReaderCutAnywhereFailsLikeMemory)
             int n = 0;
             try {
                 for (;;) {
-                    r.i16(); ++n;
-                    r.str(); ++n;
-                    r.f64(); ++n;
-                    r.u8(); ++n;
-                    r.i32(); ++n;
+                    r.i16();
+                    ++n;
+                    r.str();
+                    ++n;
+                    r.f64();
+                    ++n;
+                    r.u8();
+                    ++n;
+                    r.i32();
+                    ++n;
                 }
             } catch (const EReadError&) {
             }

@@ -20,14 +20,15 @@ TEST(DateTime, PatternsOfTheProgram)
 {
     DatumsEinstellung saved = Datumseinstellung();
     const double v = DateTimeToDays(QDateTime(QDate(2024, 3, 7), QTime(9, 5)));
-    struct { const char* pattern; QChar sep; const char* expected; } cases[] = {
-        {"mm/dd/yyyy", QLatin1Char('/'), "03/07/2024"},
-        {"dd.mm.yyyy", QLatin1Char('.'), "07.03.2024"},
-        {"yyyy-mm-dd", QLatin1Char('-'), "2024-03-07"},
-        {"mm/dd/yyyy hh:MM", QLatin1Char('/'), "03/07/2024 09:05"},
+    struct {
+        const char* pattern;
+        QChar sep;
+        const char* expected;
+    } cases[] = {
+        {"mm/dd/yyyy", QLatin1Char('/'), "03/07/2024"}, {"dd.mm.yyyy", QLatin1Char('.'), "07.03.2024"},
+        {"yyyy-mm-dd", QLatin1Char('-'), "2024-03-07"}, {"mm/dd/yyyy hh:MM", QLatin1Char('/'), "03/07/2024 09:05"},
         {"dd/mm/yyyy", QLatin1Char('-'), "07-03-2024"},  // "/" writes the separator in force
-        {"d.m.yy", QLatin1Char('.'), "7.3.24"},
-        {"hh:nn", QLatin1Char('/'), "09:05"},
+        {"d.m.yy", QLatin1Char('.'), "7.3.24"},         {"hh:nn", QLatin1Char('/'), "09:05"},
     };
     for (const auto& c : cases) {
         Datumseinstellung().datumstrenner = c.sep;
@@ -43,7 +44,10 @@ TEST(DateTime, ADayWhoseMidnightTheZoneSkipsIsShown)
 {
     const QByteArray vorher = qgetenv("TZ");
     const bool hatte = qEnvironmentVariableIsSet("TZ");
-    struct { const char* zone; QDate tag; } faelle[] = {
+    struct {
+        const char* zone;
+        QDate tag;
+    } faelle[] = {
         {"America/Sao_Paulo", QDate(2018, 11, 4)},
         {"Pacific/Apia", QDate(2011, 12, 30)},  // a whole day left out
         {"Europe/Berlin", QDate(2019, 3, 31)},
@@ -53,7 +57,8 @@ TEST(DateTime, ADayWhoseMidnightTheZoneSkipsIsShown)
         tzset();
         const TDateTime tag = DateToDays(f.tag);
         EXPECT_EQ(FormatDateTime("yyyy-mm-dd", tag), f.tag.toString(Qt::ISODate)) << f.zone;
-        EXPECT_EQ(FormatDateTime("yyyy-mm-dd hh:nn", tag + 0.25), f.tag.toString(Qt::ISODate) + QStringLiteral(" 06:00"))
+        EXPECT_EQ(FormatDateTime("yyyy-mm-dd hh:nn", tag + 0.25),
+                  f.tag.toString(Qt::ISODate) + QStringLiteral(" 06:00"))
             << f.zone;
     }
     if (hatte)
@@ -65,7 +70,13 @@ TEST(DateTime, ADayWhoseMidnightTheZoneSkipsIsShown)
 
 TEST(DateTime, ReadsDatesInThePatternsOrder)
 {
-    struct { const char* text; const char* pattern; char sep; bool ok; QDate expected; } cases[] = {
+    struct {
+        const char* text;
+        const char* pattern;
+        char sep;
+        bool ok;
+        QDate expected;
+    } cases[] = {
         {"03/07/2024", "mm/dd/yyyy", '/', true, QDate(2024, 3, 7)},
         {"07.03.2024", "dd.mm.yyyy", '.', true, QDate(2024, 3, 7)},
         {"2024-03-07", "yyyy-mm-dd", '-', true, QDate(2024, 3, 7)},

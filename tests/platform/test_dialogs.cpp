@@ -40,7 +40,10 @@ TEST(Dialogs, ExceptionsBecomeABoxNotACrash)
 TEST(Dialogs, ShellOpenerCanBeReplaced)
 {
     QStringList opened;
-    ScopedShellOpener o([&](const QString& t) { opened << t; return true; });
+    ScopedShellOpener o([&](const QString& t) {
+        opened << t;
+        return true;
+    });
     EXPECT_TRUE(ShellOpen(QStringLiteral("https://www.example.org")));
     EXPECT_EQ(opened, QStringList{QStringLiteral("https://www.example.org")});
 }

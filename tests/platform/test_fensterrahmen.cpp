@@ -35,41 +35,43 @@ void Pruefen(const QList<QRect>& bereiche, std::initializer_list<Fall> faelle, Q
 TEST(RahmenEinpassen, OneScreen)
 {
     const QList<QRect> schirm{QRect(0, 0, 1280, 994)};
-    Pruefen(schirm, {
-        {"valid", 1, 1, 640, 491, QRect(1, 1, 640, 491)},
-        {"whole screen", 0, 0, 1280, 994, QRect(0, 0, 1280, 994)},
-        {"off to the right", 1000, 100, 640, 491, QRect(640, 100, 640, 491)},
-        {"off the bottom", 10, 800, 640, 491, QRect(10, 503, 640, 491)},
-        {"title bar above the screen", 10, -5, 640, 491, QRect(10, 0, 640, 491)},
-        {"left of the screen", -5, 10, 640, 491, QRect(0, 10, 640, 491)},
-        {"far away negative", -3000000, -3000000, 640, 491, QRect(0, 0, 640, 491)},
-        {"INT_MAX place", INT_MAX, INT_MAX, 640, 491, QRect(640, 503, 640, 491)},
-        {"INT_MIN place", INT_MIN, INT_MIN, 640, 491, QRect(0, 0, 640, 491)},
-        {"huge size", 1, 1, INT_MAX, INT_MAX, QRect(0, 0, 1280, 994)},
-        {"everything INT_MAX", INT_MAX, INT_MAX, INT_MAX, INT_MAX, QRect(0, 0, 1280, 994)},
-        {"zero size", 100, 100, 0, 0, QRect(100, 100, 200, 100)},
-        {"negative size", 100, 100, -5, -5, QRect(100, 100, 200, 100)},
-        {"tiny size", 100, 100, 3, 3, QRect(100, 100, 200, 100)},
-        {"zero size in the corner", 1270, 990, 0, 0, QRect(1080, 894, 200, 100)},
-    });
+    Pruefen(schirm,
+            {
+                {"valid", 1, 1, 640, 491, QRect(1, 1, 640, 491)},
+                {"whole screen", 0, 0, 1280, 994, QRect(0, 0, 1280, 994)},
+                {"off to the right", 1000, 100, 640, 491, QRect(640, 100, 640, 491)},
+                {"off the bottom", 10, 800, 640, 491, QRect(10, 503, 640, 491)},
+                {"title bar above the screen", 10, -5, 640, 491, QRect(10, 0, 640, 491)},
+                {"left of the screen", -5, 10, 640, 491, QRect(0, 10, 640, 491)},
+                {"far away negative", -3000000, -3000000, 640, 491, QRect(0, 0, 640, 491)},
+                {"INT_MAX place", INT_MAX, INT_MAX, 640, 491, QRect(640, 503, 640, 491)},
+                {"INT_MIN place", INT_MIN, INT_MIN, 640, 491, QRect(0, 0, 640, 491)},
+                {"huge size", 1, 1, INT_MAX, INT_MAX, QRect(0, 0, 1280, 994)},
+                {"everything INT_MAX", INT_MAX, INT_MAX, INT_MAX, INT_MAX, QRect(0, 0, 1280, 994)},
+                {"zero size", 100, 100, 0, 0, QRect(100, 100, 200, 100)},
+                {"negative size", 100, 100, -5, -5, QRect(100, 100, 200, 100)},
+                {"tiny size", 100, 100, 3, 3, QRect(100, 100, 200, 100)},
+                {"zero size in the corner", 1270, 990, 0, 0, QRect(1080, 894, 200, 100)},
+            });
 }
 
 // A second screen right of the first, less tall; a third left of the origin.
 TEST(RahmenEinpassen, SeveralScreens)
 {
     const QRect a(0, 0, 1280, 994), b(1280, 0, 1024, 768), links(-1920, 0, 1920, 1050);
-    Pruefen({a, b, links}, {
-        {"on the second screen", 1500, 100, 640, 491, QRect(1500, 100, 640, 491)},
-        {"on the screen left of the origin", -1000, 100, 640, 491, QRect(-1000, 100, 640, 491)},
-        {"spanning two screens", 1000, 100, 600, 400, QRect(1000, 100, 600, 400)},
-        {"right of the second screen", 5000, 100, 640, 491, QRect(1664, 100, 640, 491)},
-        // Below the second screen: the first is nearer by its edge.
-        {"below the shorter screen", 1400, 900, 640, 491, QRect(640, 503, 640, 491)},
-        // Partly where no screen is: onto the screen holding most of it.
-        {"partly below the shorter screen", 1000, 600, 600, 300, QRect(680, 600, 600, 300)},
-        {"larger than the second screen", 1300, 10, 2000, 2000, QRect(1280, 0, 1024, 768)},
-        {"INT_MAX place", INT_MAX, INT_MAX, 640, 491, QRect(1664, 277, 640, 491)},
-    });
+    Pruefen({a, b, links},
+            {
+                {"on the second screen", 1500, 100, 640, 491, QRect(1500, 100, 640, 491)},
+                {"on the screen left of the origin", -1000, 100, 640, 491, QRect(-1000, 100, 640, 491)},
+                {"spanning two screens", 1000, 100, 600, 400, QRect(1000, 100, 600, 400)},
+                {"right of the second screen", 5000, 100, 640, 491, QRect(1664, 100, 640, 491)},
+                // Below the second screen: the first is nearer by its edge.
+                {"below the shorter screen", 1400, 900, 640, 491, QRect(640, 503, 640, 491)},
+                // Partly where no screen is: onto the screen holding most of it.
+                {"partly below the shorter screen", 1000, 600, 600, 300, QRect(680, 600, 600, 300)},
+                {"larger than the second screen", 1300, 10, 2000, 2000, QRect(1280, 0, 1024, 768)},
+                {"INT_MAX place", INT_MAX, INT_MAX, 640, 491, QRect(1664, 277, 640, 491)},
+            });
 }
 
 TEST(RahmenEinpassen, SmallAreasAndNoScreen)
@@ -81,8 +83,9 @@ TEST(RahmenEinpassen, SmallAreasAndNoScreen)
     Pruefen({QRect(0, 0, 0, 0), QRect(100, 100, 800, 600)},
             {{"empty area left out", 0, 0, 300, 200, QRect(100, 100, 300, 200)}});
     // Nothing known about screens: sane numbers at least.
-    Pruefen({}, {{"no screen", 5, 5, 0, INT_MAX, QRect(5, 5, 200, 1 << 24)},
-                 {"no screen, INT_MIN", INT_MIN, 5, 300, 200, QRect(-(1 << 24), 5, 300, 200)}});
+    Pruefen({},
+            {{"no screen", 5, 5, 0, INT_MAX, QRect(5, 5, 200, 1 << 24)},
+             {"no screen, INT_MIN", INT_MIN, 5, 300, 200, QRect(-(1 << 24), 5, 300, 200)}});
 }
 
 // On the offscreen platform a window's frame is known once it is created.

@@ -10,7 +10,12 @@ TEST(Format, NumbersWithLocaleSeparators)
     de.dezimaltrenner = QLatin1Char(',');
     de.tausendertrenner = QLatin1Char('.');
     const FormatLocale us = TestLocale();
-    struct { const char* fmt; double v; const FormatLocale* l; const char* expected; } cases[] = {
+    struct {
+        const char* fmt;
+        double v;
+        const FormatLocale* l;
+        const char* expected;
+    } cases[] = {
         {"%.2n", 1234567.891, &us, "1,234,567.89"},
         {"%.2n", 1234567.891, &de, "1.234.567,89"},
         {"%.2n mm", 12.5, &de, "12,50 mm"},
@@ -57,18 +62,37 @@ TEST(Format, WholeNumberAtTheStartOfAText)
         bool hex;
         std::int32_t wert;
     } faelle[] = {
-        {"", false, 0},           {"   ", false, 0},          {"x1", false, 0},
-        {"12", false, 12},        {"  -7", false, -7},        {"+3", false, 3},
-        {"-", false, 0},          {"+x", false, 0},           {"- 4", false, 0},
-        {"3 pcs.", false, 3},     {"2.5", false, 2},          {"12abc", false, 12},
-        {"\t5", false, 0},        {"007", false, 7},          {"-0", false, 0},
-        {"2147483647", false, 2147483647},                    {"2147483648", false, 2147483647},
-        {"-2147483648", false, -2147483647 - 1},              {"-2147483649", false, -2147483647 - 1},
-        {"99999999999999999999999", false, 2147483647},      {"-99999999999999999999999", false, -2147483647 - 1},
+        {"", false, 0},
+        {"   ", false, 0},
+        {"x1", false, 0},
+        {"12", false, 12},
+        {"  -7", false, -7},
+        {"+3", false, 3},
+        {"-", false, 0},
+        {"+x", false, 0},
+        {"- 4", false, 0},
+        {"3 pcs.", false, 3},
+        {"2.5", false, 2},
+        {"12abc", false, 12},
+        {"\t5", false, 0},
+        {"007", false, 7},
+        {"-0", false, 0},
+        {"2147483647", false, 2147483647},
+        {"2147483648", false, 2147483647},
+        {"-2147483648", false, -2147483647 - 1},
+        {"-2147483649", false, -2147483647 - 1},
+        {"99999999999999999999999", false, 2147483647},
+        {"-99999999999999999999999", false, -2147483647 - 1},
         // hex only where the caller asks for it
-        {"$1F", false, 0},        {"0x10", false, 0},         {"$1F", true, 31},
-        {"0x10", true, 16},       {"0X1a", true, 26},         {"-$10", true, -16},
-        {"0x", true, 0},          {"$", true, 0},             {"10", true, 10},
+        {"$1F", false, 0},
+        {"0x10", false, 0},
+        {"$1F", true, 31},
+        {"0x10", true, 16},
+        {"0X1a", true, 26},
+        {"-$10", true, -16},
+        {"0x", true, 0},
+        {"$", true, 0},
+        {"10", true, 10},
         {"0xFFFFFFFFFFFF", true, 2147483647},
     };
     for (const auto& f : faelle)

@@ -4,18 +4,17 @@
 
 TEST(IniFile, SectionsKeysAndComments)
 {
-    const QByteArray text =
-        "; comment\r\n"
-        "  [Hauptfenster]  \r\n"
-        "Datei = &File \r\n"
-        "DATEI=second wins not\n"
-        "Leer=\n"
-        "no equals sign\n"
-        "[hauptfenster]\n"
-        "Extra=\xE4nderung\n"
-        "[Tips]\n"
-        "1=First\n"
-        "2=Second=with equals\n";
+    const QByteArray text = "; comment\r\n"
+                            "  [Hauptfenster]  \r\n"
+                            "Datei = &File \r\n"
+                            "DATEI=second wins not\n"
+                            "Leer=\n"
+                            "no equals sign\n"
+                            "[hauptfenster]\n"
+                            "Extra=\xE4nderung\n"
+                            "[Tips]\n"
+                            "1=First\n"
+                            "2=Second=with equals\n";
     const IniFile ini = IniFile::parse(text);
     EXPECT_EQ(ini.value("HAUPTFENSTER", "datei"), "&File");
     ASSERT_NE(ini.find("Hauptfenster", "Leer"), nullptr);
@@ -35,13 +34,12 @@ TEST(IniFile, SectionsKeysAndComments)
 
 TEST(IniFile, OnlyABracketedLineOpensASection)
 {
-    const QByteArray text =
-        "[Optionen]\n"
-        "[OkBtn=not a section\n"
-        "[Tips] ; a comment behind it\n"
-        "Nach=still Optionen\n"
-        " [ Spurwahl ] \n"
-        "Ok=Ok\n";
+    const QByteArray text = "[Optionen]\n"
+                            "[OkBtn=not a section\n"
+                            "[Tips] ; a comment behind it\n"
+                            "Nach=still Optionen\n"
+                            " [ Spurwahl ] \n"
+                            "Ok=Ok\n";
     const IniFile ini = IniFile::parse(text);
     EXPECT_EQ(ini.value("Optionen", "[OkBtn"), "not a section");
     EXPECT_EQ(ini.value("Optionen", "Nach"), "still Optionen");

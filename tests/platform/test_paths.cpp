@@ -11,10 +11,15 @@ TEST(Pfade, NterDateiname)
         const char* erwartet;
     };
     const Fall faelle[] = {
-        {"lok.jpg", 1, "lok.jpg"},        {"lok.jpg", 2, "lok_2.jpg"},       {"lok.jpg", 10, "lok_10.jpg"},
-        {"lok", 2, "lok_2"},              {"lok.tar.gz", 2, "lok.tar_2.gz"}, {".bild", 2, "_2.bild"},
+        {"lok.jpg", 1, "lok.jpg"},
+        {"lok.jpg", 2, "lok_2.jpg"},
+        {"lok.jpg", 10, "lok_10.jpg"},
+        {"lok", 2, "lok_2"},
+        {"lok.tar.gz", 2, "lok.tar_2.gz"},
+        {".bild", 2, "_2.bild"},
         {"inet_Abc_1.png", 2, "inet_Abc_1_2.png"},
     };
     for (const Fall& f : faelle)
-        EXPECT_EQ(NterDateiname(QString::fromLatin1(f.name), f.n), QString::fromLatin1(f.erwartet)) << f.name << " " << f.n;
+        EXPECT_EQ(NterDateiname(QString::fromLatin1(f.name), f.n), QString::fromLatin1(f.erwartet))
+            << f.name << " " << f.n;
 }

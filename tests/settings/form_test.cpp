@@ -41,7 +41,7 @@ protected:
 TEST_F(FormTest, OpensTranslatedWithEveryTab)
 {
     TOptionen o;
-    o.Dokumentwaehrung = "\x80";  // the open document's
+    o.Dokumentwaehrung = "\x80";                  // the open document's
     EXPECT_FALSE(Programmeinstellungen.Geladen);  // a new form changes no setting
     o.MaxBildhoehe = 450;
     o.show();
@@ -101,8 +101,8 @@ TEST(Waehrungsliste, ParsesSortsAndLooksUp)
         const char* name;
         const char* wert;
     };
-    for (const Fall& c : {Fall{"USD", "1.08"}, Fall{"chf", "0.95"}, Fall{"kaputt", ""}, Fall{"", "5"},
-                          Fall{"XYZ", ""}, Fall{"\xe2\x82\xac ", " 1"}}) {
+    for (const Fall& c : {Fall{"USD", "1.08"}, Fall{"chf", "0.95"}, Fall{"kaputt", ""}, Fall{"", "5"}, Fall{"XYZ", ""},
+                          Fall{"\xe2\x82\xac ", " 1"}}) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(WaehrungswertIn(l, QString::fromUtf8(c.name)), QString::fromUtf8(c.wert));
     }
@@ -225,8 +225,8 @@ TEST_F(FormTest, OkTrimsProxyTextsButNotThePassword)
 
 TEST_F(FormTest, PrinterFontSize)
 {
-    const std::vector<std::pair<const char*, int>> faelle = {
-        {"1", 3}, {"abc", 3}, {"", 3}, {"12pt", 12}, {"72", 72}, {"200", 200}, {"1000", 1000}};
+    const std::vector<std::pair<const char*, int>> faelle = {{"1", 3},   {"abc", 3},   {"", 3},       {"12pt", 12},
+                                                             {"72", 72}, {"200", 200}, {"1000", 1000}};
     TOptionen o;
     o.Dokumentwaehrung = "\x80";  // the open document's
     o.show();
@@ -406,8 +406,8 @@ TEST_F(FormTest, OkGivesBackTheValuesTheFormWasOpenedWith)
         for (auto* e : {o.AutoSaveTime, o.GrafikMaxHoehe, o.Dateiname, o.Hilfsdatenbanken, o.DruckerSchrift,
                         o.OnlineProxyServer, o.OnlineProxyPort, o.OnlineProxyUser, o.OnlineProxyPasswort})
             e->setText("77");
-        for (auto* c : {o.Standardhersteller, o.Standardbahngesellschaft, o.StandardEpoche, o.Sammlerkatalog,
-                        o.DatumFormatBox})
+        for (auto* c :
+             {o.Standardhersteller, o.Standardbahngesellschaft, o.StandardEpoche, o.Sammlerkatalog, o.DatumFormatBox})
             c->setEditText("zz");
         o.WerteZeigen();
         o.show();

@@ -84,25 +84,24 @@ protected:
 TEST_F(LocaleTest, TranslatesEachKindAndKeepsWhatTheFileLacks)
 {
     TLocale l;
-    l.LocaleFile = schreibe(
-        "; comment\r\n"
-        "ignored=before any section\r\n"
-        "[defkat]\r\n"
-        "  DefKat = Category  \r\n"
-        "   KatAuf   =   Open up   \r\n"
-        "KATAUF=second occurrence loses\r\n"
-        "KatAuf_HINTENTRY=Opens it\r\n"
-        "Kasten=\r\n"
-        "Kasten_HINTENTRY=Box hint\r\n"
-        "Radio=Radio EN\r\n"
-        "Beschriftung=<b>bold</b> \x80 5\r\n"
-        "Zusatz1B=Content EN\r\n"
-        "Gruppe=Group EN\r\n"
-        "Auswahl=Never\r\n"
-        "Seite1=Page EN\r\n"
-        "Werkzeug=Tool EN\r\n"
-        "no equals sign\r\n"
-        ";Radio=commented out\r\n");
+    l.LocaleFile = schreibe("; comment\r\n"
+                            "ignored=before any section\r\n"
+                            "[defkat]\r\n"
+                            "  DefKat = Category  \r\n"
+                            "   KatAuf   =   Open up   \r\n"
+                            "KATAUF=second occurrence loses\r\n"
+                            "KatAuf_HINTENTRY=Opens it\r\n"
+                            "Kasten=\r\n"
+                            "Kasten_HINTENTRY=Box hint\r\n"
+                            "Radio=Radio EN\r\n"
+                            "Beschriftung=<b>bold</b> \x80 5\r\n"
+                            "Zusatz1B=Content EN\r\n"
+                            "Gruppe=Group EN\r\n"
+                            "Auswahl=Never\r\n"
+                            "Seite1=Page EN\r\n"
+                            "Werkzeug=Tool EN\r\n"
+                            "no equals sign\r\n"
+                            ";Radio=commented out\r\n");
     Formular f;
     l.SprachdateiLaden();
     EXPECT_EQ(l.LocaleSections(), QStringList{"defkat"});
@@ -138,12 +137,26 @@ TEST_F(LocaleTest, FailuresRaiseTheirMessages)
     };
     const QString vorhanden = schreibe("[Anderes]\nx=y\n");
     const std::vector<Fall> faelle = {
-        {"no file stated", [](TLocale& l) { l.LocaleFile = "  "; l.SprachdateiLaden(); }, "No language file stated."},
-        {"file missing", [&](TLocale& l) { l.LocaleFile = dir.filePath("nope.lng"); l.SprachdateiLaden(); },
+        {"no file stated",
+         [](TLocale& l) {
+             l.LocaleFile = "  ";
+             l.SprachdateiLaden();
+         },
+         "No language file stated."},
+        {"file missing",
+         [&](TLocale& l) {
+             l.LocaleFile = dir.filePath("nope.lng");
+             l.SprachdateiLaden();
+         },
          "Language file not found."},
         {"translate before loading", [&](TLocale& l) { l.FormularUebersetzen(&f.form); },
          "Error: Please load language file first"},
-        {"no section", [&](TLocale& l) { l.LocaleFile = vorhanden; l.SprachdateiLaden(); l.FormularUebersetzen(&f.form); },
+        {"no section",
+         [&](TLocale& l) {
+             l.LocaleFile = vorhanden;
+             l.SprachdateiLaden();
+             l.FormularUebersetzen(&f.form);
+         },
          "Error: Formular not localized"},
     };
     for (const Fall& c : faelle) {

@@ -32,10 +32,12 @@ QStringList Zustand(const TOptionen& o)
         z << QString("Statistik=%1").arg(b);
     z << "Wartungsintervall=" + o.Wartungsintervall << QString("WartungNurFahrzeuge=%1").arg(o.WartungNurFahrzeuge)
       << QString("Status=%1/%2").arg(o.StatusPreisModus).arg(o.StatusMengenModus)
-      << QString("Programmeinstellungen.Druckschriftgroesse=%1").arg(Programmeinstellungen.Druckschriftgroesse) << QString("Programmeinstellungen.LetzterTipp=%1").arg(Programmeinstellungen.LetzterTipp);
+      << QString("Programmeinstellungen.Druckschriftgroesse=%1").arg(Programmeinstellungen.Druckschriftgroesse)
+      << QString("Programmeinstellungen.LetzterTipp=%1").arg(Programmeinstellungen.LetzterTipp);
     // Not stored: the backup box, the currency page and the shown picture height.
-    const QStringList nichtGespeichert = {"Sicherungsdatei", "AlteWaehrungBox", "WaehrungBox", "UmrAltBox", "UmrNeuBox",
-                                          "GrafikMaxHoehe", "StueckAlsKannFeld", "PreisAlsKannFeld"};
+    const QStringList nichtGespeichert = {"Sicherungsdatei",   "AlteWaehrungBox", "WaehrungBox",
+                                          "UmrAltBox",         "UmrNeuBox",       "GrafikMaxHoehe",
+                                          "StueckAlsKannFeld", "PreisAlsKannFeld"};
     QStringList r;
     for (const QString& s : z)
         if (!nichtGespeichert.contains(s.section('=', 0, 0)))
@@ -48,8 +50,8 @@ void AllesAendern(TOptionen& o)
 {
     for (auto* c : o.findChildren<QCheckBox*>())
         c->setChecked(!c->isChecked());
-    for (auto* r : {o.Bahnen_Amerika, o.Laengen_Amerika, o.GraphikZeigeAutomatisch, o.GraphikAnzRechts,
-                    o.GraphikKopierenNie})
+    for (auto* r :
+         {o.Bahnen_Amerika, o.Laengen_Amerika, o.GraphikZeigeAutomatisch, o.GraphikAnzRechts, o.GraphikKopierenNie})
         r->setChecked(true);
     o.AutoSaveTime->setText("25");
     o.Standardhersteller->setEditText("M\xc3\xa4hler");
@@ -129,9 +131,10 @@ TEST_F(StoreTest, EverySettingSurvivesAWriteAndARead)
         // Every compared entry really differs from the design state.
         ASSERT_EQ(design.size(), vorher.size());
         for (int i = 0; i < design.size(); ++i)
-            if (!design[i].startsWith("Statistik") && !design[i].startsWith("Bahnen_") && !design[i].startsWith("Laengen_")
-                && !design[i].startsWith("Graphik") && !design[i].startsWith("Standardhersteller")
-                && !design[i].startsWith("Sammlerkatalog") && !design[i].startsWith("Programmeinstellungen.Druckschriftgroesse")
+            if (!design[i].startsWith("Statistik") && !design[i].startsWith("Bahnen_")
+                && !design[i].startsWith("Laengen_") && !design[i].startsWith("Graphik")
+                && !design[i].startsWith("Standardhersteller") && !design[i].startsWith("Sammlerkatalog")
+                && !design[i].startsWith("Programmeinstellungen.Druckschriftgroesse")
                 && !design[i].startsWith("Programmeinstellungen.LetzterTipp")) {
                 EXPECT_NE(design[i], vorher[i]);
             }
@@ -205,18 +208,22 @@ TEST_F(StoreTest, FailureDefaultsOfEachReadGroup)
         std::function<void(const TOptionen&)> pruefe;
     };
     const std::vector<Fall> faelle = {
-        {"Online_Bild_Aendern", false, [](const TOptionen& o) {
+        {"Online_Bild_Aendern", false,
+         [](const TOptionen& o) {
              EXPECT_TRUE(o.OnlineBildsucheNeu->isChecked());  // read before the failure
              EXPECT_FALSE(o.OnlineBildsucheAendern->isChecked());
          }},
-        {"Status_Count", true, [](const TOptionen& o) {
+        {"Status_Count", true,
+         [](const TOptionen& o) {
              EXPECT_EQ(o.StatusPreisModus, 1);
              EXPECT_EQ(o.StatusMengenModus, 1);
          }},
-        {"Opt_Zustand", false, [](const TOptionen& o) {
+        {"Opt_Zustand", false,
+         [](const TOptionen& o) {
              EXPECT_EQ(o.Statistikoptionen, (std::array<bool, 8>{true, true, false, true, true, true, false, false}));
          }},
-        {"Opt_CheckIfOnline", false, [](const TOptionen& o) {
+        {"Opt_CheckIfOnline", false,
+         [](const TOptionen& o) {
              EXPECT_EQ(o.MaxBildhoehe, 700);
              EXPECT_FALSE(o.OnlineVerbindungNichtPruefen->isChecked());
              EXPECT_EQ(o.OnlineProxyServer->text(), "");
@@ -224,43 +231,48 @@ TEST_F(StoreTest, FailureDefaultsOfEachReadGroup)
          }},
         {"Kontinent", true, [](const TOptionen& o) { EXPECT_TRUE(o.Bahnen_Europa->isChecked()); }},
         {"Measure", false, [](const TOptionen& o) { EXPECT_TRUE(o.Laengen_Metrisch->isChecked()); }},
-        {"ChkFzg", false, [](const TOptionen& o) {
+        {"ChkFzg", false,
+         [](const TOptionen& o) {
              EXPECT_EQ(o.Wartungsintervall, "180");
              EXPECT_FALSE(o.WartungNurFahrzeuge);
          }},
-        {"KatGlFrage", false, [](const TOptionen& o) {
+        {"KatGlFrage", false,
+         [](const TOptionen& o) {
              EXPECT_FALSE(o.KategorienGleich->isChecked());      // read: stored off
              EXPECT_TRUE(o.KategorienGleichFrage->isChecked());  // keeps the design state
          }},
         {"Printer_Font", false, [](const TOptionen& o) { EXPECT_FALSE(o.Bildschrift->isChecked()); }},
-        {"AutoDatei", true, [](const TOptionen& o) {
+        {"AutoDatei", true,
+         [](const TOptionen& o) {
              EXPECT_FALSE(o.DateiAutoLaden->isChecked());
              EXPECT_EQ(o.Dateiname->text(), "");
              EXPECT_TRUE(o.DatumAusSystemsteuerung->isChecked());
          }},
         {"Printer_Pic_Top", false, [](const TOptionen& o) { EXPECT_TRUE(o.DruckGraphikOben->isChecked()); }},
         {"Printer_Font_Size", false, [](const TOptionen&) { EXPECT_EQ(Programmeinstellungen.Druckschriftgroesse, 8); }},
-        {"Graphik_Slideshow", false, [](const TOptionen& o) {
+        {"Graphik_Slideshow", false,
+         [](const TOptionen& o) {
              EXPECT_FALSE(o.GraphikSlideshow->isChecked());
              EXPECT_TRUE(o.GraphikAnzRechts->isChecked());  // the tail goes on after group 16
              EXPECT_EQ(Programmeinstellungen.LetzterTipp, 7);
          }},
-        {"BahninText", false, [](const TOptionen& o) {
+        {"BahninText", false,
+         [](const TOptionen& o) {
              EXPECT_EQ(Programmeinstellungen.LetzterTipp, 9999);
              EXPECT_EQ(o.Sammlerkatalog->currentText(), "Koll");  // read before the end
              EXPECT_TRUE(o.RazuInText->isChecked());
              EXPECT_TRUE(o.GraphikObenLinks->isChecked());
          }},
-        {"Graphik_Focus", true, [](const TOptionen& o) {
+        {"Graphik_Focus", true,
+         [](const TOptionen& o) {
              EXPECT_EQ(Programmeinstellungen.LetzterTipp, 9999);
              EXPECT_FALSE(o.GraphikAnzAutoGroesse->isChecked());  // read before the end
              EXPECT_TRUE(o.GraphikZeigeManuell->isChecked());
          }},
         {"Graphik_Auto", false, [](const TOptionen& o) { EXPECT_TRUE(o.GraphikZeigeImmer->isChecked()); }},
         {"Graphik_Autoformat", false, [](const TOptionen& o) { EXPECT_TRUE(o.GraphikAnzAutoGroesse->isChecked()); }},
-        {"Hilfsdatenbanken", true, [](const TOptionen& o) {
-             EXPECT_EQ(o.Hilfsdatenbanken->text(), "shared\\subsidiarydata.mbh");
-         }},
+        {"Hilfsdatenbanken", true,
+         [](const TOptionen& o) { EXPECT_EQ(o.Hilfsdatenbanken->text(), "shared\\subsidiarydata.mbh"); }},
     };
     for (const Fall& c : faelle) {
         SCOPED_TRACE(c.wert);
@@ -308,25 +320,33 @@ TEST_F(StoreTest, EncodedValues)
         {"Graphik_Copy", 3, nullptr, [](const TOptionen& o) { EXPECT_TRUE(o.GraphikKopierenNie->isChecked()); }},
         {"Graphik_Copy", 1, nullptr, [](const TOptionen& o) { EXPECT_TRUE(o.GraphikKopierenImmer->isChecked()); }},
         {"Kontinent", 2, nullptr, [](const TOptionen& o) { EXPECT_TRUE(o.Bahnen_Europa->isChecked()); }},
-        {"Hilfsdatenbanken", {}, "", [](const TOptionen& o) {
+        {"Hilfsdatenbanken",
+         {},
+         "",
+         [](const TOptionen& o) {
              EXPECT_EQ(o.Hilfsdatenbanken->text(), "shared\\subsidiarydata.mbh");
              EXPECT_TRUE(o.HilfsdatenbankenPfad().endsWith("/prog/shared/subsidiarydata.mbh"));
          }},
         {"Opt_MaxGrafikHoehe", 55, nullptr, [](const TOptionen& o) { EXPECT_EQ(o.MaxBildhoehe, 550); }},
         // A stored printer font size has no upper limit; only the up-down
         // stops at 72.
-        {"Printer_Font_Size", 200, nullptr, [](const TOptionen& o) {
+        {"Printer_Font_Size", 200, nullptr,
+         [](const TOptionen& o) {
              EXPECT_EQ(Programmeinstellungen.Druckschriftgroesse, 200);
              EXPECT_EQ(o.DruckerSchrift->text(), "200");
              EXPECT_EQ(o.DruckerSchriftUD->Position(), 72);
          }},
-        {"Printer_Font_Size", -4, nullptr, [](const TOptionen& o) {
+        {"Printer_Font_Size", -4, nullptr,
+         [](const TOptionen& o) {
              EXPECT_EQ(Programmeinstellungen.Druckschriftgroesse, 3);
              EXPECT_EQ(o.DruckerSchrift->text(), "3");
          }},
         {"Printer_Font_Size", 11, nullptr, [](const TOptionen& o) { EXPECT_EQ(o.DruckerSchrift->text(), "11"); }},
         // A stored auto-save interval is held to the form's range.
-        {"AutoSaveTime", {}, "71583", [](const TOptionen& o) {
+        {"AutoSaveTime",
+         {},
+         "71583",
+         [](const TOptionen& o) {
              EXPECT_EQ(o.AutoSaveTime->text(), "100");
              EXPECT_EQ(o.AutoSaveTimeUpdown->Position(), 100);
              EXPECT_EQ(o.AutoSpeichernMinuten(), 100);
@@ -334,10 +354,18 @@ TEST_F(StoreTest, EncodedValues)
         {"AutoSaveTime", {}, " 1 ", [](const TOptionen& o) { EXPECT_EQ(o.AutoSaveTime->text(), "3"); }},
         {"AutoSaveTime", {}, "0", [](const TOptionen& o) { EXPECT_EQ(o.AutoSaveTime->text(), "0"); }},
         {"AutoSaveTime", {}, "bald", [](const TOptionen& o) { EXPECT_EQ(o.AutoSaveTime->text(), "bald"); }},
-        {"URL", {}, "https://example.net/x", [](const TOptionen&) { EXPECT_EQ(Programmeinstellungen.Webadresse, "https://example.net/x"); }},
-        {"Bilddienstadresse", {}, " http://bilder.example.net ",
+        {"URL",
+         {},
+         "https://example.net/x",
+         [](const TOptionen&) { EXPECT_EQ(Programmeinstellungen.Webadresse, "https://example.net/x"); }},
+        {"Bilddienstadresse",
+         {},
+         " http://bilder.example.net ",
          [](const TOptionen& o) { EXPECT_EQ(o.Bilddienstadresse, "http://bilder.example.net"); }},
-        {"Bilddienstadresse", {}, "", [](const TOptionen& o) { EXPECT_EQ(o.Bilddienstadresse, StandardBilddienstadresse); }},
+        {"Bilddienstadresse",
+         {},
+         "",
+         [](const TOptionen& o) { EXPECT_EQ(o.Bilddienstadresse, StandardBilddienstadresse); }},
         {"Bilddienstadresse", 5, nullptr,
          [](const TOptionen& o) { EXPECT_EQ(o.Bilddienstadresse, StandardBilddienstadresse); }},
     };
@@ -399,11 +427,11 @@ TEST_F(StoreTest, WindowPositions)
     TOptionen a;
     int i = 1;
     TFensterpositionen& f = a.Fensterpositionen;
-    for (std::int32_t* p : {&f.Graphik_Oben, &f.Graphik_Links, &f.Graphik_Hoehe, &f.Graphik_Breite, &f.Graphik2_Oben,
-                            &f.Graphik2_Links, &f.Graphik2_Hoehe, &f.Graphik2_Breite, &f.WdObenAnzeige,
-                            &f.WdLinksAnzeige, &f.WdObenEingabe, &f.WdLinksEingabe, &f.WdObenUeber, &f.WdLinksUeber,
-                            &f.WdObenOptionen, &f.WdLinksOptionen, &f.WdGesamtOben, &f.WdGesamtLinks, &f.WdGesamtHoehe,
-                            &f.WdGesamtBreite})
+    for (std::int32_t* p :
+         {&f.Graphik_Oben,    &f.Graphik_Links,  &f.Graphik_Hoehe,   &f.Graphik_Breite, &f.Graphik2_Oben,
+          &f.Graphik2_Links,  &f.Graphik2_Hoehe, &f.Graphik2_Breite, &f.WdObenAnzeige,  &f.WdLinksAnzeige,
+          &f.WdObenEingabe,   &f.WdLinksEingabe, &f.WdObenUeber,     &f.WdLinksUeber,   &f.WdObenOptionen,
+          &f.WdLinksOptionen, &f.WdGesamtOben,   &f.WdGesamtLinks,   &f.WdGesamtHoehe,  &f.WdGesamtBreite})
         *p = 100 + i++;
     a.FensterpositionenSchreiben();
     // The positions are the run's values: start the reading form from the defaults.

@@ -10,7 +10,8 @@
 
 inline Bytes& Real(Bytes& b, std::initializer_list<unsigned> sechs)
 {
-    for (unsigned v : sechs) b.u8(v);
+    for (unsigned v : sechs)
+        b.u8(v);
     return b;
 }
 
@@ -38,7 +39,10 @@ inline void AltArtikel(Bytes& b, int format, std::int32_t kat, const char* kaufd
         b.u8(0).s("1990").s("1995").f64(36000.0).s("weg").s("Z1").f64(750.0).s("E 94").s("T").s("Zug 1");
 }
 
-struct Signatur { const char* kennung; int format; };
+struct Signatur {
+    const char* kennung;
+    int format;
+};
 inline const Signatur kSignaturen[] = {
     {"SWZB-V1.50", 150}, {"SW98-V1.21", 121}, {"SW98-V1.20", 120}, {"SW98-V1.10", 110}, {"SWPRO-V100", 110},
 };

@@ -69,10 +69,14 @@ void ArtikelFuellen(TDaten& a, int n)
     const std::string p = "v" + std::to_string(n) + "-";
     for (const FeldInfo& f : Feldcodes()) {
         const std::string wert = p + f.name + " \xE4\x01";
-        if (f.text) a.*(f.text) = AnsiString(wert);
-        if (f.ganzzahl) a.*(f.ganzzahl) = 1000 * n + f.code;
-        if (f.zahl) a.*(f.zahl) = n * 1.25 + f.code / 8.0;
-        if (f.flag) a.*(f.flag) = std::uint8_t((n + f.code) & 1);
+        if (f.text)
+            a.*(f.text) = AnsiString(wert);
+        if (f.ganzzahl)
+            a.*(f.ganzzahl) = 1000 * n + f.code;
+        if (f.zahl)
+            a.*(f.zahl) = n * 1.25 + f.code / 8.0;
+        if (f.flag)
+            a.*(f.flag) = std::uint8_t((n + f.code) & 1);
     }
     a.Kategorienummer = 1 + n % 2;
     a.Inventarnummer = AnsiString(std::to_string(100 + n));
@@ -112,10 +116,11 @@ void ErwarteGleicheFelder(const TDaten& a, const TDaten& b, const std::function<
 
 void ErwarteGleicheArtikel(const TDaten& a, const TDaten& b, int format)
 {
-    static const char* const nur250[] = {"AchsfolgeTender", "Auflage", "Breite", "Hoehe", "Kupplungsart",
-        "Verbesserungen", "Katalogjahr", "Katalogseite", "Signalbegriffe", "Vorsignalbegriffe",
-        "AnzahlHaftreifen", "Bahngesell_Ur", "Betriebsnr_Ur", "Inventarnummer", "Anlagedatum",
-        "Aenderungsdatum", "Modellart"};
+    static const char* const nur250[] = {"AchsfolgeTender", "Auflage",           "Breite",           "Hoehe",
+                                         "Kupplungsart",    "Verbesserungen",    "Katalogjahr",      "Katalogseite",
+                                         "Signalbegriffe",  "Vorsignalbegriffe", "AnzahlHaftreifen", "Bahngesell_Ur",
+                                         "Betriebsnr_Ur",   "Inventarnummer",    "Anlagedatum",      "Aenderungsdatum",
+                                         "Modellart"};
     ErwarteGleicheFelder(a, b, [format](const FeldInfo& f) {
         if (format >= 250)
             return false;
@@ -147,4 +152,3 @@ std::vector<const TDaten*> ArtikelDesDokuments(const Dokument& z)
         v.push_back(a);
     return v;
 }
-

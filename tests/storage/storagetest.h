@@ -23,25 +23,49 @@
 // Expected bytes, spelled out field by field from the format description.
 struct Bytes {
     QByteArray b;
-    Bytes& raw(std::string_view s) { b.append(s.data(), qsizetype(s.size())); return *this; }
-    Bytes& u8(unsigned v) { b.append(char(v & 0xFF)); return *this; }
-    Bytes& i16(int v) { u8(unsigned(v)); u8(unsigned(v) >> 8); return *this; }
+    Bytes& raw(std::string_view s)
+    {
+        b.append(s.data(), qsizetype(s.size()));
+        return *this;
+    }
+    Bytes& u8(unsigned v)
+    {
+        b.append(char(v & 0xFF));
+        return *this;
+    }
+    Bytes& i16(int v)
+    {
+        u8(unsigned(v));
+        u8(unsigned(v) >> 8);
+        return *this;
+    }
     Bytes& i32(std::int64_t v)
     {
         const auto u = std::uint32_t(v);
-        for (int i = 0; i < 4; ++i) u8(u >> (8 * i));
+        for (int i = 0; i < 4; ++i)
+            u8(u >> (8 * i));
         return *this;
     }
     Bytes& f64(double d)
     {
         std::uint64_t u;
         std::memcpy(&u, &d, 8);
-        for (int i = 0; i < 8; ++i) u8(unsigned(u >> (8 * i)));
+        for (int i = 0; i < 8; ++i)
+            u8(unsigned(u >> (8 * i)));
         return *this;
     }
     // length + bytes (key 0: scrambled == plain)
-    Bytes& s(std::string_view t) { i32(std::int64_t(t.size())); return raw(t); }
-    Bytes& leer(int n) { for (int i = 0; i < n; ++i) i32(0); return *this; }
+    Bytes& s(std::string_view t)
+    {
+        i32(std::int64_t(t.size()));
+        return raw(t);
+    }
+    Bytes& leer(int n)
+    {
+        for (int i = 0; i < n; ++i)
+            i32(0);
+        return *this;
+    }
 };
 
 class FakeDienste : public LeereHauptfensterdienste {
@@ -60,7 +84,11 @@ public:
     void Statustext(const QString& t) override { statustexte << t; }
     void KategorieMenueLeeren() override { aufrufe << "KategorieMenueLeeren"; }
     void KategorieMenueAufbauen() override { aufrufe << "KategorieMenueAufbauen"; }
-    void ZeigeKategorie(std::int32_t k) override { aufrufe << QStringLiteral("ZeigeKategorie %1").arg(k); gezeigteKategorie = k; }
+    void ZeigeKategorie(std::int32_t k) override
+    {
+        aufrufe << QStringLiteral("ZeigeKategorie %1").arg(k);
+        gezeigteKategorie = k;
+    }
     void AktionenFreigeben() override { aufrufe << "AktionenFreigeben"; }
     void AktionenSperren() override { aufrufe << "AktionenSperren"; }
     void KatMarkenSetzen() override { aufrufe << "KatMarkenSetzen"; }
@@ -95,10 +123,8 @@ protected:
 void ArtikelFuellen(TDaten& a, int n);
 // Every field of the field table (but those auslassen names) and the
 // category number compare equal.
-void ErwarteGleicheFelder(const TDaten& a, const TDaten& b,
-                          const std::function<bool(const FeldInfo&)>& auslassen = {});
+void ErwarteGleicheFelder(const TDaten& a, const TDaten& b, const std::function<bool(const FeldInfo&)>& auslassen = {});
 // Every member that the record of the format carries compares equal.
 void ErwarteGleicheArtikel(const TDaten& a, const TDaten& b, int format);
 // Items of the document, in storage order.
 std::vector<const TDaten*> ArtikelDesDokuments(const Dokument& z);
-

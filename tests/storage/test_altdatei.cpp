@@ -52,7 +52,8 @@ TEST_F(Legacy, EverySignature)
         EXPECT_EQ(z.AktuelleDatei, Datei());
         EXPECT_EQ(z.Kategorien.size(), 10u) << "the template's categories";
         if (std::string_view(s.kennung) == "SWPRO-V100")
-            EXPECT_EQ(z.Dateiwaehrung.wert(), AnsiString("Fr.S")) << "the symbol of the locale the program formats with";
+            EXPECT_EQ(z.Dateiwaehrung.wert(), AnsiString("Fr.S"))
+                << "the symbol of the locale the program formats with";
         else
             EXPECT_EQ(z.Dateiwaehrung, "DM");
         ASSERT_EQ(z.Artikelanzahl, 2);
@@ -152,7 +153,10 @@ TEST_F(Legacy, NotesWithWrongSignatureEmptyTheDocument)
 
 TEST_F(Legacy, NotesFileNameAndLetterCase)
 {
-    struct Fall { const char* daten; const char* notizen; };
+    struct Fall {
+        const char* daten;
+        const char* notizen;
+    };
     const Fall faelle[] = {{"a.swd", "a.swt"}, {"B.SWD", "B.SWT"}, {"c.swd", "c.SWT"}, {"D.SWD", "D.swt"}};
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.daten);

@@ -387,7 +387,10 @@ TEST(Pbkdf2, PublishedVectors)
 
 TEST_F(DataFile, WrongPassword)
 {
-    struct Fall { int ergebnis; const char* text; };
+    struct Fall {
+        int ergebnis;
+        const char* text;
+    };
     const Fall faelle[] = {{mrOk, "geheim"}, {mrOk, "Geheim "}, {mrOk, ""}, {mrCancel, "Geheim"}};
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.text);
@@ -436,7 +439,8 @@ TEST_F(DataFile, TemplateSignatureLeavesDocumentUntitled)
 
 TEST_F(DataFile, NotADataFile)
 {
-    for (const QByteArray& inhalt : {QByteArray(), QByteArray("QX-Razu__30"), QByteArray("Hello, world, this is text")}) {
+    for (const QByteArray& inhalt :
+         {QByteArray(), QByteArray("QX-Razu__30"), QByteArray("Hello, world, this is text")}) {
         WriteFileBytes(Datei(), inhalt);
         ScriptedDialogs dialoge;
         NeuLesen(Datei());
@@ -534,9 +538,9 @@ TEST_F(DataFile, HostileCountsFailCleanly)
     };
     const qsizetype spalten = 12 + 2 + 7 + 6 + 4 + 4 + 4;
     const QByteArray faelle[] = {
-        mit(14, 0x7FFFFFF0),        // currency length
-        mit(14, -1),                // negative: empty, then the rest misparses
-        mit(spalten, 0x7FFFFFFF),   // column count
+        mit(14, 0x7FFFFFF0),       // currency length
+        mit(14, -1),               // negative: empty, then the rest misparses
+        mit(spalten, 0x7FFFFFFF),  // column count
         mit(spalten, -2),
         mit(spalten + 4 + 24, 0x10000000),  // category column count
     };
@@ -575,7 +579,7 @@ TEST_F(DataFile, DamagedPasswordBlockLeavesNoPassword)
     iterationen.replace(30, 4, Bytes().i32(0).b);
     const QByteArray faelle[] = {
         iterationen,
-        ganz.left(20),                                                        // salt cut short
+        ganz.left(20),                                                         // salt cut short
         Bytes().raw("QX-Razu__300").i16(0x00FF).i32(1000).i32(7).raw("ab").b,  // L past the end
     };
     for (const QByteArray& b : faelle) {
@@ -596,10 +600,18 @@ TEST_F(DataFile, DamagedPasswordBlockLeavesNoPassword)
 
 TEST_F(DataFile, CategoryNumbersOutsideTheCategoriesAreMapped)
 {
-    struct Fall { std::int32_t gezeigt; std::int32_t artikelKat; std::int32_t erwartetGezeigt; std::int32_t erwartetKat; };
+    struct Fall {
+        std::int32_t gezeigt;
+        std::int32_t artikelKat;
+        std::int32_t erwartetGezeigt;
+        std::int32_t erwartetKat;
+    };
     const Fall faelle[] = {
-        {99, 99, KategorieAlle, 1}, {-5, -1, KategorieAlle, 1}, {0, 2, 0, 2},
-        {KategorieAlle, 0, KategorieAlle, 1}, {2, 3, 2, 1},
+        {99, 99, KategorieAlle, 1},
+        {-5, -1, KategorieAlle, 1},
+        {0, 2, 0, 2},
+        {KategorieAlle, 0, KategorieAlle, 1},
+        {2, 3, 2, 1},
     };
     for (const Fall& f : faelle) {
         DokumentZuruecksetzen(z);
@@ -635,17 +647,18 @@ QByteArray AlterPasswortblock(Dokument& z, FakeDienste& d, std::uint16_t modus, 
 
 TEST_F(DataFile, OlderPasswordModes)
 {
-    struct Fall { std::uint16_t modus; int ergebnis; const char* getippt; bool richtig; };
+    struct Fall {
+        std::uint16_t modus;
+        int ergebnis;
+        const char* getippt;
+        bool richtig;
+    };
     const Fall faelle[] = {
-        {0xFFFF, mrOk, "abc", true},
-        {0xFFFF, mrOk, "abd", false},
-        {0xFFFF, mrOk, "ABC", false},
-        {0xFFFF, mrCancel, "abc", false},
-        {0xFFFF, mrOk, "", false},       // an empty text would "match" zero stored bytes
-        {0x00FF, mrOk, "abc", true},
-        {0x00FF, mrOk, "ab", false},     // must have the stored length
-        {0x00FF, mrOk, "abcd", false},
-        {0x00FF, PasswortSchreibschutz, "abc", false},
+        {0xFFFF, mrOk, "abc", true},   {0xFFFF, mrOk, "abd", false},
+        {0xFFFF, mrOk, "ABC", false},  {0xFFFF, mrCancel, "abc", false},
+        {0xFFFF, mrOk, "", false},                                   // an empty text would "match" zero stored bytes
+        {0x00FF, mrOk, "abc", true},   {0x00FF, mrOk, "ab", false},  // must have the stored length
+        {0x00FF, mrOk, "abcd", false}, {0x00FF, PasswortSchreibschutz, "abc", false},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(testing::Message() << std::hex << f.modus << " " << f.getippt);
@@ -690,8 +703,13 @@ TEST_F(DataFile, EarliestVariantAndHeaderValues)
     EXPECT_EQ(z.Mittelleiterunterstuetzung, 0);
     EXPECT_EQ(z.Sammlerkatalogunterstuetzung, 1);
 
-    struct Fall { const char* waehrung; const char* spur; std::int32_t index; };
-    const Fall faelle[] = {{"EURO5", "H0/00", 3}, {"$", "H0", 3}, {"?", "N", 5}, {"DM", "Gartenbahn", 8}, {"", "2m (LGB)", 0}};
+    struct Fall {
+        const char* waehrung;
+        const char* spur;
+        std::int32_t index;
+    };
+    const Fall faelle[] = {
+        {"EURO5", "H0/00", 3}, {"$", "H0", 3}, {"?", "N", 5}, {"DM", "Gartenbahn", 8}, {"", "2m (LGB)", 0}};
     // "?" takes the symbol of the locale the program formats with
     FormatLocale ort = TestLocale();
     ort.waehrungssymbol = QStringLiteral("Fr.SFR");
@@ -701,9 +719,8 @@ TEST_F(DataFile, EarliestVariantAndHeaderValues)
         k.replace(14, 7 + 6, Bytes().s(f.waehrung).s(f.spur).b);
         WriteFileBytes(Datei(), k);
         NeuLesen(Datei());
-        const AnsiString erwartet = std::string_view(f.waehrung) == "?"
-            ? AnsiString("Fr.S")
-            : AnsiString(f.waehrung).left(4);
+        const AnsiString erwartet = std::string_view(f.waehrung) == "?" ? AnsiString("Fr.S")
+                                                                        : AnsiString(f.waehrung).left(4);
         EXPECT_EQ(z.Dateiwaehrung.wert(), erwartet);
         EXPECT_EQ(z.Spurweitenindex, f.index) << f.spur;
     }
@@ -745,7 +762,10 @@ TEST_F(DataFile, ProgressTexts)
 
 TEST(Backup, Names)
 {
-    struct Fall { const char* name; const char* sicherung; };
+    struct Fall {
+        const char* name;
+        const char* sicherung;
+    };
     const Fall faelle[] = {
         {"/a/Sammlung.swd", "/a/Sammlung.~wd"},
         {"/a/Sammlung", "/a/Sammlung~2"},
@@ -851,8 +871,8 @@ TEST_F(SafeSave, SavedFileKeepsThePreviousPermissions)
     Fixturdokument(z, false);
     ScriptedDialogs dialoge;
     ASSERT_EQ(Speichern(Datei()), 0);
-    const QFileDevice::Permissions rechte = QFileDevice::ReadOwner | QFileDevice::WriteOwner
-        | QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther;
+    const QFileDevice::Permissions rechte = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+        | QFileDevice::WriteGroup | QFileDevice::ReadOther;
     ASSERT_TRUE(QFile::setPermissions(Datei(), rechte));
     const QFileDevice::Permissions vorher = QFileInfo(Datei()).permissions();
     z.Dateiwaehrung = "CHF";
@@ -876,8 +896,8 @@ TEST_F(SafeSave, ANewFileGetsTheUsualPermissions)
 #ifdef Q_OS_UNIX
     // under another mask too
     const mode_t vorher = ::umask(077);
-    const QFileDevice::Permissions nurIch = QFileDevice::ReadOwner | QFileDevice::WriteOwner
-        | QFileDevice::ReadUser | QFileDevice::WriteUser;
+    const QFileDevice::Permissions nurIch = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser
+        | QFileDevice::WriteUser;
     EXPECT_EQ(NewFilePermissions(), nurIch);
     ASSERT_EQ(Speichern(Datei("zweite.swd")), 0);
     ::umask(002);
@@ -911,14 +931,15 @@ TEST_F(SafeSave, ALinkIsSavedThroughToItsTarget)
     EXPECT_TRUE(QFileInfo(Datei("kette.swd")).isSymLink());
     EXPECT_EQ(ReadFileBytes(Datei("echt/Sammlung.~wd")), zweite);
     EXPECT_EQ(ReadFileBytes(Datei("kette.swd")), ReadFileBytes(echt));
-    EXPECT_EQ(QDir(Datei("echt")).entryList(QDir::Files | QDir::Hidden),
-              (QStringList{"Sammlung.swd", "Sammlung.~wd"})) << "no temporary file left";
+    EXPECT_EQ(QDir(Datei("echt")).entryList(QDir::Files | QDir::Hidden), (QStringList{"Sammlung.swd", "Sammlung.~wd"}))
+        << "no temporary file left";
     // a loop of links is refused with the message, nothing replaced
     ASSERT_TRUE(QFile::link(Datei("schleife2.swd"), Datei("schleife1.swd")));
     ASSERT_TRUE(QFile::link(Datei("schleife1.swd"), Datei("schleife2.swd")));
     ScriptedDialogs fehler;
     EXPECT_EQ(Speichern(Datei("schleife1.swd")), 1);
-    EXPECT_EQ(fehler.texts(), QStringList{Speicherfehlertext(Datei("schleife1.swd"), "Too many levels of symbolic links")});
+    EXPECT_EQ(fehler.texts(),
+              QStringList{Speicherfehlertext(Datei("schleife1.swd"), "Too many levels of symbolic links")});
     EXPECT_TRUE(QFileInfo(Datei("schleife1.swd")).isSymLink());
 }
 
@@ -933,8 +954,7 @@ TEST_F(SafeSave, FailuresNameTheSystemsReason)
         const char* ziel;
         const char* grund;
     };
-    for (const Fall& f : {Fall{"fehlt/x.swd", "No such file or directory"},
-                          Fall{"ordner.swd", "Is a directory"},
+    for (const Fall& f : {Fall{"fehlt/x.swd", "No such file or directory"}, Fall{"ordner.swd", "Is a directory"},
                           Fall{"datei/x.swd", "Not a directory"}}) {
         SCOPED_TRACE(f.ziel);
         ScriptedDialogs dialoge;

@@ -99,11 +99,11 @@ TEST_F(Einlesen, DataFileOutcomes)
         QByteArray bytes;
         const char* passwort;
         Leseausgang ausgang;
-        int artikel;          // items in the document afterwards, -1: some
-        bool benannt;         // the document keeps its name
+        int artikel;   // items in the document afterwards, -1: some
+        bool benannt;  // the document keeps its name
         bool altesFormat;
         std::int16_t passwortmodus;
-        bool gefragt;         // the password was asked for
+        bool gefragt;  // the password was asked for
     };
     const Fall faelle[] = {
         {"empty document", ganz, nullptr, Leseausgang::Gelesen, 0, true, false, 0, false},
@@ -116,11 +116,11 @@ TEST_F(Einlesen, DataFileOutcomes)
         {"cut in the notes", mit.left(mit.size() - 40), nullptr, Leseausgang::Beschaedigt, 3, false, false, 0, false},
         {"cut in the items", mit.left(mit.size() / 2), nullptr, Leseausgang::Beschaedigt, -1, false, false, 0, false},
         {"cut in the header", mit.left(20), nullptr, Leseausgang::Beschaedigt, 0, false, false, 0, false},
-        {"cut after the password", geschuetzt.left(geschuetzt.size() - 40), "pw", Leseausgang::Beschaedigt, 3,
-         false, false, -1, true},
+        {"cut after the password", geschuetzt.left(geschuetzt.size() - 40), "pw", Leseausgang::Beschaedigt, 3, false,
+         false, -1, true},
         {"damaged password block", iterationen, "pw", Leseausgang::Beschaedigt, 0, false, false, 0, true},
-        {"no signature", QByteArray("Hello, world, this is text"), nullptr, Leseausgang::KeineDatei, 0, false, false,
-         0, false},
+        {"no signature", QByteArray("Hello, world, this is text"), nullptr, Leseausgang::KeineDatei, 0, false, false, 0,
+         false},
         {"nothing at all", QByteArray(), nullptr, Leseausgang::KeineDatei, 0, false, false, 0, false},
     };
     for (const Fall& f : faelle) {
@@ -174,7 +174,7 @@ TEST_F(Einlesen, LegacyOutcomes)
         QByteArray notizen;  // empty: no notes file
         Leseausgang ausgang;
         int artikel;
-        bool mitNotizen;     // the first item carries its note
+        bool mitNotizen;  // the first item carries its note
         bool benannt;
         bool altesFormat;
     };
@@ -183,8 +183,8 @@ TEST_F(Einlesen, LegacyOutcomes)
         {"cut data file", daten.left(daten.size() - 5), AltNotizen(s.kennung, 2), Leseausgang::Beschaedigt, 2, true,
          false, false},
         {"cut notes file", daten, AltNotizen(s.kennung, 2).left(34), Leseausgang::Beschaedigt, 2, true, false, false},
-        {"notes of another signature", daten, QByteArray("NOTANOTESFILE\0\0\0\0", 17),
-         Leseausgang::NotizenKeineDatei, 2, false, false, true},
+        {"notes of another signature", daten, QByteArray("NOTANOTESFILE\0\0\0\0", 17), Leseausgang::NotizenKeineDatei,
+         2, false, false, true},
         {"notes of three items", daten, AltNotizen(s.kennung, 3), Leseausgang::NotizenUnpassend, 2, false, false,
          false},
         {"no notes file", daten, QByteArray(), Leseausgang::NotizenNichtLesbar, 2, false, false, false},
@@ -203,7 +203,8 @@ TEST_F(Einlesen, LegacyOutcomes)
         EXPECT_EQ(z.Kategorien.size(), 10u);
         EXPECT_EQ(z.Artikelanzahl, f.artikel);
         ASSERT_NE(z.Artikelliste, nullptr);
-        EXPECT_EQ(z.Artikelliste->Notiz() && z.Artikelliste->Notiz()->Text == AnsiString("Notiz 1\r\nmehr"), f.mitNotizen);
+        EXPECT_EQ(z.Artikelliste->Notiz() && z.Artikelliste->Notiz()->Text == AnsiString("Notiz 1\r\nmehr"),
+                  f.mitNotizen);
         EXPECT_EQ(z.AktuelleDatei.isEmpty(), !f.benannt);
         EXPECT_EQ(e.AltesFormat, f.altesFormat);
         EXPECT_EQ(passwortFragen, 0);

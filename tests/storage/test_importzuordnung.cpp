@@ -53,7 +53,8 @@ TEST_F(Dialoge, ColumnDialogOnlyEndsThroughOkAfterAChoice)
     EXPECT_EQ(f.ListBox1->item(104)->text(), "Text");
     // names from the file are shown as they are, never as markup
     EXPECT_EQ(f.Unbekannt->textFormat(), Qt::PlainText);
-    for (QLabel* l : {dialoge.Kategorie().Kat, dialoge.Kategorie().Bahngesellschaft, dialoge.Kategorie().Kurzbeschreibung})
+    for (QLabel* l :
+         {dialoge.Kategorie().Kat, dialoge.Kategorie().Bahngesellschaft, dialoge.Kategorie().Kurzbeschreibung})
         EXPECT_EQ(l->textFormat(), Qt::PlainText) << l->objectName().toStdString();
 
     int gezeigt = 0;

@@ -20,16 +20,19 @@ QByteArray Schreibe(auto&& f)
 
 TEST(Scrambler, KeyDerivation)
 {
-    struct Fall { std::string passwort; std::int32_t schluessel; };
+    struct Fall {
+        std::string passwort;
+        std::int32_t schluessel;
+    };
     const Fall faelle[] = {
         {"", 0},
-        {"A", 0x41 - 1},              // one char: its code - 1
-        {"ab", 96 + 96},              // the last char first: 'b' - 2, then 'a' - 1
+        {"A", 0x41 - 1},  // one char: its code - 1
+        {"ab", 96 + 96},  // the last char first: 'b' - 2, then 'a' - 1
         {"zz", 120 + 121},
         {"\xFF\xFF", 253 + 254 - 255},
-        {"\xFF\xFF\xFF", 249},        // 252, 505 - 255, 504 - 255
-        {"\x01\x01\x01", 252},        // -2 + 255, -1 -> 252, +0
-        {"\x01", StandardSchluessel}, // sums to 0: the default key
+        {"\xFF\xFF\xFF", 249},         // 252, 505 - 255, 504 - 255
+        {"\x01\x01\x01", 252},         // -2 + 255, -1 -> 252, +0
+        {"\x01", StandardSchluessel},  // sums to 0: the default key
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.passwort);
@@ -54,7 +57,9 @@ TEST(Scrambler, Directions)
     const AnsiString mitNull("a\0b", 3);
     EXPECT_EQ(Verschieben(mitNull, 0, true), mitNull);
     // under a key a NUL at a downward position comes back as 0xFF (the format's rule)
-    EXPECT_EQ(Entschluesseln(Verschluesseln(mitNull, 77), 77), AnsiString("a\xFF" "b"));
+    EXPECT_EQ(Entschluesseln(Verschluesseln(mitNull, 77), 77),
+              AnsiString("a\xFF"
+                         "b"));
     EXPECT_EQ(Entschluesseln(Verschluesseln(AnsiString("\x00\xFF", 2), 77), 77), AnsiString("\xFF\x00", 2));
 }
 
@@ -98,7 +103,11 @@ TEST(Scrambler, EveryByteUnderAnyKeyFollowsTheRule)
 
 TEST(Records, ColumnCodesBelow250)
 {
-    struct Fall { std::int32_t code; std::int32_t gespeichert; std::int32_t zurueck; };
+    struct Fall {
+        std::int32_t code;
+        std::int32_t gespeichert;
+        std::int32_t zurueck;
+    };
     const Fall faelle[] = {{1, 0, 1}, {3, 2, 3}, {76, 75, 76}, {77, 0, 1}, {80, 0, 1}, {100, 0, 1}, {101, 100, 101}};
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.code);
@@ -137,9 +146,24 @@ TEST(Records, CategoryEmptyLayoutAndSwitchWords)
     k.Zusatznamen[10] = "Elf";
 
     const QByteArray b = Schreibe([&](BinWriter& w) { Schreiben(k, w, 250); });
-    const Bytes erwartet = Bytes().i32(-1).i32(4).s("Wagen").s("").s("").u8(1).u8(0).i32(8)
-        .i16(0x8005).i16(0x0001).i16(0).i16(0).i16(0).i16(0x8000 | 0x0100 | 0x0008 | 0x0004).i16(0x0004)
-        .leer(10).s("Elf");
+    const Bytes erwartet = Bytes()
+                               .i32(-1)
+                               .i32(4)
+                               .s("Wagen")
+                               .s("")
+                               .s("")
+                               .u8(1)
+                               .u8(0)
+                               .i32(8)
+                               .i16(0x8005)
+                               .i16(0x0001)
+                               .i16(0)
+                               .i16(0)
+                               .i16(0)
+                               .i16(0x8000 | 0x0100 | 0x0008 | 0x0004)
+                               .i16(0x0004)
+                               .leer(10)
+                               .s("Elf");
     EXPECT_EQ(b, erwartet.b);
 
     BinReader r(b);
@@ -155,8 +179,23 @@ TEST(Records, CategoryEmptyLayoutAndSwitchWords)
 
     // format 170: W6 keeps only its low three bits, no W7
     const QByteArray b170 = Schreibe([&](BinWriter& w) { Schreiben(k, w, 170); });
-    const Bytes erwartet170 = Bytes().i32(-1).i32(4).s("Wagen").s("").s("").u8(1).u8(0).i32(8)
-        .i16(0x8005).i16(0x0001).i16(0).i16(0).i16(0).i16(0x0004).leer(10).s("Elf");
+    const Bytes erwartet170 = Bytes()
+                                  .i32(-1)
+                                  .i32(4)
+                                  .s("Wagen")
+                                  .s("")
+                                  .s("")
+                                  .u8(1)
+                                  .u8(0)
+                                  .i32(8)
+                                  .i16(0x8005)
+                                  .i16(0x0001)
+                                  .i16(0)
+                                  .i16(0)
+                                  .i16(0)
+                                  .i16(0x0004)
+                                  .leer(10)
+                                  .s("Elf");
     EXPECT_EQ(b170, erwartet170.b);
 }
 
@@ -173,9 +212,9 @@ TEST(Records, Category170LeavesNewerSwitchesSet)
     TKategorie g;
     Lesen(g, r, 170);
     EXPECT_EQ(g.Spalten, (TZellen{{3, 100, 0}, {1, 50, 1}, {101, 70, 2}}));
-    for (int s : {fsAchsfolgeTender, fsAuflage, fsBreite, fsHoehe, fsKupplungsart, fsVerbesserungen,
-                  fsInventarnummer, fsKatalogjahr, fsKatalogseite, fsSignalbegriffe, fsAnzahlHaftreifen,
-                  fsBahngesell_Ur, fsBetriebsnr_Ur, fsVorsignalbegriffe})
+    for (int s : {fsAchsfolgeTender, fsAuflage, fsBreite, fsHoehe, fsKupplungsart, fsVerbesserungen, fsInventarnummer,
+                  fsKatalogjahr, fsKatalogseite, fsSignalbegriffe, fsAnzahlHaftreifen, fsBahngesell_Ur, fsBetriebsnr_Ur,
+                  fsVorsignalbegriffe})
         EXPECT_EQ(g.Feldschalter[std::size_t(s)], 1) << FeldschalterName(s);
     EXPECT_EQ(g.Reserve1, 1);
     EXPECT_EQ(g.Reserve2, 1);
@@ -286,7 +325,10 @@ TEST_F(ItemRecord, OtherKeyGivesScrambledTextsSameNumbers)
 TEST_F(ItemRecord, ClipboardCarriesPictureFolder)
 {
     z.Bilderverzeichnis = QStringLiteral("/home/u/Samm lung/");
-    struct Fall { const char* bild; const char* erwartet; };
+    struct Fall {
+        const char* bild;
+        const char* erwartet;
+    };
     const Fall faelle[] = {
         {"lok.jpg", "/home/u/Samm lung/lok.jpg"},
         {"C:\\bilder\\lok.jpg", "C:\\bilder\\lok.jpg"},
@@ -349,7 +391,10 @@ TEST_F(ItemRecord, CutRecordStopsKeepingWhatWasRead)
 
 TEST(Records, Real48)
 {
-    struct Fall { unsigned char b[6]; double wert; };
+    struct Fall {
+        unsigned char b[6];
+        double wert;
+    };
     const Fall faelle[] = {
         {{0x00, 0x11, 0x22, 0x33, 0x44, 0x55}, 0.0},
         {{0x81, 0, 0, 0, 0, 0x00}, 1.0},

@@ -124,15 +124,39 @@ TEST_F(Export, ValueFormatsOfEveryKind)
     const QList<QByteArray> f = ErsteZeile();
     ASSERT_EQ(f.size(), 105);
     const std::pair<int, QByteArray> erwartet[] = {
-        {0, "17"}, {1, "Wagen"}, {2, "2"}, {7, "K"}, {9, "3"},
-        {19, "100.00"}, {20, "300.00"}, {21, "10.25"}, {22, "30.75"}, {23, "80.00"}, {24, "240.00"},
-        {25, "25.00 %"}, {26, "?"}, {27, "03/09/2005"}, {28, "-"},
-        {34, "1,234,567.89"}, {37, "0.00"},
-        {44, "Original box existing"}, {45, "Grown old"}, {46, "Steam generator existing"},
-        {47, "Interiour lights existing"}, {48, "Tail-lights existing"}, {50, "Practically new"},
-        {53, ""}, {62, "0"}, {64, "IB"}, {88, "Reed"}, {89, "12/24/2020"}, {90, "01/02/2021"},
-        {93, "drei"}, {102, QDir::toNativeSeparators("/home/anna/Sammlung/lok.jpg").toLatin1()},
-        {103, "C:\\Fotos\\lok.jpg"}, {104, "a  b"},
+        {0, "17"},
+        {1, "Wagen"},
+        {2, "2"},
+        {7, "K"},
+        {9, "3"},
+        {19, "100.00"},
+        {20, "300.00"},
+        {21, "10.25"},
+        {22, "30.75"},
+        {23, "80.00"},
+        {24, "240.00"},
+        {25, "25.00 %"},
+        {26, "?"},
+        {27, "03/09/2005"},
+        {28, "-"},
+        {34, "1,234,567.89"},
+        {37, "0.00"},
+        {44, "Original box existing"},
+        {45, "Grown old"},
+        {46, "Steam generator existing"},
+        {47, "Interiour lights existing"},
+        {48, "Tail-lights existing"},
+        {50, "Practically new"},
+        {53, ""},
+        {62, "0"},
+        {64, "IB"},
+        {88, "Reed"},
+        {89, "12/24/2020"},
+        {90, "01/02/2021"},
+        {93, "drei"},
+        {102, QDir::toNativeSeparators("/home/anna/Sammlung/lok.jpg").toLatin1()},
+        {103, "C:\\Fotos\\lok.jpg"},
+        {104, "a  b"},
     };
     for (const auto& [s, w] : erwartet)
         EXPECT_EQ(f[s], w) << "column " << s;
@@ -148,8 +172,8 @@ TEST_F(Export, ValueFormatsOfEveryKind)
     a->Bild1 = AnsiString();
     const QList<QByteArray> g = ErsteZeile();
     const std::pair<int, QByteArray> anders[] = {
-        {7, ""}, {9, "0"}, {20, "0.00"}, {25, "---"}, {28, "Lieferbar"}, {44, ""}, {45, ""}, {46, ""},
-        {47, ""}, {48, ""}, {50, "---"}, {53, "1"}, {102, ""},
+        {7, ""},  {9, "0"}, {20, "0.00"}, {25, "---"}, {28, "Lieferbar"}, {44, ""},  {45, ""},
+        {46, ""}, {47, ""}, {48, ""},     {50, "---"}, {53, "1"},         {102, ""},
     };
     for (const auto& [s, w] : anders)
         EXPECT_EQ(g[s], w) << "column " << s;
@@ -172,9 +196,10 @@ TEST_F(Export, MoneyFormatMatchesTheProgramsNumberFormat)
 {
     // The export formats amounts itself for speed; it must agree with the
     // one formatter the list and the sheet use.
-    std::vector<double> werte = {0.0, -0.0, 0.005, 0.015, -0.004, 1.005, 2.675, 999.995, 1000, -1000.5,
-                                 123456789.125, 1e15, -1e-9, 0.125, 1e300, 0.995, -0.995, 199.995, 99999999.995,
-                                 999999999.99, 1e9, 1e9 + 0.005, 0.0049999, 0.0050001, 12.34, -12.345};
+    std::vector<double> werte = {0.0,         -0.0,      0.005,     0.015,         -0.004,       1.005,        2.675,
+                                 999.995,     1000,      -1000.5,   123456789.125, 1e15,         -1e-9,        0.125,
+                                 1e300,       0.995,     -0.995,    199.995,       99999999.995, 999999999.99, 1e9,
+                                 1e9 + 0.005, 0.0049999, 0.0050001, 12.34,         -12.345};
     QRandomGenerator zufall(17);
     for (int i = 0; i < 2000; ++i)
         werte.push_back((zufall.generateDouble() - 0.5) * std::pow(10.0, zufall.bounded(12)));
@@ -238,11 +263,13 @@ TEST_F(Export, PasswordQuestionNoLeavesNoFile)
     {
         ScriptedDialogs dialoge;
         dialoge.answer(mrNo);
-        EXPECT_EQ(TextExportieren(z, d, datei, Format('\t'), [this] { return ExportBestaetigen(z); }), Exportergebnis::Abgelehnt);
+        EXPECT_EQ(TextExportieren(z, d, datei, Format('\t'), [this] { return ExportBestaetigen(z); }),
+                  Exportergebnis::Abgelehnt);
         ASSERT_EQ(dialoge.shown().size(), 1u);
         EXPECT_EQ(dialoge.shown()[0].text, QString::fromLatin1(TxtExportUnverschluesselt));
-        EXPECT_EQ(dialoge.shown()[0].text, "If you save the data into a text file, they can be read without the "
-                                           "password. Do you want to continue?");  // English, as every message
+        EXPECT_EQ(dialoge.shown()[0].text,
+                  "If you save the data into a text file, they can be read without the "
+                  "password. Do you want to continue?");  // English, as every message
         EXPECT_EQ(dialoge.shown()[0].type, MsgDlgType::Warning);
         EXPECT_EQ(dialoge.shown()[0].buttons, mbYesNo);
         EXPECT_FALSE(QFile::exists(datei));
@@ -251,13 +278,15 @@ TEST_F(Export, PasswordQuestionNoLeavesNoFile)
     {
         ScriptedDialogs dialoge;
         dialoge.answer(mrYes);
-        EXPECT_EQ(TextExportieren(z, d, datei, Format('\t'), [this] { return ExportBestaetigen(z); }), Exportergebnis::Geschrieben);
+        EXPECT_EQ(TextExportieren(z, d, datei, Format('\t'), [this] { return ExportBestaetigen(z); }),
+                  Exportergebnis::Geschrieben);
         EXPECT_TRUE(ReadFileBytes(datei).contains("geheim"));
     }
     // without a password nothing is asked
     z.Passwortmodus = 0;
     ScriptedDialogs dialoge;
-    EXPECT_EQ(TextExportieren(z, d, datei, Format('\t'), [this] { return ExportBestaetigen(z); }), Exportergebnis::Geschrieben);
+    EXPECT_EQ(TextExportieren(z, d, datei, Format('\t'), [this] { return ExportBestaetigen(z); }),
+              Exportergebnis::Geschrieben);
     EXPECT_TRUE(dialoge.shown().empty());
 }
 
@@ -338,13 +367,18 @@ TEST_F(Export, FailureLeavesThePreviousFileIntact)
     EXPECT_EQ(dialoge.shown()[0].buttons, mbOK);
 }
 
-
 // Awkward items whose every exported byte is kept in a reference file: a
 // faster writer must produce exactly these bytes.
 void UnbequemeArtikel(Dokument& z)
 {
-    const char* texte[] = {"\"in Anf\xFChrung\"", "a;b,c\td", "Zeile\r\nzwei\rdrei\nvier", "\x80\x8A\x9F\xA0\xE4\xFF",
-                           "", " rund ", "\"\"", "1.234,5"};
+    const char* texte[] = {"\"in Anf\xFChrung\"",
+                           "a;b,c\td",
+                           "Zeile\r\nzwei\rdrei\nvier",
+                           "\x80\x8A\x9F\xA0\xE4\xFF",
+                           "",
+                           " rund ",
+                           "\"\"",
+                           "1.234,5"};
     z.Kategorien[1]->Name = "G\xFC;ter,wagen\tneu";
     z.Bilderverzeichnis = QString::fromUtf8("/home/j\u00FCrgen/Meine Bilder/");
 
@@ -366,14 +400,14 @@ void UnbequemeArtikel(Dokument& z)
     };
     const double unendlich = std::numeric_limits<double>::infinity();
     const Zahlen zahlen[] = {
-        {-1234567.891, 1e12 + 0.005, 0.005, -0.004, 999.995, -999.995, 123456789.125, -3, 0, -2, 0,
-         FehlendesDatum, 0.0, 45000.75, FehlendesDatum},
-        {0.0, -0.0, 100.0, 1e15, -1e-9, 0.125, 2.675, 2147483647, 2147483647, 2147483647, 10,
-         -1.0, 2958465.0, -693593.0, 36526.999},
-        {unendlich, -unendlich, std::nan(""), 1e300, -12.345, 0.015, 1000, 0, 1, 0, 5,
-         1e9, -1e9, FehlendesDatum + 0.5, 73050.5},
-        {50.0, 10.25, -80.0, 1234567.891, 0.0049999, 0.0050001, -1000.5, 4, -5, -1, 3,
-         DateToDays(QDate(2000, 2, 29)), DateToDays(QDate(1999, 12, 31)), 0.0, 2.0},
+        {-1234567.891, 1e12 + 0.005, 0.005, -0.004, 999.995, -999.995, 123456789.125, -3, 0, -2, 0, FehlendesDatum, 0.0,
+         45000.75, FehlendesDatum},
+        {0.0, -0.0, 100.0, 1e15, -1e-9, 0.125, 2.675, 2147483647, 2147483647, 2147483647, 10, -1.0, 2958465.0,
+         -693593.0, 36526.999},
+        {unendlich, -unendlich, std::nan(""), 1e300, -12.345, 0.015, 1000, 0, 1, 0, 5, 1e9, -1e9, FehlendesDatum + 0.5,
+         73050.5},
+        {50.0, 10.25, -80.0, 1234567.891, 0.0049999, 0.0050001, -1000.5, 4, -5, -1, 3, DateToDays(QDate(2000, 2, 29)),
+         DateToDays(QDate(1999, 12, 31)), 0.0, 2.0},
     };
     for (const Zahlen& n : zahlen) {
         TDaten* b = ArtikelAnhaengen(z);
@@ -409,7 +443,7 @@ TEST_F(Export, BytesStayAsTheyWereForEveryLocaleAndSeparator)
         char datumstrenner;
     };
     const Fall faelle[] = {
-        {"C", "mm/dd/yyyy", '/'}, {"en_US", "m/d/yy", '/'},       {"de_DE", "dd/mm/yyyy", '.'},
+        {"C", "mm/dd/yyyy", '/'},   {"en_US", "m/d/yy", '/'},     {"de_DE", "dd/mm/yyyy", '.'},
         {"de_CH", "dd.mm.yy", '.'}, {"fr_FR", "dd/mm/yyyy", '/'}, {"sv_SE", "yyyy/mm/dd", '-'},
     };
     const DatumsEinstellung vorher = Datumseinstellung();
@@ -438,8 +472,8 @@ TEST_F(Export, BytesStayAsTheyWereForEveryLocaleAndSeparator)
             ++n;
         const QString ablage = dir.filePath(QStringLiteral("textexport-ist.txt"));
         WriteFileBytes(ablage, alles);
-        ADD_FAILURE() << "line " << n + 1 << " differs from " << referenz.toStdString() << "\nnow: "
-                      << (n < ist.size() ? ist[n].toStdString() : "<end>")
+        ADD_FAILURE() << "line " << n + 1 << " differs from " << referenz.toStdString()
+                      << "\nnow: " << (n < ist.size() ? ist[n].toStdString() : "<end>")
                       << "\nwas: " << (n < war.size() ? war[n].toStdString() : "<end>");
         dir.setAutoRemove(false);
         std::cerr << "output kept in " << ablage.toStdString() << "\n";

@@ -110,7 +110,10 @@ TEST(Zeilenleser, LineOverTheLimitAndAFailingDevice)
     };
     // a CR at a piece's end may still be a CR LF: one byte more is no proof
     const Fall faelle[] = {
-        {"abcdef\r\nx", 6, false}, {"abcdefg\r\nx", 6, true}, {"abcdef", 6, false}, {"abcdefgh", 6, true},
+        {"abcdef\r\nx", 6, false},
+        {"abcdefg\r\nx", 6, true},
+        {"abcdef", 6, false},
+        {"abcdefgh", 6, true},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.text);
@@ -131,8 +134,8 @@ TEST(Zeilenleser, LineOverTheLimitAndAFailingDevice)
 TEST(TrennzeichenErkennen, MoreThanOneTabThenMoreThanOneSemicolonElseComma)
 {
     const std::pair<const char*, char> faelle[] = {
-        {"a\tb\tc", '\t'}, {"a\tb;c;d", ';'}, {"a\tb\tc;d;e", '\t'}, {"a;b", ','},
-        {"a;b;c", ';'},    {"a,b", ','},      {"a", ','},            {"a\tb,c", ','},
+        {"a\tb\tc", '\t'}, {"a\tb;c;d", ';'}, {"a\tb\tc;d;e", '\t'}, {"a;b", ','}, {"a;b;c", ';'},
+        {"a,b", ','},      {"a", ','},        {"a\tb,c", ','},
     };
     for (const auto& [kopf, t] : faelle)
         EXPECT_EQ(TrennzeichenErkennen(kopf), t) << kopf;
@@ -172,10 +175,25 @@ TEST(ImportspalteZu, UpperCasesAToZOnlyAndDoesNotTrim)
 TEST(ZahlLesen, LenientAboutSeparatorsAndTrailingText)
 {
     const std::pair<const char*, double> faelle[] = {
-        {"1.234,50", 1234.5}, {"1,234.50", 1234.5}, {"1234.50", 1234.5}, {"1234,5", 1234.5},
-        {"1.234.567,89", 1234567.89}, {"-3,25", -3.25}, {"+7", 7}, {"12 EUR", 12}, {"12.5 cm", 12.5},
-        {"", 0}, {"abc", 0}, {"-", 0}, {".5", 0.5}, {"1e3", 1000}, {"inf", 0}, {"nan", 0}, {"1e999", 0},
-        {"25.00 %", 25}, {"---", 0},
+        {"1.234,50", 1234.5},
+        {"1,234.50", 1234.5},
+        {"1234.50", 1234.5},
+        {"1234,5", 1234.5},
+        {"1.234.567,89", 1234567.89},
+        {"-3,25", -3.25},
+        {"+7", 7},
+        {"12 EUR", 12},
+        {"12.5 cm", 12.5},
+        {"", 0},
+        {"abc", 0},
+        {"-", 0},
+        {".5", 0.5},
+        {"1e3", 1000},
+        {"inf", 0},
+        {"nan", 0},
+        {"1e999", 0},
+        {"25.00 %", 25},
+        {"---", 0},
     };
     for (const auto& [text, wert] : faelle)
         EXPECT_DOUBLE_EQ(ZahlLesen(text), wert) << text;
@@ -185,8 +203,15 @@ TEST(ZahlLesen, LenientAboutSeparatorsAndTrailingText)
 TEST(GanzzahlLesen, LeadingIntegerOnly)
 {
     const std::pair<const char*, std::int32_t> faelle[] = {
-        {"12", 12}, {"-4", -4}, {"+4", 4}, {"3 pcs.", 3}, {"2.5", 2}, {"", 0}, {"x1", 0},
-        {"99999999999", INT32_MAX}, {"-99999999999", INT32_MIN},
+        {"12", 12},
+        {"-4", -4},
+        {"+4", 4},
+        {"3 pcs.", 3},
+        {"2.5", 2},
+        {"", 0},
+        {"x1", 0},
+        {"99999999999", INT32_MAX},
+        {"-99999999999", INT32_MIN},
     };
     for (const auto& [text, wert] : faelle)
         EXPECT_EQ(GanzzahlLesen(text), wert) << text;
@@ -223,9 +248,9 @@ TEST(Datumsleser, AgreesWithTheProgramsDateReading)
     // what the entry window reads.
     const int jahr = QDate::currentDate().year();
     const char* const texte[] = {
-        "03/09/2005", "3/9/2005", "12/31/1999", "02/29/2024", "02/29/2023", "13/01/2000", "00/10/2000",
-        "1/2", "1/2/3", "1/2/99", "1/2/0049", "+1/2/2000", "-1/2/2000", "-0/2/2000", "1 /2/2000", "1/2/20000",
-        "1/2/", "/1/2", "a/b/c", "1//2", " 7/4/1776 ", "7/4/1776x", "1-2-2000", "10/10/10",
+        "03/09/2005", "3/9/2005", "12/31/1999", "02/29/2024", "02/29/2023", "13/01/2000", "00/10/2000", "1/2",
+        "1/2/3",      "1/2/99",   "1/2/0049",   "+1/2/2000",  "-1/2/2000",  "-0/2/2000",  "1 /2/2000",  "1/2/20000",
+        "1/2/",       "/1/2",     "a/b/c",      "1//2",       " 7/4/1776 ", "7/4/1776x",  "1-2-2000",   "10/10/10",
     };
     struct Muster {
         const char* muster;
@@ -251,7 +276,8 @@ TEST(Datumsleser, EveryYearsMonthEndsAndLeapDaysAsTheCalendarHasThem)
     for (int j = 0; j <= 9999; ++j)
         for (int m : {0, 1, 2, 3, 4, 12, 13})
             for (int t : {0, 1, 28, 29, 30, 31, 32}) {
-                const std::string text = QStringLiteral("%1/%2/%3").arg(j, 4, 10, QLatin1Char('0')).arg(m).arg(t).toStdString();
+                const std::string text =
+                    QStringLiteral("%1/%2/%3").arg(j, 4, 10, QLatin1Char('0')).arg(m).arg(t).toStdString();
                 const QDate d(j, m, t);
                 TDateTime gelesen = 0;
                 ASSERT_EQ(leser.Lesen(text, gelesen), d.isValid()) << text;
@@ -640,8 +666,12 @@ struct Stand {
 
     static Stand Von(Dokument& z)
     {
-        Stand s{DateiDaten(z, {}, AktuellesFormat, QByteArray()), z.Artikelanzahl, z.HoechsteArtikelnummer,
-                z.Kategorien.size(), {}, z.Geaendert};
+        Stand s{DateiDaten(z, {}, AktuellesFormat, QByteArray()),
+                z.Artikelanzahl,
+                z.HoechsteArtikelnummer,
+                z.Kategorien.size(),
+                {},
+                z.Geaendert};
         for (ArtikelHandle a = z.Anzeigeliste; a; a = a->AnzeigeNachfolger())
             s.anzeige.push_back(a);
         return s;
@@ -688,8 +718,11 @@ protected:
         // rows of known, unknown and missing categories, numbers above the highest
         datei = "Item No.\tCategory\tDescription\tUnbekannt\r\n";
         for (int i = 0; i < 3000; ++i)
-            datei += QByteArray::number(1000 + i) + (i % 3 == 0 ? "\tLoks\t" : i % 3 == 1 ? "\tNeu\t" : "\t\t") +
-                     "Wagen\tx\r\n";
+            datei += QByteArray::number(1000 + i)
+                + (i % 3 == 0       ? "\tLoks\t"
+                       : i % 3 == 1 ? "\tNeu\t"
+                                    : "\t\t")
+                + "Wagen\tx\r\n";
     }
     QByteArray datei;
 };
@@ -700,8 +733,8 @@ TEST_F(AllesOderNichts, FailureOrCancelAtAnyPointLeavesDocumentAndFileAsTheyWere
     ASSERT_FALSE(vorher.datei.isEmpty());
     struct Fall {
         const char* name;
-        int werfenBei;      // category question that throws, -1 none
-        bool ignorieren;    // the first answer makes "Without category"
+        int werfenBei;            // category question that throws, -1 none
+        bool ignorieren;          // the first answer makes "Without category"
         std::int64_t abbruchBei;  // progress call that cancels (-1 none)
         bool werfenStattAbbruch;  // that progress call throws instead
         enum Importergebnis::Status status;
@@ -819,8 +852,8 @@ TEST(ImportInStuecken, FileGivesTheDocumentOfItsBytes)
         for (const char* n : {"Loks", "Wagen"})
             KategorieAnhaengen(z, n);
         Antworten antworten;
-        const Importergebnis e =
-            pfad ? TextImportieren(z, d, *pfad, antworten) : TextImportierenDaten(z, d, datei, antworten);
+        const Importergebnis e = pfad ? TextImportieren(z, d, *pfad, antworten)
+                                      : TextImportierenDaten(z, d, datei, antworten);
         EXPECT_EQ(e.Status, Importergebnis::Importiert);
         EXPECT_TRUE(antworten.fragen.isEmpty());
         return DateiDaten(z, {}, AktuellesFormat, QByteArray());
@@ -855,7 +888,8 @@ QByteArray Utf16(const QString& text, bool le)
 
 TEST_F(Import, UnicodeFilesOfEveryByteOrderAreConvertedToTheCodePage)
 {
-    const QString text = QString::fromUtf8("Mf.\tDescription\tCategory\r\nM\xC3\xA4rklin\tStra\xC3\x9F" "enbahn \xE2\x82\xAC\tLoks\r\n");
+    const QString text = QString::fromUtf8("Mf.\tDescription\tCategory\r\nM\xC3\xA4rklin\tStra\xC3\x9F"
+                                           "enbahn \xE2\x82\xAC\tLoks\r\n");
     struct Fall {
         const char* name;
         QByteArray bytes;
@@ -874,7 +908,9 @@ TEST_F(Import, UnicodeFilesOfEveryByteOrderAreConvertedToTheCodePage)
         ASSERT_EQ(z.Artikelanzahl, 1);
         EXPECT_TRUE(antworten.fragen.isEmpty()) << antworten.fragen.join("; ").toStdString();
         EXPECT_EQ(z.Artikelliste->Firma, "M\xE4rklin");
-        EXPECT_EQ(z.Artikelliste->Kurztext, "Stra\xDF" "enbahn \x80");
+        EXPECT_EQ(z.Artikelliste->Kurztext,
+                  "Stra\xDF"
+                  "enbahn \x80");
         EXPECT_EQ(z.Artikelliste->Kategorienummer, 1);
     }
 }
@@ -896,10 +932,11 @@ TEST_F(Import, FilesThatAreNoTableAreRefusedWholeAndAskNothing)
     };
     const Fall faelle[] = {
         {"program renamed .txt", binaer, Importergebnis::KeinText, TxtKeinText},
-        {"NUL in a UTF-16 header", Utf16(QString::fromUtf16(u"Mf.\0\tText\r\nx\ty\r\n", 16), true), Importergebnis::KeinText, TxtKeinText},
+        {"NUL in a UTF-16 header", Utf16(QString::fromUtf16(u"Mf.\0\tText\r\nx\ty\r\n", 16), true),
+         Importergebnis::KeinText, TxtKeinText},
         {"header over the limit", langerKopf, Importergebnis::KopfzeileZuLang, TxtKopfzeileZuLang},
-        {"header without line end over the limit", QByteArray(3 * int(GroessteKopfzeile), 'K'), Importergebnis::KopfzeileZuLang,
-         TxtKopfzeileZuLang},
+        {"header without line end over the limit", QByteArray(3 * int(GroessteKopfzeile), 'K'),
+         Importergebnis::KopfzeileZuLang, TxtKopfzeileZuLang},
         {"UTF-16 header over the limit", langerKopf16, Importergebnis::KopfzeileZuLang, TxtKopfzeileZuLang},
     };
     for (const Fall& f : faelle) {
@@ -996,8 +1033,8 @@ public:
     Kategoriewahl KategorieWaehlen(const AnsiString& text, const TDaten& artikel,
                                    const std::vector<AnsiString>& namen) override
     {
-        log += "Kategorie [" + QByteArray(text.c_str()) + "] [" + QByteArray(artikel.Inventarnummer.c_str()) +
-               "] " + QByteArray::number(qsizetype(namen.size())) + "\n";
+        log += "Kategorie [" + QByteArray(text.c_str()) + "] [" + QByteArray(artikel.Inventarnummer.c_str()) + "] "
+            + QByteArray::number(qsizetype(namen.size())) + "\n";
         const auto i = kategorien.find(text.toStdString());
         return i == kategorien.end() ? Kategoriewahl{} : i->second;
     }
@@ -1038,7 +1075,11 @@ std::vector<Importfall> Importfaelle()
     tab += "8\t\tRoco\r\n";
     tab += "9\tBahnhof\tRoco\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t2\r\n";
     tab += "10\tWagen\tRoco\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\tGleise";
-    f.push_back({"tab", "mm/dd/yyyy", '/', tab, {{"Farbton", 18}, {"Bemerkung", 104}},
+    f.push_back({"tab",
+                 "mm/dd/yyyy",
+                 '/',
+                 tab,
+                 {{"Farbton", 18}, {"Bemerkung", 104}},
                  {{"DAMPFLOKS", {0, false}}, {"\"Wagen", {1, false}}, {"Bahnhof", {-1, false}}}});
 
     // The same rows many times over: a file long enough to be taken in
@@ -1047,7 +1088,11 @@ std::vector<Importfall> Importfaelle()
     const QByteArray zeilen = tab.mid(tab.indexOf('\n') + 1) + "\r\n";
     for (int i = 0; i < 300; ++i)
         lang += zeilen;
-    f.push_back({"tab, many rows", "mm/dd/yyyy", '/', lang, {{"Farbton", 18}, {"Bemerkung", 104}},
+    f.push_back({"tab, many rows",
+                 "mm/dd/yyyy",
+                 '/',
+                 lang,
+                 {{"Farbton", 18}, {"Bemerkung", 104}},
                  {{"DAMPFLOKS", {0, false}}, {"\"Wagen", {1, false}}, {"Bahnhof", {-1, false}}}});
 
     // Semicolons with LF alone, day-first dates, an ignore box ticked half-way.
@@ -1103,11 +1148,10 @@ QByteArray ImportAbbild(const Importfall& fall, const char* locale)
         return t.size() > grenze ? QCryptographicHash::hash(t, QCryptographicHash::Sha256).toHex() + "\n" : t;
     };
     QByteArray b = "== " + QByteArray(fall.name) + "\n" + kurz(wahl.log);
-    b += "Status " + QByteArray::number(int(e.Status)) + " Artikel " + QByteArray::number(e.Artikel) + " Datum " +
-         QByteArray::number(int(e.DatumNichtLesbar)) + " Ursache " + e.Ursache.toUtf8() + "\n";
-    b += "Anzahl " + QByteArray::number(z.Artikelanzahl) + " Hoechste " +
-         QByteArray::number(z.HoechsteArtikelnummer) + " Kategorien " +
-         QByteArray::number(qsizetype(z.Kategorien.size())) + "\nAnzeige";
+    b += "Status " + QByteArray::number(int(e.Status)) + " Artikel " + QByteArray::number(e.Artikel) + " Datum "
+        + QByteArray::number(int(e.DatumNichtLesbar)) + " Ursache " + e.Ursache.toUtf8() + "\n";
+    b += "Anzahl " + QByteArray::number(z.Artikelanzahl) + " Hoechste " + QByteArray::number(z.HoechsteArtikelnummer)
+        + " Kategorien " + QByteArray::number(qsizetype(z.Kategorien.size())) + "\nAnzeige";
     const std::vector<const TDaten*> artikel = ArtikelDesDokuments(z);
     QByteArray anzeige;
     for (ArtikelHandle a = z.Anzeigeliste; a; a = a->AnzeigeNachfolger())
@@ -1143,7 +1187,8 @@ TEST(TextImportAbbild, AwkwardFilesGiveTheDocumentTheyAlwaysGave)
             qsizetype i = 0;
             while (i < jetzt.size() && i < erwartet.size() && jetzt[i] == erwartet[i])
                 ++i;
-            ADD_FAILURE() << "differs from byte " << i << ": " << jetzt.mid(std::max<qsizetype>(i - 40, 0), 120).toHex(' ').toStdString();
+            ADD_FAILURE() << "differs from byte " << i << ": "
+                          << jetzt.mid(std::max<qsizetype>(i - 40, 0), 120).toHex(' ').toStdString();
         }
     }
 }

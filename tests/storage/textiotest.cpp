@@ -33,7 +33,10 @@ void ErwarteGleichNachText(const TDaten& a, const TDaten& b)
     EXPECT_EQ(a.Notiz()->Text + "\r\n", b.Notiz()->Text);
 }
 
-QList<QByteArray> Felder(const QByteArray& zeile, char trenner) { return zeile.split(trenner); }
+QList<QByteArray> Felder(const QByteArray& zeile, char trenner)
+{
+    return zeile.split(trenner);
+}
 
 QList<QByteArray> Zeilen(const QByteArray& datei)
 {

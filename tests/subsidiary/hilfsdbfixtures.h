@@ -38,13 +38,35 @@ inline QByteArray leereStandarddatei(std::uint32_t version = 320)
     i32(b, version);
     i32(b, 74);
     const char* allgemein[] = {
-        "Epochs", "European Railroads", "American Railroads", "Model kinds", "Kinds of locos",
-        "Kinds of railcars", "Kinds of coaches", "Kinds of freight cars", "Kinds of special cars",
-        "Kinds of tracks", "Kinds of overhead contact lines", "Kinds of accessories",
-        "Kinds of electronics", "Kinds of lanterns", "Kinds of signals", "Kinds of cars",
-        "Signal lights", "Pre-Signal lights", "Axial successions", "Axial succ. of tender",
-        "Kinds of tender", "Kinds of pantographs", "Colors", "Storage places", "Kinds of couplings",
-        "Fittings", "Digital interfaces", "Digital decoders", "Light rotation",
+        "Epochs",
+        "European Railroads",
+        "American Railroads",
+        "Model kinds",
+        "Kinds of locos",
+        "Kinds of railcars",
+        "Kinds of coaches",
+        "Kinds of freight cars",
+        "Kinds of special cars",
+        "Kinds of tracks",
+        "Kinds of overhead contact lines",
+        "Kinds of accessories",
+        "Kinds of electronics",
+        "Kinds of lanterns",
+        "Kinds of signals",
+        "Kinds of cars",
+        "Signal lights",
+        "Pre-Signal lights",
+        "Axial successions",
+        "Axial succ. of tender",
+        "Kinds of tender",
+        "Kinds of pantographs",
+        "Colors",
+        "Storage places",
+        "Kinds of couplings",
+        "Fittings",
+        "Digital interfaces",
+        "Digital decoders",
+        "Light rotation",
     };
     for (int i = 0; i < 29; ++i) {
         str(b, allgemein[i]);
@@ -84,7 +106,10 @@ inline void gefuellteSets(TAddressLists& a, THilfsDBLists& w)
     a.Liste(0).Eintrag(1).Anzeigename = AnsiString(std::string_view("mit\0null", 8));
     w.Liste(liEpochen).Hinzufuegen(std::make_unique<THilfsDB>("III", ""));
     w.Liste(liBahnenEuropa).Hinzufuegen(std::make_unique<THilfsDB>("Deutsche Bundesbahn", "DB;III"));
-    w.Liste(liBahnenEuropa).Hinzufuegen(std::make_unique<THilfsDB>("\xD6sterreich", "\xD6" "BB"));
+    w.Liste(liBahnenEuropa)
+        .Hinzufuegen(std::make_unique<THilfsDB>("\xD6sterreich",
+                                                "\xD6"
+                                                "BB"));
     w.Liste(SpurweitenListenindex(8, slKupplungen)).Hinzufuegen(std::make_unique<THilfsDB>("Klaue", ""));
 }
 

@@ -22,36 +22,39 @@ const QString KeineGueltigeEmail = QString::fromUtf8("Keine gültige Emailadress
 
 TEST(TAddress, EmailGueltigTable)
 {
-    const struct { const char* text; bool gueltig; } faelle[] = {
+    const struct {
+        const char* text;
+        bool gueltig;
+    } faelle[] = {
         {"", true},
         {"hans", false},
         {"hans@example.de", true},
         {"hans@mail.example.co", true},
-        {"hans@example.x1", true},          // any two characters
+        {"hans@example.x1", true},  // any two characters
         {"hans@example.com", true},
-        {"hans@example.COM", true},         // domain names have no case
-        {"info@rotwald.example", true},     // any label of letters, old or new
+        {"hans@example.COM", true},      // domain names have no case
+        {"info@rotwald.example", true},  // any label of letters, old or new
         {"hans@example.shop", true},
         {"hans@example.museum", true},
         {"hans@example.Photography", true},
-        {"hans@example.xn--p1ai", true},    // an internationalised name
+        {"hans@example.xn--p1ai", true},  // an internationalised name
         {"hans@example.XN--80ASEHDB", true},
         {"hans@example.xn--", false},
         {"hans@example.xn-p1ai", false},
-        {"hans@example.c", false},          // one letter
-        {"hans@example.c0m", false},        // a digit in a longer label
+        {"hans@example.c", false},    // one letter
+        {"hans@example.c0m", false},  // a digit in a longer label
         {"hans@example.co-m", false},
         {"hans@example.123", false},
         {"hans@example.\xe4\xf6\xfc", false},  // letters beyond ASCII
-        {"hans@example.\xe4\xf6", true},     // any two characters
-        {"hans@example", false},            // no dot
-        {"hans@example..de", false},        // two dots in a row
-        {"hans@example.de.", false},        // ends in a dot
-        {"hans@exa@mple.de", false},        // second "@"
+        {"hans@example.\xe4\xf6", true},       // any two characters
+        {"hans@example", false},               // no dot
+        {"hans@example..de", false},           // two dots in a row
+        {"hans@example.de.", false},           // ends in a dot
+        {"hans@exa@mple.de", false},           // second "@"
         {"hans@example.de?subject=Hello there", true},
         {"hans@example.de?subject=a@b", true},  // the subject is not checked
         {"hans@example.de?subj=x", false},
-        {"?subject=x@example.de", true},    // "?subject=" before "@" does not cut
+        {"?subject=x@example.de", true},  // "?subject=" before "@" does not cut
         {"@example.de", true},
     };
     for (const auto& f : faelle)
@@ -69,14 +72,17 @@ TEST(TAddress, SettersTrimCheckAndPrefix)
     a.SetzeEmail2(" ");
     EXPECT_EQ(a.Email_2(), "");
 
-    const struct { const char* eingabe; const char* gespeichert; } web[] = {
+    const struct {
+        const char* eingabe;
+        const char* gespeichert;
+    } web[] = {
         {"", ""},
         {"   ", ""},
         {" www.example.org ", "http://www.example.org"},
         {"http://example.org", "http://example.org"},
         {"HTTP://EXAMPLE.ORG", "HTTP://EXAMPLE.ORG"},
         {"FTP://files.example.org", "FTP://files.example.org"},
-        {"https://example.org/a", "https://example.org/a"},   // not http://https://
+        {"https://example.org/a", "https://example.org/a"},  // not http://https://
         {"gopher://example.org", "http://gopher://example.org"},
     };
     for (const auto& w : web) {
@@ -92,7 +98,9 @@ TEST(TAddress, CopyTakesEveryMemberAsStored)
     QByteArray bytes;
     BinWriter w(bytes);
     for (int i = 0; i < TAddress::Stringanzahl; ++i)
-        w.str(i == 15 ? std::string("not-an-address") : i == 17 ? std::string("www.bare.example") : "m" + std::to_string(i));
+        w.str(i == 15       ? std::string("not-an-address")
+                  : i == 17 ? std::string("www.bare.example")
+                            : "m" + std::to_string(i));
     BinReader r(bytes);
     auto gelesen = TAddress::CreateAusStrom(r);
     EXPECT_EQ(gelesen->Email(), "not-an-address");
@@ -125,13 +133,14 @@ TEST(TAddress, OpeningGoesOnlyToWebAndMailAddresses)
     shell(a.WebseitenZiel());
     a.SetzeEmail("hans@example.de?subject=Order");
     shell(a.EmailZiel());
-    EXPECT_EQ(shell.ziele, (QStringList{"http://www.example.org/shop", "https://example.org",
-                                        "mailto:hans@example.de?subject=Order"}));
+    EXPECT_EQ(
+        shell.ziele,
+        (QStringList{"http://www.example.org/shop", "https://example.org", "mailto:hans@example.de?subject=Order"}));
 
     // Stored texts (read from a file) that are no web or mail address are refused.
     const char* boeseWebseiten[] = {
-        "file:///etc/passwd", "javascript:alert(1)", "http://", "http://exa mple.org", "smb://host/share",
-        "http://example.org\n--flag",
+        "file:///etc/passwd",  "javascript:alert(1)", "http://",
+        "http://exa mple.org", "smb://host/share",    "http://example.org\n--flag",
     };
     for (const char* b : boeseWebseiten) {
         QByteArray bytes;
@@ -141,7 +150,8 @@ TEST(TAddress, OpeningGoesOnlyToWebAndMailAddresses)
         BinReader r(bytes);
         auto g = TAddress::CreateAusStrom(r);
         EXPECT_EQ(meldungVon<EAddressException>([&] { shell(g->WebseitenZiel()); }),
-                  QString::fromLatin1(TxtKeineGueltigeWebseite)) << b;
+                  QString::fromLatin1(TxtKeineGueltigeWebseite))
+            << b;
         EXPECT_EQ(meldungVon<EAddressException>([&] { shell(g->EmailZiel()); }), KeineGueltigeEmail);
     }
     EXPECT_EQ(shell.ziele.size(), 3);

@@ -31,16 +31,18 @@ TEST(HilfsDBVergleich, OrderTable)
 {
     // a < b in every row: ASCII letters fold, bytes above 0x7F do not and sort
     // above every ASCII letter, a prefix sorts first.
-    const struct { std::string_view a, b; } kleiner[] = {
+    const struct {
+        std::string_view a, b;
+    } kleiner[] = {
         {"Razu", "Razubahn"},
         {"Bahnhof", "razu"},
-        {"zug", "\xC4hre"},            // Ähre after zug
-        {"\xC4hre", "\xE4hre"},        // Ähre before ähre: different names
-        {"Z", "\x80"},                 // unsigned: 0x80 is not negative
+        {"zug", "\xC4hre"},      // Ähre after zug
+        {"\xC4hre", "\xE4hre"},  // Ähre before ähre: different names
+        {"Z", "\x80"},           // unsigned: 0x80 is not negative
         {"", "a"},
         {"abc", "ABD"},
-        {"a b", "ab"},                 // blank 0x20 below letters
-        {"[", "A"},                    // "A" folds to 0x61, above "[" (0x5B)
+        {"a b", "ab"},  // blank 0x20 below letters
+        {"[", "A"},     // "A" folds to 0x61, above "[" (0x5B)
     };
     for (const auto& c : kleiner) {
         EXPECT_LT(HilfsDBVergleich(c.a, c.b), 0) << c.a << " / " << c.b;
@@ -91,7 +93,10 @@ TEST(THilfsDBList, LookupsFindTheLowestIndexRegardlessOfAsciiCase)
 
 TEST(THilfsDB, Grundkuerzel)
 {
-    const struct { const char* kuerzel; const char* grund; } faelle[] = {
+    const struct {
+        const char* kuerzel;
+        const char* grund;
+    } faelle[] = {
         {"DB;III", "DB"}, {"DB", "DB"}, {";III", ""}, {"", ""}, {"A;B;C", "A"},
     };
     for (const auto& f : faelle) {
@@ -154,10 +159,20 @@ TEST(THilfsDBLists, StandardSet)
     THilfsDBLists s;
     StandardWertelisten(s);
     ASSERT_EQ(s.Anzahl(), 74);
-    const struct { int index; const char* name; int mitKuerzel; } stichproben[] = {
-        {0, "Epochs", 0}, {1, "European Railroads", 1}, {2, "American Railroads", 1},
-        {28, "Light rotation", 0}, {29, "Interiour lights 2m (LGB)", 0}, {30, "Tail-lights 2m (LGB)", 0},
-        {46, "Substitute bulbs H0", 0}, {48, "Couplings H0", 0}, {64, "Interiour lights S", 0},
+    const struct {
+        int index;
+        const char* name;
+        int mitKuerzel;
+    } stichproben[] = {
+        {0, "Epochs", 0},
+        {1, "European Railroads", 1},
+        {2, "American Railroads", 1},
+        {28, "Light rotation", 0},
+        {29, "Interiour lights 2m (LGB)", 0},
+        {30, "Tail-lights 2m (LGB)", 0},
+        {46, "Substitute bulbs H0", 0},
+        {48, "Couplings H0", 0},
+        {64, "Interiour lights S", 0},
         {73, "Couplings Other gauges", 0},
     };
     for (const auto& p : stichproben) {

@@ -91,8 +91,18 @@ TEST(HilfsDBDatei, WrongMagicAndHostileCountsFailCleanly)
     ohneA[1] = 'd';  // compared with case
     QByteArray ohneB = gut;
     ohneB[47] = 'X';
-    EXPECT_EQ(meldungVon<EAddressListsError>([&] { TAddressLists a; THilfsDBLists w; HilfsDBDateiinhaltLesen(ohneA, a, w); }), KeineDatei);
-    EXPECT_EQ(meldungVon<EHilfsDBListsError>([&] { TAddressLists a; THilfsDBLists w; HilfsDBDateiinhaltLesen(ohneB, a, w); }), KeineDatei);
+    EXPECT_EQ(meldungVon<EAddressListsError>([&] {
+                  TAddressLists a;
+                  THilfsDBLists w;
+                  HilfsDBDateiinhaltLesen(ohneA, a, w);
+              }),
+              KeineDatei);
+    EXPECT_EQ(meldungVon<EHilfsDBListsError>([&] {
+                  TAddressLists a;
+                  THilfsDBLists w;
+                  HilfsDBDateiinhaltLesen(ohneB, a, w);
+              }),
+              KeineDatei);
 
     auto mitInt = [&](qsizetype pos, std::uint32_t v) {
         QByteArray b = gut;
@@ -101,13 +111,13 @@ TEST(HilfsDBDatei, WrongMagicAndHostileCountsFailCleanly)
         b.replace(pos, 4, x);
         return b;
     };
-    const struct { const char* was; QByteArray bytes; } faelle[] = {
-        {"address list count", mitInt(7, 0x7FFFFFFF)},
-        {"address count", mitInt(11 + 17, 0x7FFFFFFF)},
-        {"list name length", mitInt(11, 0x7FFFFFF0)},
-        {"negative name length", mitInt(11, 0xFFFFFFFF)},
-        {"value list count", mitInt(47 + 7, 0x10000000)},
-        {"entry count", mitInt(47 + 11 + 4 + 6 + 1, 0x7FFFFFFF)},
+    const struct {
+        const char* was;
+        QByteArray bytes;
+    } faelle[] = {
+        {"address list count", mitInt(7, 0x7FFFFFFF)},    {"address count", mitInt(11 + 17, 0x7FFFFFFF)},
+        {"list name length", mitInt(11, 0x7FFFFFF0)},     {"negative name length", mitInt(11, 0xFFFFFFFF)},
+        {"value list count", mitInt(47 + 7, 0x10000000)}, {"entry count", mitInt(47 + 11 + 4 + 6 + 1, 0x7FFFFFFF)},
     };
     for (const auto& f : faelle) {
         TAddressLists a;
@@ -198,7 +208,8 @@ TEST(HilfsDBDatei, EachStepSaysWhatHappenedAndTakesNothingFromAFailedRead)
         HilfsDBStatus status;
         QString meldungBeginnt;
     } faelle[] = {
-        {"missing", dir.filePath(QStringLiteral("fehlt.mbh")), HilfsDBStatus::Fehlt, QStringLiteral("Cannot open file \"")},
+        {"missing", dir.filePath(QStringLiteral("fehlt.mbh")), HilfsDBStatus::Fehlt,
+         QStringLiteral("Cannot open file \"")},
         {"a folder", dir.path(), HilfsDBStatus::Fehlt, QString()},
         {"empty", datei("leer.mbh", QByteArray()), HilfsDBStatus::Beschaedigt, QString()},
         {"magic only", datei("hdb.mbh", "HDB"), HilfsDBStatus::Beschaedigt, QString()},
@@ -259,7 +270,11 @@ TEST(HilfsDBDatei, StartAsksForAnotherFileAfterTheAttemptsAndFallsBackToTheStand
     const Fall faelle[] = {
         {"read at once", {}, {}, true, gut},
         {"missing, then another file", {gut}, {HilfsDBStatus::Fehlt}, true, gut},
-        {"missing, damaged, then cancel", {kaputt, QString()}, {HilfsDBStatus::Fehlt, HilfsDBStatus::Beschaedigt}, false, kaputt},
+        {"missing, damaged, then cancel",
+         {kaputt, QString()},
+         {HilfsDBStatus::Fehlt, HilfsDBStatus::Beschaedigt},
+         false,
+         kaputt},
     };
     for (const Fall& f : faelle) {
         std::vector<HilfsDBStatus> gemeldet;
@@ -288,32 +303,31 @@ TEST(HilfsDBDatei, StartAsksForAnotherFileAfterTheAttemptsAndFallsBackToTheStand
 
 TEST(HilfsDBDatei, OldIniImport)
 {
-    const QByteArray ini =
-        "; old lookup lists\r\n"
-        "[Hersteller]\r\n"
-        "ma=M\xE4hler\r\n"
-        "FL=Falkenstein\r\n"
-        "ma=Other value\r\n"       // second line of a key: the first value counts
-        "RO=Rota\r\n"
-        "RX=rota\r\n"              // same text regardless of case: only the later line
-        "[HAENDLER]\r\n"
-        "1=Shop B\r\n"
-        "2=Shop A\r\n"
-        "[Bahngesellschaften]\r\n"
-        "DB=Deutsche Bundesbahn\r\n"
-        "[Epochen]\r\n"
-        "e1=III\r\n"
-        "e2=IV\r\n"
-        "[Kupplungen H0]\r\n"
-        "k=Kurzkupplung\r\n"
-        "[Kupplungen 2m (LGB)]\r\n"
-        "k=Hakenkupplung\r\n"
-        "[Kupplungen 2m]\r\n"
-        "k=Klauenkupplung\r\n"
-        "[Birnen Sonstige]\r\n"
-        "b=Birne 19V\r\n"
-        "[Birnen S]\r\n"
-        "b=never read\r\n";
+    const QByteArray ini = "; old lookup lists\r\n"
+                           "[Hersteller]\r\n"
+                           "ma=M\xE4hler\r\n"
+                           "FL=Falkenstein\r\n"
+                           "ma=Other value\r\n"  // second line of a key: the first value counts
+                           "RO=Rota\r\n"
+                           "RX=rota\r\n"  // same text regardless of case: only the later line
+                           "[HAENDLER]\r\n"
+                           "1=Shop B\r\n"
+                           "2=Shop A\r\n"
+                           "[Bahngesellschaften]\r\n"
+                           "DB=Deutsche Bundesbahn\r\n"
+                           "[Epochen]\r\n"
+                           "e1=III\r\n"
+                           "e2=IV\r\n"
+                           "[Kupplungen H0]\r\n"
+                           "k=Kurzkupplung\r\n"
+                           "[Kupplungen 2m (LGB)]\r\n"
+                           "k=Hakenkupplung\r\n"
+                           "[Kupplungen 2m]\r\n"
+                           "k=Klauenkupplung\r\n"
+                           "[Birnen Sonstige]\r\n"
+                           "b=Birne 19V\r\n"
+                           "[Birnen S]\r\n"
+                           "b=never read\r\n";
     TAddressLists a;
     THilfsDBLists w;
     standardSets(a, w);

@@ -47,8 +47,9 @@ TEST(HilfsDBDialoge, AFailedSaveAtCloseShowsTheWriteErrorBox)
         speichernOk = HilfsDBSpeichern(datei, ga, gw);
     }
     EXPECT_FALSE(speichernOk);
-    EXPECT_EQ(dlg.texts(), QStringList{QStringLiteral(
-        "Error while writing subsidiary database file. Please check your writing priveleges and free disc space.")});
+    EXPECT_EQ(dlg.texts(),
+              QStringList{QStringLiteral("Error while writing subsidiary database file. Please check your writing "
+                                         "priveleges and free disc space.")});
     ASSERT_EQ(dlg.shown().size(), 1u);
     EXPECT_EQ(dlg.shown()[0].type, MsgDlgType::Error);
     EXPECT_EQ(dlg.shown()[0].buttons, mbOK);
@@ -88,7 +89,6 @@ TEST(HilfsDBDialoge, SavingAtCloseKeepsAnUnreadableFile)
     EXPECT_FALSE(QFile::exists(bak));
 }
 
-
 TEST(HilfsDBDialoge, StartTriesTenTimesThenAsksForAnotherFile)
 {
     QTemporaryDir dir;
@@ -122,7 +122,6 @@ TEST(HilfsDBDialoge, StartTriesTenTimesThenAsksForAnotherFile)
     EXPECT_EQ(dlg.fileRequests()[0].filter, QStringLiteral("Hilfsdatenbanken (*.mbh)"));
     EXPECT_EQ(HilfsDBDateiinhalt(a, w), HilfsDBDateiinhalt(qa, qw));
 }
-
 
 TEST(HilfsDBDialoge, BackupSaveAndLoadGoThroughTheFileDialog)
 {
@@ -171,7 +170,6 @@ TEST(HilfsDBDialoge, BackupSaveAndLoadGoThroughTheFileDialog)
     EXPECT_EQ(HilfsDBDateiinhalt(leerA, leerW), leereStandarddatei());
 }
 
-
 TEST(HilfsDBDialoge, IniImportThroughTheDialog)
 {
     QTemporaryDir dir;
@@ -214,8 +212,10 @@ TEST(HilfsDBDialoge, FailedBackupAndImportStepsShowTheirOwnMessage)
     SetProgramFolder(QString());
     ASSERT_EQ(dlg.shown().size(), 3u);
     EXPECT_TRUE(dlg.shown()[0].text.startsWith(QStringLiteral("Cannot open file \"%1\"").arg(fehlt)));
-    EXPECT_TRUE(dlg.shown()[1].text.startsWith(QStringLiteral("Cannot create folder"))) << dlg.shown()[1].text.toStdString();
-    EXPECT_EQ(dlg.shown()[2].text, QStringLiteral("Cannot open file \"%1\"").arg(dir.filePath(QStringLiteral("db.swb"))));
+    EXPECT_TRUE(dlg.shown()[1].text.startsWith(QStringLiteral("Cannot create folder")))
+        << dlg.shown()[1].text.toStdString();
+    EXPECT_EQ(dlg.shown()[2].text,
+              QStringLiteral("Cannot open file \"%1\"").arg(dir.filePath(QStringLiteral("db.swb"))));
     for (const auto& box : dlg.shown()) {
         EXPECT_EQ(box.type, MsgDlgType::Error);
         EXPECT_EQ(box.buttons, mbOK);
@@ -226,7 +226,10 @@ TEST(HilfsDBDialoge, FailedBackupAndImportStepsShowTheirOwnMessage)
 TEST(HilfsDBDialoge, AddressFormButtonsHandTheSafeTargetsToTheDesktop)
 {
     QStringList geoeffnet;
-    ScopedShellOpener opener([&](const QString& z) { geoeffnet << z; return true; });
+    ScopedShellOpener opener([&](const QString& z) {
+        geoeffnet << z;
+        return true;
+    });
     ScriptedDialogs dlg;
     TAddressformular f;
     QTest::keyClicks(f.Webseite, QStringLiteral("www.example.org/shop"));
@@ -241,14 +244,18 @@ TEST(HilfsDBDialoge, AddressFormButtonsHandTheSafeTargetsToTheDesktop)
 TEST(HilfsDBDialoge, AWebSiteThatIsNoWebAddressIsRefusedInEnglish)
 {
     QStringList geoeffnet;
-    ScopedShellOpener opener([&](const QString& z) { geoeffnet << z; return true; });
+    ScopedShellOpener opener([&](const QString& z) {
+        geoeffnet << z;
+        return true;
+    });
     ScriptedDialogs dlg;
     TAddressformular f;
     QTest::keyClicks(f.Webseite, QStringLiteral("javascript:alert(1)"));
     QTest::mouseClick(f.OpenWebsite, Qt::LeftButton);
     EXPECT_TRUE(geoeffnet.isEmpty());
     ASSERT_EQ(dlg.texts().size(), 1);
-    EXPECT_TRUE(dlg.texts()[0].startsWith(QStringLiteral("This web site cannot be opened"))) << dlg.texts()[0].toStdString();
+    EXPECT_TRUE(dlg.texts()[0].startsWith(QStringLiteral("This web site cannot be opened")))
+        << dlg.texts()[0].toStdString();
 }
 
 // Tab walks the address form in the order of its rows, each pair left to
@@ -259,11 +266,24 @@ TEST(HilfsDBDialoge, AddressFormTabOrderFollowsTheRowsAndEachEditKeepsItsValue)
         const char* edit;
         const char* text;
     } reihe[] = {
-        {"Anzeigename", "Rotwald"}, {"Kuerzel", "rot"}, {"Name", "Rotwald Modellbau GmbH"},
-        {"Strasse", "Hauptstr."}, {"Hausnummer", "7a"}, {"Postfach", "12 34"}, {"PLZ_Postfach", "10001"},
-        {"PLZ", "12345"}, {"Ort", "Musterstadt"}, {"Land", "Deutschland"}, {"Ansprechpartner", "Frau Roth"},
-        {"Telefon", "0123 1"}, {"Telefon_2", "0123 2"}, {"Fax", "0123 3"}, {"Mobilfunk", "0171 4"},
-        {"Email", "info@rotwald.example"}, {"Email_2", "service@rotwald.example"}, {"Webseite", "rotwald.example"},
+        {"Anzeigename", "Rotwald"},
+        {"Kuerzel", "rot"},
+        {"Name", "Rotwald Modellbau GmbH"},
+        {"Strasse", "Hauptstr."},
+        {"Hausnummer", "7a"},
+        {"Postfach", "12 34"},
+        {"PLZ_Postfach", "10001"},
+        {"PLZ", "12345"},
+        {"Ort", "Musterstadt"},
+        {"Land", "Deutschland"},
+        {"Ansprechpartner", "Frau Roth"},
+        {"Telefon", "0123 1"},
+        {"Telefon_2", "0123 2"},
+        {"Fax", "0123 3"},
+        {"Mobilfunk", "0171 4"},
+        {"Email", "info@rotwald.example"},
+        {"Email_2", "service@rotwald.example"},
+        {"Webseite", "rotwald.example"},
     };
     ScriptedDialogs dlg;
     TAddressformular form;

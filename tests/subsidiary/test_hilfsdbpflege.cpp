@@ -209,8 +209,9 @@ TEST(Pflege, CancelKeepsTheDocumentsListsAndOkHandsThemBack)
         QStringList namen;
         for (int i = 0; i < a.Liste(0).Anzahl(); ++i)
             namen << a.Liste(0).Eintrag(i).Anzeigename.toQString();
-        EXPECT_EQ(namen, ok ? QStringList({"Beta", "Delta", "Epsilon", "Gamma", "Neu"})
-                            : QStringList({"Alpha", "Beta", "Delta", "Epsilon", "Gamma"}));
+        EXPECT_EQ(namen,
+                  ok ? QStringList({"Beta", "Delta", "Epsilon", "Gamma", "Neu"})
+                     : QStringList({"Alpha", "Beta", "Delta", "Epsilon", "Gamma"}));
     }
 }
 
@@ -282,9 +283,9 @@ TEST(Pflege, LoadAndImportSelectTheSecondEntryAndChangeActsOnIt)
         const char* was;
         Weg weg;
         QString datei;
-        int position;         // the list chosen in the chooser
-        QString zweiter;      // the second entry afterwards
-        int meldungen;        // error boxes the step shows
+        int position;     // the list chosen in the chooser
+        QString zweiter;  // the second entry afterwards
+        int meldungen;    // error boxes the step shows
     } faelle[] = {
         {"backup, manufacturers", Sicherung, sicherung, 0, "Beta", 0},
         {"backup, a value list", Sicherung, sicherung, 2, "Beta", 0},
@@ -346,8 +347,8 @@ TEST(Pflege, EnglishLngCoversTheWindowAndShowTranslatesIt)
     const IniFile::Section* s = ini->section("HilfsDBPflegeformular");
     ASSERT_NE(s, nullptr);
     for (const IniFile::Entry& e : s->entries)
-        EXPECT_TRUE(e.key.toQString() == f.objectName() || f.findChild<QObject*>(e.key.toQString()) ||
-                    e.key.toQString().startsWith("Txt"))  // a message the window shows
+        EXPECT_TRUE(e.key.toQString() == f.objectName() || f.findChild<QObject*>(e.key.toQString())
+                    || e.key.toQString().startsWith("Txt"))  // a message the window shows
             << e.key.toQString().toStdString();
 
     QTemporaryDir dir;

@@ -33,7 +33,8 @@ struct Druckziel {
     // Every entry of the folder but the file itself, hidden ones too.
     QStringList daneben() const
     {
-        QStringList namen = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        QStringList namen = QDir(dir.path())
+                                .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
         namen.removeAll(QStringLiteral("druck.pdf"));
         return namen;
     }

@@ -51,8 +51,10 @@ inline std::vector<PdfWort> PdfWoerter(const QString& pdf)
             continue;
         }
         QString t = m.captured(5);
-        t.replace(QLatin1String("&amp;"), QLatin1String("&")).replace(QLatin1String("&lt;"), QLatin1String("<"))
-            .replace(QLatin1String("&gt;"), QLatin1String(">")).replace(QLatin1String("&quot;"), QLatin1String("\""));
+        t.replace(QLatin1String("&amp;"), QLatin1String("&"))
+            .replace(QLatin1String("&lt;"), QLatin1String("<"))
+            .replace(QLatin1String("&gt;"), QLatin1String(">"))
+            .replace(QLatin1String("&quot;"), QLatin1String("\""));
         woerter.push_back({seite, t, m.captured(1).toDouble() * mm, m.captured(2).toDouble() * mm,
                            m.captured(3).toDouble() * mm, m.captured(4).toDouble() * mm});
     }
@@ -81,10 +83,10 @@ inline QImage PdfBild(const QString& pdf, int seite, int dpi)
     QTemporaryDir dir;
     QProcess p;
     const QString basis = dir.filePath(QStringLiteral("seite"));
-    p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-gray"), QStringLiteral("-png"), QStringLiteral("-singlefile"),
-                                         QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-f"),
-                                         QString::number(seite), QStringLiteral("-l"), QString::number(seite), pdf,
-                                         basis});
+    p.start(QStringLiteral("pdftoppm"),
+            {QStringLiteral("-gray"), QStringLiteral("-png"), QStringLiteral("-singlefile"), QStringLiteral("-r"),
+             QString::number(dpi), QStringLiteral("-f"), QString::number(seite), QStringLiteral("-l"),
+             QString::number(seite), pdf, basis});
     if (!p.waitForFinished(60000) || p.exitCode() != 0)
         return {};
     return QImage(basis + QStringLiteral(".png"));

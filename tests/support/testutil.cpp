@@ -24,8 +24,14 @@ FormatLocale FormatLocaleVon(const char* name)
     return l;
 }
 
-ScopedFormatLocale::ScopedFormatLocale(const FormatLocale& l) : previous_(formatLocale()) { setFormatLocale(l); }
-ScopedFormatLocale::~ScopedFormatLocale() { setFormatLocale(previous_); }
+ScopedFormatLocale::ScopedFormatLocale(const FormatLocale& l) : previous_(formatLocale())
+{
+    setFormatLocale(l);
+}
+ScopedFormatLocale::~ScopedFormatLocale()
+{
+    setFormatLocale(previous_);
+}
 
 QByteArray ReadFileBytes(const QString& path)
 {

@@ -18,8 +18,8 @@ FormatLocale TestLocale();
 FormatLocale FormatLocaleVon(const char* name);
 // The locales whose grouping the entry window must read back: ASCII and
 // non-ASCII separators (U+2019 de_CH/it_CH, U+202F fr_FR/fr_CH, U+00A0 sv_SE).
-inline constexpr const char* GruppierendeLocales[] = {"C", "en_US", "de_DE", "de_CH", "it_CH",
-                                                       "fr_FR", "fr_CH", "sv_SE"};
+inline constexpr const char* GruppierendeLocales[] = {"C",     "en_US", "de_DE", "de_CH",
+                                                      "it_CH", "fr_FR", "fr_CH", "sv_SE"};
 
 // Sets the format locale for the scope and restores it after.
 class ScopedFormatLocale {

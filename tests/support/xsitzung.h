@@ -81,10 +81,10 @@ public:
         const int schreiben = rohr[1];
         x_.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
         x_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        x_.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QString::number(schreiben),
-                                          QStringLiteral("-screen"), QStringLiteral("0"),
-                                          QStringLiteral("%1x%2x24").arg(bildschirm.width()).arg(bildschirm.height()),
-                                          QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+        x_.start(QStringLiteral("Xvfb"),
+                 {QStringLiteral("-displayfd"), QString::number(schreiben), QStringLiteral("-screen"),
+                  QStringLiteral("0"), QStringLiteral("%1x%2x24").arg(bildschirm.width()).arg(bildschirm.height()),
+                  QStringLiteral("-nolisten"), QStringLiteral("tcp")});
         ::close(schreiben);
         QByteArray nummer;
         pollfd p{rohr[0], POLLIN, 0};
@@ -150,8 +150,9 @@ public:
     QList<quint64> Fenster(qint64 pid) const
     {
         QList<quint64> ids;
-        const QStringList zeilen = Aufruf("xdotool", {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                                       QStringLiteral("--pid"), QString::number(pid)})
+        const QStringList zeilen = Aufruf("xdotool",
+                                          {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                           QStringLiteral("--pid"), QString::number(pid)})
                                        .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         for (const QString& z : zeilen)
             ids << z.trimmed().toULongLong();

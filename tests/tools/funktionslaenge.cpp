@@ -10,7 +10,10 @@ namespace funktionslaenge {
 
 namespace {
 
-bool wortzeichen(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+bool wortzeichen(char c)
+{
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+}
 
 // Comments, literals and preprocessor lines become blanks; line breaks stay,
 // so positions keep their lines.
@@ -52,8 +55,9 @@ std::string ausblenden(const std::string& t)
             e = e == std::string::npos ? n : e + 2;
             leeren(i, e);
             i = e;
-        } else if (c == 'R' && i + 1 < n && t[i + 1] == '"' && (i == 0 || !wortzeichen(t[i - 1]) || t[i - 1] == '8' ||
-                                                                  t[i - 1] == 'u' || t[i - 1] == 'U' || t[i - 1] == 'L')) {
+        } else if (c == 'R' && i + 1 < n && t[i + 1] == '"'
+                   && (i == 0 || !wortzeichen(t[i - 1]) || t[i - 1] == '8' || t[i - 1] == 'u' || t[i - 1] == 'U'
+                       || t[i - 1] == 'L')) {
             const std::size_t klammer = t.find('(', i + 2);
             if (klammer == std::string::npos) {
                 ++i;
@@ -64,8 +68,10 @@ std::string ausblenden(const std::string& t)
             e = e == std::string::npos ? n : e + ende.size();
             leeren(i, e);
             i = e;
-        } else if (c == '"' || (c == '\'' && !(i > 0 && std::isxdigit(static_cast<unsigned char>(t[i - 1])) &&
-                                               i + 1 < n && std::isxdigit(static_cast<unsigned char>(t[i + 1]))))) {
+        } else if (c == '"'
+                   || (c == '\''
+                       && !(i > 0 && std::isxdigit(static_cast<unsigned char>(t[i - 1])) && i + 1 < n
+                            && std::isxdigit(static_cast<unsigned char>(t[i + 1]))))) {
             std::size_t e = i + 1;
             while (e < n && t[e] != c && t[e] != '\n')
                 e += t[e] == '\\' ? 2 : 1;
@@ -97,7 +103,8 @@ std::string ohneVorlage(std::string kopf)
 {
     for (;;) {
         const std::size_t a = kopf.find_first_not_of(" \t\r\n");
-        if (a == std::string::npos || kopf.compare(a, 8, "template") != 0 || (a + 8 < kopf.size() && wortzeichen(kopf[a + 8])))
+        if (a == std::string::npos || kopf.compare(a, 8, "template") != 0
+            || (a + 8 < kopf.size() && wortzeichen(kopf[a + 8])))
             return kopf;
         std::size_t k = kopf.find('<', a);
         if (k == std::string::npos)
@@ -209,7 +216,8 @@ bool istElementinitialisierung(const std::string& kopf)
     std::size_t a = e;
     while (a > 0 && wortzeichen(kopf[a - 1]))
         --a;
-    static const std::set<std::string> spezifizierer{"const", "override", "final", "noexcept", "mutable", "volatile", "try"};
+    static const std::set<std::string> spezifizierer{"const",   "override", "final", "noexcept",
+                                                     "mutable", "volatile", "try"};
     return !spezifizierer.count(kopf.substr(a, e - a));
 }
 
@@ -245,8 +253,8 @@ std::vector<Funktion> funktionen(const std::string& text)
             std::size_t v = k;
             while (v > auf && std::isspace(static_cast<unsigned char>(s[v - 1])))
                 --v;
-            const bool zuweisung = v > auf && s[v - 1] == '=' &&
-                                   !(v > auf + 1 && std::string("=<>!").find(s[v - 2]) != std::string::npos);
+            const bool zuweisung = v > auf && s[v - 1] == '='
+                && !(v > auf + 1 && std::string("=<>!").find(s[v - 2]) != std::string::npos);
             const std::size_t ende = gegenstueck(s, k);
             if (zuweisung) {
                 weg += zeile[ende] - zeile[k];

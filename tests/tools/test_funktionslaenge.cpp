@@ -36,11 +36,12 @@ TEST(Funktionslaenge, FindsBodiesAndMeasuresThem)
         std::string erwartet;
     } faelle[] = {
         {"plain function", "void f()\n{\n" + zeilen(3) + "}\n", "f@2:5 "},
-        {"member with qualifiers and a template", "template <class T> T* X::g(T* w) const noexcept {\n" + zeilen(2) + "}\n",
-         "X::g@1:4 "},
+        {"member with qualifiers and a template",
+         "template <class T> T* X::g(T* w) const noexcept {\n" + zeilen(2) + "}\n", "X::g@1:4 "},
         {"inline members inside a class inside a namespace",
          "namespace a {\nclass K : public B {\npublic:\n    int f() const { return 1; }\n    int x{3};\n"
-         "    void g() override\n    {\n" + zeilen(2) + "    }\n};\n}\n",
+         "    void g() override\n    {\n"
+             + zeilen(2) + "    }\n};\n}\n",
          "f@4:1 g@7:4 "},
         {"constructor with brace-initialised members",
          "K::K(int a) : B(a), m_{a}, n_(std::vector<int>{1, 2})\n{\n" + zeilen(2) + "}\n", "K::K@2:4 "},
@@ -51,10 +52,11 @@ TEST(Funktionslaenge, FindsBodiesAndMeasuresThem)
          ""},
         {"a data table inside a function does not count",
          "void f()\n{\n    const int t[] = {\n" + zeilen(200, "        1,\n") + "    };\n    x();\n}\n", "f@2:4 "},
-        {"a lambda counts with its function",
-         "void f()\n{\n    auto l = [&] {\n" + zeilen(5) + "    };\n}\n", "f@2:9 "},
+        {"a lambda counts with its function", "void f()\n{\n    auto l = [&] {\n" + zeilen(5) + "    };\n}\n",
+         "f@2:9 "},
         {"declarations and default members are no functions",
-         "struct S {\n    void f();\n    int a = 1;\n    std::array<int, 2> b{1, 2};\n};\nenum class E : int { A, B };\n",
+         "struct S {\n    void f();\n    int a = 1;\n    std::array<int, 2> b{1, 2};\n};\nenum class E : int { A, B "
+         "};\n",
          ""},
         {"digit separators are no character literals", "int f()\n{\n    return 1'000'000;\n}\nvoid g() {}\n",
          "f@2:3 g@5:1 "},
@@ -76,8 +78,10 @@ TEST(Funktionslaenge, AllowancesCoverFindingsAndGoStale)
         {"none allowed", {}, 2, 0},
         {"one allowed", {{"b/y.cpp", "K::aufbauen"}}, 1, 0},
         {"same name in another file is not allowed", {{"a/y.cpp", "K::aufbauen"}}, 2, 1},
-        {"an allowance for a split function is stale", {{"a/x.cpp", "lang"}, {"b/y.cpp", "K::aufbauen"}, {"c/z.cpp", "f"}},
-         0, 1},
+        {"an allowance for a split function is stale",
+         {{"a/x.cpp", "lang"}, {"b/y.cpp", "K::aufbauen"}, {"c/z.cpp", "f"}},
+         0,
+         1},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.fall);

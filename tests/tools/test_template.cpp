@@ -73,8 +73,11 @@ TEST(Template, FaultyTableIsRefusedCleanly)
     const struct {
         const char* spalten;
         const char* grund;
-    } faelle[] = {{"1:45 x:40", "bad column"}, {"1:45 3:abc", "bad column"}, {"1:45 3", "without width"},
-                  {"1:45 26:40", "bad column"}, {"1:45 99999999999:40", "bad column"}};
+    } faelle[] = {{"1:45 x:40", "bad column"},
+                  {"1:45 3:abc", "bad column"},
+                  {"1:45 3", "without width"},
+                  {"1:45 26:40", "bad column"},
+                  {"1:45 99999999999:40", "bad column"}};
     for (const auto& f : faelle) {
         const QString tabelle = dir.path() + QStringLiteral("/t.ini");
         ASSERT_TRUE(WriteFileBytes(tabelle, QByteArray(koepfe) + f.spalten + "\n"));

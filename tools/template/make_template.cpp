@@ -13,8 +13,9 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     if (argc != 3) {
-        std::fprintf(stderr, "usage: make_template <template.ini> <normally.swv>\n"
-                             "       make_template --lookups <subsidiarydata.mbh>\n");
+        std::fprintf(stderr,
+                     "usage: make_template <template.ini> <normally.swv>\n"
+                     "       make_template --lookups <subsidiarydata.mbh>\n");
         return 2;
     }
     try {

@@ -14,7 +14,10 @@
 #include <string>
 
 namespace {
-[[noreturn]] void fehler(const QString& text) { throw Exception(QStringLiteral("template table: ") + text); }
+[[noreturn]] void fehler(const QString& text)
+{
+    throw Exception(QStringLiteral("template table: ") + text);
+}
 
 // The reader's own signature of a current-format template.
 const char* Vorlagekennung()
@@ -30,12 +33,19 @@ struct Art {
     std::int32_t bit;
 };
 constexpr Art kArten[] = {
-    {"KatArtLok", KatArtLok}, {"KatArtTriebwagen", KatArtTriebwagen},
-    {"KatArtPersonenwagen", KatArtPersonenwagen}, {"KatArtGueterwagen", KatArtGueterwagen},
-    {"KatArtSonderfzg", KatArtSonderfzg}, {"KatArtSchmalspur", KatArtSchmalspur},
-    {"KatArtGleis", KatArtGleis}, {"KatArtOberleitung", KatArtOberleitung},
-    {"KatArtZubehoer", KatArtZubehoer}, {"KatArtElektronik", KatArtElektronik},
-    {"KatArtAutos", KatArtAutos}, {"KatSignale", KatSignale}, {"KatLaternen", KatLaternen},
+    {"KatArtLok", KatArtLok},
+    {"KatArtTriebwagen", KatArtTriebwagen},
+    {"KatArtPersonenwagen", KatArtPersonenwagen},
+    {"KatArtGueterwagen", KatArtGueterwagen},
+    {"KatArtSonderfzg", KatArtSonderfzg},
+    {"KatArtSchmalspur", KatArtSchmalspur},
+    {"KatArtGleis", KatArtGleis},
+    {"KatArtOberleitung", KatArtOberleitung},
+    {"KatArtZubehoer", KatArtZubehoer},
+    {"KatArtElektronik", KatArtElektronik},
+    {"KatArtAutos", KatArtAutos},
+    {"KatSignale", KatSignale},
+    {"KatLaternen", KatLaternen},
 };
 
 std::vector<std::string> woerter(const AnsiString& text)

@@ -174,14 +174,22 @@ private:
         if (b_.Paar("AnzFirma").Sichtbar)
             Y_ += L_;
         static const std::pair<const char*, const char*> oben[] = {
-            {"AnzNummer", "AnzTendertyp"},           {"AnzKollnummer", "AnzAchsfolge"},
-            {"AnzBetriebsnr", "AAchsfolgeTender"},   {"AnzArt", "AnzFarbgebung"},
-            {"AnzStueck", "AnzKaufdatum"},           {"AnzPreis", "AnzWartung"},
-            {"AnzGesamtPreis", "AModellart"},        {"AnzSchaetzwert", "ALieferbar"},
-            {"AnzSchaetzwertGes", "AKatalog"},       {"AnzKaufpreis", "AnzLaenge"},
-            {"AnzKaufpreisGes", "AnzGLaenge"},       {"AnzWertsteigerung", "ABreite"},
-            {nullptr, "AHoehe"},                     {"AnzHaendler", "AnzGewicht"},
-            {"AnzLagerort", "AnzEpoche"},            {"AInventarnummer", "AnzZugnummer"},
+            {"AnzNummer", "AnzTendertyp"},
+            {"AnzKollnummer", "AnzAchsfolge"},
+            {"AnzBetriebsnr", "AAchsfolgeTender"},
+            {"AnzArt", "AnzFarbgebung"},
+            {"AnzStueck", "AnzKaufdatum"},
+            {"AnzPreis", "AnzWartung"},
+            {"AnzGesamtPreis", "AModellart"},
+            {"AnzSchaetzwert", "ALieferbar"},
+            {"AnzSchaetzwertGes", "AKatalog"},
+            {"AnzKaufpreis", "AnzLaenge"},
+            {"AnzKaufpreisGes", "AnzGLaenge"},
+            {"AnzWertsteigerung", "ABreite"},
+            {nullptr, "AHoehe"},
+            {"AnzHaendler", "AnzGewicht"},
+            {"AnzLagerort", "AnzEpoche"},
+            {"AInventarnummer", "AnzZugnummer"},
             {"AnzDigi_NEM", "AnzDigi_Adresse"},
         };
         for (const auto& [l, r] : oben)
@@ -209,7 +217,7 @@ private:
         if (zusatz) {
             Y_ += L_;
             static const std::pair<const char*, const char*> extra[] = {
-                {"AnzZusatz1", "AnzZusatz7"}, {"AnzZusatz2", "AnzZusatz8"},  {"AnzZusatz3", "AnzZusatz9"},
+                {"AnzZusatz1", "AnzZusatz7"},  {"AnzZusatz2", "AnzZusatz8"},  {"AnzZusatz3", "AnzZusatz9"},
                 {"AnzZusatz4", "AnzZusatz10"}, {"AnzZusatz5", "AnzZusatz11"}, {"AnzZusatz6", nullptr},
             };
             for (const auto& [l, r] : extra)
@@ -218,12 +226,18 @@ private:
         }
         Y_ += L_;
         static const std::pair<const char*, const char*> teile[] = {
-            {"AnzInnenbeleuchtung", "AnzBodenplatte"},  {"AnzErsatzbirne", "AnzGewichte"},
-            {"AnzSchlussbeleuchtung", "AnzFenstereinsatz"}, {"AnzErsatzbirneSchluss", "AnzKardanwelle"},
-            {"AnzMittelschleifer", "AnzGetriebe"},      {"AnzErsatzmotor", "AnzSchneckensatz"},
-            {"AnzHaftreifen", "AnzRadsatz"},            {"AnzKohle", "AnzRadsatzHaftreifen"},
-            {"AnzKupplung", "AnzDrehgestell"},          {"AnzDigitaldecoder", "AnzKupplungskammer"},
-            {"AnzPlatine", "AnzStromabnehmer"},         {"AnzGehaeuse", "AnzRauchgenerator"},
+            {"AnzInnenbeleuchtung", "AnzBodenplatte"},
+            {"AnzErsatzbirne", "AnzGewichte"},
+            {"AnzSchlussbeleuchtung", "AnzFenstereinsatz"},
+            {"AnzErsatzbirneSchluss", "AnzKardanwelle"},
+            {"AnzMittelschleifer", "AnzGetriebe"},
+            {"AnzErsatzmotor", "AnzSchneckensatz"},
+            {"AnzHaftreifen", "AnzRadsatz"},
+            {"AnzKohle", "AnzRadsatzHaftreifen"},
+            {"AnzKupplung", "AnzDrehgestell"},
+            {"AnzDigitaldecoder", "AnzKupplungskammer"},
+            {"AnzPlatine", "AnzStromabnehmer"},
+            {"AnzGehaeuse", "AnzRauchgenerator"},
             {"AnzFahrgestell", "AnzReedkontakt"},
         };
         for (const auto& [l, r] : teile)

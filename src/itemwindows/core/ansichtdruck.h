@@ -17,12 +17,12 @@ class QImage;
 class QPrinter;
 
 struct Ansichtdruckoptionen {
-    bool MitBild = false;           // print the pictures
-    bool GraphikOben = true;        // pictures above the pairs, else after the notes
+    bool MitBild = false;             // print the pictures
+    bool GraphikOben = true;          // pictures above the pairs, else after the notes
     std::int32_t MaxBildhoehe = 700;  // 0.1 mm
-    QFont Schrift;                  // "Arial" or the sheet's screen font
+    QFont Schrift;                    // "Arial" or the sheet's screen font
     std::int32_t Schriftgroesse = 8;
-    AnsiString Datum;               // today in the program's date pattern
+    AnsiString Datum;  // today in the program's date pattern
     AnsiString Jobtitel;
     // Loads a picture; throws when it cannot (BildLaden by default).
     std::function<void(QImage&, const AnsiString&)> Bildladen;

@@ -19,7 +19,6 @@ const Blattpaar& Ansichtblatt::Paar(std::string_view name) const
     return it == Paare.end() ? leer : it->second;
 }
 
-
 std::function<AnsiString(std::string_view, const AnsiString&)> AnsichtBeschriftungAusSprachdatei()
 {
     auto ini = IniFile::load(Sprachdateipfad());
@@ -34,7 +33,10 @@ std::function<AnsiString(std::string_view, const AnsiString&)> AnsichtBeschriftu
 
 namespace {
 
-AnsiString U(const char* utf8) { return AnsiString::fromQString(QString::fromUtf8(utf8)); }
+AnsiString U(const char* utf8)
+{
+    return AnsiString::fromQString(QString::fromUtf8(utf8));
+}
 
 AnsiString Datum(TDateTime d)
 {
@@ -55,7 +57,10 @@ AnsiString Laenge(double v, bool metrisch)
     return FormatAnsi(metrisch ? "%.2n mm" : "%.2n lines", {v});
 }
 
-bool Leer(const AnsiString& s) { return s.trimmed().empty(); }
+bool Leer(const AnsiString& s)
+{
+    return s.trimmed().empty();
+}
 
 }  // namespace
 
@@ -251,8 +256,8 @@ void Blattfueller::weitere()
     paar("ALieferbar", "Lieferbar:", lieferbar, an(fsLieferbarkeit) && (an(fsLieferbarAb) || an(fsLieferbarBis)));
     AnsiString katalog;
     if (!Leer(a.Katalogjahr) || !Leer(a.Katalogseite))
-        katalog = (Leer(a.Katalogjahr) ? AnsiString("????") : a.Katalogjahr.trimmed()) + ", page " +
-                  (Leer(a.Katalogseite) ? AnsiString("???") : a.Katalogseite);
+        katalog = (Leer(a.Katalogjahr) ? AnsiString("????") : a.Katalogjahr.trimmed()) + ", page "
+            + (Leer(a.Katalogseite) ? AnsiString("???") : a.Katalogseite);
     paar("AKatalog", "Katalog:", katalog, an(fsKatalogjahr) || an(fsKatalogseite));
     text("AnzLaenge", "Länge:", Laenge(a.Laenge, o.Metrisch), fsLaenge);
     text("AnzGLaenge", "Gesamtlänge:", Laenge(a.Stueck * a.Laenge, o.Metrisch), fsLaenge);
@@ -278,8 +283,9 @@ void Blattfueller::weitere()
     else if (an(fsIstSB))
         licht = TxtKeineSB;
     paar("AnzIstBeleuchtung", "Beleuchtung:", licht, an(fsIstIB) || an(fsIstSB));
-    text("AAnzHaftreifen", "Anzahl Haftreifen:",
-         a.AnzahlHaftreifen >= 1 ? FormatAnsi("%d", {a.AnzahlHaftreifen}) : AnsiString(), fsAnzahlHaftreifen);
+    text("AAnzHaftreifen",
+         "Anzahl Haftreifen:", a.AnzahlHaftreifen >= 1 ? FormatAnsi("%d", {a.AnzahlHaftreifen}) : AnsiString(),
+         fsAnzahlHaftreifen);
     text("AAuflage", "Auflage:", a.Auflage >= 1 ? FormatAnsi("%d", {a.Auflage}) : AnsiString(), fsAuflage);
     text("AModellzustand", "Modellzustand:", Zustandstext(a.Modellzustand), fsModellzustand);
     for (int i = 1; i <= 11; ++i) {

@@ -39,9 +39,9 @@ struct Ansichtblatt {
 
 // What the sheet's texts depend on beyond the item and its category.
 struct Ansichtoptionen {
-    bool Metrisch = true;        // lengths in mm, else lines
-    AnsiString Sammlerkatalog;   // name of the collector's catalogue, or empty
-    bool BahnenEuropa = true;    // railway list 1, else 2
+    bool Metrisch = true;       // lengths in mm, else lines
+    AnsiString Sammlerkatalog;  // name of the collector's catalogue, or empty
+    bool BahnenEuropa = true;   // railway list 1, else 2
     const THilfsDBLists* Hilfslisten = nullptr;
     const TAddressLists* Adresslisten = nullptr;
     // The caption of a caption label: its name ("AnzFirmaT") and its design
@@ -55,4 +55,3 @@ std::function<AnsiString(std::string_view, const AnsiString&)> AnsichtBeschriftu
 
 Ansichtblatt AnsichtBlattFuellen(const Dokument& dok, const TDaten& artikel, const TKategorie& kategorie,
                                  const Ansichtoptionen& o);
-

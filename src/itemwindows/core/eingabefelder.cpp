@@ -12,8 +12,8 @@ using B = Bedingung;
 
 // Shorthands for the table rows.
 constexpr Eingabefeld text(const char* name, int seite, int spalte, int zeile, int hilfe, int schalter,
-                           AnsiString TDaten::* m, const char* label, const char* caption,
-                           int liste = KeineListe, Feldart art = F::Text, Bedingung b = B::Keine)
+                           AnsiString TDaten::*m, const char* label, const char* caption, int liste = KeineListe,
+                           Feldart art = F::Text, Bedingung b = B::Keine)
 {
     Eingabefeld e{name};
     e.art = art;
@@ -35,32 +35,32 @@ constexpr Eingabefeld combo(Eingabefeld e)
     return e;
 }
 constexpr Eingabefeld zahl(const char* name, Feldart art, int seite, int spalte, int zeile, int hilfe, int schalter,
-                           double TDaten::* m, const char* label, const char* caption)
+                           double TDaten::*m, const char* label, const char* caption)
 {
     Eingabefeld e = text(name, seite, spalte, zeile, hilfe, schalter, nullptr, label, caption, KeineListe, art);
     e.zahl = m;
     return e;
 }
 constexpr Eingabefeld ganz(const char* name, Feldart art, int seite, int spalte, int zeile, int hilfe, int schalter,
-                           std::int32_t TDaten::* m, const char* label, const char* caption)
+                           std::int32_t TDaten::*m, const char* label, const char* caption)
 {
     Eingabefeld e = text(name, seite, spalte, zeile, hilfe, schalter, nullptr, label, caption, KeineListe, art);
     e.ganzzahl = m;
     return e;
 }
 constexpr Eingabefeld flag(const char* name, int seite, int spalte, int zeile, int hilfe, int schalter,
-                           std::uint8_t TDaten::* m, const char* caption)
+                           std::uint8_t TDaten::*m, const char* caption)
 {
     Eingabefeld e = text(name, seite, spalte, zeile, hilfe, schalter, nullptr, nullptr, caption, KeineListe, F::Flag);
     e.steuer = S::Check;
     e.flag = m;
     return e;
 }
-constexpr Eingabefeld zusatz(int n, AnsiString TDaten::* m, const char* name, const char* label, const char* caption)
+constexpr Eingabefeld zusatz(int n, AnsiString TDaten::*m, const char* name, const char* label, const char* caption)
 {
     return text(name, 2, SpalteZusatzgruppe, n - 1, 1219, fsZusatz1 + n - 1, m, label, caption);
 }
-constexpr Eingabefeld teil(int n, int schalter, AnsiString TDaten::* m, const char* name, const char* label,
+constexpr Eingabefeld teil(int n, int schalter, AnsiString TDaten::*m, const char* name, const char* label,
                            const char* caption, int liste = KeineListe, Bedingung b = B::Keine)
 {
     return text(name, 3, n / 13, n % 13, 1301 + n, schalter, m, label, caption, liste, F::Text, b);
@@ -84,68 +84,104 @@ constexpr Eingabefeld zustand()
 const Eingabefeld kFelder[] = {
     // General page, left column first in the design's tab order.
     kategoriewahl(),
-    text("EingabeInventarnummer", 1, 0, 1, 1102, fsInventarnummer, &TDaten::Inventarnummer, "EingabeInventarnummerT", "Inventarnummer:"),
-    combo(text("EingabeFirma", 1, 0, 2, 1103, fsFirma, &TDaten::Firma, "EingabeFirmaText", "Hersteller:", KeineListe, F::Getrimmt)),
+    text("EingabeInventarnummer", 1, 0, 1, 1102, fsInventarnummer, &TDaten::Inventarnummer, "EingabeInventarnummerT",
+         "Inventarnummer:"),
+    combo(text("EingabeFirma", 1, 0, 2, 1103, fsFirma, &TDaten::Firma, "EingabeFirmaText", "Hersteller:", KeineListe,
+               F::Getrimmt)),
     combo(text("EingabeFirmaLang", 1, 0, 2, 1104, fsFirma, nullptr, nullptr, nullptr, KeineListe, F::Keins)),
-    text("EingabeNummerPraefix", 1, 0, 3, 1105, fsNummerPraefix, &TDaten::NummerPraefix, nullptr, nullptr, KeineListe, F::Getrimmt, B::MitNummer),
-    text("EingabeNummer", 1, 0, 3, 1106, fsNummer, &TDaten::Nummer, "EingabeNummerText", "Artikelnummer:", KeineListe, F::Getrimmt),
-    text("EingabeNummerSuffix", 1, 0, 3, 1107, fsNummerSuffix, &TDaten::NummerSuffix, nullptr, nullptr, KeineListe, F::Getrimmt, B::MitNummer),
+    text("EingabeNummerPraefix", 1, 0, 3, 1105, fsNummerPraefix, &TDaten::NummerPraefix, nullptr, nullptr, KeineListe,
+         F::Getrimmt, B::MitNummer),
+    text("EingabeNummer", 1, 0, 3, 1106, fsNummer, &TDaten::Nummer, "EingabeNummerText", "Artikelnummer:", KeineListe,
+         F::Getrimmt),
+    text("EingabeNummerSuffix", 1, 0, 3, 1107, fsNummerSuffix, &TDaten::NummerSuffix, nullptr, nullptr, KeineListe,
+         F::Getrimmt, B::MitNummer),
     flag("EingabeKinematik", 1, 1, 6, 1108, fsKinematik, &TDaten::Kinematik, "Kinematik"),
-    text("EingabeKoll", 1, 0, 4, 1109, fsKollnummer, &TDaten::Kollnummer, "EingabeKollText", "Katalognummer:", KeineListe, F::Text, B::Sammlerkatalog),
+    text("EingabeKoll", 1, 0, 4, 1109, fsKollnummer, &TDaten::Kollnummer, "EingabeKollText",
+         "Katalognummer:", KeineListe, F::Text, B::Sammlerkatalog),
     ganz("EingabeStueck", F::Stueck, 1, 0, 5, 1110, fsStueck, &TDaten::Stueck, "EingabeStueckText", "Stückzahl:"),
     combo(text("EingabeHaendler", 1, 0, 6, 1111, fsHaendler, &TDaten::Haendler, "EingabeHaendlerText", "Händler:")),
-    combo(text("EingabeBahngesell", 1, 0, 7, 1112, fsBahngesell, &TDaten::Bahngesell, "EingabeBahngesellText", "Bahngesellschaft:")),
+    combo(text("EingabeBahngesell", 1, 0, 7, 1112, fsBahngesell, &TDaten::Bahngesell, "EingabeBahngesellText",
+               "Bahngesellschaft:")),
     combo(text("EingabeRazuGesellLang", 1, 0, 7, 1112, fsBahngesell, nullptr, nullptr, nullptr, KeineListe, F::Keins)),
     text("EingabeBaureihe", 1, 0, 8, 1113, fsBaureihe, &TDaten::Baureihe, "EingabeBaureiheText", "Baureihe:"),
-    text("EingabeBetriebsnr", 1, 0, 9, 1114, fsBetriebsnr, &TDaten::Betriebsnr, "EingabeBetriebsnrText", "Betriebsnummer:"),
-    text("EingabeBeschreibung", 1, 0, 10, 1115, fsKurztext, &TDaten::Kurztext, "EingabeBeschreibungText", "Kurzbeschreibung:"),
+    text("EingabeBetriebsnr", 1, 0, 9, 1114, fsBetriebsnr, &TDaten::Betriebsnr, "EingabeBetriebsnrText",
+         "Betriebsnummer:"),
+    text("EingabeBeschreibung", 1, 0, 10, 1115, fsKurztext, &TDaten::Kurztext, "EingabeBeschreibungText",
+         "Kurzbeschreibung:"),
     text("EingabeType", 1, 0, 11, 1116, fsArt, &TDaten::Art, "EingabeTypeText", "Art:", ListeTyp),
-    text("EingabeTendertyp", 1, 0, 12, 1117, fsTendertyp, &TDaten::Tendertyp, "EingabeTendertypText", "Tender:", ListeTender, F::Tender, B::Tender),
-    text("EingabeFarbe", 1, 0, 13, 1118, fsFarbgebung, &TDaten::Farbgebung, "EingabeFarbeText", "Farbgebung:", liFarben),
-    zahl("EingabePreis", F::Geld, 1, 1, 0, 1119, fsKatalogwert, &TDaten::Katalogwert, "EingabePreisText", "Katalogpreis:"),
-    zahl("EingabeSchaetzwert", F::Geld, 1, 1, 1, 1120, fsSchaetzwert, &TDaten::Schaetzwert, "EingabeSchaetzwertText", "Schätzwert:"),
-    zahl("EingabeKaufpreis", F::Geld, 1, 1, 2, 1121, fsKaufpreis, &TDaten::Kaufpreis, "EingabeKaufpreisText", "Kaufpreis:"),
+    text("EingabeTendertyp", 1, 0, 12, 1117, fsTendertyp, &TDaten::Tendertyp, "EingabeTendertypText",
+         "Tender:", ListeTender, F::Tender, B::Tender),
+    text("EingabeFarbe", 1, 0, 13, 1118, fsFarbgebung, &TDaten::Farbgebung, "EingabeFarbeText",
+         "Farbgebung:", liFarben),
+    zahl("EingabePreis", F::Geld, 1, 1, 0, 1119, fsKatalogwert, &TDaten::Katalogwert, "EingabePreisText",
+         "Katalogpreis:"),
+    zahl("EingabeSchaetzwert", F::Geld, 1, 1, 1, 1120, fsSchaetzwert, &TDaten::Schaetzwert, "EingabeSchaetzwertText",
+         "Schätzwert:"),
+    zahl("EingabeKaufpreis", F::Geld, 1, 1, 2, 1121, fsKaufpreis, &TDaten::Kaufpreis, "EingabeKaufpreisText",
+         "Kaufpreis:"),
     zahl("EingabeDatum", F::Datum, 1, 1, 3, 1122, fsKaufdatum, &TDaten::Kaufdatum, "EingabeDatumText", "Kaufdatum:"),
-    zahl("EingabeWartung", F::Datum, 1, 1, 4, 1123, fsWartung, &TDaten::Wartung, "EingabeWartungText", "Letzte Wartung:"),
-    text("EingabeModellart", 1, 1, 5, 1124, fsModellart, &TDaten::Modellart, "EingabeModellartT", "Modellart:", liModellarten),
+    zahl("EingabeWartung", F::Datum, 1, 1, 4, 1123, fsWartung, &TDaten::Wartung, "EingabeWartungText",
+         "Letzte Wartung:"),
+    text("EingabeModellart", 1, 1, 5, 1124, fsModellart, &TDaten::Modellart, "EingabeModellartT",
+         "Modellart:", liModellarten),
     flag("EingabeLieferbar", 1, 1, 6, 1125, fsLieferbarkeit, &TDaten::Lieferbarkeit, "Lieferbar"),
-    text("EingabeLieferbarAb", 1, 1, 7, 1126, fsLieferbarAb, &TDaten::LieferbarAb, "EingabeLieferbarabText", "Lieferbar seit:", KeineListe, F::Text, B::LieferbarAb),
-    text("EingabeLieferbarBis", 1, 1, 8, 1127, fsLieferbarBis, &TDaten::LieferbarBis, "EingabeLieferbarBisText", "Lieferbar bis:", KeineListe, F::Text, B::LieferbarBis),
-    text("EingabeKatalogJahr", 1, 1, 9, 1128, fsKatalogjahr, &TDaten::Katalogjahr, "EingabeKatalogjahrT", "Katalogjahr:"),
-    text("EingabeKatalogseite", 1, 1, 10, 1129, fsKatalogseite, &TDaten::Katalogseite, "EingabeKatalogseiteT", "Katalogseite:"),
-    text("EingabeAchsfolge", 1, 1, 11, 1130, fsAchsfolge, &TDaten::Achsfolge, "EingabeAchsfolgeText", "Achsfolge:", liAchsfolgen),
-    text("EingabeAchsfolgeTender", 1, 1, 12, 1131, fsAchsfolgeTender, &TDaten::AchsfolgeTender, "EingabeAchsfolgeTenderT", "Achsfolge Tender:", liAchsfolgenTender),
-    zahl("EingabeLaenge", F::Laenge, 1, 1, 13, 1132, fsLaenge, &TDaten::Laenge, "EingabeLaengeText", "Länge über Puffer:"),
+    text("EingabeLieferbarAb", 1, 1, 7, 1126, fsLieferbarAb, &TDaten::LieferbarAb, "EingabeLieferbarabText",
+         "Lieferbar seit:", KeineListe, F::Text, B::LieferbarAb),
+    text("EingabeLieferbarBis", 1, 1, 8, 1127, fsLieferbarBis, &TDaten::LieferbarBis, "EingabeLieferbarBisText",
+         "Lieferbar bis:", KeineListe, F::Text, B::LieferbarBis),
+    text("EingabeKatalogJahr", 1, 1, 9, 1128, fsKatalogjahr, &TDaten::Katalogjahr, "EingabeKatalogjahrT",
+         "Katalogjahr:"),
+    text("EingabeKatalogseite", 1, 1, 10, 1129, fsKatalogseite, &TDaten::Katalogseite, "EingabeKatalogseiteT",
+         "Katalogseite:"),
+    text("EingabeAchsfolge", 1, 1, 11, 1130, fsAchsfolge, &TDaten::Achsfolge, "EingabeAchsfolgeText",
+         "Achsfolge:", liAchsfolgen),
+    text("EingabeAchsfolgeTender", 1, 1, 12, 1131, fsAchsfolgeTender, &TDaten::AchsfolgeTender,
+         "EingabeAchsfolgeTenderT", "Achsfolge Tender:", liAchsfolgenTender),
+    zahl("EingabeLaenge", F::Laenge, 1, 1, 13, 1132, fsLaenge, &TDaten::Laenge, "EingabeLaengeText",
+         "Länge über Puffer:"),
     zahl("EingabeBreite", F::Laenge, 1, 1, 14, 1133, fsBreite, &TDaten::Breite, "EingabeBreiteT", "Breite:"),
     zahl("EingabeHoehe", F::Laenge, 1, 1, 15, 1134, fsHoehe, &TDaten::Hoehe, "EingabeHoeheT", "Höhe:"),
     zahl("EingabeGewicht", F::Gewicht, 1, 1, 16, 1135, fsGewicht, &TDaten::Gewicht, "EingabeGewichtText", "Gewicht:"),
     text("EingabeEpoche", 1, 0, 14, 1136, fsEpoche, &TDaten::Epoche, "EingabeEpocheText", "Epoche:", liEpochen),
     text("EingabeZugnummer", 1, 0, 15, 1137, fsZugnummer, &TDaten::Zugnummer, "EingabezugnummerText", "Zugnummer:"),
-    text("EingabeAufbewahrungsort", 1, 0, 16, 1138, fsAufbewahrungsort, &TDaten::Aufbewahrungsort, "EingabeAufbewahrungsortText", "Aufbewahrungsort:", liAufbewahrungsorte),
-    text("EingabeDigitaladresse", 1, 1, 17, 1139, fsDigitaladresse, &TDaten::Digitaladresse, "EingabeDigitaladresseText", "Digitaladresse:", KeineListe, F::Getrimmt),
-    text("EingabeDigitalschnittstelle", 1, 1, 18, 1140, fsDigitalschnittstelle, &TDaten::Digitalschnittstelle, "EingabeDigitalschnittstelleText", "Schnittstelle:", liSchnittstellen),
+    text("EingabeAufbewahrungsort", 1, 0, 16, 1138, fsAufbewahrungsort, &TDaten::Aufbewahrungsort,
+         "EingabeAufbewahrungsortText", "Aufbewahrungsort:", liAufbewahrungsorte),
+    text("EingabeDigitaladresse", 1, 1, 17, 1139, fsDigitaladresse, &TDaten::Digitaladresse,
+         "EingabeDigitaladresseText", "Digitaladresse:", KeineListe, F::Getrimmt),
+    text("EingabeDigitalschnittstelle", 1, 1, 18, 1140, fsDigitalschnittstelle, &TDaten::Digitalschnittstelle,
+         "EingabeDigitalschnittstelleText", "Schnittstelle:", liSchnittstellen),
     text("EingabeBild1", 1, 0, 17, 1141, fsBild1, &TDaten::Bild1, "EingabeBild1Text", "Bild 1:"),
     text("EingabeBild2", 1, 0, 18, 1143, fsBild2, &TDaten::Bild2, "EingabeBild2Text", "Bild 2:"),
 
     // Further page.
-    flag("EingabeOriginalverpackung", 2, 0, 0, 1201, fsOriginalverpackung, &TDaten::Originalverpackung, "Originalverpackung"),
+    flag("EingabeOriginalverpackung", 2, 0, 0, 1201, fsOriginalverpackung, &TDaten::Originalverpackung,
+         "Originalverpackung"),
     flag("EingabeAlterung", 2, 0, 1, 1202, fsGealtert, &TDaten::Gealtert, "Gealtert (patiniert)"),
     flag("EingabeIstRauchgenerator", 2, 0, 2, 1203, fsIstRauchgenerator, &TDaten::IstRauchgenerator, "Rauchgenerator"),
     flag("EingabeIBVorhanden", 2, 0, 3, 1204, fsIstIB, &TDaten::IstIB, "Innenbeleuchtung"),
     flag("EingabeSBVorhanden", 2, 0, 4, 1205, fsIstSB, &TDaten::IstSB, "Schlussbeleuchtung"),
-    ganz("EingabeAnzHaftreifen", F::Haftreifen, 2, 0, 5, 1206, fsAnzahlHaftreifen, &TDaten::AnzahlHaftreifen, "EingabeAnzHaftreifenT", "Anzahl Haftreifen:"),
-    text("EingabeKupplungsart", 2, 0, 6, 1207, fsKupplungsart, &TDaten::Kupplungsart, "EingabeKupplungsartT", "Kupplungsart:", liKupplungsarten),
-    text("EingabeSeriennummer", 2, 0, 7, 1208, fsSeriennummer, &TDaten::Seriennummer, "EingabeSeriennummerText", "Seriennummer:"),
+    ganz("EingabeAnzHaftreifen", F::Haftreifen, 2, 0, 5, 1206, fsAnzahlHaftreifen, &TDaten::AnzahlHaftreifen,
+         "EingabeAnzHaftreifenT", "Anzahl Haftreifen:"),
+    text("EingabeKupplungsart", 2, 0, 6, 1207, fsKupplungsart, &TDaten::Kupplungsart, "EingabeKupplungsartT",
+         "Kupplungsart:", liKupplungsarten),
+    text("EingabeSeriennummer", 2, 0, 7, 1208, fsSeriennummer, &TDaten::Seriennummer, "EingabeSeriennummerText",
+         "Seriennummer:"),
     ganz("EingabeAuflage", F::Auflage, 2, 0, 8, 1209, fsAuflage, &TDaten::Auflage, "EingabeAuflageT", "Auflage:"),
-    text("EingabeVerbesserung", 2, 0, 9, 1210, fsVerbesserungen, &TDaten::Verbesserungen, "EingabeVerbesserungT", "Verbesserungen:", liVerbesserungen),
+    text("EingabeVerbesserung", 2, 0, 9, 1210, fsVerbesserungen, &TDaten::Verbesserungen, "EingabeVerbesserungT",
+         "Verbesserungen:", liVerbesserungen),
     zustand(),
     text("EingabeWappen", 2, 0, 10, 1212, fsWappen, &TDaten::Wappen, "EingabeWappenText", "Wappen:"),
     text("EingabeName", 2, 0, 11, 1213, fsModellname, &TDaten::Modellname, "EingabeNameText", "Name:"),
-    text("EingabeBahngesellschaft_Ur", 2, 0, 12, 1214, fsBahngesell_Ur, &TDaten::Bahngesell_Ur, "EingabeBahngesellschaft_UrT", "Ursprüngliche Bahn:", ListeBahnen),
-    text("EingabeBetriebsnummer_Ur", 2, 0, 13, 1215, fsBetriebsnr_Ur, &TDaten::Betriebsnr_Ur, "EingabeBetriebsnummer_UrT", "Urspr. Betriebsnummer:"),
-    text("EingabeLichtwechsel", 2, 0, 14, 1216, fsLichtwechsel, &TDaten::Lichtwechsel, "EingabeLichtwechselText", "Lichtwechsel:", liLichtwechsel),
-    text("EingabeSignalbegriffe", 2, 0, 15, 1217, fsSignalbegriffe, &TDaten::Signalbegriffe, "EingabeSignalbegriffeT", "Signalbegriffe:", liSignalbegriffe),
-    text("EingabeVorsignalbegriffe", 2, 0, 16, 1218, fsVorsignalbegriffe, &TDaten::Vorsignalbegriffe, "EingabeVorsignalbegriffeT", "Vorsignalbegriffe:", liVorsignalbegriffe),
+    text("EingabeBahngesellschaft_Ur", 2, 0, 12, 1214, fsBahngesell_Ur, &TDaten::Bahngesell_Ur,
+         "EingabeBahngesellschaft_UrT", "Ursprüngliche Bahn:", ListeBahnen),
+    text("EingabeBetriebsnummer_Ur", 2, 0, 13, 1215, fsBetriebsnr_Ur, &TDaten::Betriebsnr_Ur,
+         "EingabeBetriebsnummer_UrT", "Urspr. Betriebsnummer:"),
+    text("EingabeLichtwechsel", 2, 0, 14, 1216, fsLichtwechsel, &TDaten::Lichtwechsel, "EingabeLichtwechselText",
+         "Lichtwechsel:", liLichtwechsel),
+    text("EingabeSignalbegriffe", 2, 0, 15, 1217, fsSignalbegriffe, &TDaten::Signalbegriffe, "EingabeSignalbegriffeT",
+         "Signalbegriffe:", liSignalbegriffe),
+    text("EingabeVorsignalbegriffe", 2, 0, 16, 1218, fsVorsignalbegriffe, &TDaten::Vorsignalbegriffe,
+         "EingabeVorsignalbegriffeT", "Vorsignalbegriffe:", liVorsignalbegriffe),
     zusatz(1, &TDaten::Zusatz1, "EingabeZusatz1", "EingabeZusatz1Text", "Zusatzfeld 1:"),
     zusatz(2, &TDaten::Zusatz2, "EingabeZusatz2", "EingabeZusatz2Text", "Zusatzfeld 2:"),
     zusatz(3, &TDaten::Zusatz3, "EingabeZusatz3", "EingabeZusatz3Text", "Zusatzfeld 3:"),
@@ -159,31 +195,43 @@ const Eingabefeld kFelder[] = {
     zusatz(11, &TDaten::Zusatz11, "EingabeZusatz11", "EingabeZusatz11Text", "Zusatzfeld 11:"),
 
     // Spare-part page: two columns of thirteen.
-    teil(0, fsInnenbeleuchtung, &TDaten::Innenbeleuchtung, "EingabeIB", "EingabeIBText", "Innenbeleuchtung:", ListeSpur - int(slInnenbeleuchtung)),
-    teil(1, fsErsatzIB, &TDaten::ErsatzIB, "EingabeIBErs", "EingabeIBErsText", "Ersatzbirne Innenbel.:", ListeSpur - int(slBirnen)),
-    teil(2, fsSchlussbeleuchtung, &TDaten::Schlussbeleuchtung, "EingabeSB", "EingabeSBText", "Schlussbeleuchtung:", ListeSpur - int(slSchlussbeleuchtung)),
-    teil(3, fsErsatzSB, &TDaten::ErsatzSB, "EingabeSBErs", "EingabeSBErsText", "Ersatzbirne Schlussbel.:", ListeSpur - int(slBirnen)),
-    teil(4, fsMittelschleifer, &TDaten::Mittelschleifer, "EingabeMittelschleifer", "EingabeMittelschleiferText", "Mittelschleifer:", ListeSpur - int(slMittelschleifer), B::Mittelleiter),
+    teil(0, fsInnenbeleuchtung, &TDaten::Innenbeleuchtung, "EingabeIB", "EingabeIBText",
+         "Innenbeleuchtung:", ListeSpur - int(slInnenbeleuchtung)),
+    teil(1, fsErsatzIB, &TDaten::ErsatzIB, "EingabeIBErs", "EingabeIBErsText",
+         "Ersatzbirne Innenbel.:", ListeSpur - int(slBirnen)),
+    teil(2, fsSchlussbeleuchtung, &TDaten::Schlussbeleuchtung, "EingabeSB", "EingabeSBText",
+         "Schlussbeleuchtung:", ListeSpur - int(slSchlussbeleuchtung)),
+    teil(3, fsErsatzSB, &TDaten::ErsatzSB, "EingabeSBErs", "EingabeSBErsText",
+         "Ersatzbirne Schlussbel.:", ListeSpur - int(slBirnen)),
+    teil(4, fsMittelschleifer, &TDaten::Mittelschleifer, "EingabeMittelschleifer", "EingabeMittelschleiferText",
+         "Mittelschleifer:", ListeSpur - int(slMittelschleifer), B::Mittelleiter),
     teil(5, fsErsatzmotor, &TDaten::Ersatzmotor, "EingabeMotor", "EingabeMotorText", "Motor:"),
     teil(6, fsHaftreifen, &TDaten::Haftreifen, "EingabeHaftreifen", "EingabeHaftreifenText", "Haftreifen:"),
     teil(7, fsKohle, &TDaten::Kohle, "EingabeKohle", "EingabeKohleText", "Kohlebürsten:"),
-    teil(8, fsKupplung, &TDaten::Kupplung, "EingabeKupplung", "EingabeKupplungText", "Kupplung:", ListeSpur - int(slKupplungen)),
+    teil(8, fsKupplung, &TDaten::Kupplung, "EingabeKupplung", "EingabeKupplungText",
+         "Kupplung:", ListeSpur - int(slKupplungen)),
     teil(9, fsDigitaldecoder, &TDaten::Digitaldecoder, "EingabeDecoder", "EingabeDecoder2Text", "Decoder:", liDecoder),
     teil(10, fsPlatine, &TDaten::Platine, "EingabePlatine", "EingabePlatineText", "Platine:"),
     teil(11, fsGehaeuse, &TDaten::Gehaeuse, "EingabeGehaeuse", "EingabeGehaeuseText", "Gehäuse:"),
     teil(12, fsFahrgestell, &TDaten::Fahrgestell, "EingabeFahrgestell", "EingabeFahrgestellText", "Fahrgestell:"),
     teil(13, fsBodenplatte, &TDaten::Bodenplatte, "EingabeBodenplatte", "EingabeBodenplatteText", "Bodenplatte:"),
     teil(14, fsGewichte, &TDaten::Gewichte, "EingabeGewichte", "EingabeGewichteText", "Gewichte:"),
-    teil(15, fsFenstereinsatz, &TDaten::Fenstereinsatz, "EingabeFenstereinsatz", "EingabeFenstereinsatzText", "Fenstereinsatz:"),
+    teil(15, fsFenstereinsatz, &TDaten::Fenstereinsatz, "EingabeFenstereinsatz", "EingabeFenstereinsatzText",
+         "Fenstereinsatz:"),
     teil(16, fsKardanwelle, &TDaten::Kardanwelle, "EingabeKardanwelle", "EingabeKardanwelleText", "Kardanwelle:"),
     teil(17, fsGetriebe, &TDaten::Getriebe, "EingabeGetriebe", "EingabeGetriebeText", "Getriebe:"),
-    teil(18, fsSchneckensatz, &TDaten::Schneckensatz, "EingabeSchneckensatz", "EingabeSchneckensatzText", "Schneckensatz:"),
+    teil(18, fsSchneckensatz, &TDaten::Schneckensatz, "EingabeSchneckensatz", "EingabeSchneckensatzText",
+         "Schneckensatz:"),
     teil(19, fsRadsatz, &TDaten::Radsatz, "EingabeRadsatz", "EingabeRadsatzText", "Radsatz:"),
-    teil(20, fsRadsatzHaftreifen, &TDaten::RadsatzHaftreifen, "EingabeRadsatzHaftreifen", "EingabeRadsatzHaftreifenText", "Radsatz mit Haftreifen:"),
+    teil(20, fsRadsatzHaftreifen, &TDaten::RadsatzHaftreifen, "EingabeRadsatzHaftreifen",
+         "EingabeRadsatzHaftreifenText", "Radsatz mit Haftreifen:"),
     teil(21, fsDrehgestell, &TDaten::Drehgestell, "EingabeDrehgestell", "EingabeDrehgestellText", "Drehgestell:"),
-    teil(22, fsKupplungskammer, &TDaten::Kupplungskammer, "EingabeKupplungskammer", "EingabeKupplungskammerText", "Kupplungskammer:"),
-    teil(23, fsStromabnehmer, &TDaten::Stromabnehmer, "EingabePantographen", "EingabePantographenText", "Stromabnehmer:"),
-    teil(24, fsRauchgenerator, &TDaten::Rauchgenerator, "EingabeRauchgenerator", "EingabeRauchgeneratorText", "Rauchgenerator:"),
+    teil(22, fsKupplungskammer, &TDaten::Kupplungskammer, "EingabeKupplungskammer", "EingabeKupplungskammerText",
+         "Kupplungskammer:"),
+    teil(23, fsStromabnehmer, &TDaten::Stromabnehmer, "EingabePantographen", "EingabePantographenText",
+         "Stromabnehmer:"),
+    teil(24, fsRauchgenerator, &TDaten::Rauchgenerator, "EingabeRauchgenerator", "EingabeRauchgeneratorText",
+         "Rauchgenerator:"),
     teil(25, fsReedkontakt, &TDaten::Reedkontakt, "EingabeReedkontakt", "EingabeReedkontaktText", "Reedkontakt:"),
 };
 
@@ -199,9 +247,11 @@ const Beisteuerelement kBei[] = {
     {"EingabeHoeheAngabe", "EingabeHoehe", Beiart::Label, "mm", nullptr},
     {"Gewichtangabe", "EingabeGewicht", Beiart::Label, "g", nullptr},
     {"BildOeffnen1", "EingabeBild1", Beiart::Knopf, "...", "Bild 1 auswählen", 1142},
-    {"BildSuchen1", "EingabeBild1", Beiart::Knopf, "@", "Bild 1 im Internet suchen (Internet-Verbindung erforderlich)", 1142},
+    {"BildSuchen1", "EingabeBild1", Beiart::Knopf, "@", "Bild 1 im Internet suchen (Internet-Verbindung erforderlich)",
+     1142},
     {"BildOeffnen2", "EingabeBild2", Beiart::Knopf, "...", "Bild 2 auswählen", 1144},
-    {"BildSuchen2", "EingabeBild2", Beiart::Knopf, "@", "Bild 2 im Internet suchen (Internet-Verbindung erforderlich)", 1142},
+    {"BildSuchen2", "EingabeBild2", Beiart::Knopf, "@", "Bild 2 im Internet suchen (Internet-Verbindung erforderlich)",
+     1142},
 };
 
 const Zustandsknopf kZustand[] = {
@@ -224,16 +274,32 @@ struct Typwahl {
     int liste;
 };
 constexpr Typwahl kTyplisten[] = {
-    {KatArtLok, liArtenLoks}, {KatArtTriebwagen, liArtenTriebwagen}, {KatArtPersonenwagen, liArtenPersonenwagen},
-    {KatArtGueterwagen, liArtenGueterwagen}, {KatArtGleis, liArtenGleise}, {KatArtOberleitung, liArtenOberleitung},
-    {KatArtElektronik, liArtenElektronik}, {KatArtSonderfzg, liArtenSonderfzg}, {KatArtAutos, liArtenAutos},
-    {KatLaternen, liArtenLaternen}, {KatSignale, liArtenSignale},
+    {KatArtLok, liArtenLoks},
+    {KatArtTriebwagen, liArtenTriebwagen},
+    {KatArtPersonenwagen, liArtenPersonenwagen},
+    {KatArtGueterwagen, liArtenGueterwagen},
+    {KatArtGleis, liArtenGleise},
+    {KatArtOberleitung, liArtenOberleitung},
+    {KatArtElektronik, liArtenElektronik},
+    {KatArtSonderfzg, liArtenSonderfzg},
+    {KatArtAutos, liArtenAutos},
+    {KatLaternen, liArtenLaternen},
+    {KatSignale, liArtenSignale},
 };
 }
 
-std::span<const Eingabefeld> Eingabefelder() { return kFelder; }
-std::span<const Beisteuerelement> Beisteuerelemente() { return kBei; }
-std::span<const Zustandsknopf> Zustandsknoepfe() { return kZustand; }
+std::span<const Eingabefeld> Eingabefelder()
+{
+    return kFelder;
+}
+std::span<const Beisteuerelement> Beisteuerelemente()
+{
+    return kBei;
+}
+std::span<const Zustandsknopf> Zustandsknoepfe()
+{
+    return kZustand;
+}
 
 const Eingabefeld* EingabefeldZu(std::string_view name)
 {

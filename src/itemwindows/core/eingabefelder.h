@@ -36,7 +36,15 @@ enum class Feldart : std::uint8_t {
 enum class Steuerart : std::uint8_t { Edit, Combo, Check, Zustandsgruppe, Kategoriewahl };
 
 // Further condition besides the category switch.
-enum class Bedingung : std::uint8_t { Keine, MitNummer, Sammlerkatalog, Mittelleiter, LieferbarAb, LieferbarBis, Tender };
+enum class Bedingung : std::uint8_t {
+    Keine,
+    MitNummer,
+    Sammlerkatalog,
+    Mittelleiter,
+    LieferbarAb,
+    LieferbarBis,
+    Tender
+};
 
 // Value list behind an overlay edit: a Listenindex, or one of these.
 enum Overlayliste : std::int16_t {
@@ -54,19 +62,19 @@ struct Eingabefeld {
     const char* name;
     Steuerart steuer = Steuerart::Edit;
     Feldart art = Feldart::Text;
-    std::int8_t seite = 1;     // 1 general, 2 further, 3 spare parts
+    std::int8_t seite = 1;  // 1 general, 2 further, 3 spare parts
     std::int8_t spalte = 0;
-    std::int8_t zeile = 0;     // entries sharing page, column and row sit side by side
+    std::int8_t zeile = 0;  // entries sharing page, column and row sit side by side
     std::int16_t hilfe = 0;
     std::int16_t schalter = -1;  // Feldschalter, -1 none
     Bedingung bedingung = Bedingung::Keine;
     std::int16_t liste = KeineListe;
     const char* beschriftung = nullptr;  // label objectName
     const char* text = nullptr;          // design caption of the label or box
-    AnsiString TDaten::* textfeld = nullptr;
-    std::int32_t TDaten::* ganzzahl = nullptr;
-    double TDaten::* zahl = nullptr;
-    std::uint8_t TDaten::* flag = nullptr;
+    AnsiString TDaten::*textfeld = nullptr;
+    std::int32_t TDaten::*ganzzahl = nullptr;
+    double TDaten::*zahl = nullptr;
+    std::uint8_t TDaten::*flag = nullptr;
 };
 
 // A small control beside a data control (unit label, button, up-down),
@@ -74,7 +82,7 @@ struct Eingabefeld {
 enum class Beiart : std::uint8_t { Label, Knopf, UpDown };
 struct Beisteuerelement {
     const char* name;
-    const char* zu;       // the data control it stands beside
+    const char* zu;  // the data control it stands beside
     Beiart art;
     const char* text;     // design caption
     const char* hinweis;  // design hint
@@ -96,15 +104,15 @@ std::span<const Zustandsknopf> Zustandsknoepfe();
 
 // The seven yes/no boxes that a search or filter may leave grey.
 inline constexpr std::array<const char*, 7> JaNeinFelder = {
-    "EingabeKinematik", "EingabeLieferbar", "EingabeOriginalverpackung", "EingabeIBVorhanden",
+    "EingabeKinematik",   "EingabeLieferbar",         "EingabeOriginalverpackung", "EingabeIBVorhanden",
     "EingabeSBVorhanden", "EingabeIstRauchgenerator", "EingabeAlterung",
 };
 
 // Document and setting values the layout reads.
 struct Layoutumfeld {
-    bool mittelleiter = true;        // Mittelleiterunterstuetzung
-    bool sammlerkatalog = true;      // Sammlerkatalogunterstuetzung
-    bool lieferbarAngehakt = true;   // EingabeLieferbar is checked
+    bool mittelleiter = true;       // Mittelleiterunterstuetzung
+    bool sammlerkatalog = true;     // Sammlerkatalogunterstuetzung
+    bool lieferbarAngehakt = true;  // EingabeLieferbar is checked
 };
 
 // Every control the category decides on (data control, its label and the
@@ -126,7 +134,7 @@ inline constexpr std::array<int, 12> SuchTyplisten = {4, 5, 6, 7, 9, 10, 12, 8, 
 
 struct Listenumfeld {
     int typListe = 11;
-    bool pantograph = false;     // the copy's category has the pantograph switch on
+    bool pantograph = false;  // the copy's category has the pantograph switch on
     bool bahnenEuropa = true;
     int spurweitenindex = 0;
 };

@@ -15,7 +15,10 @@
 #include <string>
 
 namespace {
-bool istZiffer(char c) { return c >= '0' && c <= '9'; }
+bool istZiffer(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 std::int32_t begrenzt(long long v)
 {
@@ -30,7 +33,10 @@ bool istLeerzeichen(QChar c)
 {
     return c == QChar(0x20) || c == QChar(0xA0) || c == QChar(0x2009) || c == QChar(0x202F);
 }
-bool istApostroph(QChar c) { return c == QChar(0x27) || c == QChar(0x2019); }
+bool istApostroph(QChar c)
+{
+    return c == QChar(0x27) || c == QChar(0x2019);
+}
 
 // Whether c groups digits in the locale: its own separator, or any blank or
 // apostrophe where it groups with one of those.
@@ -55,7 +61,10 @@ double zahlAus(const QString& text)
 }
 }
 
-std::int32_t GanzzahlWert(std::string_view t) { return GanzzahlAmAnfang(t, true); }
+std::int32_t GanzzahlWert(std::string_view t)
+{
+    return GanzzahlAmAnfang(t, true);
+}
 
 double DezimalWert(std::string_view t)
 {
@@ -179,7 +188,7 @@ QString Bilddateifilter(const QString& alleBilder, const QString& alleDateien)
         einzeln << name.toUpper() + QStringLiteral(" (") + muster.join(QLatin1Char(' ')) + QLatin1Char(')');
     }
     return alleBilder + QStringLiteral(" (") + alle.join(QLatin1Char(' ')) + QStringLiteral(");;")
-           + einzeln.join(QStringLiteral(";;")) + QStringLiteral(";;") + alleDateien + QStringLiteral(" (*)");
+        + einzeln.join(QStringLiteral(";;")) + QStringLiteral(";;") + alleDateien + QStringLiteral(" (*)");
 }
 
 QString BilddateifilterAusSprachdatei()

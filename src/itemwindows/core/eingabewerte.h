@@ -60,9 +60,9 @@ QString BilddateifilterAusSprachdatei();
 // Leaving the quantity field: a text that begins with "+" or "-" is added to
 // the quantity the field held when it was entered.
 struct Mengenschritt {
-    bool relativ = false;    // the text began with a sign
-    std::int32_t wert = 0;   // the quantity the field shows afterwards
-    bool warnung = false;    // the sum was below 0: the old quantity stays
+    bool relativ = false;   // the text began with a sign
+    std::int32_t wert = 0;  // the quantity the field shows afterwards
+    bool warnung = false;   // the sum was below 0: the old quantity stays
 };
 Mengenschritt RelativeMenge(const AnsiString& text, std::int32_t vorher);
 

@@ -61,9 +61,9 @@ struct Dokumentvorgaben {
 void DokumentvorgabenSetzen(Dokument& dok, const Dokumentvorgaben& v);
 
 struct Uebernahmeergebnis {
-    int Kategorien = 0;       // categories the document has now
-    int Umnummeriert = 0;     // items whose category number changed
-    int Unbekannt = 0;        // items whose number matched no copy (kept)
+    int Kategorien = 0;    // categories the document has now
+    int Umnummeriert = 0;  // items whose category number changed
+    int Unbekannt = 0;     // items whose number matched no copy (kept)
 };
 
 // Replaces the document's categories by new objects copied from the copies

@@ -224,7 +224,8 @@ std::vector<AnsiString> ZeileVon(const TStatistik& s, int r, const AnsiString& n
                                  auto steigerung, auto laenge)
 {
     const auto i = std::size_t(r);
-    return Werte(name, s.Stueckzahlen[i], s.Katalogsummen[i], s.Schaetzsummen[i], s.Kaufsummen[i], e, steigerung, laenge);
+    return Werte(name, s.Stueckzahlen[i], s.Katalogsummen[i], s.Schaetzsummen[i], s.Kaufsummen[i], e, steigerung,
+                 laenge);
 }
 
 // Headings and the entire-collection row.
@@ -368,16 +369,18 @@ Statistiklabels LabelsBerechnen(const TStatistik& s, std::int32_t anzahl, const 
     const auto g = std::size_t(s.Gesamt());
     const double differenz = s.Katalogsummen[g] - s.Kaufsummen[g];
     const int pos = formatLocale().waehrungsposition;
-    l.Wertsteigerung = AnsiString(TxtWertsteigerungGesamt) +
-                       ((pos == 1 || pos == 3) ? FormatAnsi(" %.2n %s", {differenz, waehrung})
-                                               : FormatAnsi(" %s %.2n", {waehrung, differenz}));
+    l.Wertsteigerung = AnsiString(TxtWertsteigerungGesamt)
+        + ((pos == 1 || pos == 3) ? FormatAnsi(" %.2n %s", {differenz, waehrung})
+                                  : FormatAnsi(" %s %.2n", {waehrung, differenz}));
     const int firmen = int(s.Hersteller[g].Anzahl());
     l.Firmen = firmen == 1 ? AnsiString(TxtHerstellerAnzahlEins) : FormatAnsi(TxtHerstellerAnzahl, {firmen});
     l.Positionen = anzahl == 1 ? AnsiString(TxtArtikelAnzahlEins) : FormatAnsi(TxtArtikelAnzahl, {anzahl});
     const double gleis = s.Laengensummen[std::size_t(s.Gleis())];
     if (gleis > 0) {
-        l.Fahrzeugeinnahme = FormatAnsi(TxtGleisabdeckung, {s.Laengensummen[std::size_t(s.Fahrzeuge())] / gleis * 100.0});
-        l.Elektrifizierung = FormatAnsi(TxtElektrifiziert, {s.Laengensummen[std::size_t(s.Oberleitung())] / gleis * 100.0});
+        l.Fahrzeugeinnahme = FormatAnsi(TxtGleisabdeckung,
+                                        {s.Laengensummen[std::size_t(s.Fahrzeuge())] / gleis * 100.0});
+        l.Elektrifizierung = FormatAnsi(TxtElektrifiziert,
+                                        {s.Laengensummen[std::size_t(s.Oberleitung())] / gleis * 100.0});
     } else {
         l.Fahrzeugeinnahme = "---";
         l.Elektrifizierung = "---";

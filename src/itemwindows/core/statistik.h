@@ -72,18 +72,19 @@ AnsiString StatistikSteigerung(double katalog, double kauf);
 
 // What the two grids show for one view.
 struct Statistiktabelle {
-    AnsiString Titel;                            // window caption
-    std::vector<AnsiString> Kopf;                // headings; column 0 empty
-    std::vector<std::vector<AnsiString>> Zeilen; // the rows below the headings
-    std::vector<bool> Verborgen;                 // per row: hidden (unused category)
+    AnsiString Titel;                               // window caption
+    std::vector<AnsiString> Kopf;                   // headings; column 0 empty
+    std::vector<std::vector<AnsiString>> Zeilen;    // the rows below the headings
+    std::vector<bool> Verborgen;                    // per row: hidden (unused category)
     std::array<std::vector<AnsiString>, 2> Summen;  // entire collection, the view's sum
     bool AllesLabelSichtbar = false;
-    std::vector<AnsiString> Fehler;              // messages to show, in order
+    std::vector<AnsiString> Fehler;  // messages to show, in order
 };
 
 // Headings and the entire-collection row only (the same in every view).
 Statistiktabelle SummenZeile(const TStatistik& s, const Statistikeinstellung& e);
-Statistiktabelle UebersichtZeigen(const TStatistik& s, const TKategorieArray& kategorien, const Statistikeinstellung& e);
+Statistiktabelle UebersichtZeigen(const TStatistik& s, const TKategorieArray& kategorien,
+                                  const Statistikeinstellung& e);
 // art 1: dealers, anything else: manufacturers. auswahl: GesamtAuswahl or a
 // 0-based category index.
 Statistiktabelle GruppenZeigen(const TStatistik& s, const TKategorieArray& kategorien, const TAddressLists* adressen,

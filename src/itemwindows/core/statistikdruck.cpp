@@ -80,8 +80,8 @@ private:
     {
         Schrift(true, true);
         TextAus(0, 0, seite_.Canvas(),
-                AnsiString(Produktname) + " " + Versionstext + " " + TxtStatistik + "      -      " + TxtSeite +
-                    FormatAnsi("%d", {seite_.Seitennummer()}));
+                AnsiString(Produktname) + " " + Versionstext + " " + TxtStatistik + "      -      " + TxtSeite
+                    + FormatAnsi("%d", {seite_.Seitennummer()}));
         TextRechts(seite_.W(), 0, seite_.Canvas(), AnsiString(TxtStand) + " " + a_.Datum);
     }
 

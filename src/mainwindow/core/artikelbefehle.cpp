@@ -165,8 +165,8 @@ TArtikelbefehle::Ausgang TArtikelbefehle::Aendern(ArtikelHandle a, Artikeldialog
         const ArtikelHandle nachfolger = a->AnzeigeNachfolger();
         // Whether an item of the view follows, for the window to offer
         // "Further article".
-        const Artikeldialoge::Antwort r =
-            d.Aendern(a, [&] { return NaechsterPassender(nachfolger, true, imBlick) != nullptr; });
+        const Artikeldialoge::Antwort r = d.Aendern(
+            a, [&] { return NaechsterPassender(nachfolger, true, imBlick) != nullptr; });
         aus.ansichtBewegt = aus.ansichtBewegt || r.kategorieGewechselt;
         if (r.bestaetigt) {
             a->Aenderungsdatum = d.Jetzt();

@@ -8,13 +8,13 @@
 
 enum Bedingung : unsigned {
     KeineBedingung = 0,
-    BrauchtDokument = 1,       // a document is shown
-    BrauchtZeile = 2,          // the list shows an item, so one is current
-    BrauchtSchreibrecht = 4,   // the document was not opened read-only
-    BrauchtKategorie = 8,      // one category is shown, not all items
+    BrauchtDokument = 1,             // a document is shown
+    BrauchtZeile = 2,                // the list shows an item, so one is current
+    BrauchtSchreibrecht = 4,         // the document was not opened read-only
+    BrauchtKategorie = 8,            // one category is shown, not all items
     BrauchtKategorieOderKopie = 16,  // a category is shown, or an item was copied
-    BrauchtWeitersuchen = 32,  // a search can go on
-    BrauchtAenderung = 64,     // there are unsaved changes
+    BrauchtWeitersuchen = 32,        // a search can go on
+    BrauchtAenderung = 64,           // there are unsaved changes
 };
 
 struct Befehlslage {
@@ -28,4 +28,3 @@ struct Befehlslage {
 };
 
 bool Freigegeben(unsigned bedingungen, const Befehlslage& lage);
-

@@ -6,7 +6,10 @@ constexpr std::array<Feldwahlbox, 100> kBoxen = {{
     {2, "Vor-Nummer", "CheckBox2"},
     {3, "Nummer", "CheckBox3"},
     {5, "Kinematik", "CheckBox4"},
-    {7, "St\xFC" "ckzahl", "CheckBox5"},
+    {7,
+     "St\xFC"
+     "ckzahl",
+     "CheckBox5"},
     {8, "H\xE4ndler", "CheckBox6"},
     {9, "Bahngesellschaft", "CheckBox7"},
     {10, "Baureihe", "CheckBox8"},

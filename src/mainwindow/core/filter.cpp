@@ -10,9 +10,9 @@ namespace {
 
 std::vector<std::int32_t> FolgeBilden()
 {
-    std::vector<std::int32_t> f = {1,  3,  2,  4,  6,  5,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 19,
-                                   20, 21, 22, 23, 24, 25, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38,
-                                   39, 40, 41, 42, 43, 44, 45, 46, 47, 48};
+    std::vector<std::int32_t> f = {1,  3,  2,  4,  6,  5,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16,
+                                   17, 19, 20, 21, 22, 23, 24, 25, 27, 28, 29, 30, 31, 32, 33, 34,
+                                   35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48};
     for (std::int32_t c = 49; c <= 62; ++c)
         f.push_back(c);
     for (std::int32_t c = 66; c <= 73; ++c)
@@ -36,7 +36,8 @@ inline unsigned char Gross(char c)
     return static_cast<unsigned char>(asciiUpper(c));
 }
 
-constexpr std::int32_t Fahrzeugarten = KatArtLok | KatArtTriebwagen | KatArtPersonenwagen | KatArtGueterwagen | KatArtSonderfzg;
+constexpr std::int32_t Fahrzeugarten = KatArtLok | KatArtTriebwagen | KatArtPersonenwagen | KatArtGueterwagen
+    | KatArtSonderfzg;
 
 }  // namespace
 
@@ -107,8 +108,7 @@ Vorlagenpruefung::Vorlagenpruefung(const TDaten& vorlage, const Vergleichsoption
             k.schalter = vorlage.*info.flag;
             break;
         }
-        case FeldTyp::Berechnet:
-            continue;
+        case FeldTyp::Berechnet: continue;
         }
         kriterien_.push_back(std::move(k));
     }
@@ -122,9 +122,9 @@ bool Vorlagenpruefung::TextTreffer(std::string_view wert, std::string_view muste
         return wert.find(muster) != std::string_view::npos;
     }
     if (o_.Gleich)
-        return wert.size() == muster.size()
-            && std::equal(wert.begin(), wert.end(), muster.begin(),
-                          [](char w, char m) { return Gross(w) == static_cast<unsigned char>(m); });
+        return wert.size() == muster.size() && std::equal(wert.begin(), wert.end(), muster.begin(), [](char w, char m) {
+                   return Gross(w) == static_cast<unsigned char>(m);
+               });
     if (wert.size() < muster.size())
         return false;
     return std::search(wert.begin(), wert.end(), muster.begin(), muster.end(),
@@ -135,10 +135,8 @@ bool Vorlagenpruefung::TextTreffer(std::string_view wert, std::string_view muste
 bool Vorlagenpruefung::Treffer(const Kriterium& k, const TDaten& a) const
 {
     switch (k.art) {
-    case Art::Text:
-        return TextTreffer((a.*k.text).view(), k.muster.view());
-    case Art::Notiz:
-        return TextTreffer(a.Notiz() ? a.Notiz()->Text.view() : std::string_view(), k.muster.view());
+    case Art::Text: return TextTreffer((a.*k.text).view(), k.muster.view());
+    case Art::Notiz: return TextTreffer(a.Notiz() ? a.Notiz()->Text.view() : std::string_view(), k.muster.view());
     case Art::Ganzzahl: {
         const std::int64_t v = a.*k.ganzzahl;
         if (art_ == Vorlagenart::Suche || k.ganz >= 0)
@@ -147,16 +145,14 @@ bool Vorlagenpruefung::Treffer(const Kriterium& k, const TDaten& a) const
             return v != 0;
         return v >= -k.ganz - 1;
     }
-    case Art::Betrag:
-        return a.*k.zahl == k.wert;
+    case Art::Betrag: return a.*k.zahl == k.wert;
     case Art::Datum: {
         const double v = a.*k.zahl;
         if (o_.Wartungsdatum && art_ == Vorlagenart::Filter)
             return v < k.wert || IstFehlendesDatum(v);
         return v == k.wert;
     }
-    case Art::Schalter:
-        return a.*k.flag == k.schalter;
+    case Art::Schalter: return a.*k.flag == k.schalter;
     }
     return false;
 }

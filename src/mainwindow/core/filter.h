@@ -25,12 +25,12 @@ inline constexpr std::int32_t KeinePseudomaske = 0x7FFFFFFF;
 inline constexpr std::array<std::int32_t, 7> Schalterfelder = {5, 22, 38, 39, 40, 41, 42};
 
 struct Vergleichsoptionen {
-    bool Und = true;             // every criterion (else: one is enough)
-    bool Gross = false;          // texts compare case-sensitively
-    bool Gleich = false;         // a text must equal the whole field, not only occur in it
-    bool Wartungsdatum = false;  // dates pass when earlier or missing (filter only)
+    bool Und = true;                          // every criterion (else: one is enough)
+    bool Gross = false;                       // texts compare case-sensitively
+    bool Gleich = false;                      // a text must equal the whole field, not only occur in it
+    bool Wartungsdatum = false;               // dates pass when earlier or missing (filter only)
     std::array<std::uint8_t, 7> Ignoriert{};  // per flag of Schalterfelder: takes no part
-    AnsiString Begleittext;      // criterion on the notes
+    AnsiString Begleittext;                   // criterion on the notes
 };
 
 // The field codes tested, in their order; 0 stands for the notes. The
@@ -51,11 +51,11 @@ private:
     enum class Art : std::uint8_t { Text, Notiz, Ganzzahl, Betrag, Datum, Schalter };
     struct Kriterium {
         Art art;
-        AnsiString TDaten::* text = nullptr;
-        std::int32_t TDaten::* ganzzahl = nullptr;
-        double TDaten::* zahl = nullptr;
-        std::uint8_t TDaten::* flag = nullptr;
-        AnsiString muster;     // texts: upper-cased a-z unless case counts
+        AnsiString TDaten::*text = nullptr;
+        std::int32_t TDaten::*ganzzahl = nullptr;
+        double TDaten::*zahl = nullptr;
+        std::uint8_t TDaten::*flag = nullptr;
+        AnsiString muster;  // texts: upper-cased a-z unless case counts
         std::int64_t ganz = 0;
         double wert = 0.0;
         std::uint8_t schalter = 0;

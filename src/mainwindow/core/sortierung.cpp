@@ -22,7 +22,8 @@ struct Bytetabellen {
     constexpr Bytetabellen() : text(), nummer()
     {
         for (int i = 0; i < 256; ++i) {
-            const unsigned char c = (i >= 'a' && i <= 'z') ? static_cast<unsigned char>(i - 32) : static_cast<unsigned char>(i);
+            const unsigned char c = (i >= 'a' && i <= 'z') ? static_cast<unsigned char>(i - 32)
+                                                           : static_cast<unsigned char>(i);
             nummer[i] = c;
             text[i] = c;
         }
@@ -77,8 +78,8 @@ struct Schluessel {
     std::uint64_t mitte = 0;              // texts: the first eight mapped bytes
     const unsigned char* text = nullptr;  // mapped text bytes (texts only)
     std::uint32_t laenge = 0;
-    bool sperre = false;                  // not a number: it stays and nothing passes it
-    bool umlaut = false;                  // a capital umlaut was folded into its vowel
+    bool sperre = false;  // not a number: it stays and nothing passes it
+    bool umlaut = false;  // a capital umlaut was folded into its vowel
 };
 
 // An item's key as a run sorts it: small, so that the sort moves little
@@ -256,12 +257,8 @@ private:
                 continue;
             }
             switch (art) {
-            case Sortierart::Ganzzahl:
-                s.vorn = std::uint32_t(a.*info.ganzzahl) ^ 0x80000000u;
-                break;
-            case Sortierart::Schalter:
-                s.vorn = a.*info.flag;
-                break;
+            case Sortierart::Ganzzahl: s.vorn = std::uint32_t(a.*info.ganzzahl) ^ 0x80000000u; break;
+            case Sortierart::Schalter: s.vorn = a.*info.flag; break;
             case Sortierart::Betrag: {
                 const double d = Betragswert(a, feldcode, info);
                 s.sperre = std::isnan(d);
@@ -292,13 +289,13 @@ private:
         }
     }
 
-    std::vector<ArtikelHandle> artikel_;   // by index = place in memory
-    std::vector<std::uint32_t> folge_;     // the order being built
-    std::vector<std::uint8_t> grenze_;     // by place: a new run starts here
-    std::vector<std::uint8_t> offen_;      // by index: the item shares a run
-    std::vector<Schluessel> proArtikel_;   // by index
+    std::vector<ArtikelHandle> artikel_;  // by index = place in memory
+    std::vector<std::uint32_t> folge_;    // the order being built
+    std::vector<std::uint8_t> grenze_;    // by place: a new run starts here
+    std::vector<std::uint8_t> offen_;     // by index: the item shares a run
+    std::vector<Schluessel> proArtikel_;  // by index
     std::vector<Laufeintrag> lauf_;
-    std::vector<std::uint32_t> sperren_;   // places in the run without a comparable value
+    std::vector<std::uint32_t> sperren_;  // places in the run without a comparable value
     std::vector<unsigned char> bytes_;
 };
 
@@ -307,10 +304,15 @@ private:
 Sortierart SortierartVon(std::int32_t feldcode)
 {
     switch (feldcode) {
-    case 2: case 3: case 4: case 84: case 86:
-        return Sortierart::Nummer;
-    case FeldGesamtKatalogwert: case FeldWertsteigerung: case FeldGesamtKaufpreis: case FeldGesamtSchaetzwert:
-        return Sortierart::Betrag;
+    case 2:
+    case 3:
+    case 4:
+    case 84:
+    case 86: return Sortierart::Nummer;
+    case FeldGesamtKatalogwert:
+    case FeldWertsteigerung:
+    case FeldGesamtKaufpreis:
+    case FeldGesamtSchaetzwert: return Sortierart::Betrag;
     default: break;
     }
     const FeldInfo* info = FeldInfoZu(feldcode);
@@ -418,8 +420,8 @@ namespace {
 // compares them: -1, 0 (they tie) or 1. klar turns false where a run keeps
 // the pair in its order from before instead: a value that is not a number,
 // or texts equal once capital umlauts are folded that are no tie.
-int Eintragsvergleich(const Sortiereintrag& e, Sortierart art, const FeldInfo& info, const TDaten& a,
-                      const TDaten& b, bool& klar)
+int Eintragsvergleich(const Sortiereintrag& e, Sortierart art, const FeldInfo& info, const TDaten& a, const TDaten& b,
+                      bool& klar)
 {
     int c = 0;
     switch (art) {
@@ -568,7 +570,8 @@ bool Sortierung::Vorgeordnet(const std::array<std::int32_t, 3>& schluessel, std:
     umgekehrt.reserve(n);
     std::size_t ende = n;
     for (std::size_t g = grenzen.size(); g-- > 0;) {
-        umgekehrt.insert(umgekehrt.end(), folge.begin() + std::ptrdiff_t(grenzen[g]), folge.begin() + std::ptrdiff_t(ende));
+        umgekehrt.insert(umgekehrt.end(), folge.begin() + std::ptrdiff_t(grenzen[g]),
+                         folge.begin() + std::ptrdiff_t(ende));
         ende = grenzen[g];
     }
     folge = std::move(umgekehrt);

@@ -14,9 +14,9 @@
 
 // How a field's values are compared.
 enum class Sortierart : std::uint8_t {
-    Keine,     // compares nothing: the entry leaves the order alone
-    Text,      // a-z folded, capital umlauts as their vowel, bytes unsigned, prefix first
-    Nummer,    // shorter first, then a-z folded bytes
+    Keine,   // compares nothing: the entry leaves the order alone
+    Text,    // a-z folded, capital umlauts as their vowel, bytes unsigned, prefix first
+    Nummer,  // shorter first, then a-z folded bytes
     Ganzzahl,
     Betrag,    // doubles, also the composed money values and the increase in value
     Datum,     // doubles; a missing date is later than every date

@@ -89,8 +89,8 @@ QString Kopierquelle(const AnsiString& pfad, const Bildkopie& k, bool nurFremder
     const QString ordner = Ordnerteil(quelle);
     if (ordner.isEmpty() && !quelle.contains(QLatin1Char(':')))
         return {};  // a bare name: already in the picture folder
-    if (nurFremderOrdner &&
-        SamePathText(QDir::cleanPath(ordner.trimmed()), QDir::cleanPath(NativePath(k.Bilderverzeichnis).trimmed())))
+    if (nurFremderOrdner
+        && SamePathText(QDir::cleanPath(ordner.trimmed()), QDir::cleanPath(NativePath(k.Bilderverzeichnis).trimmed())))
         return {};
     if (BareFileName(quelle).trimmed().isEmpty())
         return {};
@@ -106,7 +106,8 @@ AnsiString BildUebernehmen(const AnsiString& pfad, const Bildkopie& k, bool nurF
     if (!(k.Immer || (k.Nachfragen && k.Fragen && k.Fragen())))
         return pfad;
     const QString ziel = FreierBildname(k.Bilderverzeichnis, BareFileName(quelle), quelle);
-    if (!QFileInfo::exists(k.Bilderverzeichnis + ziel) && !(k.Kopieren && k.Kopieren(quelle, k.Bilderverzeichnis + ziel)))
+    if (!QFileInfo::exists(k.Bilderverzeichnis + ziel)
+        && !(k.Kopieren && k.Kopieren(quelle, k.Bilderverzeichnis + ziel)))
         return pfad;
     return AnsiString::fromQString(ziel);
 }

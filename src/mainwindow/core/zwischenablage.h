@@ -39,10 +39,10 @@ Einfuegekategorie EinfuegekategorieWaehlen(std::int32_t artikelkategorie, std::i
 
 // Copying an item's picture into the picture folder.
 struct Bildkopie {
-    QString Bilderverzeichnis;                     // with a trailing separator
-    bool Immer = false;                            // copy without asking
-    bool Nachfragen = false;                       // ask first
-    std::function<bool()> Fragen;                  // Yes?
+    QString Bilderverzeichnis;     // with a trailing separator
+    bool Immer = false;            // copy without asking
+    bool Nachfragen = false;       // ask first
+    std::function<bool()> Fragen;  // Yes?
     std::function<bool(const QString& quelle, const QString& ziel)> Kopieren;
     // Whether a file loads as a picture; empty: every file counts as one.
     std::function<bool(const QString& datei)> IstBild;

@@ -123,9 +123,15 @@ void TDialogUeber::showEvent(QShowEvent* e)
     UeberText2->clear();
 }
 
-void TDialogUeber::UeberOkClick() { accept(); }
+void TDialogUeber::UeberOkClick()
+{
+    accept();
+}
 
-void TDialogUeber::InternetadressenanzeigeClick() { WebseiteOeffnen(webadresse_); }
+void TDialogUeber::InternetadressenanzeigeClick()
+{
+    WebseiteOeffnen(webadresse_);
+}
 
 bool TDialogUeber::eventFilter(QObject* o, QEvent* e)
 {

@@ -15,8 +15,8 @@ class TDialogUeber : public QDialog {
     Q_OBJECT
 public:
     // oben/links: where the box's place is remembered when it closes (may be null).
-    TDialogUeber(QWidget* owner, const AnsiString& webadresse,
-                 std::int32_t* oben = nullptr, std::int32_t* links = nullptr);
+    TDialogUeber(QWidget* owner, const AnsiString& webadresse, std::int32_t* oben = nullptr,
+                 std::int32_t* links = nullptr);
 
     QLabel* UeberText1 = nullptr;
     QLabel* UeberText2 = nullptr;
@@ -30,8 +30,8 @@ public slots:
     void InternetadressenanzeigeClick();
 
 protected:
-    void showEvent(QShowEvent* e) override;   // FormActivate
-    void done(int r) override;                // FormClose
+    void showEvent(QShowEvent* e) override;  // FormActivate
+    void done(int r) override;               // FormClose
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:

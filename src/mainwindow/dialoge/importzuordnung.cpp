@@ -14,7 +14,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-
 namespace {
 QLabel* NeuesLabel(QWidget* form, QVBoxLayout* l, const char* name, const QString& text, bool umbruch = false)
 {
@@ -47,7 +46,10 @@ bool HatAuswahl(const QListWidget* l)
     return i && i->isSelected();
 }
 
-int Auswahl(const QListWidget* l) { return HatAuswahl(l) ? l->currentRow() : -1; }
+int Auswahl(const QListWidget* l)
+{
+    return HatAuswahl(l) ? l->currentRow() : -1;
+}
 
 // Every question starts without a choice, so that Enter cannot give the
 // previous answer to a name the user has not looked at.
@@ -105,7 +107,10 @@ void TErsatzfenster::showEvent(QShowEvent* e)
     QDialog::showEvent(e);
 }
 
-void TErsatzfenster::closeEvent(QCloseEvent* e) { e->ignore(); }
+void TErsatzfenster::closeEvent(QCloseEvent* e)
+{
+    e->ignore();
+}
 
 // ---------------------------------------------------------------- categories
 
@@ -146,7 +151,10 @@ void TKategoriefenster::ListBox1Click()
         Ok->setEnabled(true);
 }
 
-void TKategoriefenster::Ignoriere_KategorienClick() { Ok->setEnabled(Ignoriere_Kategorien->isChecked()); }
+void TKategoriefenster::Ignoriere_KategorienClick()
+{
+    Ok->setEnabled(Ignoriere_Kategorien->isChecked());
+}
 
 void TKategoriefenster::showEvent(QShowEvent* e)
 {
@@ -155,7 +163,10 @@ void TKategoriefenster::showEvent(QShowEvent* e)
     QDialog::showEvent(e);
 }
 
-void TKategoriefenster::closeEvent(QCloseEvent* e) { e->ignore(); }
+void TKategoriefenster::closeEvent(QCloseEvent* e)
+{
+    e->ignore();
+}
 
 // ---------------------------------------------------------------- the import's questions
 
@@ -188,7 +199,8 @@ Importzuordnung::Kategoriewahl Importdialoge::KategorieWaehlen(const AnsiString&
         liste->addItem(namen[std::size_t(i)].toQString());
     // The language file keeps no trailing blank; the prefix is followed by one.
     const QString vor = Sprachdateitext("Kategoriefenster", "TxtUnbekannteKategorie",
-                                        QString::fromLatin1(TxtUnbekannteKategorie)).trimmed();
+                                        QString::fromLatin1(TxtUnbekannteKategorie))
+                            .trimmed();
     AussentextSetzen(kategorie_->Kat, vor + QLatin1Char(' ') + text.toQString());
     AussentextSetzen(kategorie_->Bahngesellschaft, artikel.Bahngesell.toQString());
     AussentextSetzen(kategorie_->Kurzbeschreibung, artikel.Kurztext.toQString());

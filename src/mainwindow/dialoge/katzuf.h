@@ -18,4 +18,3 @@ public:
 
     bool Angehakt(int zeile) const;
 };
-

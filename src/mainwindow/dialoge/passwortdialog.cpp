@@ -49,9 +49,9 @@ TPasswort::TPasswort(QWidget* owner) : QDialog(owner)
     NurSchreibschutz = new QCheckBox(QStringLiteral("Nur &Schreibschutz"), Panel1);
     NurSchreibschutz->setObjectName(QStringLiteral("NurSchreibschutz"));
     NurSchreibschutz->hide();
-    for (QWidget* w : {static_cast<QWidget*>(Label1), static_cast<QWidget*>(Passwort),
-                       static_cast<QWidget*>(BestaetigungT), static_cast<QWidget*>(Bestaetigung),
-                       static_cast<QWidget*>(NurSchreibschutz)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(Label1), static_cast<QWidget*>(Passwort), static_cast<QWidget*>(BestaetigungT),
+          static_cast<QWidget*>(Bestaetigung), static_cast<QWidget*>(NurSchreibschutz)})
         feld->addWidget(w);
 
     auto* knoepfe = new QHBoxLayout;

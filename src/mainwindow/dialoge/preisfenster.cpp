@@ -67,4 +67,7 @@ void TPreisfenster::showEvent(QShowEvent* e)
     Preis->selectAll();
 }
 
-void TPreisfenster::reject() { done(mrCancel); }
+void TPreisfenster::reject()
+{
+    done(mrCancel);
+}

@@ -25,6 +25,5 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;  // FormShow
-    void reject() override;                   // Esc answers as Cancel
+    void reject() override;                  // Esc answers as Cancel
 };
-

@@ -16,8 +16,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-TSpurwahl::TSpurwahl(Dokument& dok, QWidget* owner, const AnsiString& sammlerkatalog)
-    : QDialog(owner), dok_(dok)
+TSpurwahl::TSpurwahl(Dokument& dok, QWidget* owner, const AnsiString& sammlerkatalog) : QDialog(owner), dok_(dok)
 {
     setObjectName(QStringLiteral("Spurwahl"));
     setWindowTitle(QStringLiteral("Bitte wählen Sie die Spurweite"));
@@ -27,7 +26,8 @@ TSpurwahl::TSpurwahl(Dokument& dok, QWidget* owner, const AnsiString& sammlerkat
     auto* haupt = new QVBoxLayout(this);
     BitteWaehlen = new QLabel(QStringLiteral("Bitte wählen Sie die Spurweite Ihrer Sammlung."), this);
     BitteWaehlen->setObjectName(QStringLiteral("BitteWaehlen"));
-    Hinweis = new QLabel(QStringLiteral("Die Spurweite bestimmt die Vorgaben der Gleislängen und der Statistik."), this);
+    Hinweis = new QLabel(QStringLiteral("Die Spurweite bestimmt die Vorgaben der Gleislängen und der Statistik."),
+                         this);
     Hinweis->setObjectName(QStringLiteral("Hinweis"));
     Label2 = new QLabel(QStringLiteral("Diese Angaben gelten nur für die neue Datei."), this);
     Label2->setObjectName(QStringLiteral("Label2"));
@@ -107,7 +107,10 @@ void TSpurwahl::OkClick()
     done(mrOk);
 }
 
-void TSpurwahl::reject() { OkClick(); }
+void TSpurwahl::reject()
+{
+    OkClick();
+}
 
 void SpurweiteWaehlenDialog(Dokument& dok, QWidget* owner, const AnsiString& sammlerkatalog)
 {

@@ -25,8 +25,7 @@ QRect BildEinpassenRechteck(QSize bild, QSize bereich)
     return QRect((bereich.width() - w) / 2, (bereich.height() - h) / 2, w, h);
 }
 
-QPoint BildfensterPosition(const Einstellungswerte& e, bool istBild1, const QRect& ref, const QRect* other,
-                           QSize eigen)
+QPoint BildfensterPosition(const Einstellungswerte& e, bool istBild1, const QRect& ref, const QRect* other, QSize eigen)
 {
     const int refTop = ref.y(), refLeft = ref.x(), refHeight = ref.height(), refWidth = ref.width();
     const TFensterpositionen& f = e.Fensterpositionen;
@@ -38,23 +37,22 @@ QPoint BildfensterPosition(const Einstellungswerte& e, bool istBild1, const QRec
         return zweites ? QPoint(other->x(), other->y() + other->height()) : QPoint(refLeft + refWidth, refTop);
     case Bildplatzierung::Unten:
         return zweites ? QPoint(other->x() + other->width(), other->y()) : QPoint(refLeft, refTop + refHeight);
-    case Bildplatzierung::ObenLinks:
-        return zweites ? QPoint(1, other->height() + 1) : QPoint(1, 1);
+    case Bildplatzierung::ObenLinks: return zweites ? QPoint(1, other->height() + 1) : QPoint(1, 1);
     case Bildplatzierung::Oben:
         return zweites ? QPoint(other->x() + other->width(), refTop - eigen.height())
                        : QPoint(refLeft, refTop - eigen.height());
     case Bildplatzierung::Links:
         return zweites ? QPoint(refLeft - eigen.width(), other->y() + other->height())
                        : QPoint(refLeft - eigen.width(), refTop);
-    case Bildplatzierung::Frei:
-        break;
+    case Bildplatzierung::Frei: break;
     }
     return QPoint(f.Graphik_Links, f.Graphik_Oben);
 }
 
 TBildfenster::TBildfenster(QWidget* owner)
-    : QWidget(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                         Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint)
+    : QWidget(owner,
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                  | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint)
 {
     // FormCreate. A dialog to the window system: marked as its owner's
     // (transient for it), so the window manager keeps it over the owner.
@@ -110,8 +108,8 @@ void TBildfenster::SetzeRahmengroesse(int width, int height)
     RahmenSetzen(this, r.x(), r.y(), width, height);
 }
 
-bool TBildfenster::BildZeigen(const AnsiString& name, const AnsiString& caption, int refTop, int refLeft,
-                              int refHeight, int refWidth, TBildfenster* other)
+bool TBildfenster::BildZeigen(const AnsiString& name, const AnsiString& caption, int refTop, int refLeft, int refHeight,
+                              int refWidth, TBildfenster* other)
 {
     return BildZeigen(name.toQString(), caption.toQString(), refTop, refLeft, refHeight, refWidth, other);
 }

@@ -41,8 +41,9 @@ void DruckberichtZeigen(const Druckbericht& bericht, const QPrinter& drucker)
         text = QString::fromLatin1(TxtDruckFehler).arg(bericht.Grund);
         const QString datei = drucker.outputFileName();
         if (!datei.isEmpty())
-            text += QLatin1Char('\n') + (QFileInfo::exists(datei) ? QString::fromLatin1(TxtDateiUnveraendert).arg(datei)
-                                                                    : QString::fromLatin1(TxtKeinDruckDatei));
+            text += QLatin1Char('\n')
+                + (QFileInfo::exists(datei) ? QString::fromLatin1(TxtDateiUnveraendert).arg(datei)
+                                            : QString::fromLatin1(TxtKeinDruckDatei));
     } else {
         return;
     }

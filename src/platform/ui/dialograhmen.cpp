@@ -32,8 +32,8 @@ protected:
 void Dialograhmen(QDialog* dialog, Schliessen schliessen, bool fest)
 {
     const Qt::WindowFlags alt = dialog->windowFlags();
-    Qt::WindowFlags f = (dialog->windowType() == Qt::Tool ? Qt::Tool : Qt::Dialog) | Qt::CustomizeWindowHint |
-                        Qt::WindowTitleHint | (alt & Qt::WindowStaysOnTopHint);
+    Qt::WindowFlags f = (dialog->windowType() == Qt::Tool ? Qt::Tool : Qt::Dialog) | Qt::CustomizeWindowHint
+        | Qt::WindowTitleHint | (alt & Qt::WindowStaysOnTopHint);
     if (schliessen == Schliessen::Abbrechen)
         f |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     dialog->setWindowFlags(f);

@@ -26,11 +26,16 @@ struct ButtonMap {
     int result;
 };
 constexpr ButtonMap kButtons[] = {
-    {mbYes, QMessageBox::Yes, mrYes},         {mbNo, QMessageBox::No, mrNo},
-    {mbOK, QMessageBox::Ok, mrOk},            {mbCancel, QMessageBox::Cancel, mrCancel},
-    {mbAbort, QMessageBox::Abort, mrAbort},   {mbRetry, QMessageBox::Retry, mrRetry},
-    {mbIgnore, QMessageBox::Ignore, mrIgnore}, {mbAll, QMessageBox::YesToAll, mrAll},
-    {mbNoToAll, QMessageBox::NoToAll, mrNoToAll}, {mbYesToAll, QMessageBox::YesToAll, mrYesToAll},
+    {mbYes, QMessageBox::Yes, mrYes},
+    {mbNo, QMessageBox::No, mrNo},
+    {mbOK, QMessageBox::Ok, mrOk},
+    {mbCancel, QMessageBox::Cancel, mrCancel},
+    {mbAbort, QMessageBox::Abort, mrAbort},
+    {mbRetry, QMessageBox::Retry, mrRetry},
+    {mbIgnore, QMessageBox::Ignore, mrIgnore},
+    {mbAll, QMessageBox::YesToAll, mrAll},
+    {mbNoToAll, QMessageBox::NoToAll, mrNoToAll},
+    {mbYesToAll, QMessageBox::YesToAll, mrYesToAll},
 };
 
 constexpr int kArten = int(MsgDlgType::Custom) + 1;
@@ -57,7 +62,10 @@ int& offen()
 }
 }  // namespace
 
-int OffeneBoxen() { return offen(); }
+int OffeneBoxen()
+{
+    return offen();
+}
 
 namespace {
 bool& unbeaufsichtigt()
@@ -76,13 +84,31 @@ int VorsichtigsteAntwort(int buttons)
 }
 }  // namespace
 
-void SetzeUnbeaufsichtigt(bool an) { unbeaufsichtigt() = an; }
-bool Unbeaufsichtigt() { return unbeaufsichtigt(); }
-OffeneBox::OffeneBox() { ++offen(); }
-OffeneBox::~OffeneBox() { --offen(); }
+void SetzeUnbeaufsichtigt(bool an)
+{
+    unbeaufsichtigt() = an;
+}
+bool Unbeaufsichtigt()
+{
+    return unbeaufsichtigt();
+}
+OffeneBox::OffeneBox()
+{
+    ++offen();
+}
+OffeneBox::~OffeneBox()
+{
+    --offen();
+}
 
-ScriptedDialogs::ScriptedDialogs() : previous_(scripted()) { scripted() = this; }
-ScriptedDialogs::~ScriptedDialogs() { scripted() = previous_; }
+ScriptedDialogs::ScriptedDialogs() : previous_(scripted())
+{
+    scripted() = this;
+}
+ScriptedDialogs::~ScriptedDialogs()
+{
+    scripted() = previous_;
+}
 
 QStringList ScriptedDialogs::texts() const
 {

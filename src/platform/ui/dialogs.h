@@ -45,9 +45,9 @@ struct FileDialogRequest {
     QString caption;
     QString folder;
     QString fileName;
-    QString filter;        // "Data (*.swd);;All (*.*)"
-    int filterIndex = 0;   // 0-based
-    QString defaultSuffix; // "swd", added to a name typed without one
+    QString filter;         // "Data (*.swd);;All (*.*)"
+    int filterIndex = 0;    // 0-based
+    QString defaultSuffix;  // "swd", added to a name typed without one
     // Save: the extension of each filter (same order), added to a name typed
     // without one as the chosen filter says; overrides defaultSuffix.
     QStringList filterSuffixes;

@@ -76,8 +76,7 @@ std::optional<QMargins> wahreRaender(const QWidget* fenster)
 // longer tell where its frame was.
 class Rahmenhalter : public QObject {
 public:
-    explicit Rahmenhalter(QWidget* fenster)
-        : QObject(fenster), fenster_(fenster)
+    explicit Rahmenhalter(QWidget* fenster) : QObject(fenster), fenster_(fenster)
     {
         fenster->installEventFilter(this);
         takt_.setInterval(40);
@@ -116,16 +115,16 @@ public:
         if (const auto m = wahreRaender(fenster_))
             return fenster_->geometry().marginsAdded(*m);
         // Moved or sized by the program while hidden: that placing wins.
-        if (!fenster_->isVisible() &&
-            (fenster_->testAttribute(Qt::WA_PendingMoveEvent) || fenster_->testAttribute(Qt::WA_PendingResizeEvent)))
+        if (!fenster_->isVisible()
+            && (fenster_->testAttribute(Qt::WA_PendingMoveEvent) || fenster_->testAttribute(Qt::WA_PendingResizeEvent)))
             return fenster_->geometry().marginsAdded(geschaetzteRaender());
         if (gesehen_ || mitGroesse())
             return zuletzt_;
         // Put without a size: the window's own size in a frame.
         const QMargins m = geschaetzteRaender();
         const QSize innen = ohneNormalzustand(fenster_) && fenster_->normalGeometry().isValid()
-                                ? fenster_->normalGeometry().size()
-                                : fenster_->size();
+            ? fenster_->normalGeometry().size()
+            : fenster_->size();
         return QRect(zuletzt_.topLeft(), innen.grownBy(m));
     }
 
@@ -187,12 +186,11 @@ protected:
             // knows no place to restore to but what it was first given.
             // Its margins are those of the maximised frame until the window
             // manager has answered, so the window is put after that.
-            nachWiederherstellen_ = !gesehen_ && fenster_->isVisible() && !ohneNormalzustand(fenster_) &&
-                                    (static_cast<QWindowStateChangeEvent*>(e)->oldState() &
-                                     (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen));
+            nachWiederherstellen_ = !gesehen_ && fenster_->isVisible() && !ohneNormalzustand(fenster_)
+                && (static_cast<QWindowStateChangeEvent*>(e)->oldState()
+                    & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen));
             break;
-        default:
-            break;
+        default: break;
         }
         return false;
     }
@@ -269,8 +267,8 @@ private:
         const bool mitMass = mitGroesse();
         const QSize eigen = ((ohneNormalzustand(fenster_) && fenster_->normalGeometry().isValid())
                                  ? fenster_->normalGeometry().size()
-                                 : fenster_->size()) +
-                            rand;
+                                 : fenster_->size())
+            + rand;
         const QSize mindest = mitMass ? (fenster_->minimumSize() + rand).expandedTo(QSize(100, 50)) : QSize(1, 1);
         const QRect r = RahmenEinpassen(links_, oben_, mitMass ? breite_ : eigen.width(),
                                         mitMass ? hoehe_ : eigen.height(), VerfuegbareBereiche(), mindest);
@@ -289,8 +287,8 @@ private:
             return;
         }
         // Created: the client area is put inside the frame it will wear.
-        const QRect ziel(r.topLeft() + QPoint(m.left(), m.top()), mitMass || r.size() != eigen ? innen
-                                                                                                  : fenster_->size());
+        const QRect ziel(r.topLeft() + QPoint(m.left(), m.top()),
+                         mitMass || r.size() != eigen ? innen : fenster_->size());
         if (fenster_->geometry() != ziel)
             fenster_->setGeometry(ziel);
     }
@@ -298,12 +296,12 @@ private:
     QWidget* fenster_;
     std::int32_t links_ = 0, oben_ = 0, breite_ = 0, hoehe_ = 0;
     bool aktiv_ = false;
-    bool eigene_ = false;             // the window is being moved from here
-    bool antwort_ = false;            // the window manager answered since
+    bool eigene_ = false;                // the window is being moved from here
+    bool antwort_ = false;               // the window manager answered since
     bool nachWiederherstellen_ = false;  // restored, never seen in the normal state
-    QRect zuletzt_;                   // the normal frame, as put or seen
-    bool gesehen_ = false;            // zuletzt_ was seen, not only put
-    std::optional<QMargins> raender_;  // the last true margins of this window
+    QRect zuletzt_;                      // the normal frame, as put or seen
+    bool gesehen_ = false;               // zuletzt_ was seen, not only put
+    std::optional<QMargins> raender_;    // the last true margins of this window
     QMargins benutzt_;
     QPoint gesetztOrt_;
     QSize gesetztGroesse_;

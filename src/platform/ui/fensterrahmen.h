@@ -41,8 +41,8 @@ QMargins RahmenRaender(const QWidget* fenster);
 
 // Puts a window's frame at a remembered place, brought onto a screen; sizes
 // of 0 or less leave its size.
-void FensterpositionAnwenden(QWidget* fenster, std::int32_t oben, std::int32_t links,
-                             std::int32_t hoehe = 0, std::int32_t breite = 0);
+void FensterpositionAnwenden(QWidget* fenster, std::int32_t oben, std::int32_t links, std::int32_t hoehe = 0,
+                             std::int32_t breite = 0);
 // Takes a window's frame place (and size) into remembered fields.
 void FensterpositionMerken(const QWidget* fenster, std::int32_t& oben, std::int32_t& links);
 void FenstergroesseMerken(const QWidget* fenster, std::int32_t& hoehe, std::int32_t& breite);

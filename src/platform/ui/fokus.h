@@ -31,8 +31,14 @@ private:
     std::function<void()> f_;
 };
 
-inline void BeimBetreten(QWidget* w, std::function<void()> f) { new Fokushandler(w, QEvent::FocusIn, std::move(f)); }
-inline void BeimVerlassen(QWidget* w, std::function<void()> f) { new Fokushandler(w, QEvent::FocusOut, std::move(f)); }
+inline void BeimBetreten(QWidget* w, std::function<void()> f)
+{
+    new Fokushandler(w, QEvent::FocusIn, std::move(f));
+}
+inline void BeimVerlassen(QWidget* w, std::function<void()> f)
+{
+    new Fokushandler(w, QEvent::FocusOut, std::move(f));
+}
 
 // For a form's destructor: Qt moves the focus and hides the children only
 // after the form's own members are gone, so the form's focus handlers and the

@@ -22,4 +22,7 @@ int DialogAusfuehren(QDialog& dialog)
     return dialog.exec();
 }
 
-void SetzeDialogausfuehrung(Dialogausfuehrung f) { seam() = std::move(f); }
+void SetzeDialogausfuehrung(Dialogausfuehrung f)
+{
+    seam() = std::move(f);
+}

@@ -13,8 +13,14 @@ ScopedShellOpener::Opener& opener()
 }
 }
 
-ScopedShellOpener::ScopedShellOpener(Opener o) : previous_(std::move(opener())) { opener() = std::move(o); }
-ScopedShellOpener::~ScopedShellOpener() { opener() = std::move(previous_); }
+ScopedShellOpener::ScopedShellOpener(Opener o) : previous_(std::move(opener()))
+{
+    opener() = std::move(o);
+}
+ScopedShellOpener::~ScopedShellOpener()
+{
+    opener() = std::move(previous_);
+}
 
 bool ShellOpen(const QString& target)
 {
@@ -29,6 +35,7 @@ bool ShellOpen(const QString& target)
 bool StartProgram(const QString& program, const QStringList& arguments)
 {
     if (opener())
-        return opener()(program + (arguments.isEmpty() ? QString() : QLatin1Char(' ') + arguments.join(QLatin1Char(' '))));
+        return opener()(program
+                        + (arguments.isEmpty() ? QString() : QLatin1Char(' ') + arguments.join(QLatin1Char(' '))));
     return QProcess::startDetached(program, arguments);
 }

@@ -16,7 +16,10 @@ namespace steuertabelle {
 
 Bauplan::Bauplan(QWidget* form, bool nurText) : form_(form), nurText_(nurText) {}
 
-QWidget* Bauplan::teil(const char* name) const { return name ? teile_.value(QLatin1String(name)) : nullptr; }
+QWidget* Bauplan::teil(const char* name) const
+{
+    return name ? teile_.value(QLatin1String(name)) : nullptr;
+}
 
 QGridLayout* Bauplan::raster(const char* container)
 {

@@ -31,7 +31,18 @@
 namespace steuertabelle {
 
 enum class Art {
-    Rahmen, Register, Beschriftung, Schalter, Wahlknopf, Zeile, Auswahl, Gruppe, Knopf, Werkzeugknopf, Listenfeld, Tafel
+    Rahmen,
+    Register,
+    Beschriftung,
+    Schalter,
+    Wahlknopf,
+    Zeile,
+    Auswahl,
+    Gruppe,
+    Knopf,
+    Werkzeugknopf,
+    Listenfeld,
+    Tafel
 };
 
 enum Merkmal : unsigned {
@@ -47,15 +58,15 @@ enum Merkmal : unsigned {
 
 // Everything a row says but the member it fills.
 struct Angaben {
-    const char* name;          // the component name (objectName)
-    const char* text;          // design caption or content, UTF-8
-    const char* in;            // the container's name; nullptr: the caller places it
+    const char* name;  // the component name (objectName)
+    const char* text;  // design caption or content, UTF-8
+    const char* in;    // the container's name; nullptr: the caller places it
     int zeile = 0, spalte = 0, zeilen = 1, spalten = 1;
     unsigned merkmale = 0;
-    int breite = 0;            // largest width in pixels, 0: free
+    int breite = 0;                   // largest width in pixels, 0: free
     const char* partner = nullptr;    // a label's buddy
     const char* eintraege = nullptr;  // a combo box's entries, separated by '|'
-    int laenge = 0;            // most characters an edit takes, 0: no limit
+    int laenge = 0;                   // most characters an edit takes, 0: no limit
 };
 
 // Grid stretch of a container: a row (spalte < 0) or a column (zeile < 0).
@@ -84,9 +95,10 @@ private:
 };
 
 template <class Form>
-using Feld = std::variant<std::monostate, QWidget* Form::*, QTabWidget* Form::*, QLabel* Form::*, QCheckBox* Form::*,
-                          QRadioButton* Form::*, QLineEdit* Form::*, QComboBox* Form::*, QGroupBox* Form::*,
-                          QPushButton* Form::*, QToolButton* Form::*, QListWidget* Form::*, QFrame* Form::*>;
+using Feld =
+    std::variant<std::monostate, QWidget * Form::*, QTabWidget * Form::*, QLabel * Form::*, QCheckBox * Form::*,
+                 QRadioButton * Form::*, QLineEdit * Form::*, QComboBox * Form::*, QGroupBox * Form::*,
+                 QPushButton * Form::*, QToolButton * Form::*, QListWidget * Form::*, QFrame * Form::*>;
 
 template <class Form>
 struct Zeile {
@@ -98,8 +110,8 @@ struct Zeile {
 template <class Form>
 Art ArtVon(const Feld<Form>& f)
 {
-    constexpr Art arten[] = {Art::Rahmen, Art::Rahmen,  Art::Register, Art::Beschriftung, Art::Schalter,
-                             Art::Wahlknopf, Art::Zeile, Art::Auswahl, Art::Gruppe, Art::Knopf,
+    constexpr Art arten[] = {Art::Rahmen,        Art::Rahmen,     Art::Register, Art::Beschriftung, Art::Schalter,
+                             Art::Wahlknopf,     Art::Zeile,      Art::Auswahl,  Art::Gruppe,       Art::Knopf,
                              Art::Werkzeugknopf, Art::Listenfeld, Art::Tafel};
     static_assert(std::size(arten) == std::variant_size_v<Feld<Form>>, "one kind per member type");
     return arten[f.index()];

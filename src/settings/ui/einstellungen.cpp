@@ -89,8 +89,7 @@ Bindung teil(QCheckBox* O::*box, std::size_t i)
 
 Bindung text(QLineEdit* O::*edit, QString E::*m)
 {
-    return {[=](O& o, const E& w) { (o.*edit)->setText(w.*m); },
-            [=](const O& o, E& w) { w.*m = (o.*edit)->text(); }};
+    return {[=](O& o, const E& w) { (o.*edit)->setText(w.*m); }, [=](const O& o, E& w) { w.*m = (o.*edit)->text(); }};
 }
 
 Bindung text(QComboBox* O::*box, QString E::*m)
@@ -128,7 +127,7 @@ void zeigeZahl(QLineEdit* edit, TUpDown* updown, const QString& text)
 
 // A value shown by one of several radio buttons; none checked takes the last.
 template <class T>
-Bindung wahl(T E::*m, std::vector<std::pair<QRadioButton* O::*, T>> knoepfe)
+Bindung wahl(T E::*m, std::vector<std::pair<QRadioButton * O::*, T>> knoepfe)
 {
     return {[=](O& o, const E& w) {
                 for (const auto& [knopf, wert] : knoepfe)
@@ -170,17 +169,24 @@ const std::vector<Bindung>& Bindungen()
         wahl<bool>(&E::BahnenAmerikanisch, {{&O::Bahnen_Amerika, true}, {&O::Bahnen_Europa, false}}),
         wahl<bool>(&E::LaengenMetrisch, {{&O::Laengen_Metrisch, true}, {&O::Laengen_Amerika, false}}),
 
-        wahl<B>(&E::Bildanzeigemodus, {{&O::GraphikZeigeAutomatisch, B::Automatisch},
-                                       {&O::GraphikZeigeImmer, B::Immer},
-                                       {&O::GraphikZeigeManuell, B::Manuell}}),
-        wahl<P>(&E::Bildort, {{&O::GraphikObenLinks, P::ObenLinks}, {&O::GraphikAnzFrei, P::Frei},
-                              {&O::GraphikAnzRechts, P::Rechts}, {&O::GraphikAnzLinks, P::Links},
-                              {&O::GraphikAnzOben, P::Oben}, {&O::GraphikAnzUnten, P::Unten}}),
+        wahl<B>(&E::Bildanzeigemodus,
+                {{&O::GraphikZeigeAutomatisch, B::Automatisch},
+                 {&O::GraphikZeigeImmer, B::Immer},
+                 {&O::GraphikZeigeManuell, B::Manuell}}),
+        wahl<P>(&E::Bildort,
+                {{&O::GraphikObenLinks, P::ObenLinks},
+                 {&O::GraphikAnzFrei, P::Frei},
+                 {&O::GraphikAnzRechts, P::Rechts},
+                 {&O::GraphikAnzLinks, P::Links},
+                 {&O::GraphikAnzOben, P::Oben},
+                 {&O::GraphikAnzUnten, P::Unten}}),
         schalter(&O::GraphikAnzAutoGroesse, &E::BildAutoGroesse),
         schalter(&O::GraphikFocusInAnzeige, &E::BildFokus),
         schalter(&O::GraphikSlideshow, &E::Slideshow),
-        wahl<K>(&E::Bilder, {{&O::GraphikKopierenImmer, K::Immer}, {&O::GraphikKopierenNie, K::Nie},
-                             {&O::GraphikKopierenAufforderung, K::Nachfragen}}),
+        wahl<K>(&E::Bilder,
+                {{&O::GraphikKopierenImmer, K::Immer},
+                 {&O::GraphikKopierenNie, K::Nie},
+                 {&O::GraphikKopierenAufforderung, K::Nachfragen}}),
         // OK checks and takes the height itself.
         {[](O& o, const E& w) { o.GrafikMaxHoehe->setText(QString::number(w.MaxBildhoehe / 10)); }, {}},
 
@@ -192,12 +198,18 @@ const std::vector<Bindung>& Bindungen()
         schalter(&O::Bildschrift, &E::BildschriftFuerDruck),
         schalter(&O::DruckGraphikOben, &E::DruckGraphikOben),
         // OK takes the size as the edit is left.
-        {[](O& o, const E& w) { zeigeZahl(o.DruckerSchrift, o.DruckerSchriftUD, QString::number(w.Druckschriftgroesse)); },
+        {[](O& o, const E& w) {
+             zeigeZahl(o.DruckerSchrift, o.DruckerSchriftUD, QString::number(w.Druckschriftgroesse));
+         },
          {}},
         schalter(&O::TippdesTages, &E::TippdesTages),
 
-        teil(&O::RazuInText, 0), teil(&O::BRInText, 1), teil(&O::TypeInText, 2),
-        teil(&O::FarbeInText, 3), teil(&O::WappenInText, 4), teil(&O::NameInText, 5),
+        teil(&O::RazuInText, 0),
+        teil(&O::BRInText, 1),
+        teil(&O::TypeInText, 2),
+        teil(&O::FarbeInText, 3),
+        teil(&O::WappenInText, 4),
+        teil(&O::NameInText, 5),
 
         schalter(&O::OnlineBildsucheNeu, &E::BildsucheBeiNeu),
         schalter(&O::OnlineBildsucheAendern, &E::BildsucheBeiAendern),

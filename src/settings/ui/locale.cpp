@@ -149,8 +149,10 @@ void BoxtitelLokalisieren()
     const struct {
         MsgDlgType art;
         const char* key;
-    } titel[] = {{MsgDlgType::Warning, "Warning"}, {MsgDlgType::Error, "Error"},
-                 {MsgDlgType::Information, "Information"}, {MsgDlgType::Confirmation, "Confirm"}};
+    } titel[] = {{MsgDlgType::Warning, "Warning"},
+                 {MsgDlgType::Error, "Error"},
+                 {MsgDlgType::Information, "Information"},
+                 {MsgDlgType::Confirmation, "Confirm"}};
     for (const auto& t : titel) {
         const AnsiString* text = Sprachtext(s, t.key);
         SetzeBoxtitel(t.art, text ? text->toQString() : QString());

@@ -14,7 +14,9 @@
 class QLineEdit;
 class QWidget;
 
-class ELocaleException : public Exception { using Exception::Exception; };
+class ELocaleException : public Exception {
+    using Exception::Exception;
+};
 
 class TLocale {
 public:

@@ -36,9 +36,11 @@
 #include <charconv>
 #include <cmath>
 
-
 namespace {
-QString T(const char* utf8) { return QString::fromUtf8(utf8); }
+QString T(const char* utf8)
+{
+    return QString::fromUtf8(utf8);
+}
 
 // Leading whole number of a text; 0 when it does not begin with digits.
 int fuehrendeZahl(const QString& s)
@@ -83,8 +85,7 @@ QString hatEndung(const QString& pfad, const char* endung)
 constexpr int DruckschriftMax = 72;  // the up-down's end; a larger size may be typed
 }
 
-TOptionen::TOptionen(QWidget* parent)
-    : QDialog(parent)
+TOptionen::TOptionen(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Optionen"));
     setWindowTitle(T("Einstellungen"));
@@ -112,22 +113,27 @@ const Zeile<O> Steuerelemente[] = {
     {&O::AutoSaveTextMinute, {"AutoSaveTextMinute", "Minuten", "GruppeSpeichern", 1, 3}},
     {&O::Sicherungsdatei, {"Sicherungsdatei", "Sicherungsdateien anlegen", "GruppeSpeichern", 2, 0, 1, 4, An}},
     {&O::GruppeArtikelEingabe, {"GruppeArtikelEingabe", "Artikeleingabe", "Allgemein", 1, 0, 1, 1, Versteckt}},
-    {&O::StueckAlsKannFeld, {"StueckAlsKannFeld", "Stückzahl muß eingegeben werden", "GruppeArtikelEingabe", 0, 0, 1, 1, An}},
+    {&O::StueckAlsKannFeld,
+     {"StueckAlsKannFeld", "Stückzahl muß eingegeben werden", "GruppeArtikelEingabe", 0, 0, 1, 1, An}},
     {&O::PreisAlsKannFeld, {"PreisAlsKannFeld", "Preis muß eingegeben werden", "GruppeArtikelEingabe", 1, 0, 1, 1, An}},
     {&O::GruppeSonstiges, {"GruppeSonstiges", "Sonstiges", "Allgemein", 2, 0}},
     {&O::AnfrageProgrammEnde, {"AnfrageProgrammEnde", "&Rückfrage bei Programmende", "GruppeSonstiges", 0, 0}},
-    {&O::KategorienGleich, {"KategorienGleich", "Datenansicht in allen Kategorien gleich", "GruppeSonstiges", 1, 0, 1, 1, An}},
+    {&O::KategorienGleich,
+     {"KategorienGleich", "Datenansicht in allen Kategorien gleich", "GruppeSonstiges", 1, 0, 1, 1, An}},
     {&O::KategorienGleichFrage, {"KategorienGleichFrage", "Rückfrage, wenn nicht", "GruppeSonstiges", 2, 0, 1, 1, An}},
 
     {&O::Datensatz, {"Datensatz", "Datensatz", "Seitenregister"}},
-    {&O::StandardherstellerT, {"StandardherstellerT", "Standard-Hersteller:", "Datensatz", 0, 0, 1, 1, 0, 0, "Standardhersteller"}},
+    {&O::StandardherstellerT,
+     {"StandardherstellerT", "Standard-Hersteller:", "Datensatz", 0, 0, 1, 1, 0, 0, "Standardhersteller"}},
     {&O::Standardhersteller, {"Standardhersteller", "", "Datensatz", 0, 1, 1, 1, 0, 0, nullptr, ""}},
     {&O::StandardbahngesellschaftT,
-     {"StandardbahngesellschaftT", "Standard-Bahngesellschaft:", "Datensatz", 1, 0, 1, 1, 0, 0, "Standardbahngesellschaft"}},
+     {"StandardbahngesellschaftT", "Standard-Bahngesellschaft:", "Datensatz", 1, 0, 1, 1, 0, 0,
+      "Standardbahngesellschaft"}},
     {&O::Standardbahngesellschaft, {"Standardbahngesellschaft", "DB", "Datensatz", 1, 1}},
     {&O::StandardEpocheT, {"StandardEpocheT", "Standard-Epoche:", "Datensatz", 2, 0, 1, 1, 0, 0, "StandardEpoche"}},
     {&O::StandardEpoche, {"StandardEpoche", "III", "Datensatz", 2, 1}},
-    {&O::SammlerkatalogT, {"SammlerkatalogT", "Name des Sammlerkatalogs:", "Datensatz", 3, 0, 1, 1, 0, 0, "Sammlerkatalog"}},
+    {&O::SammlerkatalogT,
+     {"SammlerkatalogT", "Name des Sammlerkatalogs:", "Datensatz", 3, 0, 1, 1, 0, 0, "Sammlerkatalog"}},
     {&O::Sammlerkatalog, {"Sammlerkatalog", "", "Datensatz", 3, 1, 1, 1, 0, 0, nullptr, "|Ebel|Koll|Kruschke"}},
     {std::monostate{}, {"BahnenRahmen", "", "Datensatz", 4, 0, 1, 2, OhneRand}},
     {&O::Bahnen_Europa, {"Bahnen_Europa", "Europäische Bahngesellschaften", "BahnenRahmen", 0, 0, 1, 1, An}},
@@ -144,7 +150,8 @@ const Zeile<O> Steuerelemente[] = {
     {&O::GraphikZeigeImmer, {"GraphikZeigeImmer", "&Automatisch (immer)", "GraphikAllgemein", 2, 0}},
     {&O::GraphikKopieren, {"GraphikKopieren", "&Graphiken mitspeichern", "Grafik", 0, 1}},
     {&O::GraphikKopierenImmer, {"GraphikKopierenImmer", "&Immer", "GraphikKopieren", 0, 0}},
-    {&O::GraphikKopierenAufforderung, {"GraphikKopierenAufforderung", "Nach&fragen", "GraphikKopieren", 1, 0, 1, 1, An}},
+    {&O::GraphikKopierenAufforderung,
+     {"GraphikKopierenAufforderung", "Nach&fragen", "GraphikKopieren", 1, 0, 1, 1, An}},
     {&O::GraphikKopierenNie, {"GraphikKopierenNie", "&Nie", "GraphikKopieren", 2, 0}},
     {&O::GraphikOrt, {"GraphikOrt", "&Ort der Anzeige", "Grafik", 1, 0, 1, 2}},
     {&O::GraphikAnzOben, {"GraphikAnzOben", "Ü&ber dem Datenfenster", "GraphikOrt", 0, 0}},
@@ -153,7 +160,8 @@ const Zeile<O> Steuerelemente[] = {
     {&O::GraphikAnzRechts, {"GraphikAnzRechts", "&Rechts des Datenfensters", "GraphikOrt", 0, 1}},
     {&O::GraphikObenLinks, {"GraphikObenLinks", "Linke, &obere Ecke", "GraphikOrt", 1, 1, 1, 1, An}},
     {&O::GraphikAnzFrei, {"GraphikAnzFrei", "&Wie letztes Mal", "GraphikOrt", 2, 1}},
-    {&O::GraphikAnzAutoGroesse, {"GraphikAnzAutoGroesse", "Fenster&größe der Bildgröße anpassen", "GraphikOrt", 3, 0, 1, 2, An}},
+    {&O::GraphikAnzAutoGroesse,
+     {"GraphikAnzAutoGroesse", "Fenster&größe der Bildgröße anpassen", "GraphikOrt", 3, 0, 1, 2, An}},
     {&O::GraphikFocusInAnzeige, {"GraphikFocusInAnzeige", "&Fokus auf Datenfenster", "GraphikOrt", 4, 0, 1, 2}},
     {&O::GraphikBild, {"GraphikBild", "Vorschaubild Detailansicht", "Grafik", 2, 0}},
     {&O::GraphikSlideshow, {"GraphikSlideshow", "Slideshow aktivieren", "GraphikBild", 0, 0}},
@@ -170,27 +178,36 @@ const Zeile<O> Steuerelemente[] = {
     {&O::Hilfsdatenbanken, {"Hilfsdatenbanken", "", "GruppeHilfsdatenbank", 0, 0}},
     {&O::HilfsdatenbankenWahl, {"HilfsdatenbankenWahl", "", "GruppeHilfsdatenbank", 0, 1}},
     {&O::GruppeDatum, {"GruppeDatum", "Datumsformat", "Extras", 2, 0}},
-    {&O::DatumAusSystemsteuerung, {"DatumAusSystemsteuerung", "Aus Windows-Systemsteuerung", "GruppeDatum", 0, 0, 1, 1, An}},
-    {&O::DatumFormatBox, {"DatumFormatBox", "", "GruppeDatum", 0, 1, 1, 1, Gesperrt, 0, nullptr,
-                          "dd.mm.yyyy|yyyy-mm-dd|dd-mm-yyyy|dd/mm/yyyy|mm/dd/yyyy|yyyy/mm/dd"}},
-    {&O::Datum_ErstbeiNeustart, {"Datum_ErstbeiNeustart",
-                                 "Änderungen dieser Einstellung werden erst beim nächsten Programmstart wirksam.",
-                                 "GruppeDatum", 1, 0, 1, 2, Umbruch}},
+    {&O::DatumAusSystemsteuerung,
+     {"DatumAusSystemsteuerung", "Aus Windows-Systemsteuerung", "GruppeDatum", 0, 0, 1, 1, An}},
+    {&O::DatumFormatBox,
+     {"DatumFormatBox", "", "GruppeDatum", 0, 1, 1, 1, Gesperrt, 0, nullptr,
+      "dd.mm.yyyy|yyyy-mm-dd|dd-mm-yyyy|dd/mm/yyyy|mm/dd/yyyy|yyyy/mm/dd"}},
+    {&O::Datum_ErstbeiNeustart,
+     {"Datum_ErstbeiNeustart", "Änderungen dieser Einstellung werden erst beim nächsten Programmstart wirksam.",
+      "GruppeDatum", 1, 0, 1, 2, Umbruch}},
     {&O::GruppeAusdruck, {"GruppeAusdruck", "Drucker", "Extras", 2, 1}},
-    {&O::DruckerSchriftT, {"DruckerSchriftT", "Standard-Schriftgröße:", "GruppeAusdruck", 0, 0, 1, 1, 0, 0, "DruckerSchrift"}},
+    {&O::DruckerSchriftT,
+     {"DruckerSchriftT", "Standard-Schriftgröße:", "GruppeAusdruck", 0, 0, 1, 1, 0, 0, "DruckerSchrift"}},
     {&O::DruckerSchrift, {"DruckerSchrift", "9", "GruppeAusdruck", 0, 1, 1, 1, 0, 40}},
     // DruckerSchriftUD sits in column 2 (built in code)
     {&O::Bildschrift, {"Bildschrift", "Problemdiagnose ausführen", "GruppeAusdruck", 1, 0, 1, 3, Versteckt}},
-    {&O::DruckGraphikOben, {"DruckGraphikOben", "Bild auf Ausdruck oben", "GruppeAusdruck", 2, 0, 1, 3, An | Versteckt}},
+    {&O::DruckGraphikOben,
+     {"DruckGraphikOben", "Bild auf Ausdruck oben", "GruppeAusdruck", 2, 0, 1, 3, An | Versteckt}},
     {&O::TippdesTages, {"TippdesTages", "Tipp des Tages bei Programmstart anzeigen", "Extras", 3, 0, 1, 2, An}},
 
     {&O::Kombinationen, {"Kombinationen", "Kombinationen", "Seitenregister"}},
-    {&O::Label1, {"Label1", "Die auf dieser Seite angewählten Optionen haben nur dann Gültigkeit, wenn für die jeweiligen "
-                            "Daten keine separaten Felder angezeigt werden!", "Kombinationen", 0, 0, 1, 1, Umbruch}},
+    {&O::Label1,
+     {"Label1",
+      "Die auf dieser Seite angewählten Optionen haben nur dann Gültigkeit, wenn für die jeweiligen "
+      "Daten keine separaten Felder angezeigt werden!",
+      "Kombinationen", 0, 0, 1, 1, Umbruch}},
     {&O::GruppeKurzbeschreibung, {"GruppeKurzbeschreibung", "Kurzbeschreibung", "Kombinationen", 1, 0}},
-    {&O::RazuInText, {"RazuInText", "Bahngesellschaft in Kurzbeschreibung anzeigen", "GruppeKurzbeschreibung", 0, 0, 1, 1, An}},
+    {&O::RazuInText,
+     {"RazuInText", "Bahngesellschaft in Kurzbeschreibung anzeigen", "GruppeKurzbeschreibung", 0, 0, 1, 1, An}},
     {&O::BRInText, {"BRInText", "Baureihe in Kurzbeschreibung anzeigen", "GruppeKurzbeschreibung", 1, 0, 1, 1, An}},
-    {&O::TypeInText, {"TypeInText", "Art des Modells in Kurzbeschreibung anzeigen", "GruppeKurzbeschreibung", 2, 0, 1, 1, An}},
+    {&O::TypeInText,
+     {"TypeInText", "Art des Modells in Kurzbeschreibung anzeigen", "GruppeKurzbeschreibung", 2, 0, 1, 1, An}},
     {&O::FarbeInText, {"FarbeInText", "Farbgebung in Kurzbeschreibung anzeigen", "GruppeKurzbeschreibung", 3, 0}},
     {&O::WappenInText, {"WappenInText", "Wappen in Kurzbeschreibung anzeigen", "GruppeKurzbeschreibung", 4, 0}},
     {&O::NameInText, {"NameInText", "Name des Modells in Kurzbeschreibung anzeigen", "GruppeKurzbeschreibung", 5, 0}},
@@ -210,31 +227,43 @@ const Zeile<O> Steuerelemente[] = {
 
     {&O::OnlineRegister, {"OnlineRegister", "Online", "Seitenregister"}},
     {&O::GruppeBildersuche, {"GruppeBildersuche", "Automatische Bildersuche", "OnlineRegister", 0, 0}},
-    {&O::OnlineBildsucheNeu, {"OnlineBildsucheNeu", "Automatische Bildersuche beim Neuanlegen eines Artikels", "GruppeBildersuche", 0, 0}},
-    {&O::OnlineBildsucheAendern, {"OnlineBildsucheAendern", "Automatische Bildersuche beim Ändern eines Artikels", "GruppeBildersuche", 1, 0}},
-    {&O::OnlineVerbindungNichtPruefen, {"OnlineVerbindungNichtPruefen", "Nicht auf Internetverbindung prüfen, sondern immer suchen",
-                                        "GruppeBildersuche", 2, 0}},
-    {&O::OnlineBildsucheHinweis, {"OnlineBildsucheHinweis", "Die Bildersuche benötigt eine Verbindung zum Internet.",
-                                  "GruppeBildersuche", 3, 0, 1, 1, Umbruch}},
-    {&O::OnlineProxy, {"OnlineProxy", "HTTP-Proxy-Server (Felder bitte leer lassen, falls kein Proxy verwendet wird)",
-                       "OnlineRegister", 1, 0}},
+    {&O::OnlineBildsucheNeu,
+     {"OnlineBildsucheNeu", "Automatische Bildersuche beim Neuanlegen eines Artikels", "GruppeBildersuche", 0, 0}},
+    {&O::OnlineBildsucheAendern,
+     {"OnlineBildsucheAendern", "Automatische Bildersuche beim Ändern eines Artikels", "GruppeBildersuche", 1, 0}},
+    {&O::OnlineVerbindungNichtPruefen,
+     {"OnlineVerbindungNichtPruefen", "Nicht auf Internetverbindung prüfen, sondern immer suchen", "GruppeBildersuche",
+      2, 0}},
+    {&O::OnlineBildsucheHinweis,
+     {"OnlineBildsucheHinweis", "Die Bildersuche benötigt eine Verbindung zum Internet.", "GruppeBildersuche", 3, 0, 1,
+      1, Umbruch}},
+    {&O::OnlineProxy,
+     {"OnlineProxy", "HTTP-Proxy-Server (Felder bitte leer lassen, falls kein Proxy verwendet wird)", "OnlineRegister",
+      1, 0}},
     {&O::OnlineProxyServerT, {"OnlineProxyServerT", "Server:", "OnlineProxy", 0, 0, 1, 1, 0, 0, "OnlineProxyServer"}},
     {&O::OnlineProxyServer, {"OnlineProxyServer", "", "OnlineProxy", 0, 1}},
     {&O::OnlineProxyPortT, {"OnlineProxyPortT", "Port:", "OnlineProxy", 0, 2, 1, 1, 0, 0, "OnlineProxyPort"}},
     {&O::OnlineProxyPort, {"OnlineProxyPort", "", "OnlineProxy", 0, 3, 1, 1, 0, 60, nullptr, nullptr, 5}},
     {&O::OnlineProxyUserT, {"OnlineProxyUserT", "Benutzer:", "OnlineProxy", 1, 0, 1, 1, 0, 0, "OnlineProxyUser"}},
     {&O::OnlineProxyUser, {"OnlineProxyUser", "", "OnlineProxy", 1, 1}},
-    {&O::OnlineProxyPasswortT, {"OnlineProxyPasswortT", "Passwort:", "OnlineProxy", 2, 0, 1, 1, 0, 0, "OnlineProxyPasswort"}},
+    {&O::OnlineProxyPasswortT,
+     {"OnlineProxyPasswortT", "Passwort:", "OnlineProxy", 2, 0, 1, 1, 0, 0, "OnlineProxyPasswort"}},
     {&O::OnlineProxyPasswort, {"OnlineProxyPasswort", "", "OnlineProxy", 2, 1, 1, 1, Verdeckt}},
-    {&O::Label3, {"Label3", "Die Angaben zum Proxy-Server erhalten Sie von Ihrem Netzwerkverwalter.", "OnlineRegister", 2, 0, 1, 1, Umbruch}},
+    {&O::Label3,
+     {"Label3", "Die Angaben zum Proxy-Server erhalten Sie von Ihrem Netzwerkverwalter.", "OnlineRegister", 2, 0, 1, 1,
+      Umbruch}},
 };
 
 // What takes up the room left over: a row (column -1) or a column (row -1).
 constexpr Dehnung Dehnungen[] = {
-    {"GruppeSpeichern", -1, 3}, {"Allgemein", 3, -1}, {"Datensatz", 7, -1}, {"Datensatz", -1, 1},
-    {"GruppeMaxHoehe", -1, 2}, {"Grafik", 3, -1}, {"GruppeStart", -1, 1}, {"GruppeHilfsdatenbank", -1, 0},
-    {"GruppeAusdruck", -1, 3}, {"Extras", 4, -1}, {"Kombinationen", 2, -1}, {"UmrechnungsGroup", -1, 6},
-    {"WaehrungRegister", -1, 2}, {"WaehrungRegister", 3, -1}, {"OnlineRegister", 3, -1},
+    {"GruppeSpeichern", -1, 3},  {"Allgemein", 3, -1},
+    {"Datensatz", 7, -1},        {"Datensatz", -1, 1},
+    {"GruppeMaxHoehe", -1, 2},   {"Grafik", 3, -1},
+    {"GruppeStart", -1, 1},      {"GruppeHilfsdatenbank", -1, 0},
+    {"GruppeAusdruck", -1, 3},   {"Extras", 4, -1},
+    {"Kombinationen", 2, -1},    {"UmrechnungsGroup", -1, 6},
+    {"WaehrungRegister", -1, 2}, {"WaehrungRegister", 3, -1},
+    {"OnlineRegister", 3, -1},
 };
 }  // namespace
 
@@ -295,19 +324,51 @@ struct Hilfekontext {
     int kontext;
 };
 constexpr Hilfekontext Hilfekontexte[] = {
-    {"AutoSaveEnd", 30101}, {"AutoSave", 30102}, {"AutoSaveTime", 30102}, {"AutoSaveTimeUpdown", 30102},
-    {"Sicherungsdatei", 30103}, {"StueckAlsKannFeld", 30121}, {"PreisAlsKannFeld", 30122},
-    {"AnfrageProgrammEnde", 30111}, {"KategorienGleich", 30112}, {"KategorienGleichFrage", 30113},
-    {"Standardhersteller", 30201}, {"Standardbahngesellschaft", 30201}, {"StandardEpoche", 30202},
-    {"Sammlerkatalog", 30202}, {"GraphikZeigeManuell", 30311}, {"GraphikZeigeAutomatisch", 30312},
-    {"GraphikZeigeImmer", 30313}, {"GraphikAnzOben", 30331}, {"GraphikAnzUnten", 30332}, {"GraphikAnzLinks", 30333},
-    {"GraphikAnzRechts", 30334}, {"GraphikObenLinks", 30335}, {"GraphikAnzFrei", 30336},
-    {"GraphikAnzAutoGroesse", 30337}, {"GraphikFocusInAnzeige", 30338}, {"GraphikKopierenImmer", 30321},
-    {"GraphikKopierenAufforderung", 30322}, {"GraphikKopierenNie", 30323}, {"DateiAutoLaden", 30411},
-    {"Dateiname", 30412}, {"Hilfsdatenbanken", 30412}, {"DatumAusSystemsteuerung", 30421}, {"DatumFormatBox", 30422},
-    {"DruckerSchrift", 30431}, {"TippdesTages", 30402}, {"RazuInText", 30511}, {"BRInText", 30512},
-    {"TypeInText", 30513}, {"FarbeInText", 30514}, {"WappenInText", 30515}, {"NameInText", 30516},
-    {"AlteWaehrungBox", 30601}, {"WaehrungBox", 30602}, {"UmrAltBox", 30611}, {"UmrNeuBox", 30612},
+    {"AutoSaveEnd", 30101},
+    {"AutoSave", 30102},
+    {"AutoSaveTime", 30102},
+    {"AutoSaveTimeUpdown", 30102},
+    {"Sicherungsdatei", 30103},
+    {"StueckAlsKannFeld", 30121},
+    {"PreisAlsKannFeld", 30122},
+    {"AnfrageProgrammEnde", 30111},
+    {"KategorienGleich", 30112},
+    {"KategorienGleichFrage", 30113},
+    {"Standardhersteller", 30201},
+    {"Standardbahngesellschaft", 30201},
+    {"StandardEpoche", 30202},
+    {"Sammlerkatalog", 30202},
+    {"GraphikZeigeManuell", 30311},
+    {"GraphikZeigeAutomatisch", 30312},
+    {"GraphikZeigeImmer", 30313},
+    {"GraphikAnzOben", 30331},
+    {"GraphikAnzUnten", 30332},
+    {"GraphikAnzLinks", 30333},
+    {"GraphikAnzRechts", 30334},
+    {"GraphikObenLinks", 30335},
+    {"GraphikAnzFrei", 30336},
+    {"GraphikAnzAutoGroesse", 30337},
+    {"GraphikFocusInAnzeige", 30338},
+    {"GraphikKopierenImmer", 30321},
+    {"GraphikKopierenAufforderung", 30322},
+    {"GraphikKopierenNie", 30323},
+    {"DateiAutoLaden", 30411},
+    {"Dateiname", 30412},
+    {"Hilfsdatenbanken", 30412},
+    {"DatumAusSystemsteuerung", 30421},
+    {"DatumFormatBox", 30422},
+    {"DruckerSchrift", 30431},
+    {"TippdesTages", 30402},
+    {"RazuInText", 30511},
+    {"BRInText", 30512},
+    {"TypeInText", 30513},
+    {"FarbeInText", 30514},
+    {"WappenInText", 30515},
+    {"NameInText", 30516},
+    {"AlteWaehrungBox", 30601},
+    {"WaehrungBox", 30602},
+    {"UmrAltBox", 30611},
+    {"UmrNeuBox", 30612},
 };
 }
 
@@ -570,23 +631,35 @@ void TOptionen::DatumFormatBoxChange()
 
 // ---------------------------------------------------------------- accessors
 
-bool TOptionen::AutoSpeichernEin() const { return AutoSave->isChecked(); }
+bool TOptionen::AutoSpeichernEin() const
+{
+    return AutoSave->isChecked();
+}
 int TOptionen::AutoSpeichernMinuten() const
 {
     bool ok = false;
     const int n = AutoSaveTime->text().trimmed().toInt(&ok);
     return ok ? std::clamp(n, 3, 100) : 10;
 }
-bool TOptionen::LaengenAmerikanisch() const { return Laengen_Amerika->isChecked(); }
+bool TOptionen::LaengenAmerikanisch() const
+{
+    return Laengen_Amerika->isChecked();
+}
 QString TOptionen::HilfsdatenbankenPfad() const
 {
     const QString p = NativePath(Hilfsdatenbanken->text());
     return HasDrivePart(p) ? p : Programmordner() + p;
 }
-QString TOptionen::Datumsmuster() const { return DatumAusSystemsteuerung->isChecked() ? QString() : DatumFormatBox->currentText(); }
+QString TOptionen::Datumsmuster() const
+{
+    return DatumAusSystemsteuerung->isChecked() ? QString() : DatumFormatBox->currentText();
+}
 TProxyEinstellung TOptionen::Proxy() const
 {
     return {OnlineProxyServer->text().trimmed(), OnlineProxyPort->text().trimmed(), OnlineProxyUser->text().trimmed(),
             OnlineProxyPasswort->text()};
 }
-AnsiString TOptionen::NeueWaehrung() const { return AnsiString::fromQString(WaehrungBox->currentText()); }
+AnsiString TOptionen::NeueWaehrung() const
+{
+    return AnsiString::fromQString(WaehrungBox->currentText());
+}

@@ -30,7 +30,6 @@ class QToolButton;
 class QWidget;
 class TUpDown;
 
-
 class TOptionen : public QDialog {
     Q_OBJECT
 public:
@@ -121,7 +120,8 @@ public:
     // Grafik
     QGroupBox *GraphikAllgemein, *GraphikOrt, *GraphikKopieren, *GraphikBild, *GruppeMaxHoehe;
     QRadioButton *GraphikZeigeManuell, *GraphikZeigeAutomatisch, *GraphikZeigeImmer;
-    QRadioButton *GraphikAnzOben, *GraphikAnzUnten, *GraphikAnzLinks, *GraphikAnzRechts, *GraphikObenLinks, *GraphikAnzFrei;
+    QRadioButton *GraphikAnzOben, *GraphikAnzUnten, *GraphikAnzLinks, *GraphikAnzRechts, *GraphikObenLinks,
+        *GraphikAnzFrei;
     QCheckBox *GraphikAnzAutoGroesse, *GraphikFocusInAnzeige, *GraphikSlideshow;
     QRadioButton *GraphikKopierenImmer, *GraphikKopierenAufforderung, *GraphikKopierenNie;
     QLineEdit* GrafikMaxHoehe;

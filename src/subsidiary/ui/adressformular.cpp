@@ -27,12 +27,12 @@ namespace {
 // The edits in tab order: box, row, column pair in the box's grid.
 struct Adressfeld {
     const char* name;
-    const char* label;    // objectName of the label, nullptr: shares the row's label
+    const char* label;  // objectName of the label, nullptr: shares the row's label
     const char* caption;
-    int member;           // TAddress::Member index
-    int box;              // 0 postal, 1 telecommunication, 2 online
+    int member;  // TAddress::Member index
+    int box;     // 0 postal, 1 telecommunication, 2 online
     int zeile;
-    int spalte;           // 0 main edit, 1 second edit of the row
+    int spalte;  // 0 main edit, 1 second edit of the row
 };
 constexpr Adressfeld kFelder[] = {
     {"Anzeigename", "AnzeigenameText", "Anzeigename", 1, 0, 0, 0},
@@ -78,7 +78,10 @@ private:
 };
 }
 
-void TippenBegrenzen(QLineEdit* edit, int n) { edit->setValidator(new Tippgrenze(edit, n)); }
+void TippenBegrenzen(QLineEdit* edit, int n)
+{
+    edit->setValidator(new Tippgrenze(edit, n));
+}
 
 TAddressformular::TAddressformular(QWidget* owner) : QDialog(owner), arbeitsadresse_(std::make_unique<TAddress>())
 {
@@ -90,9 +93,8 @@ TAddressformular::TAddressformular(QWidget* owner) : QDialog(owner), arbeitsadre
     auto* haupt = new QVBoxLayout(this);
     QGroupBox* boxen[3];
     QGridLayout* raster[3];
-    const char* boxnamen[3][2] = {{"BoxPostanschrift", "Postanschrift"},
-                                  {"BoxTelekommunikation", "Telekommunikation"},
-                                  {"BoxOnline", "Online"}};
+    const char* boxnamen[3][2] = {
+        {"BoxPostanschrift", "Postanschrift"}, {"BoxTelekommunikation", "Telekommunikation"}, {"BoxOnline", "Online"}};
     for (int b = 0; b < 3; ++b) {
         boxen[b] = new QGroupBox(QString::fromUtf8(boxnamen[b][1]), this);
         boxen[b]->setObjectName(QString::fromLatin1(boxnamen[b][0]));
@@ -103,9 +105,9 @@ TAddressformular::TAddressformular(QWidget* owner) : QDialog(owner), arbeitsadre
     BoxTelekommunikation = boxen[1];
     BoxOnline = boxen[2];
 
-    QLineEdit** ziele[] = {&Anzeigename, &Kuerzel, &Name, &Strasse, &Hausnummer, &Postfach, &PLZ_Postfach, &PLZ,
-                           &Ort, &Land, &Ansprechpartner, &Telefon, &Telefon_2, &Fax, &Mobilfunk, &Email, &Email_2,
-                           &Webseite};
+    QLineEdit** ziele[] = {&Anzeigename,  &Kuerzel, &Name,      &Strasse, &Hausnummer,      &Postfach,
+                           &PLZ_Postfach, &PLZ,     &Ort,       &Land,    &Ansprechpartner, &Telefon,
+                           &Telefon_2,    &Fax,     &Mobilfunk, &Email,   &Email_2,         &Webseite};
     QWidget* vorher = nullptr;
     for (std::size_t i = 0; i < std::size(kFelder); ++i) {
         const Adressfeld& f = kFelder[i];
@@ -121,10 +123,9 @@ TAddressformular::TAddressformular(QWidget* owner) : QDialog(owner), arbeitsadre
         }
         // A name alone in its row takes the width of the row's pair (the
         // short name stays short).
-        const bool allein = f.box == 0 && f.spalte == 0 && std::string_view(f.name) != "Kuerzel" &&
-                            std::none_of(std::begin(kFelder), std::end(kFelder), [&](const Adressfeld& g) {
-                                return g.box == f.box && g.zeile == f.zeile && g.spalte == 1;
-                            });
+        const bool allein = f.box == 0 && f.spalte == 0 && std::string_view(f.name) != "Kuerzel"
+            && std::none_of(std::begin(kFelder), std::end(kFelder),
+                            [&](const Adressfeld& g) { return g.box == f.box && g.zeile == f.zeile && g.spalte == 1; });
         raster[f.box]->addWidget(e, f.zeile, 1 + f.spalte, 1, allein ? 2 : 1);
         BeimBetreten(e, [this] { TextfeldEnter(); });
         BeimVerlassen(e, [this, e] { Verlassen(e); });
@@ -178,7 +179,10 @@ TAddressformular::TAddressformular(QWidget* owner) : QDialog(owner), arbeitsadre
     FormularLokalisieren(this);
 }
 
-TAddressformular::~TAddressformular() { FormhandlerLoesen(this); }
+TAddressformular::~TAddressformular()
+{
+    FormhandlerLoesen(this);
+}
 
 void TAddressformular::AdresseAnzeigen(const TAddress& adresse)
 {
@@ -193,7 +197,10 @@ void TAddressformular::AdresseAnzeigen(const TAddress& adresse)
     KuerzelChange();
 }
 
-void TAddressformular::AdresseUebernehmen(TAddress& adresse) const { adresse.Zuweisen(*arbeitsadresse_); }
+void TAddressformular::AdresseUebernehmen(TAddress& adresse) const
+{
+    adresse.Zuweisen(*arbeitsadresse_);
+}
 
 void TAddressformular::SetzeModus(std::uint8_t bearbeitbar, const QString& caption)
 {

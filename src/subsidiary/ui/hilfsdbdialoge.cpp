@@ -60,9 +60,9 @@ bool SicherungSpeichern(QWidget* parent, const TAddressLists& adressen, const TH
 
 Dateischritt SicherungLaden(QWidget* parent, TAddressLists& adressen, THilfsDBLists& werte, bool nachIniImport)
 {
-    const QString datei =
-        dateiWaehlen(parent, FileDialogRequest::Open, TxtSicherungLadenTitel, QString(),
-                     nachIniImport ? QString() : QString::fromLatin1(SicherungDateiname), SicherungFilter);
+    const QString datei = dateiWaehlen(parent, FileDialogRequest::Open, TxtSicherungLadenTitel, QString(),
+                                       nachIniImport ? QString() : QString::fromLatin1(SicherungDateiname),
+                                       SicherungFilter);
     if (datei.isEmpty())
         return Dateischritt::Abgebrochen;
     return gemeldet(HilfsDBLesen(datei, adressen, werte)) ? Dateischritt::Erledigt : Dateischritt::Fehlgeschlagen;

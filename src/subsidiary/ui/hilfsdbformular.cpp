@@ -50,8 +50,8 @@ THilfsDBformular::THilfsDBformular(QWidget* owner) : QDialog(owner), arbeitseint
     Kuerzel = new QLineEdit(this);
     Kuerzel->setObjectName(QStringLiteral("Kuerzel"));
     KuerzelText->setBuddy(Kuerzel);
-    for (QWidget* w : {static_cast<QWidget*>(NameText), static_cast<QWidget*>(Name),
-                       static_cast<QWidget*>(KuerzelText), static_cast<QWidget*>(Kuerzel)})
+    for (QWidget* w : {static_cast<QWidget*>(NameText), static_cast<QWidget*>(Name), static_cast<QWidget*>(KuerzelText),
+                       static_cast<QWidget*>(Kuerzel)})
         haupt->addWidget(w);
 
     ButtonOk = Knopf(this, "ButtonOk", QStringLiteral("OK"));
@@ -73,7 +73,10 @@ THilfsDBformular::THilfsDBformular(QWidget* owner) : QDialog(owner), arbeitseint
     CaptionPlatzGeben(this);
 }
 
-THilfsDBformular::~THilfsDBformular() { FormhandlerLoesen(this); }
+THilfsDBformular::~THilfsDBformular()
+{
+    FormhandlerLoesen(this);
+}
 
 void THilfsDBformular::EintragAnzeigen(const THilfsDB* eintrag, bool mitKuerzel)
 {
@@ -86,9 +89,15 @@ void THilfsDBformular::EintragAnzeigen(const THilfsDB* eintrag, bool mitKuerzel)
     TestOk();
 }
 
-void THilfsDBformular::EintragUebernehmen(THilfsDB& eintrag) const { eintrag.Zuweisen(*arbeitseintrag_); }
+void THilfsDBformular::EintragUebernehmen(THilfsDB& eintrag) const
+{
+    eintrag.Zuweisen(*arbeitseintrag_);
+}
 
-void THilfsDBformular::OhneAbbruch() { ButtonAbbrechen->setEnabled(false); }
+void THilfsDBformular::OhneAbbruch()
+{
+    ButtonAbbrechen->setEnabled(false);
+}
 
 void THilfsDBformular::TestOk()
 {

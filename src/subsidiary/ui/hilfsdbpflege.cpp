@@ -61,14 +61,15 @@ THilfsDBPflegeformular::THilfsDBPflegeformular(QWidget* owner) : QDialog(owner)
         return a;
     };
     MenuDateiSicherungLaden = aktion(datei, "MenuDateiSicherungLaden", QStringLiteral("Sicherungskopie ö&ffnen..."));
-    MenuDateiSicherungSpeichern = aktion(datei, "MenuDateiSicherungSpeichern", QStringLiteral("Sicherungskopie &speichern..."));
+    MenuDateiSicherungSpeichern = aktion(datei, "MenuDateiSicherungSpeichern",
+                                         QStringLiteral("Sicherungskopie &speichern..."));
     datei->addSeparator();
     AlteHilfsdatenbankenbernehmen1 = aktion(datei, "AlteHilfsdatenbankenbernehmen1",
                                             QStringLiteral("Hilfsdatenbanken aus Versionen < 3.2 importieren..."));
     QMenu* einstellungen = Menue->addMenu(QStringLiteral("&Einstellungen"));
     einstellungen->setObjectName(QStringLiteral("Einstellungen1"));
-    MenuEinstellungenSicherungvorloeschen =
-        aktion(einstellungen, "MenuEinstellungenSicherungvorloeschen", QStringLiteral("&Sicherheitsabfrage vor Löschen"));
+    MenuEinstellungenSicherungvorloeschen = aktion(einstellungen, "MenuEinstellungenSicherungvorloeschen",
+                                                   QStringLiteral("&Sicherheitsabfrage vor Löschen"));
     MenuEinstellungenSicherungvorloeschen->setCheckable(true);
     MenuEinstellungenSicherungvorloeschen->setChecked(true);
 
@@ -123,7 +124,9 @@ THilfsDBPflegeformular::THilfsDBPflegeformular(QWidget* owner) : QDialog(owner)
         move(s->availableGeometry().center() - QPoint(width() / 2, height() / 2));
 
     // Every slot reports a failure in a box and keeps the window open.
-    auto geschuetzt = [this](void (THilfsDBPflegeformular::*f)()) { return [this, f] { Guarded([&] { (this->*f)(); }); }; };
+    auto geschuetzt = [this](void (THilfsDBPflegeformular::*f)()) {
+        return [this, f] { Guarded([&] { (this->*f)(); }); };
+    };
     connect(Auswahlbox, &QComboBox::activated, this, [this](int p) { Guarded([&] { AuswahlboxSelect(p); }); });
     connect(ButtonNeu, &QPushButton::clicked, this, geschuetzt(&THilfsDBPflegeformular::ButtonNeuClick));
     connect(ButtonAendern, &QPushButton::clicked, this, geschuetzt(&THilfsDBPflegeformular::ButtonAendernClick));
@@ -132,7 +135,8 @@ THilfsDBPflegeformular::THilfsDBPflegeformular(QWidget* owner) : QDialog(owner)
     connect(ButtonHelp, &QPushButton::clicked, this, geschuetzt(&THilfsDBPflegeformular::ButtonHelpClick));
     connect(ButtonOK, &QPushButton::clicked, this, [this] { done(mrOk); });
     connect(ButtonAbbruch, &QPushButton::clicked, this, [this] { done(mrCancel); });
-    connect(MenuDateiSicherungLaden, &QAction::triggered, this, geschuetzt(&THilfsDBPflegeformular::MenuDateiSicherungLadenClick));
+    connect(MenuDateiSicherungLaden, &QAction::triggered, this,
+            geschuetzt(&THilfsDBPflegeformular::MenuDateiSicherungLadenClick));
     connect(MenuDateiSicherungSpeichern, &QAction::triggered, this,
             geschuetzt(&THilfsDBPflegeformular::MenuDateiSicherungSpeichernClick));
     connect(AlteHilfsdatenbankenbernehmen1, &QAction::triggered, this,
@@ -240,7 +244,10 @@ std::unique_ptr<THilfsDB> THilfsDBPflegeformular::EintragBearbeiten(std::unique_
     return eintrag;
 }
 
-void THilfsDBPflegeformular::AuswahlboxSelect(int position) { ListeZeigen(position, -1); }
+void THilfsDBPflegeformular::AuswahlboxSelect(int position)
+{
+    ListeZeigen(position, -1);
+}
 
 void THilfsDBPflegeformular::ButtonNeuClick()
 {
@@ -305,7 +312,10 @@ void THilfsDBPflegeformular::ButtonHelpClick()
 
 // Whether the file was read or not, the list is shown anew with its second
 // entry selected.
-void THilfsDBPflegeformular::neuAnzeigenNachLaden() { ListeZeigen(Auswahlbox->currentIndex(), 1); }
+void THilfsDBPflegeformular::neuAnzeigenNachLaden()
+{
+    ListeZeigen(Auswahlbox->currentIndex(), 1);
+}
 
 void THilfsDBPflegeformular::MenuDateiSicherungLadenClick()
 {
@@ -313,7 +323,10 @@ void THilfsDBPflegeformular::MenuDateiSicherungLadenClick()
         neuAnzeigenNachLaden();
 }
 
-void THilfsDBPflegeformular::MenuDateiSicherungSpeichernClick() { SicherungSpeichern(this, Adresslisten, HilfsDBListen); }
+void THilfsDBPflegeformular::MenuDateiSicherungSpeichernClick()
+{
+    SicherungSpeichern(this, Adresslisten, HilfsDBListen);
+}
 
 void THilfsDBPflegeformular::AlteHilfsdatenbankenbernehmen1Click()
 {

@@ -18,7 +18,9 @@ class QListWidget;
 class QMenuBar;
 class QPushButton;
 
-class ENoData : public Exception { using Exception::Exception; };
+class ENoData : public Exception {
+    using Exception::Exception;
+};
 
 inline constexpr const char* TxtNoData = "No Data";
 inline constexpr const char* TxtKeinEintragGewaehlt = "No item selected!";
@@ -45,7 +47,7 @@ public:
     explicit THilfsDBPflegeformular(QWidget* owner = nullptr);
     ~THilfsDBPflegeformular() override;
 
-    TAddressLists Adresslisten;   // working copies
+    TAddressLists Adresslisten;  // working copies
     THilfsDBLists HilfsDBListen;
     std::int32_t AnzahlAdresslisten = 0;
 

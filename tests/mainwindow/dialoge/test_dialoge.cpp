@@ -47,7 +47,10 @@ QString Tippdatei(const Programmordnerwechsel& o, const QByteArray& inhalt)
 }
 
 // Runs `schritt` once the next modal dialog is up.
-void WennOffen(std::function<void()> schritt) { QTimer::singleShot(0, std::move(schritt)); }
+void WennOffen(std::function<void()> schritt)
+{
+    QTimer::singleShot(0, std::move(schritt));
+}
 
 }  // namespace
 
@@ -55,7 +58,11 @@ void WennOffen(std::function<void()> schritt) { QTimer::singleShot(0, std::move(
 
 TEST(Tipp, IndexWrapsForAnyStoredValue)
 {
-    struct Fall { std::int32_t letzter; int anzahl; std::int32_t erwartet; };
+    struct Fall {
+        std::int32_t letzter;
+        int anzahl;
+        std::int32_t erwartet;
+    };
     for (const Fall& f : {Fall{0, 3, 1}, Fall{1, 3, 2}, Fall{2, 3, 0}, Fall{9999, 3, 0}, Fall{-5, 3, 0},
                           Fall{std::numeric_limits<std::int32_t>::max(), 3, 0}, Fall{0, 0, 0}, Fall{0, 1, 0}}) {
         EXPECT_EQ(NaechsterTipp(f.letzter, f.anzahl), f.erwartet) << f.letzter << " of " << f.anzahl;
@@ -149,7 +156,10 @@ TEST(Ueber, ShowsVersionAndOpensOnlyWebAddresses)
 {
     std::int32_t oben = -1, links = -1;
     QStringList geoeffnet;
-    ScopedShellOpener opener([&](const QString& z) { geoeffnet << z; return true; });
+    ScopedShellOpener opener([&](const QString& z) {
+        geoeffnet << z;
+        return true;
+    });
     WennOffen([&] {
         auto* ueber = OffenesFenster<TDialogUeber>("DialogUeber");
         ASSERT_NE(ueber, nullptr);
@@ -175,13 +185,17 @@ TEST(Ueber, ShowsVersionAndOpensOnlyWebAddresses)
 
 TEST(Web, OnlyHttpAndHttpsWithAHostLeaveTheProgram)
 {
-    struct Fall { const char* adresse; const char* erwartet; };
-    for (const Fall& f : {Fall{"https://www.example.org/razu", "https://www.example.org/razu"},
-                          Fall{"  http://example.org/faq-hilfemenu.htm ", "http://example.org/faq-hilfemenu.htm"},
-                          Fall{"HTTPS://Example.org/newsletter.php?version=386", "https://example.org/newsletter.php?version=386"},
-                          Fall{"file:///etc/passwd", ""}, Fall{"ftp://example.org/", ""}, Fall{"javascript:alert(1)", ""},
-                          Fall{"www.example.org", ""}, Fall{"https://", ""}, Fall{"http://exa\nmple.org", ""},
-                          Fall{"/usr/bin/xterm", ""}, Fall{"", ""}}) {
+    struct Fall {
+        const char* adresse;
+        const char* erwartet;
+    };
+    for (const Fall& f :
+         {Fall{"https://www.example.org/razu", "https://www.example.org/razu"},
+          Fall{"  http://example.org/faq-hilfemenu.htm ", "http://example.org/faq-hilfemenu.htm"},
+          Fall{"HTTPS://Example.org/newsletter.php?version=386", "https://example.org/newsletter.php?version=386"},
+          Fall{"file:///etc/passwd", ""}, Fall{"ftp://example.org/", ""}, Fall{"javascript:alert(1)", ""},
+          Fall{"www.example.org", ""}, Fall{"https://", ""}, Fall{"http://exa\nmple.org", ""},
+          Fall{"/usr/bin/xterm", ""}, Fall{"", ""}}) {
         EXPECT_EQ(SichereSeite(AnsiString(f.adresse)), QString(f.erwartet)) << f.adresse;
     }
 }
@@ -189,30 +203,41 @@ TEST(Web, OnlyHttpAndHttpsWithAHostLeaveTheProgram)
 TEST(Web, MailLinksCarryOnlyTheAddressAndAnEscapedSubject)
 {
     QStringList geoeffnet;
-    ScopedShellOpener opener([&](const QString& z) { geoeffnet << z; return true; });
+    ScopedShellOpener opener([&](const QString& z) {
+        geoeffnet << z;
+        return true;
+    });
     MailOeffnen(TxtBetreffFeedback);
     MailOeffnen(TxtBetreffVerbesserung);
-    EXPECT_EQ(geoeffnet, (QStringList{"mailto:feedback@example.org?subject=Feedback%20to%20QX%20Trenvora%203.8.6",
-                                      "mailto:feedback@example.org?subject=Improvement%20recommendation%20to%20QX%20Trenvora%203.8.6"}));
+    EXPECT_EQ(
+        geoeffnet,
+        (QStringList{"mailto:feedback@example.org?subject=Feedback%20to%20QX%20Trenvora%203.8.6",
+                     "mailto:feedback@example.org?subject=Improvement%20recommendation%20to%20QX%20Trenvora%203.8.6"}));
 }
 
 // ---------------------------------------------------------------- help
 
 TEST(Hilfe, ContextsOpenTheirPageAndAMissingPageIsReported)
 {
-    struct Fall { int kontext; const char* seite; };
+    struct Fall {
+        int kontext;
+        const char* seite;
+    };
     Programmordnerwechsel o;
-    for (const Fall& f : {Fall{0, "index.html"}, Fall{HilfeNeuerArtikel, "eingabe.html"}, Fall{HilfeAendern, "eingabe.html"},
-                          Fall{HilfeSuchen, "suchen.html"}, Fall{HilfeFilter, "suchen.html"},
-                          Fall{HilfeEinstellungen, "einstellungen.html"}, Fall{HilfeKategorien, "kategorien.html"},
-                          Fall{12345, "index.html"}, Fall{30102, "einstellungen.html"},
-                          Fall{30602, "einstellungen.html"}, Fall{39999, "einstellungen.html"},
-                          Fall{40001, "index.html"}}) {
+    for (const Fall& f :
+         {Fall{0, "index.html"}, Fall{HilfeNeuerArtikel, "eingabe.html"}, Fall{HilfeAendern, "eingabe.html"},
+          Fall{HilfeSuchen, "suchen.html"}, Fall{HilfeFilter, "suchen.html"},
+          Fall{HilfeEinstellungen, "einstellungen.html"}, Fall{HilfeKategorien, "kategorien.html"},
+          Fall{12345, "index.html"}, Fall{30102, "einstellungen.html"}, Fall{30602, "einstellungen.html"},
+          Fall{39999, "einstellungen.html"}, Fall{40001, "index.html"}}) {
         EXPECT_EQ(Hilfeseite(f.kontext), o.pfad(QString("help/") + f.seite)) << f.kontext;
     }
 
     QStringList geoeffnet;
-    ScopedShellOpener opener([&](const QString& z) { geoeffnet << z; return true; });
+    ScopedShellOpener opener([&](const QString& z) {
+        geoeffnet << z;
+        return true;
+    });
     ScriptedDialogs boxen;
     EXPECT_FALSE(HilfeOeffnen(HilfeSuchen));
     EXPECT_TRUE(geoeffnet.isEmpty());
@@ -255,7 +280,10 @@ std::vector<AnsiString> Namen(const TKategorieArray& a)
 TEST(Vorlagekategorien, MissingOnesAreOfferedAndAddedInTemplateOrder)
 {
     const TKategorieArray vorlage = Kategorien_({"A", "B", "C", "D"});
-    struct Fall { std::vector<bool> haken; std::vector<AnsiString> ergebnis; };
+    struct Fall {
+        std::vector<bool> haken;
+        std::vector<AnsiString> ergebnis;
+    };
     for (const Fall& f : {Fall{{true, true}, {"A", "c", "B", "D"}}, Fall{{false, true}, {"A", "c", "D"}},
                           Fall{{false, false}, {"A", "c"}}, Fall{{}, {"A", "c"}}}) {
         TKategorieArray dokument = Kategorien_({"A", "c"});  // "c" matches "C" in upper case
@@ -303,7 +331,10 @@ TEST(KatZufDialog, TicksTakenFromTheRealListAndCloseCancels)
 
 TEST(PreisDialog, EnterMeansNextOkAndEscapeCancel)
 {
-    struct Fall { std::function<void(TPreisfenster&)> aktion; int ergebnis; };
+    struct Fall {
+        std::function<void(TPreisfenster&)> aktion;
+        int ergebnis;
+    };
     const Fall faelle[] = {
         {[](TPreisfenster& d) { QTest::keyClick(d.Preis, Qt::Key_Return); }, mrRetry},
         {[](TPreisfenster& d) { QTest::mouseClick(d.OK, Qt::LeftButton); }, mrOk},
@@ -401,9 +432,10 @@ TEST(EnglishLng, CoversTheSmallDialogs)
     for (QWidget* form : std::initializer_list<QWidget*>{&tipp, &ueber, &katzuf, &preis}) {
         SCOPED_TRACE(form->objectName().toStdString());
         // Set by the program while the form is open, never translated.
-        const QStringList fehlend = FehlendeUebersetzungen(
-            form, *ini, {"Tippnummer", "UeberText1", "UeberText2", "Internetadressenanzeige", "Kurzbeschreibung", "Art",
-                         "Hersteller", "PreisC", "Image1"});
+        const QStringList fehlend = FehlendeUebersetzungen(form, *ini,
+                                                           {"Tippnummer", "UeberText1", "UeberText2",
+                                                            "Internetadressenanzeige", "Kurzbeschreibung", "Art",
+                                                            "Hersteller", "PreisC", "Image1"});
         EXPECT_TRUE(fehlend.isEmpty()) << fehlend.join(", ").toStdString();
         const IniFile::Section* s = ini->section(AnsiString::fromQString(form->objectName()));
         ASSERT_NE(s, nullptr);

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs what is missing, then builds once with clang, AddressSanitizer and
+# Installs what is missing, checks the sources' layout, then builds once with clang, AddressSanitizer and
 # UndefinedBehaviorSanitizer (warnings are errors): the program, the tests,
 # the benchmarks (compiled only) and the libFuzzer targets. Runs every test
 # there and gives each fuzz target a short run. The plain build
@@ -17,6 +17,7 @@ stage() {
 }
 
 stage install scripts/install-deps.sh
+stage format scripts/format.sh
 stage build scripts/sanitize.sh build
 stage tests scripts/sanitize.sh test
 stage fuzz scripts/fuzz.sh "${RAZU_FUZZ_SECONDS:-10}"

@@ -163,10 +163,10 @@ int main(int argc, char** argv)
     Reihe alle, kategorie, pseudo, neu;
     for (int r = 0; r < runden; ++r) {
         klick(kategorie, w.Dok.Anzeigeliste, 3, [&] { kategorieDrei->trigger(); });
-        klick(alle, w.Dok.Anzeigeliste, KategorieAlle, [&] { w.Aktionen.SpeedAlles->trigger(); });
+        klick(alle, w.Dok.Anzeigeliste, KategorieAlle, [&] { w.Aktionen.MenuKategorieAlleartikel->trigger(); });
         klick(pseudo, w.Dok.Anzeigeliste, KategorieAlle,
-              [&] { w.Aktionen.PseudoKnoepfe()[1]->trigger(); });  // rolling stock
-        klick(alle, w.Dok.Anzeigeliste, KategorieAlle, [&] { w.Aktionen.SpeedAlles->trigger(); });
+              [&] { w.Aktionen.MenuKategorieAlleWagen->trigger(); });  // coaches and freight cars
+        klick(alle, w.Dok.Anzeigeliste, KategorieAlle, [&] { w.Aktionen.MenuKategorieAlleartikel->trigger(); });
         klick(neu, w.Dok.Anzeigeliste, KategorieAlle, [&] { w.DatenAnzeigen(); });
     }
 

@@ -29,7 +29,7 @@
 void THauptfenster::NeueKategorienPruefen()
 {
     Dok.FehlendeVorlagekategorien = FehlendeKategorienErmitteln(Dok.Vorlagekategorien, Dok.Kategorien);
-    Aktionen.MenuExtrasKategorienUebernahme->setVisible(!Dok.FehlendeVorlagekategorien.empty());
+    BefehleFreigeben();
 }
 
 void THauptfenster::MenuExtrasKategorienUebernahmeClick()

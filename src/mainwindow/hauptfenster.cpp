@@ -224,7 +224,10 @@ void THauptfenster::changeEvent(QEvent* e)
 bool THauptfenster::event(QEvent* e)
 {
     if (e->type() == QEvent::StatusTip) {
-        HinweisAnzeigen(static_cast<QStatusTipEvent*>(e)->tip());
+        // Menu entries have no hint of their own: a command's hint belongs
+        // to its button, though the two share the action.
+        const bool menue = qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr;
+        HinweisAnzeigen(menue ? QString() : static_cast<QStatusTipEvent*>(e)->tip());
         return true;
     }
     return QMainWindow::event(e);

@@ -133,8 +133,8 @@ public:
     void KategorieMenueAufbauen();
     void AktionenFreigeben();
     void AktionenSperren();
-    // Every command of the action table on or off by its conditions
-    // (aktionen.cpp); called wherever one of them changes.
+    // Every command of the action table on or off, checked and shown by its
+    // row (aktionen.cpp); called wherever the state they follow changes.
     void BefehleFreigeben();
     Befehlslage Lage() const;
     void KatMarkenSetzen();
@@ -279,6 +279,10 @@ public slots:
     void KategorieKlick();
     void MenuKategorieAlleartikelClick();
     void PseudokategorieKlick(int index);
+    void SpeedLoksClick() { PseudokategorieKlick(0); }
+    void SpeedWagenClick() { PseudokategorieKlick(1); }
+    void SpeedFahrzeugeClick() { PseudokategorieKlick(2); }
+    void SpeedZubehoerClick() { PseudokategorieKlick(3); }
     void DatenPopUpOeffnenClick();
     // Sorting, fields, filter and search (suchbefehle.cpp).
     void MenuAnsichtSortierungClick();
@@ -321,16 +325,20 @@ private:
     void AktionenAnlegen();  // aktionen.cpp
     std::array<QToolBar*, 6> MenuesUndLeistenAnlegen();
     void EintraegeAnlegen(const std::array<QToolBar*, 6>& leisten);
+    void VersteckteTasteAnlegen(QAction* aktion, const char* taste);
     void LeistenHakenAnlegen();
     void StatuszeilenMenueAnlegen();
+    void PlaetzeLokalisieren();
+    // Check marks of the toolbars shown and of the status-bar choices.
+    void LeistenHakenSetzen();
+    void StatushakenSetzen();
     void StatuszeileAnlegen();
     void DatenbereichVerbinden();
     bool FormKeyPress(QKeyEvent* k);
     void SymbolleistenLesen();
-    void SymbolleistenHaken();
     void SymbolleistenSchreiben();
     void Einrichten();
-    // Check marks and buttons of the filter commands from the filter's state.
+    // The caption's filter label and the filter commands' marks from the filter's state.
     void FilterzustandZeigen();
     bool EinzelneKategorie() const;
     std::array<AnsiString, 11> Zusatzfeldnamen() const;

@@ -141,8 +141,6 @@ void THauptfenster::AnsichtWechseln(std::int32_t kategorie)
 
 void THauptfenster::MenuKategorieAlleartikelClick()
 {
-    for (QAction* b : Aktionen.PseudoKnoepfe())
-        b->setChecked(false);
     Pseudotitel.clear();
     PseudokategorieAus();
     AnsichtWechseln(KategorieAlle);
@@ -168,39 +166,10 @@ void THauptfenster::ZeigeKategorie(std::int32_t c)
         titel += QStringLiteral(" ") + QLatin1String(TxtSchreibgeschuetzt);
     setWindowTitle(titel);
 
-    for (QAction* a : Aktionen.MenuKategorie->actions())
-        a->setChecked(false);
-    Aktionen.SpeedAlles->setChecked(false);
-    for (QAction* b : kategorieButtons_)
-        b->setChecked(false);
-
-    if (Dok.AktuelleKategorie == KategorieAlle) {
-        QAction* alle = Aktionen.MenuKategorieAlleartikel;
-        alle->setChecked(true);
-        if (Pseudokategorie == KeinePseudokategorie) {
-            Aktionen.SpeedAlles->setChecked(true);
-        } else {
-            alle->setChecked(false);
-            for (std::size_t i = 0; i < Pseudokategorien.size(); ++i) {
-                const bool gewaehlt = Pseudokategorien[i].maske == Pseudokategorie;
-                Aktionen.PseudoMenue()[i]->setChecked(gewaehlt);
-                Aktionen.PseudoKnoepfe()[i]->setChecked(gewaehlt);
-            }
-        }
-    } else {
-        for (std::size_t i = 0; i < Pseudokategorien.size(); ++i) {
-            Aktionen.PseudoKnoepfe()[i]->setChecked(false);
-            Aktionen.PseudoMenue()[i]->setChecked(false);
-        }
+    // The marks of the view's menu items and buttons follow with the refill.
+    if (Dok.AktuelleKategorie != KategorieAlle) {
         PseudokategorieAus();
         Pseudotitel.clear();
-        if (Dok.AktuelleKategorie > 0 && std::size_t(Dok.AktuelleKategorie) <= kategorieEintraege_.size())
-            kategorieEintraege_[std::size_t(Dok.AktuelleKategorie - 1)]->setChecked(true);
-        for (auto it = kategorieButtons_.rbegin(); it != kategorieButtons_.rend(); ++it)
-            if ((*it)->property("Tag").toInt() == Dok.AktuelleKategorie) {
-                (*it)->setChecked(true);
-                break;
-            }
     }
 
     SpaltentitelSetzen();

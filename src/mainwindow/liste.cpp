@@ -195,9 +195,8 @@ void THauptfenster::StatusPreisZeigen(int modus)
     if (!text)
         return;
     Panels[2]->setText(*text);
-    if (modus >= 1 && modus <= 7)
-        Aktionen.StatusPreis[std::size_t(modus)]->setChecked(true);
     Programmeinstellungen.StatusPreisModus = modus;
+    StatushakenSetzen();
     StatusBreitenSetzen();
 }
 
@@ -210,8 +209,8 @@ void THauptfenster::StatusMengeZeigen(int modus)
     if (!text)
         return;
     Panels[1]->setText(*text);
-    Aktionen.StatusMenge[modus == 1 ? 1 : 2]->setChecked(true);
     Programmeinstellungen.StatusMengenModus = modus;
+    StatushakenSetzen();
     StatusBreitenSetzen();
 }
 

@@ -89,6 +89,7 @@ void THauptfenster::FormCreate()
 void THauptfenster::Lokalisieren()
 {
     SprachdateiAnwenden(this);
+    PlaetzeLokalisieren();
     BoxtitelLokalisieren();
     // Hints read "short|long": the tool tip shows the short part, the status
     // bar the long one.
@@ -153,7 +154,7 @@ void THauptfenster::FormActivate()
     SpaltentitelSetzen();
     NViewLibBinden();
 
-    SymbolleistenHaken();
+    LeistenHakenSetzen();
 
     if (const std::optional<int> ms = AutoSpeicherIntervall(Programmeinstellungen.AutoSpeicherzeit)) {
         SpeicherIntervall->setInterval(*ms);
@@ -354,16 +355,6 @@ void THauptfenster::SymbolleistenLesen()
     const QByteArray zustand = SymbolleistenAusSpeicher();
     if (!zustand.isEmpty())
         restoreState(zustand);
-}
-
-// The check items of the toolbars follow the loaded layout.
-void THauptfenster::SymbolleistenHaken()
-{
-    for (std::size_t i = 0; i < Aktionen.Leisten.size(); ++i) {
-        const bool sichtbar = !Aktionen.Leisten[i]->isHidden();
-        Aktionen.LeistenHakenAnsicht[i]->setChecked(sichtbar);
-        Aktionen.LeistenHakenDock[i]->setChecked(sichtbar);
-    }
 }
 
 void THauptfenster::ToolsMenueAufbauen()

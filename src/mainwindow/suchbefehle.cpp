@@ -160,13 +160,8 @@ void THauptfenster::MenuAnsichtFelderClick()
 
 void THauptfenster::FilterzustandZeigen()
 {
-    const bool formular = Filter.Aktiv() && !Filter.Wartungsmodus();
-    const bool wartung = Filter.Aktiv() && Filter.Wartungsmodus();
-    Aktionen.MenuExtrasFilter->setChecked(formular);
-    Aktionen.SpeedFilter->setChecked(formular);
-    Aktionen.MenuExtrasWartung->setChecked(wartung);
-    Aktionen.SpeedWartung->setChecked(wartung);
     Filtertitel = Filter.Aktiv() ? Filter.Filtertext() : AnsiString();
+    BefehleFreigeben();
 }
 
 bool THauptfenster::FilterPasst(const TDaten& a) const

@@ -1,6 +1,7 @@
 // The item commands and the private clipboard through the real main window:
 // the entry window and the price dialog are answered through their widgets.
 
+#include "aktionsuche.h"
 #include "itemwindows/ansicht.h"
 #include "itemwindows/bildsuche.h"
 #include "pictures/ui/bildfenster.h"
@@ -320,7 +321,7 @@ TEST_F(Artikelbefehle, DeleteAndCutLeaveTheListAsAFullRefillDoes)
         ASSERT_EQ(Suchen(f.artikel), nullptr);
         const Stand danach = stand();
         gleich(danach, neuGezaehlt());
-        w->Aktionen.SpeedAlles->trigger();
+        Knopf(*w, "SpeedAlles")->click();
         const Stand alle = stand();
         EXPECT_EQ(alle.zeilen.size(), 3u);
         gleich(alle, neuGezaehlt());
@@ -573,13 +574,13 @@ TEST_F(Artikelbefehle, ReadOnlyDocumentRefusesEveryCommandThatChangesItems)
         "MenuExtrasKategorien",       "MenuExtrasDatenstruktur", "MenuAnsichtFelder",   "MenuBearbeitenNeu",
         "MenuBearbeitenAendern",      "MenuBearbeitenLoeschen",  "SpeedAusschneiden"};
     for (const char* n : befehle) {
-        QAction* a = w->findChild<QAction*>(QString::fromLatin1(n));
+        QAction* a = Aktion(*w, n);
         ASSERT_NE(a, nullptr) << n;
         EXPECT_FALSE(a->isEnabled()) << n;
     }
     // Enabled by another rule (Copy enables Paste), each is still refused.
     for (const char* n : befehle) {
-        QAction* a = w->findChild<QAction*>(QString::fromLatin1(n));
+        QAction* a = Aktion(*w, n);
         a->setEnabled(true);
         a->trigger();
     }

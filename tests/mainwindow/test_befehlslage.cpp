@@ -1,11 +1,14 @@
-// When a command is offered, weighed without any window: each condition
-// holds a command back on its own, and nothing else does.
+// When a command is offered and checked, weighed without any window: each
+// condition holds a command back on its own, and nothing else does.
 
 #include "mainwindow/core/befehlslage.h"
 #include "model/dokument.h"
 #include "support/dokumentbau.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -67,6 +70,38 @@ TEST(Befehlslage, PasteWantsACategoryViewOrACopiedItem)
         EXPECT_EQ(Freigegeben(einfuegen, l), f.frei) << f.kategorie << f.kopiert;
         l.schreibrecht = false;
         EXPECT_FALSE(Freigegeben(einfuegen, l)) << "read-only";
+    }
+}
+
+// Each view marks one of its commands; filters mark theirs beside it.
+TEST(Befehlslage, CheckMarksFollowTheViewAndTheFilter)
+{
+    const Haken alle[] = {Haken::Keiner,  Haken::AlleArtikel, Haken::Pseudo1, Haken::Pseudo2,
+                          Haken::Pseudo3, Haken::Pseudo4,     Haken::Filter,  Haken::Wartung};
+    const struct {
+        const char* was;
+        bool alleArtikel;
+        int pseudo;
+        bool filter, wartung;
+        std::vector<Haken> an;
+    } faelle[] = {
+        {"a category", false, -1, false, false, {}},
+        {"all items", true, -1, false, false, {Haken::AlleArtikel}},
+        {"first pseudo-category", true, 0, false, false, {Haken::Pseudo1}},
+        {"last pseudo-category", true, 3, false, false, {Haken::Pseudo4}},
+        {"a mask of none of them", true, 4, false, false, {}},
+        {"a pseudo-category left in a category view", false, 1, false, false, {}},
+        {"filter form in a category", false, -1, true, false, {Haken::Filter}},
+        {"maintenance filter over all items", true, -1, false, true, {Haken::AlleArtikel, Haken::Wartung}},
+    };
+    for (const auto& f : faelle) {
+        Befehlslage l;
+        l.alleArtikel = f.alleArtikel;
+        l.pseudo = f.pseudo;
+        l.filter = f.filter;
+        l.wartung = f.wartung;
+        for (Haken h : alle)
+            EXPECT_EQ(Abgehakt(h, l), std::find(f.an.begin(), f.an.end(), h) != f.an.end()) << f.was << " " << int(h);
     }
 }
 

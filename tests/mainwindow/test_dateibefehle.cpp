@@ -263,7 +263,7 @@ TEST_F(Dateibefehle, PasswordTypedIntoTheTranslatedDialog)
         ArtikelEintragen(w, "43001");
         // the menu item and its button stay hidden; Ctrl+P opens the dialog
         EXPECT_FALSE(w.Aktionen.MenuDateiPasswort->isVisible());
-        EXPECT_FALSE(w.Aktionen.SpeedKey->isVisible());
+        EXPECT_TRUE(Knopf(w, "SpeedKey")->isHidden());
         w.show();
         w.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&w));

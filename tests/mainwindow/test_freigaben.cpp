@@ -1,7 +1,8 @@
 // Which commands the main window offers, walked through the states a user
-// brings it into: every named menu item, toolbar button, popup entry and
-// menu is checked in each state, so a command switched on or off in the
-// wrong place shows up here.
+// brings it into: every command (one action, whichever menu item, toolbar
+// button and popup entry show it), menu and the list is checked in each
+// state, so a command switched on or off in the wrong place shows up here.
+// Entries the table hides are left out.
 
 #include "aktionsuche.h"
 #include "hauptfensterfixture.h"
@@ -70,13 +71,13 @@ protected:
         return pfad;
     }
 
-    // The names of every command and menu that is switched off, and of the
-    // list when it takes no clicks.
+    // The names of every shown command and menu that is switched off, and
+    // of the list when it takes no clicks.
     static QStringList Aus(const THauptfenster& w)
     {
         QStringList aus;
         for (const QAction* a : w.findChildren<QAction*>())
-            if (!a->objectName().isEmpty() && !a->isEnabled())
+            if (!a->objectName().isEmpty() && a->isVisible() && !a->isEnabled())
                 aus << a->objectName();
         for (const QMenu* m : w.findChildren<QMenu*>())
             if (!m->objectName().isEmpty() && !m->isEnabled())
@@ -123,91 +124,56 @@ Dialogausfuehrung Antworten(const QString& passwort)
 }
 
 // clang-format off
-// Hidden entries read as switched off. Without a document the Edit menu's
-// entries are off as well, not only the menu.
+// Without a document the Edit menu's entries are off as well, not only the
+// menu; so are the category menu's, whose buttons they share.
 const Zustand Gestartet{"started without a document",
-    "DatenPopUpAendern DatenPopUpKopieren DatenPopUpLoeschen DatenPopUpNeu DatenPopUpOeffnen "
-    "DatenPopupAusschneiden DatenPopupEinfuegen Datenbereich MenuAnsichtFelder MenuAnsichtGesamt "
-    "MenuAnsichtInformationen MenuAnsichtSortierung MenuBearbeiten MenuBearbeitenAendern "
-    "MenuBearbeitenAusschneiden MenuBearbeitenEinfuegen MenuBearbeitenKopieren MenuBearbeitenLoeschen "
-    "MenuBearbeitenNeu MenuBearbeitenPreisaendern MenuDateiDrucken MenuDateiExportieren "
-    "MenuDateiImportieren MenuDateiPasswort MenuDateiSpeichern MenuDateiSpeichernunter "
-    "MenuExtrasDatenstruktur MenuExtrasFilter MenuExtrasHilfsDB MenuExtrasKategorien "
-    "MenuExtrasKategorienUebernahme MenuExtrasSuchen MenuExtrasWartung MenuExtrasWeitersuchen "
-    "MenuHilfeHandbuch MenuHilfeSupportforum MenuKategorie MenuOnlineSupportforum N4 SpeedAendern "
-    "SpeedAlles SpeedAusschneiden SpeedDruck SpeedEinfuegen SpeedFahrzeuge SpeedFilter SpeedGesamt "
-    "SpeedInformation SpeedKey SpeedKopieren SpeedLoeschen SpeedLoks SpeedNeu SpeedSortieren "
-    "SpeedSpeichern SpeedSuchen SpeedSuchenWeiter SpeedWagen SpeedWartung SpeedZubehoer"};
+    "DatenPopUpOeffnen Datenbereich MenuAnsichtFelder MenuAnsichtGesamt MenuAnsichtInformationen "
+    "MenuAnsichtSortierung MenuBearbeiten MenuBearbeitenAendern MenuBearbeitenAusschneiden "
+    "MenuBearbeitenEinfuegen MenuBearbeitenKopieren MenuBearbeitenLoeschen MenuBearbeitenNeu "
+    "MenuBearbeitenPreisaendern MenuDateiDrucken MenuDateiExportieren MenuDateiImportieren "
+    "MenuDateiSpeichern MenuDateiSpeichernunter MenuExtrasDatenstruktur MenuExtrasFilter "
+    "MenuExtrasHilfsDB MenuExtrasKategorien MenuExtrasSuchen MenuExtrasWartung MenuExtrasWeitersuchen "
+    "MenuKategorie MenuKategorieAlleFahrzeuge MenuKategorieAlleLoks MenuKategorieAlleWagen "
+    "MenuKategorieAlleartikel MenuKategorieAllesZubehoer SpeedDruck SpeedEinfuegen"};
 // Without a template the new document has no category: New has nowhere to
 // put an item and the Paste menu item no category view to paste into.
 const Zustand NeuLeer{"new document without categories",
-    "DatenPopUpAendern DatenPopUpKopieren DatenPopUpLoeschen DatenPopUpNeu DatenPopUpOeffnen "
-    "DatenPopupAusschneiden DatenPopupEinfuegen MenuBearbeitenAendern MenuBearbeitenAusschneiden "
-    "MenuBearbeitenEinfuegen MenuBearbeitenKopieren MenuBearbeitenLoeschen MenuBearbeitenNeu "
-    "MenuDateiPasswort MenuDateiSpeichern MenuExtrasKategorienUebernahme MenuExtrasWeitersuchen "
-    "MenuHilfeHandbuch MenuHilfeSupportforum MenuOnlineSupportforum N4 SpeedAendern SpeedAusschneiden "
-    "SpeedKey SpeedKopieren SpeedLoeschen SpeedNeu SpeedSpeichern SpeedSuchenWeiter"};
+    "DatenPopUpOeffnen MenuBearbeitenAendern MenuBearbeitenAusschneiden MenuBearbeitenEinfuegen "
+    "MenuBearbeitenKopieren MenuBearbeitenLoeschen MenuBearbeitenNeu MenuDateiSpeichern "
+    "MenuExtrasWeitersuchen"};
 const Zustand NeuAlle{"new document, all items",
-    "DatenPopUpAendern DatenPopUpKopieren DatenPopUpLoeschen DatenPopUpNeu DatenPopUpOeffnen "
-    "DatenPopupAusschneiden DatenPopupEinfuegen MenuBearbeitenAendern MenuBearbeitenAusschneiden "
-    "MenuBearbeitenEinfuegen MenuBearbeitenKopieren MenuBearbeitenLoeschen MenuBearbeitenNeu "
-    "MenuDateiPasswort MenuDateiSpeichern MenuExtrasKategorienUebernahme MenuExtrasWeitersuchen "
-    "MenuHilfeHandbuch MenuHilfeSupportforum MenuOnlineSupportforum N4 SpeedAendern SpeedAusschneiden "
-    "SpeedKey SpeedKopieren SpeedLoeschen SpeedNeu SpeedSpeichern SpeedSuchenWeiter"};
-const Zustand Geoeffnet{"opened, category with items",
-    "MenuDateiPasswort MenuDateiSpeichern MenuExtrasKategorienUebernahme MenuExtrasWeitersuchen "
-    "MenuHilfeHandbuch MenuHilfeSupportforum MenuOnlineSupportforum N4 SpeedKey SpeedSpeichern "
-    "SpeedSuchenWeiter"};
+    "DatenPopUpOeffnen MenuBearbeitenAendern MenuBearbeitenAusschneiden MenuBearbeitenEinfuegen "
+    "MenuBearbeitenKopieren MenuBearbeitenLoeschen MenuBearbeitenNeu MenuDateiSpeichern "
+    "MenuExtrasWeitersuchen"};
+const Zustand Geoeffnet{"opened, category with items", "MenuDateiSpeichern MenuExtrasWeitersuchen"};
 // An opened file's empty category: New and Paste have a category to go to.
 const Zustand KategorieLeer{"opened, category without items",
-    "DatenPopUpAendern DatenPopUpKopieren DatenPopUpLoeschen DatenPopUpOeffnen DatenPopupAusschneiden "
-    "MenuBearbeitenAendern MenuBearbeitenAusschneiden MenuBearbeitenKopieren MenuBearbeitenLoeschen "
-    "MenuDateiPasswort MenuDateiSpeichern MenuExtrasKategorienUebernahme MenuExtrasWeitersuchen "
-    "MenuHilfeHandbuch MenuHilfeSupportforum MenuOnlineSupportforum N4 SpeedAendern SpeedAusschneiden "
-    "SpeedKey SpeedKopieren SpeedLoeschen SpeedSpeichern SpeedSuchenWeiter"};
+    "DatenPopUpOeffnen MenuBearbeitenAendern MenuBearbeitenAusschneiden MenuBearbeitenKopieren "
+    "MenuBearbeitenLoeschen MenuDateiSpeichern MenuExtrasWeitersuchen"};
 const Zustand Alle{"opened, all items",
-    "DatenPopUpNeu DatenPopupEinfuegen MenuBearbeitenEinfuegen MenuBearbeitenNeu MenuDateiPasswort "
-    "MenuDateiSpeichern MenuExtrasKategorienUebernahme MenuExtrasWeitersuchen MenuHilfeHandbuch "
-    "MenuHilfeSupportforum MenuOnlineSupportforum N4 SpeedKey SpeedNeu SpeedSpeichern SpeedSuchenWeiter"};
+    "MenuBearbeitenEinfuegen MenuBearbeitenNeu MenuDateiSpeichern MenuExtrasWeitersuchen"};
 // A pseudo-category (all locomotives) offers what all items do.
 const Zustand Pseudo{"opened, pseudo-category", Alle.aus};
-const Zustand AlleKopiert{"all items after Copy",
-    "DatenPopUpNeu MenuBearbeitenNeu MenuDateiPasswort MenuDateiSpeichern MenuExtrasKategorienUebernahme "
-    "MenuExtrasWeitersuchen MenuHilfeHandbuch MenuHilfeSupportforum MenuOnlineSupportforum N4 SpeedKey "
-    "SpeedNeu SpeedSpeichern SpeedSuchenWeiter"};
-const Zustand Suche{"search with more to find",
-    "MenuDateiPasswort MenuDateiSpeichern MenuExtrasKategorienUebernahme MenuHilfeHandbuch "
-    "MenuHilfeSupportforum MenuOnlineSupportforum N4 SpeedKey SpeedSpeichern"};
-const Zustand Geaendert{"changed",
-    "MenuDateiPasswort MenuExtrasKategorienUebernahme MenuHilfeHandbuch MenuHilfeSupportforum "
-    "MenuOnlineSupportforum N4 SpeedKey"};
+const Zustand AlleKopiert{"all items after Copy", "MenuBearbeitenNeu MenuDateiSpeichern MenuExtrasWeitersuchen"};
+const Zustand Suche{"search with more to find", "MenuDateiSpeichern"};
+const Zustand Geaendert{"changed", ""};
 // Read-only right after opening: as in every other view.
 const Zustand NurLesen{"read-only, category with items",
-    "DatenPopUpAendern DatenPopUpKopieren DatenPopUpLoeschen DatenPopUpNeu DatenPopupAusschneiden "
-    "DatenPopupEinfuegen MenuAnsichtFelder MenuBearbeitenAendern MenuBearbeitenAusschneiden "
-    "MenuBearbeitenEinfuegen MenuBearbeitenKopieren MenuBearbeitenLoeschen MenuBearbeitenNeu "
-    "MenuBearbeitenPreisaendern MenuDateiPasswort MenuDateiSpeichern MenuExtrasDatenstruktur "
-    "MenuExtrasKategorien MenuExtrasKategorienUebernahme MenuExtrasWeitersuchen MenuHilfeHandbuch "
-    "MenuHilfeSupportforum MenuOnlineSupportforum N4 SpeedAendern SpeedAusschneiden SpeedEinfuegen "
-    "SpeedKey SpeedKopieren SpeedLoeschen SpeedNeu SpeedSpeichern SpeedSuchenWeiter"};
+    "MenuAnsichtFelder MenuBearbeitenAendern MenuBearbeitenAusschneiden MenuBearbeitenEinfuegen "
+    "MenuBearbeitenKopieren MenuBearbeitenLoeschen MenuBearbeitenNeu MenuBearbeitenPreisaendern "
+    "MenuDateiSpeichern MenuExtrasDatenstruktur MenuExtrasKategorien MenuExtrasWeitersuchen "
+    "SpeedEinfuegen"};
 // All items read-only: off as in a category with items.
 const Zustand NurLesenAlle{"read-only, all items", NurLesen.aus};
 const Zustand NurLesenLeer{"read-only, category without items",
-    "DatenPopUpAendern DatenPopUpKopieren DatenPopUpLoeschen DatenPopUpNeu DatenPopUpOeffnen "
-    "DatenPopupAusschneiden DatenPopupEinfuegen MenuAnsichtFelder MenuBearbeitenAendern "
-    "MenuBearbeitenAusschneiden MenuBearbeitenEinfuegen MenuBearbeitenKopieren MenuBearbeitenLoeschen "
-    "MenuBearbeitenNeu MenuBearbeitenPreisaendern MenuDateiPasswort MenuDateiSpeichern "
-    "MenuExtrasDatenstruktur MenuExtrasKategorien MenuExtrasKategorienUebernahme MenuExtrasWeitersuchen "
-    "MenuHilfeHandbuch MenuHilfeSupportforum MenuOnlineSupportforum N4 SpeedAendern SpeedAusschneiden "
-    "SpeedEinfuegen SpeedKey SpeedKopieren SpeedLoeschen SpeedNeu SpeedSpeichern SpeedSuchenWeiter"};
+    "DatenPopUpOeffnen MenuAnsichtFelder MenuBearbeitenAendern MenuBearbeitenAusschneiden "
+    "MenuBearbeitenEinfuegen MenuBearbeitenKopieren MenuBearbeitenLoeschen MenuBearbeitenNeu "
+    "MenuBearbeitenPreisaendern MenuDateiSpeichern MenuExtrasDatenstruktur MenuExtrasKategorien "
+    "MenuExtrasWeitersuchen SpeedEinfuegen"};
 // An item copied earlier may still be pasted: it keeps its own category.
 const Zustand NeuLeerKopiert{"new document without categories, an item copied before",
-    "DatenPopUpAendern DatenPopUpKopieren DatenPopUpLoeschen DatenPopUpNeu DatenPopUpOeffnen "
-    "DatenPopupAusschneiden MenuBearbeitenAendern MenuBearbeitenAusschneiden "
-    "MenuBearbeitenKopieren MenuBearbeitenLoeschen MenuBearbeitenNeu "
-    "MenuDateiPasswort MenuDateiSpeichern MenuExtrasKategorienUebernahme MenuExtrasWeitersuchen "
-    "MenuHilfeHandbuch MenuHilfeSupportforum MenuOnlineSupportforum N4 SpeedAendern SpeedAusschneiden "
-    "SpeedKey SpeedKopieren SpeedLoeschen SpeedNeu SpeedSpeichern SpeedSuchenWeiter"};
+    "DatenPopUpOeffnen MenuBearbeitenAendern MenuBearbeitenAusschneiden MenuBearbeitenKopieren "
+    "MenuBearbeitenLoeschen MenuBearbeitenNeu MenuDateiSpeichern MenuExtrasWeitersuchen"};
 // A refused password leaves nothing of a document to work on.
 const Zustand FalschesPasswort{"wrong password", Gestartet.aus};
 // clang-format on

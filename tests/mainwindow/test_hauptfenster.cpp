@@ -45,6 +45,7 @@
 #include <QTest>
 #include <QAbstractButton>
 #include <QToolBar>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 namespace {
@@ -190,6 +191,16 @@ TEST_F(Hauptfenster, SwitchesCategoriesAndPseudoCategories)
         EXPECT_EQ(w.Panel(1), QLatin1String(a.menge)) << a.aktion;
         EXPECT_TRUE(w.windowTitle().endsWith(QLatin1String(a.titelteil))) << w.windowTitle().toStdString();
         EXPECT_TRUE(aktion->isChecked()) << a.aktion;
+        // One entry of the category menu and one button of the two view
+        // toolbars are checked: the view's, none left from an earlier one.
+        int menueHaken = 0, knopfHaken = 0;
+        for (const QAction* x : w.Aktionen.MenuKategorie->actions())
+            menueHaken += x->isChecked();
+        for (const char* leiste : {"Kategorie", "Pseudokategorien"})
+            for (const QToolButton* b : w.findChild<QToolBar*>(QLatin1String(leiste))->findChildren<QToolButton*>())
+                knopfHaken += b->isChecked();
+        EXPECT_EQ(menueHaken, 1) << a.aktion;
+        EXPECT_EQ(knopfHaken, 1) << a.aktion;
     }
     // A real category ends the pseudo-category: its button goes up.
     EXPECT_FALSE(Aktion(w, "SpeedZubehoer")->isChecked());
@@ -1176,12 +1187,14 @@ QStringList DoppelteMnemoniks(const QStringList& texte)
     return doppelt;
 }
 
-QStringList Eintragstexte(const QList<QAction*>& aktionen)
+// The captions a menu shows; a popup with captions of its own shows those.
+QStringList Eintragstexte(const QList<QAction*>& aktionen, const QMenu* menue = nullptr)
 {
+    const auto* eigen = qobject_cast<const TKontextmenue*>(menue);
     QStringList t;
     for (QAction* a : aktionen)
         if (!a->isSeparator())
-            t << a->text();
+            t << (eigen ? eigen->Text(a) : a->text());
     return t;
 }
 
@@ -1200,7 +1213,7 @@ TEST_F(Hauptfenster, EveryMenuGivesEachAcceleratorToOneEntry)
     const QList<QMenu*> menues = w.findChildren<QMenu*>();
     ASSERT_GE(menues.size(), 10);
     for (QMenu* m : menues) {
-        const QStringList doppelt = DoppelteMnemoniks(Eintragstexte(m->actions()));
+        const QStringList doppelt = DoppelteMnemoniks(Eintragstexte(m->actions(), m));
         EXPECT_TRUE(doppelt.isEmpty()) << m->objectName().toStdString() << ": " << doppelt.join('\n').toStdString();
     }
 
@@ -1240,12 +1253,57 @@ TEST_F(Hauptfenster, TranslatesItselfFromTheLanguageFile)
     EXPECT_EQ(w.Aktionen.StatuszeilenPopUp->title(), QStringLiteral("Status &line"));
     EXPECT_EQ(Aktion(w, "MenuStatusKaufpreis")->text(), QStringLiteral("Total of purchase prices"));
     // Hints: the short part as tool tip, the long one in status panel 0.
-    QAction* neu = Aktion(w, "SpeedNeu");
+    QToolButton* neu = Knopf(w, "SpeedNeu");
     EXPECT_EQ(neu->toolTip(), QStringLiteral("New article"));
     EXPECT_EQ(neu->statusTip(), QStringLiteral("Enters a new article in the shown category"));
-    neu->showStatusText(&w);
+    QEvent betreten(QEvent::Enter);
+    QCoreApplication::sendEvent(neu, &betreten);
     EXPECT_EQ(w.Panel(0), QStringLiteral("Enters a new article in the shown category"));
+    // Menu item, button and popup entry of one command, each with its own text.
+    QAction* befehl = w.Aktionen.MenuBearbeitenNeu;
+    EXPECT_EQ(neu->defaultAction(), befehl);
+    EXPECT_EQ(befehl->text(), QStringLiteral("&New article..."));
+    EXPECT_EQ(neu->text(), QStringLiteral("New article"));
+    EXPECT_EQ(Aktion(w, "DatenPopUpNeu"), befehl);
+    EXPECT_EQ(w.Aktionen.DatenPopUpMenu->Text(befehl), QStringLiteral("&New..."));
+    EXPECT_EQ(w.Aktionen.DatenPopUpMenu->Text(w.Aktionen.MenuBearbeitenAusschneiden), QStringLiteral("C&ut..."));
+    EXPECT_EQ(Knopf(w, "SpeedAusschneiden")->text(), QStringLiteral("Cut"));
+    EXPECT_EQ(Knopf(w, "SpeedAusschneiden")->toolTip(), QStringLiteral("Cut"));
+    EXPECT_EQ(w.Aktionen.DockMenu->Text(Aktion(w, "MenuDockPseudokategorien")), QStringLiteral("Groups of categories"));
+    // Menu items carry no hint: the menu shows none for the shared command.
+    w.Aktionen.MenuBearbeiten->popup(QPoint(0, 0));
+    befehl->showStatusText(&w);
+    EXPECT_EQ(w.Panel(0), QString());
+    w.Aktionen.MenuBearbeiten->hide();
     EXPECT_EQ(w.windowTitle(), QStringLiteral("QX Trenvora 3.8.6"));
+}
+
+// The list's popup shares its commands with the Edit menu but keeps its own
+// captions, and a letter chooses by them: "C&ut..." there, "Cu&t..." in the menu.
+TEST_F(Hauptfenster, PopupLettersFollowItsOwnCaptions)
+{
+    ASSERT_TRUE(
+        QFile::copy(SourceDir() + QStringLiteral("/resources/english.lng"), ordner_ + QStringLiteral("english.lng")));
+    SammlungSchreiben(QStringLiteral("s.swd"));
+    THauptfenster& w = Starten({ordner_ + QStringLiteral("s.swd")});
+    ASSERT_GT(w.Modell->rowCount(), 0);
+    TKontextmenue* popup = w.Aktionen.DatenPopUpMenu;
+    QStringList gezeigt;
+    ScopedDialogausfuehrung s([&](QDialog& d) {
+        gezeigt << QString::fromLatin1(d.metaObject()->className());
+        return int(QDialog::Rejected);
+    });
+    const auto taste = [&](Qt::Key k) {
+        popup->popup(QPoint(0, 0));
+        QTest::keyClick(popup, k);
+        QCoreApplication::processEvents();
+        popup->hide();
+    };
+    taste(Qt::Key_T);
+    EXPECT_TRUE(gezeigt.isEmpty()) << gezeigt.join(' ').toStdString();
+    taste(Qt::Key_U);
+    EXPECT_EQ(gezeigt, QStringList{QStringLiteral("TFensterEingabeFenster")});
+    EXPECT_EQ(w.Dok.Artikelanzahl, 6);  // the cut was cancelled
 }
 
 // A document over the shipped template, with its icons and language file;

@@ -2,6 +2,7 @@
 // with the dialogs answered through their widgets and the search and filter
 // forms scripted.
 
+#include "aktionsuche.h"
 #include "itemwindows/eingabefenster.h"
 #include "mainwindow/feldwahldialog.h"
 #include "mainwindow/hauptfenster.h"
@@ -111,7 +112,7 @@ TEST_F(Befehle, SortCommandSortsMarksModifiedAndCancelChangesNothing)
     EXPECT_EQ(Texte()[0], QStringLiteral("Lok BR 01"));
     {
         ScopedDialogausfuehrung s(AbsteigendNachBeschreibung(&TSortFenster::OK));
-        w->Aktionen.SpeedSortieren->trigger();
+        Knopf(*w, "SpeedSortieren")->click();
     }
     EXPECT_TRUE(dialoge.shown().empty()) << dialoge.texts().join('\n').toStdString();
     EXPECT_EQ(Texte(), (QStringList{"Wagen Gbs", "Lok-Transportwagen", "Lok V 100", "Lok BR 01", "Gleis"}));
@@ -209,15 +210,15 @@ TEST_F(Befehle, FilterFromTheFormOnAndOff)
     w->Aktionen.MenuExtrasFilter->trigger();
     EXPECT_EQ(Texte(), (QStringList{"Lok BR 01", "Lok V 100", "Lok-Transportwagen"}));
     EXPECT_TRUE(w->Aktionen.MenuExtrasFilter->isChecked());
-    EXPECT_TRUE(w->Aktionen.SpeedFilter->isChecked());
-    EXPECT_FALSE(w->Aktionen.SpeedWartung->isChecked());
+    EXPECT_TRUE(Knopf(*w, "SpeedFilter")->isChecked());
+    EXPECT_FALSE(Knopf(*w, "SpeedWartung")->isChecked());
     EXPECT_TRUE(w->windowTitle().endsWith(QStringLiteral("[filtered]")));
     // In a pseudo-category view the filter lists items of every kind.
     w->PseudokategorieKlick(0);  // locomotives and railcars
     EXPECT_EQ(Texte().size(), 3);
 
     // Pressed again: off, without asking.
-    w->Aktionen.SpeedFilter->trigger();
+    Knopf(*w, "SpeedFilter")->click();
     EXPECT_EQ(formulare, 1);
     EXPECT_FALSE(w->Filter.Aktiv());
     EXPECT_FALSE(w->Aktionen.MenuExtrasFilter->isChecked());
@@ -227,7 +228,7 @@ TEST_F(Befehle, FilterFromTheFormOnAndOff)
     FormularMit("lok", true, false);
     w->Aktionen.MenuExtrasFilter->trigger();
     EXPECT_FALSE(w->Filter.Aktiv());
-    EXPECT_FALSE(w->Aktionen.SpeedFilter->isChecked());
+    EXPECT_FALSE(Knopf(*w, "SpeedFilter")->isChecked());
 }
 
 TEST_F(Befehle, MaintenanceFilterAndItsDialog)
@@ -249,16 +250,16 @@ TEST_F(Befehle, MaintenanceFilterAndItsDialog)
     }
     // Serviced 100 and 5000 days ago, never; not the track (no maintenance field).
     EXPECT_EQ(Texte(), (QStringList{"Lok BR 01", "Wagen Gbs", "Lok-Transportwagen"}));
-    EXPECT_TRUE(w->Aktionen.SpeedWartung->isChecked());
-    EXPECT_FALSE(w->Aktionen.SpeedFilter->isChecked());
+    EXPECT_TRUE(Knopf(*w, "SpeedWartung")->isChecked());
+    EXPECT_FALSE(Knopf(*w, "SpeedFilter")->isChecked());
     EXPECT_TRUE(w->windowTitle().endsWith(QStringLiteral("[to be serviced]")));
 
     // The filter form replaces it.
     FormularMit("lok");
-    w->Aktionen.SpeedFilter->trigger();
+    Knopf(*w, "SpeedFilter")->click();
     EXPECT_FALSE(w->Filter.Wartungsmodus());
-    EXPECT_FALSE(w->Aktionen.SpeedWartung->isChecked());
-    EXPECT_TRUE(w->Aktionen.SpeedFilter->isChecked());
+    EXPECT_FALSE(Knopf(*w, "SpeedWartung")->isChecked());
+    EXPECT_TRUE(Knopf(*w, "SpeedFilter")->isChecked());
 
     // Cancel in the dialog releases the button and leaves the filter as it is.
     {
@@ -266,10 +267,10 @@ TEST_F(Befehle, MaintenanceFilterAndItsDialog)
             static_cast<TWartungForm&>(d).BitBtn1->click();
             return d.result();
         });
-        w->Aktionen.SpeedWartung->trigger();
+        Knopf(*w, "SpeedWartung")->click();
     }
-    EXPECT_FALSE(w->Aktionen.SpeedWartung->isChecked());
-    EXPECT_TRUE(w->Aktionen.SpeedFilter->isChecked());
+    EXPECT_FALSE(Knopf(*w, "SpeedWartung")->isChecked());
+    EXPECT_TRUE(Knopf(*w, "SpeedFilter")->isChecked());
 }
 
 TEST_F(Befehle, SearchAndContinuedSearch)
@@ -279,15 +280,15 @@ TEST_F(Befehle, SearchAndContinuedSearch)
     w->Aktionen.MenuExtrasSuchen->trigger();
     EXPECT_EQ(Aktuell(), QStringLiteral("Lok BR 01"));
     EXPECT_TRUE(w->Aktionen.MenuExtrasWeitersuchen->isEnabled());
-    EXPECT_TRUE(w->Aktionen.SpeedSuchenWeiter->isEnabled());
+    EXPECT_TRUE(Knopf(*w, "SpeedSuchenWeiter")->isEnabled());
     w->Aktionen.MenuExtrasWeitersuchen->trigger();
     EXPECT_EQ(Aktuell(), QStringLiteral("Lok V 100"));
 
     // A cancelled form keeps the criteria: F3 goes on with "lok".
     FormularMit("gleis", true, false);
-    w->Aktionen.SpeedSuchen->trigger();
+    Knopf(*w, "SpeedSuchen")->click();
     EXPECT_TRUE(w->Aktionen.MenuExtrasWeitersuchen->isEnabled());
-    w->Aktionen.SpeedSuchenWeiter->trigger();
+    Knopf(*w, "SpeedSuchenWeiter")->click();
     EXPECT_EQ(Aktuell(), QStringLiteral("Lok-Transportwagen"));
     // A hit on the last item: nothing to continue from.
     EXPECT_FALSE(w->Aktionen.MenuExtrasWeitersuchen->isEnabled());

@@ -8,3 +8,28 @@ bool Freigegeben(unsigned b, const Befehlslage& l)
         && !fehlt(BrauchtKategorieOderKopie, l.kategorie || l.kopiert) && !fehlt(BrauchtWeitersuchen, l.weitersuchen)
         && !fehlt(BrauchtAenderung, l.geaendert);
 }
+
+bool Abgehakt(Haken h, const Befehlslage& l)
+{
+    switch (h) {
+    case Haken::Keiner: return false;
+    case Haken::AlleArtikel: return l.alleArtikel && l.pseudo == -1;
+    case Haken::Pseudo1: return l.alleArtikel && l.pseudo == 0;
+    case Haken::Pseudo2: return l.alleArtikel && l.pseudo == 1;
+    case Haken::Pseudo3: return l.alleArtikel && l.pseudo == 2;
+    case Haken::Pseudo4: return l.alleArtikel && l.pseudo == 3;
+    case Haken::Filter: return l.filter;
+    case Haken::Wartung: return l.wartung;
+    }
+    return false;
+}
+
+bool Sichtbar(Sichtbarkeit s, const Befehlslage& l)
+{
+    switch (s) {
+    case Sichtbarkeit::Immer: return true;
+    case Sichtbarkeit::Nie: return false;
+    case Sichtbarkeit::VorlagenFehlen: return l.vorlagenFehlen;
+    }
+    return true;
+}

@@ -14,6 +14,7 @@
 #include "platform/ui/modaldialog.h"
 #include "statistikfixture.h"
 #include "support/druckziel.h"
+#include "support/formansicht.h"
 #include "support/sprachpruefung.h"
 #include "support/pdftext.h"
 #include "settings/programm.h"
@@ -272,6 +273,166 @@ TEST_F(GesamtfensterTest, TranslatedFromTheLanguageFile)
                                   "LabelWertstWaehrung"};
     for (QWidget* form : {static_cast<QWidget*>(&w), static_cast<QWidget*>(&o)})
         ErwarteSprachabschnittPasst(form, *ini, ausgenommen);
+}
+
+// What the user sees of the window in English: each control under its name
+// with its caption, Tab through the buttons to the grid, and the layout: the
+// grid over the sums over the statements, both grids and the panel the
+// window's width, the statements sharing the width 2:2:1, the buttons
+// right-aligned at the foot; a taller window gives its height to the grid.
+TEST_F(GesamtfensterTest, ControlsCaptionsTabOrderAndLayout)
+{
+    EnglischeSprachdatei englisch;
+    auto w = fenster();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    EXPECT_EQ(w->windowTitle(), "QX Trenvora - Statistics");
+    const struct {
+        const char* name;
+        const char* klasse;
+        const char* text;
+        bool sichtbar;
+    } teile[] = {
+        {"GesamtGrid", "QTableWidget", "", true},
+        {"SummeGrid", "QTableWidget", "", true},
+        {"Panel1", "QFrame", "", true},
+        {"LabelFahrzeugeinnahme", "QLabel", "The rolling stock covers 9.80 % of the tracks.", true},
+        {"LabelElektrifizierung", "QLabel", "The tracks are electrified to 19.61 %.", true},
+        {"LabelWertstWaehrung", "QLabel", "The total increase in value equals EUR 270.00", true},
+        {"AllesLabel", "TKlickLabel", "Overview", false},
+        {"LabelPositionen", "QLabel", "The file contains 7 items.", true},
+        {"FirmenLabel", "TKlickLabel", "Articles by 4 manufacturers existing", true},
+        {"Label1", "TKlickLabel", "Dealers", true},
+        {"ButtonOption", "QPushButton", "O&ptions", true},
+        {"ButtonDrucken", "QPushButton", "&Print", true},
+        {"ButtonOk", "QPushButton", "&Ok", true},
+    };
+    for (const auto& t : teile) {
+        const QWidget* c = w->findChild<QWidget*>(QString::fromLatin1(t.name));
+        ASSERT_NE(c, nullptr) << t.name;
+        EXPECT_STREQ(c->metaObject()->className(), t.klasse) << t.name;
+        EXPECT_EQ(Beschriftung(c), QString::fromUtf8(t.text)) << t.name;
+        EXPECT_EQ(c->isVisibleTo(w.get()), t.sichtbar) << t.name;
+    }
+    // The click labels look clickable; the statements sit as the panel says.
+    for (const QLabel* l :
+         {static_cast<QLabel*>(w->FirmenLabel), static_cast<QLabel*>(w->AllesLabel), static_cast<QLabel*>(w->Label1)}) {
+        EXPECT_TRUE(l->font().underline()) << l->objectName().toStdString();
+        EXPECT_EQ(l->cursor().shape(), Qt::PointingHandCursor) << l->objectName().toStdString();
+    }
+    for (const QLabel* l : {w->LabelFahrzeugeinnahme, w->LabelElektrifizierung, static_cast<QLabel*>(w->FirmenLabel)})
+        EXPECT_EQ(l->alignment(), Qt::AlignCenter) << l->objectName().toStdString();
+    for (const QLabel* l : {static_cast<QLabel*>(w->AllesLabel), static_cast<QLabel*>(w->Label1)})
+        EXPECT_EQ(l->alignment(), Qt::AlignRight | Qt::AlignVCenter) << l->objectName().toStdString();
+    EXPECT_TRUE(w->ButtonOk->isDefault());
+
+    // Tab: the buttons in their order, then the grid (the sums take no focus).
+    w->ButtonOption->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(TabFolge(), (QStringList{"ButtonOption", "ButtonDrucken", "ButtonOk", "GesamtGrid"}));
+
+    // Grids and panel: the window's width within a margin of 4, one below the other.
+    const QRect grid = Lage(w->GesamtGrid), summe = Lage(w->SummeGrid), panel = Lage(w->Panel1);
+    for (const QRect& r : {grid, summe, panel}) {
+        EXPECT_EQ(r.left(), 4);
+        EXPECT_EQ(r.width(), w->width() - 8);
+    }
+    EXPECT_EQ(grid.top(), 4);
+    EXPECT_LT(grid.bottom(), summe.top());
+    EXPECT_LT(summe.bottom(), panel.top());
+    EXPECT_EQ(panel.bottom(), w->height() - 5);
+    // The statements: two full lines, then two rows of the columns 2:2:1.
+    const QRect voll1 = Lage(w->LabelFahrzeugeinnahme), voll2 = Lage(w->LabelElektrifizierung);
+    const QRect wert = Lage(w->LabelWertstWaehrung), alles = Lage(w->AllesLabel);
+    const QRect positionen = Lage(w->LabelPositionen), firmen = Lage(w->FirmenLabel), haendler = Lage(w->Label1);
+    EXPECT_EQ(voll1.left(), voll2.left());
+    EXPECT_EQ(voll1.width(), voll2.width());
+    EXPECT_LT(voll1.bottom(), voll2.top());
+    EXPECT_LT(voll2.bottom(), wert.top());
+    EXPECT_EQ(wert.top(), alles.top());
+    EXPECT_LT(wert.bottom(), positionen.top());
+    EXPECT_EQ(positionen.top(), firmen.top());
+    EXPECT_EQ(positionen.top(), haendler.top());
+    EXPECT_EQ(wert.left(), voll1.left());
+    EXPECT_EQ(positionen.left(), voll1.left());
+    EXPECT_EQ(alles.right(), voll1.right());
+    EXPECT_EQ(haendler.right(), voll1.right());
+    EXPECT_EQ(alles.left(), haendler.left());
+    EXPECT_EQ(wert.right(), firmen.right());
+    EXPECT_LT(positionen.right(), firmen.left());
+    EXPECT_LT(firmen.right(), haendler.left());
+    EXPECT_NEAR(positionen.width(), firmen.width(), 1);
+    EXPECT_NEAR(firmen.width(), 2 * haendler.width(), 8);
+    // The buttons: one row below the statements, right-aligned, in this order.
+    const QRect option = Lage(w->ButtonOption), drucken = Lage(w->ButtonDrucken), ok = Lage(w->ButtonOk);
+    EXPECT_LT(haendler.bottom(), option.top());
+    EXPECT_EQ(option.top(), drucken.top());
+    EXPECT_EQ(option.top(), ok.top());
+    EXPECT_LT(option.right(), drucken.left());
+    EXPECT_LT(drucken.right(), ok.left());
+    EXPECT_EQ(ok.right(), voll1.right());
+
+    // Taller: the grid takes the height, the rest keeps its size and stays at the foot.
+    w->resize(w->width(), w->height() + 100);
+    QApplication::processEvents();
+    EXPECT_EQ(Lage(w->GesamtGrid).height(), grid.height() + 100);
+    EXPECT_EQ(Lage(w->SummeGrid), summe.translated(0, 100));
+    EXPECT_EQ(Lage(w->Panel1), panel.translated(0, 100));
+}
+
+// The options dialog in English: its boxes in order under the question, the
+// two kept values hidden, OK and Cancel right-aligned at its foot.
+TEST(Gesamtoption, ControlsCaptionsTabOrderAndLayout)
+{
+    EnglischeSprachdatei englisch;
+    TGesamtoption o;
+    o.show();
+    o.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&o));
+    EXPECT_EQ(o.windowTitle(), "Statistics settings");
+    const struct {
+        const char* name;
+        const char* klasse;
+        const char* text;
+        bool sichtbar;
+    } teile[] = {
+        {"Label1", "QLabel", "Please choose the values the statistics show:", true},
+        {"Stueck", "QCheckBox", "Quantity", true},
+        {"Preis", "QCheckBox", "Catalogue value", true},
+        {"Schaetzwert", "QCheckBox", "Estimated value", true},
+        {"Kaufpreis", "QCheckBox", "Purchase price", true},
+        {"Wertsteigerung", "QCheckBox", "Increase in value", true},
+        {"Laenge", "QCheckBox", "Length (rolling stock, track and overhead line only)", true},
+        {"Modellzustand", "QCheckBox", "Condition", false},
+        {"Ausblenden_Kategorien_Unbenutzt", "QCheckBox", "Hide unused categories", false},
+        {"OK", "QPushButton", "&OK", true},
+        {"BitBtn2", "QPushButton", "&Cancel", true},
+    };
+    const QWidget* vorher = nullptr;
+    for (const auto& t : teile) {
+        const QWidget* c = o.findChild<QWidget*>(QString::fromLatin1(t.name));
+        ASSERT_NE(c, nullptr) << t.name;
+        EXPECT_STREQ(c->metaObject()->className(), t.klasse) << t.name;
+        EXPECT_EQ(Beschriftung(c), QString::fromUtf8(t.text)) << t.name;
+        EXPECT_EQ(c->isVisibleTo(&o), t.sichtbar) << t.name;
+        if (!t.sichtbar || qobject_cast<const QPushButton*>(c))
+            continue;
+        // One below the other, at the question's left.
+        if (vorher) {
+            EXPECT_LT(Lage(vorher).bottom(), Lage(c).top()) << t.name;
+            EXPECT_EQ(Lage(vorher).left(), Lage(c).left()) << t.name;
+        }
+        vorher = c;
+    }
+    EXPECT_TRUE(o.OK->isDefault());
+    EXPECT_LT(Lage(o.Laenge).bottom(), Lage(o.OK).top());
+    EXPECT_EQ(Lage(o.OK).top(), Lage(o.BitBtn2).top());
+    EXPECT_LT(Lage(o.OK).right(), Lage(o.BitBtn2).left());
+    EXPECT_EQ(Lage(o.BitBtn2).right(), Lage(o.Label1).right());
+
+    o.Stueck->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(
+        TabFolge(),
+        (QStringList{"Stueck", "Preis", "Schaetzwert", "Kaufpreis", "Wertsteigerung", "Laenge", "OK", "BitBtn2"}));
 }
 
 namespace {

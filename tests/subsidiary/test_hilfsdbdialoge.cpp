@@ -8,6 +8,7 @@
 #include "platform/paths.h"
 #include "platform/ui/shell.h"
 #include "settings/programm.h"
+#include "support/formansicht.h"
 #include "support/testutil.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +17,8 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
@@ -403,4 +406,115 @@ TEST(HilfsDBDialoge, CaptionsAndNamesAreNotClipped)
     });
     adresse.exec();
     Programmverzeichnis = vorher;
+}
+
+// What the user sees of the address form in English: each label with its
+// caption left of the edit it names, in that edit's row; the three boxes one
+// below the other; in the postal box an edit alone in its row as wide as a
+// row's pair, the short name as narrow as a pair's first edit; the mail and
+// web buttons beside their edits; OK, Cancel and Help right-aligned at the
+// foot, and read-only only OK, in Help's place.
+TEST(HilfsDBDialoge, AddressFormCaptionsAndLayout)
+{
+    EnglischeSprachdatei englisch;
+    TAddressformular form;
+    form.show();
+    QApplication::processEvents();
+    EXPECT_EQ(form.windowTitle(), "Maintain addresses");
+    const struct {
+        const char* label;
+        const char* text;
+        const char* edit;
+        QGroupBox* box;
+    } zeilen[] = {
+        {"AnzeigenameText", "Display name", "Anzeigename", form.BoxPostanschrift},
+        {"KuerzelText", "Short name (3 characters at most)", "Kuerzel", form.BoxPostanschrift},
+        {"NameText", "Name / Company", "Name", form.BoxPostanschrift},
+        {"StrasseText", "Street/House number", "Strasse", form.BoxPostanschrift},
+        {"PostfachText", "P.O. box/Postcode of the P.O. box", "Postfach", form.BoxPostanschrift},
+        {"PLZText", "Postcode/Town", "PLZ", form.BoxPostanschrift},
+        {"LandText", "Country", "Land", form.BoxPostanschrift},
+        {"AnsprechpartnerText", "Contact person", "Ansprechpartner", form.BoxPostanschrift},
+        {"TelefonText", "Telephone", "Telefon", form.BoxTelekommunikation},
+        {"Telefon_2Text", "Telephone customer service", "Telefon_2", form.BoxTelekommunikation},
+        {"FaxText", "Fax", "Fax", form.BoxTelekommunikation},
+        {"MobilfunkText", "Mobile phone", "Mobilfunk", form.BoxTelekommunikation},
+        {"EmailText", "Email", "Email", form.BoxOnline},
+        {"Email_2Text", "Email customer service", "Email_2", form.BoxOnline},
+        {"WebseiteText", "Web site", "Webseite", form.BoxOnline},
+    };
+    const QLabel* vorher = nullptr;
+    for (const auto& z : zeilen) {
+        const auto* l = form.findChild<QLabel*>(QString::fromLatin1(z.label));
+        const auto* e = form.findChild<QLineEdit*>(QString::fromLatin1(z.edit));
+        ASSERT_TRUE(l && e) << z.label;
+        EXPECT_EQ(l->text(), QString::fromUtf8(z.text)) << z.label;
+        EXPECT_EQ(l->buddy(), e) << z.label;
+        EXPECT_TRUE(z.box->isAncestorOf(l) && z.box->isAncestorOf(e)) << z.label;
+        EXPECT_LT(Lage(l).right(), Lage(e).left()) << z.label;
+        EXPECT_NEAR(Lage(l).center().y(), Lage(e).center().y(), 1) << z.label;
+        if (vorher && vorher->parentWidget() == l->parentWidget()) {
+            EXPECT_LT(Lage(vorher).bottom(), Lage(l).top()) << z.label;
+            EXPECT_EQ(Lage(vorher).left(), Lage(l).left()) << z.label;
+        }
+        vorher = l;
+    }
+    const QGroupBox* boxen[] = {form.BoxPostanschrift, form.BoxTelekommunikation, form.BoxOnline};
+    const char* titel[] = {"Postal address", "Telecommunication", "Online"};
+    for (int b = 0; b < 3; ++b) {
+        EXPECT_EQ(boxen[b]->title(), titel[b]);
+        EXPECT_EQ(Lage(boxen[b]).left(), Lage(boxen[0]).left());
+        EXPECT_EQ(Lage(boxen[b]).width(), Lage(boxen[0]).width());
+        if (b > 0)
+            EXPECT_LT(Lage(boxen[b - 1]).bottom(), Lage(boxen[b]).top());
+    }
+    // The postal box's pairs and its edits alone in their rows.
+    const std::pair<QLineEdit*, QLineEdit*> paare[] = {
+        {form.Strasse, form.Hausnummer}, {form.Postfach, form.PLZ_Postfach}, {form.PLZ, form.Ort}};
+    for (const auto& [erstes, zweites] : paare) {
+        EXPECT_EQ(Lage(erstes).top(), Lage(zweites).top()) << erstes->objectName().toStdString();
+        EXPECT_LT(Lage(erstes).right(), Lage(zweites).left()) << erstes->objectName().toStdString();
+        EXPECT_EQ(Lage(erstes).left(), Lage(form.Anzeigename).left()) << erstes->objectName().toStdString();
+        EXPECT_EQ(Lage(zweites).right(), Lage(form.Anzeigename).right()) << erstes->objectName().toStdString();
+    }
+    for (QLineEdit* allein : {form.Name, form.Land, form.Ansprechpartner})
+        EXPECT_EQ(Lage(allein), Lage(form.Anzeigename).translated(0, Lage(allein).top() - Lage(form.Anzeigename).top()))
+            << allein->objectName().toStdString();
+    EXPECT_EQ(Lage(form.Kuerzel).left(), Lage(form.Strasse).left());
+    EXPECT_EQ(Lage(form.Kuerzel).width(), Lage(form.Strasse).width());
+    // The picture buttons: right of their edits, in their rows, by the mouse only.
+    const std::tuple<QToolButton*, QLineEdit*, const char*> knoepfe[] = {
+        {form.OpenEmail1, form.Email, "Write an email"},
+        {form.OpenEmail2, form.Email_2, "Write an email"},
+        {form.OpenWebsite, form.Webseite, "Open the web site"}};
+    for (const auto& [knopf, edit, hinweis] : knoepfe) {
+        EXPECT_EQ(knopf->toolTip(), hinweis) << knopf->objectName().toStdString();
+        EXPECT_FALSE(knopf->icon().isNull()) << knopf->objectName().toStdString();
+        EXPECT_EQ(knopf->focusPolicy(), Qt::NoFocus) << knopf->objectName().toStdString();
+        EXPECT_LT(Lage(edit).right(), Lage(knopf).left()) << knopf->objectName().toStdString();
+        EXPECT_NEAR(Lage(edit).center().y(), Lage(knopf).center().y(), 2) << knopf->objectName().toStdString();
+    }
+    // The foot.
+    const QRect ok = Lage(form.ButtonOK), abbrechen = Lage(form.ButtonAbbrechen), hilfe = Lage(form.ButtonHilfe);
+    EXPECT_EQ(form.ButtonOK->text(), "OK");
+    EXPECT_EQ(form.ButtonAbbrechen->text(), "Cancel");
+    EXPECT_EQ(form.ButtonHilfe->text(), "Help");
+    EXPECT_TRUE(form.ButtonOK->isDefault());
+    EXPECT_LT(Lage(form.BoxOnline).bottom(), ok.top());
+    EXPECT_EQ(ok.top(), abbrechen.top());
+    EXPECT_EQ(ok.top(), hilfe.top());
+    EXPECT_LT(ok.right(), abbrechen.left());
+    EXPECT_LT(abbrechen.right(), hilfe.left());
+    EXPECT_EQ(hilfe.right(), Lage(form.BoxOnline).right());
+    form.hide();
+
+    TAddressformular lesen;
+    lesen.SetzeModus(0, QStringLiteral("Rotwald"));
+    lesen.show();
+    QApplication::processEvents();
+    EXPECT_EQ(lesen.windowTitle(), "Rotwald");
+    EXPECT_TRUE(lesen.ButtonOK->isVisible());
+    EXPECT_FALSE(lesen.ButtonAbbrechen->isVisible());
+    EXPECT_FALSE(lesen.ButtonHilfe->isVisible());
+    EXPECT_EQ(Lage(lesen.ButtonOK), hilfe);
 }

@@ -7,12 +7,16 @@
 #include "model/dokument.h"
 #include "platform/ui/dialogs.h"
 #include "settings/ui/locale.h"
+#include "support/formansicht.h"
 #include "support/testutil.h"
 #include "settings/programm.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QLabel>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -394,4 +398,106 @@ TEST(Pflege, HelpButtonsShowTheLanguageFilesText)
         f.form->hide();
     }
     Programmverzeichnis = vorher;
+}
+
+// What the user sees of the window in English: each control under its name
+// with its caption, the menus, Tab through the controls, and the layout: the
+// chooser's group over the list's group, the list beside its buttons (at its
+// top), OK, Cancel and Help right-aligned at the foot.
+TEST(Pflege, ControlsCaptionsMenusTabOrderAndLayout)
+{
+    EnglischeSprachdatei englisch;
+    TAddressLists a;
+    THilfsDBLists w;
+    THilfsDBPflegeformular f;
+    f.ListenUebernehmen(a, w);
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    EXPECT_EQ(f.windowTitle(), "Edit lookup lists");
+    const struct {
+        const char* name;
+        const char* klasse;
+        const char* text;
+    } teile[] = {
+        {"Auswahlgruppe", "QGroupBox", "Lookup list to edit"},
+        {"Auswahltext", "QLabel", "Please choose the lookup list you want to edit"},
+        {"Auswahlbox", "QComboBox", ""},
+        {"Datengruppe", "QGroupBox", "Entries of the chosen list"},
+        {"Datenbox", "QListWidget", ""},
+        {"ButtonNeu", "QPushButton", "New"},
+        {"ButtonAendern", "QPushButton", "Change"},
+        {"ButtonLoeschen", "QPushButton", "Delete"},
+        {"ButtonOK", "QPushButton", "OK"},
+        {"ButtonAbbruch", "QPushButton", "Cancel"},
+        {"ButtonHelp", "QPushButton", "Help"},
+    };
+    for (const auto& t : teile) {
+        const QWidget* c = f.findChild<QWidget*>(QString::fromLatin1(t.name));
+        ASSERT_NE(c, nullptr) << t.name;
+        EXPECT_STREQ(c->metaObject()->className(), t.klasse) << t.name;
+        EXPECT_EQ(Beschriftung(c), QString::fromUtf8(t.text)) << t.name;
+        EXPECT_TRUE(c->isVisible()) << t.name;
+    }
+    EXPECT_FALSE(f.Auswahlbox->isEditable());
+    EXPECT_EQ(f.Auswahlbox->count(), 76);
+    EXPECT_TRUE(f.ButtonOK->isDefault());
+
+    // The menus: name, caption; an item with its check mark; "-" a separator.
+    auto haken = [](const QAction* p) { return !p->isCheckable() ? "" : p->isChecked() ? "[x]" : "[ ]"; };
+    QStringList menues;
+    for (QAction* m : f.Menue->actions()) {
+        ASSERT_NE(m->menu(), nullptr);
+        menues << m->menu()->objectName() + '=' + m->text();
+        for (QAction* p : m->menu()->actions())
+            menues << (p->isSeparator() ? QStringLiteral(" -")
+                                        : QStringLiteral(" %1=%2%3").arg(p->objectName(), p->text(), haken(p)));
+    }
+    EXPECT_EQ(menues,
+              (QStringList{"Datei1=&File", " MenuDateiSicherungLaden=&Open backup...",
+                           " MenuDateiSicherungSpeichern=&Save backup...", " -",
+                           " AlteHilfsdatenbankenbernehmen1=Import lookup lists of versions before 3.2...",
+                           "Einstellungen1=&Settings",
+                           " MenuEinstellungenSicherungvorloeschen=&Confirm before deleting[x]"}));
+
+    f.Auswahlbox->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(TabFolge(),
+              (QStringList{"Auswahlbox", "Datenbox", "ButtonNeu", "ButtonAendern", "ButtonLoeschen", "ButtonOK",
+                           "ButtonAbbruch", "ButtonHelp"}));
+
+    EXPECT_EQ(f.size(), QSize(420, 460));
+    EXPECT_EQ(f.minimumSize(), f.maximumSize());
+    EXPECT_EQ(Lage(f.Menue).topLeft(), QPoint(0, 0));
+    EXPECT_EQ(f.Menue->width(), f.width());
+    const QRect auswahl = Lage(f.Auswahlgruppe), daten = Lage(f.Datengruppe);
+    EXPECT_LT(f.Menue->geometry().bottom(), auswahl.top());
+    EXPECT_LT(auswahl.bottom(), daten.top());
+    EXPECT_EQ(auswahl.left(), daten.left());
+    EXPECT_EQ(auswahl.right(), daten.right());
+    EXPECT_LT(Lage(f.Auswahltext).bottom(), Lage(f.Auswahlbox).top());
+    EXPECT_EQ(Lage(f.Auswahltext).left(), Lage(f.Auswahlbox).left());
+    EXPECT_EQ(Lage(f.Auswahltext).width(), Lage(f.Auswahlbox).width());
+    // The list takes the group's height and all its width but its buttons'.
+    const QRect liste = Lage(f.Datenbox);
+    const QRect neu = Lage(f.ButtonNeu), aendern = Lage(f.ButtonAendern), loeschen = Lage(f.ButtonLoeschen);
+    EXPECT_EQ(neu.top(), liste.top());
+    EXPECT_LT(neu.bottom(), aendern.top());
+    EXPECT_LT(aendern.bottom(), loeschen.top());
+    for (const QRect& k : {neu, aendern, loeschen}) {
+        EXPECT_LT(liste.right(), k.left());
+        EXPECT_EQ(k.left(), neu.left());
+        EXPECT_EQ(k.width(), neu.width());
+    }
+    EXPECT_GT(liste.height(), daten.height() * 3 / 4);
+    EXPECT_GT(liste.width(), daten.width() / 2);
+    // The foot: one row below the groups, the last button at their right edge.
+    const QRect ok = Lage(f.ButtonOK), abbruch = Lage(f.ButtonAbbruch), hilfe = Lage(f.ButtonHelp);
+    EXPECT_LT(daten.bottom(), ok.top());
+    EXPECT_EQ(ok.top(), abbruch.top());
+    EXPECT_EQ(ok.top(), hilfe.top());
+    EXPECT_LT(ok.right(), abbruch.left());
+    EXPECT_LT(abbruch.right(), hilfe.left());
+    EXPECT_EQ(hilfe.right(), daten.right());
+    EXPECT_GT(ok.left(), daten.left() + daten.width() / 4);
+    f.hide();
 }

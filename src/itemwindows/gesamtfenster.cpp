@@ -10,25 +10,23 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/fensterrahmen.h"
 #include "platform/format.h"
+#include "platform/ui/knoepfe.h"
 #include "platform/ui/modaldialog.h"
+#include "platform/ui/steuertabelle.h"
 #include "settings/ui/locale.h"
 #include "settings/programm.h"
 
 #include <QCheckBox>
 #include <QFrame>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QHeaderView>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
-#include <QVBoxLayout>
 
 #include <numeric>
 #include <utility>
@@ -37,13 +35,6 @@ namespace {
 QString T(const char* utf8)
 {
     return QString::fromUtf8(utf8);
-}
-
-template <class W>
-W* benannt(W* w, const char* name)
-{
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
 }
 
 // Between a cell's text and the cell's edge.
@@ -71,9 +62,9 @@ public:
     }
 };
 
-QTableWidget* grid(QWidget* parent, const char* name)
+// Both grids: read-only, whole rows, cells drawn as above.
+void GridEinrichten(QTableWidget* g)
 {
-    auto* g = benannt(new QTableWidget(parent), name);
     g->setEditTriggers(QAbstractItemView::NoEditTriggers);
     g->setSelectionBehavior(QAbstractItemView::SelectRows);
     g->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -82,7 +73,6 @@ QTableWidget* grid(QWidget* parent, const char* name)
     g->setItemDelegate(new Zellenzeichner(g));
     // Only a window held narrower than its columns by the screen scrolls.
     g->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    return g;
 }
 
 int Anteil(int gridbreite, int rand, std::size_t n)
@@ -112,12 +102,33 @@ std::vector<int> Spaltenbreiten(int gridbreite, int rand, const std::vector<int>
     return b;
 }
 
-void TKlickLabel::mouseReleaseEvent(QMouseEvent* e)
-{
-    QLabel::mouseReleaseEvent(e);
-    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
-        emit geklickt();
-}
+namespace {
+using namespace steuertabelle;
+using G = TGesamtfenster;
+
+// The grids above the statements and buttons, one row per control in the
+// order the focus follows; the buttons are the panel's foot.
+const Zeile<G> Steuerelemente[] = {
+    {&G::GesamtGrid, {"GesamtGrid", "", "Gesamtfenster", 0, 0}},
+    {&G::SummeGrid, {"SummeGrid", "", "Gesamtfenster", 1, 0}},
+    {&G::Panel1, {"Panel1", "", "Gesamtfenster", 2, 0}},
+    {&G::LabelFahrzeugeinnahme, {"LabelFahrzeugeinnahme", "", "Panel1", 0, 0, 1, 3, Mitte}},
+    {&G::LabelElektrifizierung, {"LabelElektrifizierung", "", "Panel1", 1, 0, 1, 3, Mitte}},
+    {&G::FirmenLabel, {"FirmenLabel", "", "Panel1", 3, 1, 1, 1, Mitte}},
+    {&G::LabelPositionen, {"LabelPositionen", "", "Panel1", 3, 0}},
+    {&G::LabelWertstWaehrung, {"LabelWertstWaehrung", "", "Panel1", 2, 0, 1, 2}},
+    {&G::AllesLabel, {"AllesLabel", "Übersicht", "Panel1", 2, 2, 1, 1, Rechts}},
+    {&G::Label1, {"Label1", "Händler", "Panel1", 3, 2, 1, 1, Rechts}},
+};
+
+// The upper grid takes the height; the statements share the width 2:2:1.
+constexpr Dehnung Dehnungen[] = {
+    {"Gesamtfenster", 0, -1},
+    {"Panel1", -1, 0, 2},
+    {"Panel1", -1, 1, 2},
+    {"Panel1", -1, 2},
+};
+}  // namespace
 
 TGesamtfenster::TGesamtfenster(const Dokument& dok, QWidget* owner) : QDialog(owner), dok_(dok)
 {
@@ -126,11 +137,12 @@ TGesamtfenster::TGesamtfenster(const Dokument& dok, QWidget* owner) : QDialog(ow
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setMinimumSize(640, 448);
 
-    auto* haupt = new QVBoxLayout(this);
-    haupt->setContentsMargins(4, 4, 4, 4);
-    GesamtGrid = grid(this, "GesamtGrid");
+    Bauplan plan(this, true);
+    Bauen<TGesamtfenster>(*this, plan, Steuerelemente, Dehnungen);
+    plan.raster("Gesamtfenster")->setContentsMargins(4, 4, 4, 4);
+    GridEinrichten(GesamtGrid);
+    GridEinrichten(SummeGrid);
     GesamtGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    SummeGrid = grid(this, "SummeGrid");
     SummeGrid->horizontalHeader()->hide();
     // Not selectable, yet drawn in the normal colours.
     SummeGrid->setSelectionMode(QAbstractItemView::NoSelection);
@@ -138,60 +150,12 @@ TGesamtfenster::TGesamtfenster(const Dokument& dok, QWidget* owner) : QDialog(ow
     SummeGrid->setAttribute(Qt::WA_TransparentForMouseEvents);
     SummeGrid->setRowCount(2);
     SummeGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    haupt->addWidget(GesamtGrid, 1);
-    haupt->addWidget(SummeGrid);
 
-    Panel1 = benannt(new QFrame(this), "Panel1");
-    auto* panel = new QGridLayout(Panel1);
-    auto label = [this](const char* name, const char* text) {
-        auto* l = benannt(new QLabel(T(text), Panel1), name);
-        l->setTextFormat(Qt::PlainText);
-        return l;
-    };
-    auto klick = [this](const char* name, const char* text) {
-        auto* l = benannt(new TKlickLabel(T(text), Panel1), name);
-        l->setTextFormat(Qt::PlainText);
-        l->setCursor(Qt::PointingHandCursor);
-        return l;
-    };
-    LabelFahrzeugeinnahme = label("LabelFahrzeugeinnahme", "");
-    LabelElektrifizierung = label("LabelElektrifizierung", "");
-    LabelFahrzeugeinnahme->setAlignment(Qt::AlignCenter);
-    LabelElektrifizierung->setAlignment(Qt::AlignCenter);
-    FirmenLabel = klick("FirmenLabel", "");
-    FirmenLabel->setAlignment(Qt::AlignCenter);
-    LabelPositionen = label("LabelPositionen", "");
-    LabelWertstWaehrung = label("LabelWertstWaehrung", "");
-    AllesLabel = klick("AllesLabel", "Übersicht");
-    Label1 = klick("Label1", "Händler");
-    AllesLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    QFont unterstrichen = Label1->font();
-    unterstrichen.setUnderline(true);
-    for (QLabel* l :
-         {static_cast<QLabel*>(AllesLabel), static_cast<QLabel*>(Label1), static_cast<QLabel*>(FirmenLabel)})
-        l->setFont(unterstrichen);
-    panel->addWidget(LabelFahrzeugeinnahme, 0, 0, 1, 3);
-    panel->addWidget(LabelElektrifizierung, 1, 0, 1, 3);
-    panel->addWidget(LabelWertstWaehrung, 2, 0, 1, 2);
-    panel->addWidget(AllesLabel, 2, 2);
-    panel->addWidget(LabelPositionen, 3, 0);
-    panel->addWidget(FirmenLabel, 3, 1);
-    panel->addWidget(Label1, 3, 2);
-    panel->setColumnStretch(0, 2);
-    panel->setColumnStretch(1, 2);
-    panel->setColumnStretch(2, 1);
-
-    auto* knoepfe = new QHBoxLayout;
-    knoepfe->addStretch(1);
-    ButtonOption = benannt(new QPushButton(T("O&ptionen"), Panel1), "ButtonOption");
-    ButtonDrucken = benannt(new QPushButton(T("&Drucken"), Panel1), "ButtonDrucken");
-    ButtonOk = benannt(new QPushButton(T("&Ok"), Panel1), "ButtonOk");
+    ButtonOption = Knopf(Panel1, "ButtonOption", T("O&ptionen"));
+    ButtonDrucken = Knopf(Panel1, "ButtonDrucken", T("&Drucken"));
+    ButtonOk = Knopf(Panel1, "ButtonOk", T("&Ok"));
     ButtonOk->setDefault(true);
-    for (QPushButton* b : {ButtonOption, ButtonDrucken, ButtonOk})
-        knoepfe->addWidget(b);
-    panel->addLayout(knoepfe, 4, 0, 1, 3);
-    haupt->addWidget(Panel1);
+    plan.raster("Panel1")->addLayout(Knopfzeile({ButtonOption, ButtonDrucken, ButtonOk}), 4, 0, 1, 3);
 
     connect(GesamtGrid, &QTableWidget::cellClicked, this, [this](int zeile, int) { GesamtGridClick(zeile); });
     connect(AllesLabel, &TKlickLabel::geklickt, this, &TGesamtfenster::AllesLabelClick);
@@ -546,37 +510,35 @@ void TGesamtfenster::ButtonDruckenClick()
 
 // ---------------------------------------------------------------- options
 
+namespace {
+using O = TGesamtoption;
+
+// The two boxes after Laenge are hidden: their values are kept, not offered.
+const Zeile<O> Optionselemente[] = {
+    {&O::Label1, {"Label1", "Bitte wählen Sie die anzuzeigenden Statistikwerte aus:", "Gesamtoption", 0, 0}},
+    {&O::Stueck, {"Stueck", "Stückzahl", "Gesamtoption", 1, 0}},
+    {&O::Preis, {"Preis", "Katalogwert", "Gesamtoption", 2, 0}},
+    {&O::Schaetzwert, {"Schaetzwert", "Schätzwert", "Gesamtoption", 3, 0}},
+    {&O::Kaufpreis, {"Kaufpreis", "Kaufpreis", "Gesamtoption", 4, 0}},
+    {&O::Wertsteigerung, {"Wertsteigerung", "Wertsteigerung", "Gesamtoption", 5, 0}},
+    {&O::Laenge, {"Laenge", "Länge (nur Fahrzeuge/Gleise/Oberleitung)", "Gesamtoption", 6, 0}},
+    {&O::Modellzustand, {"Modellzustand", "Modellzustand", "Gesamtoption", 7, 0, 1, 1, Versteckt}},
+    {&O::Ausblenden_Kategorien_Unbenutzt,
+     {"Ausblenden_Kategorien_Unbenutzt", "Unbenutzte Kategorien ausblenden", "Gesamtoption", 8, 0, 1, 1, Versteckt}},
+};
+}  // namespace
+
 TGesamtoption::TGesamtoption(QWidget* owner) : QDialog(owner)
 {
     setObjectName(QStringLiteral("Gesamtoption"));
     setWindowTitle(T("Einstellungen Statistik"));
     Dialograhmen(this, Schliessen::Nein);
-    auto* haupt = new QVBoxLayout(this);
-    Label1 = benannt(new QLabel(T("Bitte wählen Sie die anzuzeigenden Statistikwerte aus:"), this), "Label1");
-    haupt->addWidget(Label1);
-    auto box = [&](const char* name, const char* text) {
-        auto* c = benannt(new QCheckBox(T(text), this), name);
-        haupt->addWidget(c);
-        return c;
-    };
-    Stueck = box("Stueck", "Stückzahl");
-    Preis = box("Preis", "Katalogwert");
-    Schaetzwert = box("Schaetzwert", "Schätzwert");
-    Kaufpreis = box("Kaufpreis", "Kaufpreis");
-    Wertsteigerung = box("Wertsteigerung", "Wertsteigerung");
-    Laenge = box("Laenge", "Länge (nur Fahrzeuge/Gleise/Oberleitung)");
-    Modellzustand = box("Modellzustand", "Modellzustand");
-    Ausblenden_Kategorien_Unbenutzt = box("Ausblenden_Kategorien_Unbenutzt", "Unbenutzte Kategorien ausblenden");
-    Modellzustand->hide();
-    Ausblenden_Kategorien_Unbenutzt->hide();
-    auto* knoepfe = new QHBoxLayout;
-    knoepfe->addStretch(1);
-    OK = benannt(new QPushButton(T("&OK"), this), "OK");
+    Bauplan plan(this, false);
+    Bauen<TGesamtoption>(*this, plan, Optionselemente);
+    OK = Knopf(this, "OK", T("&OK"));
     OK->setDefault(true);
-    BitBtn2 = benannt(new QPushButton(T("&Abbrechen"), this), "BitBtn2");
-    knoepfe->addWidget(OK);
-    knoepfe->addWidget(BitBtn2);
-    haupt->addLayout(knoepfe);
+    BitBtn2 = Knopf(this, "BitBtn2", T("&Abbrechen"));
+    plan.raster("Gesamtoption")->addLayout(Knopfzeile({OK, BitBtn2}), 9, 0);
     connect(OK, &QPushButton::clicked, this, &QDialog::accept);
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
     for (QCheckBox* c : {Stueck, Preis, Schaetzwert, Kaufpreis, Wertsteigerung, Laenge})

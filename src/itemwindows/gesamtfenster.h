@@ -6,6 +6,7 @@
 
 #include "itemwindows/core/statistik.h"
 #include "model/dokument.h"
+#include "platform/ui/klicklabel.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -16,18 +17,6 @@ class QCheckBox;
 class QFrame;
 class QPushButton;
 class QTableWidget;
-
-// A label that reports a click.
-class TKlickLabel : public QLabel {
-    Q_OBJECT
-public:
-    using QLabel::QLabel;
-signals:
-    void geklickt();
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* e) override;
-};
 
 class TGesamtfenster : public QDialog {
     Q_OBJECT

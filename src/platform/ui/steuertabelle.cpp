@@ -1,5 +1,6 @@
 #include "platform/ui/steuertabelle.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -7,14 +8,31 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <QTabWidget>
 #include <QToolButton>
 
 namespace steuertabelle {
 
-Bauplan::Bauplan(QWidget* form, bool nurText) : form_(form), nurText_(nurText) {}
+Bauplan::Bauplan(QWidget* form, bool nurText) : form_(form), nurText_(nurText)
+{
+    if (!form->objectName().isEmpty())
+        teile_.insert(form->objectName(), form);
+}
+
+namespace {
+void Ausrichten(QLabel* l, unsigned merkmale)
+{
+    if (merkmale & Mitte)
+        l->setAlignment(Qt::AlignCenter);
+    else if (merkmale & Rechts)
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+}
+}  // namespace
 
 QWidget* Bauplan::teil(const char* name) const
 {
@@ -47,6 +65,20 @@ QWidget* Bauplan::bauen(Art art, const Angaben& a)
         if (nurText_)
             l->setTextFormat(Qt::PlainText);
         l->setWordWrap(a.merkmale & Umbruch);
+        Ausrichten(l, a.merkmale);
+        w = l;
+        break;
+    }
+    case Art::Klickbeschriftung: {
+        // Looks clickable: a hand over it, its text underlined.
+        auto* l = new TKlickLabel(text, eltern);
+        if (nurText_)
+            l->setTextFormat(Qt::PlainText);
+        Ausrichten(l, a.merkmale);
+        l->setCursor(Qt::PointingHandCursor);
+        QFont f = l->font();
+        f.setUnderline(true);
+        l->setFont(f);
         w = l;
         break;
     }
@@ -93,9 +125,14 @@ QWidget* Bauplan::bauen(Art art, const Angaben& a)
         w = new QPushButton(text, eltern);
         break;
     }
-    case Art::Werkzeugknopf: w = new QToolButton(eltern); break;
+    case Art::Werkzeugknopf: {
+        w = new QToolButton(eltern);
+        w->setToolTip(text);
+        break;
+    }
     case Art::Listenfeld: w = new QListWidget(eltern); break;
     case Art::Tafel: w = new QFrame(eltern); break;
+    case Art::Tabelle: w = new QTableWidget(eltern); break;
     }
     w->setObjectName(QLatin1String(a.name));
     teile_.insert(w->objectName(), w);
@@ -130,10 +167,35 @@ void Bauplan::dehnen(std::span<const Dehnung> dehnungen)
         if (!g)
             continue;
         if (d.spalte < 0)
-            g->setRowStretch(d.zeile, 1);
+            g->setRowStretch(d.zeile, d.faktor);
         else
-            g->setColumnStretch(d.spalte, 1);
+            g->setColumnStretch(d.spalte, d.faktor);
     }
+}
+
+QAction* Bauplan::menuepunkt(QMenuBar* leiste, const Menueangaben& m)
+{
+    auto* menue = qobject_cast<QMenu*>(teil(m.in));
+    Q_ASSERT_X(menue || !m.in, "steuertabelle", "a menu must come before its items");
+    const QString text = QString::fromUtf8(m.text ? m.text : "");
+    switch (m.art) {
+    case Menueart::Menue: {
+        QMenu* neu = menue ? menue->addMenu(text) : leiste->addMenu(text);
+        neu->setObjectName(QLatin1String(m.name));
+        teile_.insert(neu->objectName(), neu);
+        return nullptr;
+    }
+    case Menueart::Trenner:
+        if (menue)
+            menue->addSeparator();
+        return nullptr;
+    case Menueart::Punkt: break;
+    }
+    QAction* a = menue ? menue->addAction(text) : leiste->addAction(text);
+    a->setObjectName(QLatin1String(m.name));
+    a->setCheckable(m.merkmale & Haken);
+    a->setChecked(m.merkmale & An);
+    return a;
 }
 
 }  // namespace steuertabelle

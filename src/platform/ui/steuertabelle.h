@@ -3,7 +3,11 @@
 // the form's member, gives its design caption, the container and grid cell it
 // sits in and its design state; a caption, an order or a size changes in one
 // row. Rows come in creation order (the order the focus follows); a container
-// comes before its children and lays them out in a grid of its own.
+// comes before its children and lays them out in a grid of its own. The form
+// itself is a container under its own name. A form's menu bar is built from
+// a table of its own.
+
+#include "platform/ui/klicklabel.h"
 
 #include <QHash>
 #include <QString>
@@ -26,7 +30,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QToolButton>
+
+class QAction;
+class QMenu;
+class QMenuBar;
 
 namespace steuertabelle {
 
@@ -42,7 +51,9 @@ enum class Art {
     Knopf,
     Werkzeugknopf,
     Listenfeld,
-    Tafel
+    Tafel,
+    Tabelle,
+    Klickbeschriftung
 };
 
 enum Merkmal : unsigned {
@@ -54,12 +65,15 @@ enum Merkmal : unsigned {
     Verdeckt = 32u,   // edit that shows its characters as dots
     Liste = 64u,      // combo box without its own edit (a drop-down list)
     OhneRand = 128u,  // container without margins
+    Mitte = 256u,     // label centred
+    Rechts = 512u,    // label right-aligned
+    Haken = 1024u,    // menu item with a check mark (An: set)
 };
 
 // Everything a row says but the member it fills.
 struct Angaben {
     const char* name;  // the component name (objectName)
-    const char* text;  // design caption or content, UTF-8
+    const char* text;  // design caption or content, UTF-8; a tool button's hint (it shows a picture)
     const char* in;    // the container's name; nullptr: the caller places it
     int zeile = 0, spalte = 0, zeilen = 1, spalten = 1;
     unsigned merkmale = 0;
@@ -73,6 +87,18 @@ struct Angaben {
 struct Dehnung {
     const char* in;
     int zeile, spalte;
+    int faktor = 1;
+};
+
+// One entry of a menu bar: a menu (in the bar, or in the menu named by in),
+// an item or a separator.
+enum class Menueart { Menue, Punkt, Trenner };
+struct Menueangaben {
+    Menueart art;
+    const char* name;  // nullptr for a separator
+    const char* text;  // design caption, UTF-8
+    const char* in;    // the menu it sits in; nullptr: the bar
+    unsigned merkmale = 0;
 };
 
 class Bauplan {
@@ -83,6 +109,8 @@ public:
     void dehnen(std::span<const Dehnung> dehnungen);
     // A label's buddy, once both are built.
     void partnerSetzen(const Angaben& a);
+    // A menu or separator gives nullptr, an item its action.
+    QAction* menuepunkt(QMenuBar* leiste, const Menueangaben& m);
     // The control or container built under that name (nullptr: none).
     QWidget* teil(const char* name) const;
     QGridLayout* raster(const char* container);
@@ -95,10 +123,10 @@ private:
 };
 
 template <class Form>
-using Feld =
-    std::variant<std::monostate, QWidget * Form::*, QTabWidget * Form::*, QLabel * Form::*, QCheckBox * Form::*,
-                 QRadioButton * Form::*, QLineEdit * Form::*, QComboBox * Form::*, QGroupBox * Form::*,
-                 QPushButton * Form::*, QToolButton * Form::*, QListWidget * Form::*, QFrame * Form::*>;
+using Feld = std::variant<std::monostate, QWidget * Form::*, QTabWidget * Form::*, QLabel * Form::*,
+                          QCheckBox * Form::*, QRadioButton * Form::*, QLineEdit * Form::*, QComboBox * Form::*,
+                          QGroupBox * Form::*, QPushButton * Form::*, QToolButton * Form::*, QListWidget * Form::*,
+                          QFrame * Form::*, QTableWidget * Form::*, TKlickLabel * Form::*>;
 
 template <class Form>
 struct Zeile {
@@ -110,9 +138,10 @@ struct Zeile {
 template <class Form>
 Art ArtVon(const Feld<Form>& f)
 {
-    constexpr Art arten[] = {Art::Rahmen,        Art::Rahmen,     Art::Register, Art::Beschriftung, Art::Schalter,
-                             Art::Wahlknopf,     Art::Zeile,      Art::Auswahl,  Art::Gruppe,       Art::Knopf,
-                             Art::Werkzeugknopf, Art::Listenfeld, Art::Tafel};
+    constexpr Art arten[] = {
+        Art::Rahmen,        Art::Rahmen,     Art::Register, Art::Beschriftung, Art::Schalter,
+        Art::Wahlknopf,     Art::Zeile,      Art::Auswahl,  Art::Gruppe,       Art::Knopf,
+        Art::Werkzeugknopf, Art::Listenfeld, Art::Tafel,    Art::Tabelle,      Art::Klickbeschriftung};
     static_assert(std::size(arten) == std::variant_size_v<Feld<Form>>, "one kind per member type");
     return arten[f.index()];
 }
@@ -135,6 +164,24 @@ void Bauen(Form& form, Bauplan& plan, std::span<const Zeile<Form>> zeilen, std::
     for (const Zeile<Form>& z : zeilen)
         plan.partnerSetzen(z.angaben);
     plan.dehnen(dehnungen);
+}
+
+template <class Form>
+struct Menuezeile {
+    QAction* Form::*aktion;  // the member that holds an item; nullptr: none
+    Menueangaben angaben;
+};
+
+// Builds the menus and items of the rows into the bar, in order, and fills
+// the members.
+template <class Form>
+void MenueBauen(Form& form, Bauplan& plan, QMenuBar* leiste, std::span<const Menuezeile<Form>> zeilen)
+{
+    for (const Menuezeile<Form>& z : zeilen) {
+        QAction* a = plan.menuepunkt(leiste, z.angaben);
+        if (z.aktion)
+            form.*z.aktion = a;
+    }
 }
 
 }  // namespace steuertabelle

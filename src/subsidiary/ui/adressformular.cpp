@@ -6,55 +6,17 @@
 #include "platform/ui/guard.h"
 #include "platform/ui/knoepfe.h"
 #include "platform/ui/shell.h"
+#include "platform/ui/steuertabelle.h"
 #include "settings/ui/locale.h"
 #include "settings/sprachdatei.h"
 
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
 #include <QToolButton>
 #include <QValidator>
-#include <QVBoxLayout>
-
-#include <algorithm>
-#include <string_view>
-
-namespace {
-// The edits in tab order: box, row, column pair in the box's grid.
-struct Adressfeld {
-    const char* name;
-    const char* label;  // objectName of the label, nullptr: shares the row's label
-    const char* caption;
-    int member;  // TAddress::Member index
-    int box;     // 0 postal, 1 telecommunication, 2 online
-    int zeile;
-    int spalte;  // 0 main edit, 1 second edit of the row
-};
-constexpr Adressfeld kFelder[] = {
-    {"Anzeigename", "AnzeigenameText", "Anzeigename", 1, 0, 0, 0},
-    {"Kuerzel", "KuerzelText", "Kürzel (maximal 3 Stellen)", 2, 0, 1, 0},
-    {"Name", "NameText", "Name / Firma", 0, 0, 2, 0},
-    {"Strasse", "StrasseText", "Straße/Hausnummer", 5, 0, 3, 0},
-    {"Hausnummer", nullptr, nullptr, 6, 0, 3, 1},
-    {"Postfach", "PostfachText", "Postfach/Postleitzahl des Postfachs", 4, 0, 4, 0},
-    {"PLZ_Postfach", nullptr, nullptr, 8, 0, 4, 1},
-    {"PLZ", "PLZText", "Postleitzahl Hausadresse/Ort", 9, 0, 5, 0},
-    {"Ort", nullptr, nullptr, 10, 0, 5, 1},
-    {"Land", "LandText", "Land", 7, 0, 6, 0},
-    {"Ansprechpartner", "AnsprechpartnerText", "Ansprechpartner", 3, 0, 7, 0},
-    {"Telefon", "TelefonText", "Telefon", 11, 1, 0, 0},
-    {"Telefon_2", "Telefon_2Text", "Telefon Kundendienst", 12, 1, 1, 0},
-    {"Fax", "FaxText", "Fax", 14, 1, 2, 0},
-    {"Mobilfunk", "MobilfunkText", "Mobiltelefon", 13, 1, 3, 0},
-    {"Email", "EmailText", "Email", 15, 2, 0, 0},
-    {"Email_2", "Email_2Text", "Email Kundendienst", 16, 2, 1, 0},
-    {"Webseite", "WebseiteText", "Webseite", 17, 2, 2, 0},
-};
-}
 
 namespace {
 // Refuses an edit of the user that makes the text longer than the limit and
@@ -83,6 +45,74 @@ void TippenBegrenzen(QLineEdit* edit, int n)
     edit->setValidator(new Tippgrenze(edit, n));
 }
 
+namespace {
+using namespace steuertabelle;
+using A = TAddressformular;
+
+// Three boxes of labelled edits, one row per control in the order the focus
+// follows; a row's second edit sits right of its first, and an edit alone in
+// a postal row takes the width of a pair (the short name stays short).
+const Zeile<A> Steuerelemente[] = {
+    {&A::BoxPostanschrift, {"BoxPostanschrift", "Postanschrift", "Addressformular", 0, 0}},
+    {&A::AnzeigenameText, {"AnzeigenameText", "Anzeigename", "BoxPostanschrift", 0, 0, 1, 1, 0, 0, "Anzeigename"}},
+    {&A::Anzeigename, {"Anzeigename", "", "BoxPostanschrift", 0, 1, 1, 2}},
+    {&A::KuerzelText, {"KuerzelText", "Kürzel (maximal 3 Stellen)", "BoxPostanschrift", 1, 0, 1, 1, 0, 0, "Kuerzel"}},
+    {&A::Kuerzel, {"Kuerzel", "", "BoxPostanschrift", 1, 1}},
+    {&A::NameText, {"NameText", "Name / Firma", "BoxPostanschrift", 2, 0, 1, 1, 0, 0, "Name"}},
+    {&A::Name, {"Name", "", "BoxPostanschrift", 2, 1, 1, 2}},
+    {&A::StrasseText, {"StrasseText", "Straße/Hausnummer", "BoxPostanschrift", 3, 0, 1, 1, 0, 0, "Strasse"}},
+    {&A::Strasse, {"Strasse", "", "BoxPostanschrift", 3, 1}},
+    {&A::Hausnummer, {"Hausnummer", "", "BoxPostanschrift", 3, 2}},
+    {&A::PostfachText,
+     {"PostfachText", "Postfach/Postleitzahl des Postfachs", "BoxPostanschrift", 4, 0, 1, 1, 0, 0, "Postfach"}},
+    {&A::Postfach, {"Postfach", "", "BoxPostanschrift", 4, 1}},
+    {&A::PLZ_Postfach, {"PLZ_Postfach", "", "BoxPostanschrift", 4, 2}},
+    {&A::PLZText, {"PLZText", "Postleitzahl Hausadresse/Ort", "BoxPostanschrift", 5, 0, 1, 1, 0, 0, "PLZ"}},
+    {&A::PLZ, {"PLZ", "", "BoxPostanschrift", 5, 1}},
+    {&A::Ort, {"Ort", "", "BoxPostanschrift", 5, 2}},
+    {&A::LandText, {"LandText", "Land", "BoxPostanschrift", 6, 0, 1, 1, 0, 0, "Land"}},
+    {&A::Land, {"Land", "", "BoxPostanschrift", 6, 1, 1, 2}},
+    {&A::AnsprechpartnerText,
+     {"AnsprechpartnerText", "Ansprechpartner", "BoxPostanschrift", 7, 0, 1, 1, 0, 0, "Ansprechpartner"}},
+    {&A::Ansprechpartner, {"Ansprechpartner", "", "BoxPostanschrift", 7, 1, 1, 2}},
+
+    {&A::BoxTelekommunikation, {"BoxTelekommunikation", "Telekommunikation", "Addressformular", 1, 0}},
+    {&A::TelefonText, {"TelefonText", "Telefon", "BoxTelekommunikation", 0, 0, 1, 1, 0, 0, "Telefon"}},
+    {&A::Telefon, {"Telefon", "", "BoxTelekommunikation", 0, 1}},
+    {&A::Telefon_2Text,
+     {"Telefon_2Text", "Telefon Kundendienst", "BoxTelekommunikation", 1, 0, 1, 1, 0, 0, "Telefon_2"}},
+    {&A::Telefon_2, {"Telefon_2", "", "BoxTelekommunikation", 1, 1}},
+    {&A::FaxText, {"FaxText", "Fax", "BoxTelekommunikation", 2, 0, 1, 1, 0, 0, "Fax"}},
+    {&A::Fax, {"Fax", "", "BoxTelekommunikation", 2, 1}},
+    {&A::MobilfunkText, {"MobilfunkText", "Mobiltelefon", "BoxTelekommunikation", 3, 0, 1, 1, 0, 0, "Mobilfunk"}},
+    {&A::Mobilfunk, {"Mobilfunk", "", "BoxTelekommunikation", 3, 1}},
+
+    {&A::BoxOnline, {"BoxOnline", "Online", "Addressformular", 2, 0}},
+    {&A::EmailText, {"EmailText", "Email", "BoxOnline", 0, 0, 1, 1, 0, 0, "Email"}},
+    {&A::Email, {"Email", "", "BoxOnline", 0, 1}},
+    {&A::Email_2Text, {"Email_2Text", "Email Kundendienst", "BoxOnline", 1, 0, 1, 1, 0, 0, "Email_2"}},
+    {&A::Email_2, {"Email_2", "", "BoxOnline", 1, 1}},
+    {&A::WebseiteText, {"WebseiteText", "Webseite", "BoxOnline", 2, 0, 1, 1, 0, 0, "Webseite"}},
+    {&A::Webseite, {"Webseite", "", "BoxOnline", 2, 1}},
+    // Their pictures: an envelope and a globe; the mouse only.
+    {&A::OpenEmail1, {"OpenEmail1", "Email schreiben", "BoxOnline", 0, 3}},
+    {&A::OpenEmail2, {"OpenEmail2", "Email schreiben", "BoxOnline", 1, 3}},
+    {&A::OpenWebsite, {"OpenWebsite", "Webseite aufrufen", "BoxOnline", 2, 3}},
+};
+
+// What each edit shows and takes: its TAddress member (by Member's index).
+struct Adressfeld {
+    QLineEdit* A::*edit;
+    int member;
+};
+constexpr Adressfeld kFelder[] = {
+    {&A::Anzeigename, 1},     {&A::Kuerzel, 2},      {&A::Name, 0},       {&A::Strasse, 5}, {&A::Hausnummer, 6},
+    {&A::Postfach, 4},        {&A::PLZ_Postfach, 8}, {&A::PLZ, 9},        {&A::Ort, 10},    {&A::Land, 7},
+    {&A::Ansprechpartner, 3}, {&A::Telefon, 11},     {&A::Telefon_2, 12}, {&A::Fax, 14},    {&A::Mobilfunk, 13},
+    {&A::Email, 15},          {&A::Email_2, 16},     {&A::Webseite, 17},
+};
+}  // namespace
+
 TAddressformular::TAddressformular(QWidget* owner) : QDialog(owner), arbeitsadresse_(std::make_unique<TAddress>())
 {
     setObjectName(QStringLiteral("Addressformular"));
@@ -90,48 +120,14 @@ TAddressformular::TAddressformular(QWidget* owner) : QDialog(owner), arbeitsadre
     Dialograhmen(this, Schliessen::Abbrechen);
     setModal(true);
 
-    auto* haupt = new QVBoxLayout(this);
-    QGroupBox* boxen[3];
-    QGridLayout* raster[3];
-    const char* boxnamen[3][2] = {
-        {"BoxPostanschrift", "Postanschrift"}, {"BoxTelekommunikation", "Telekommunikation"}, {"BoxOnline", "Online"}};
-    for (int b = 0; b < 3; ++b) {
-        boxen[b] = new QGroupBox(QString::fromUtf8(boxnamen[b][1]), this);
-        boxen[b]->setObjectName(QString::fromLatin1(boxnamen[b][0]));
-        raster[b] = new QGridLayout(boxen[b]);
-        haupt->addWidget(boxen[b]);
-    }
-    BoxPostanschrift = boxen[0];
-    BoxTelekommunikation = boxen[1];
-    BoxOnline = boxen[2];
-
-    QLineEdit** ziele[] = {&Anzeigename,  &Kuerzel, &Name,      &Strasse, &Hausnummer,      &Postfach,
-                           &PLZ_Postfach, &PLZ,     &Ort,       &Land,    &Ansprechpartner, &Telefon,
-                           &Telefon_2,    &Fax,     &Mobilfunk, &Email,   &Email_2,         &Webseite};
-    QWidget* vorher = nullptr;
+    Bauplan plan(this, false);
+    Bauen<TAddressformular>(*this, plan, Steuerelemente);
+    static_assert(std::size(kFelder) == std::tuple_size_v<decltype(felder_)>);
     for (std::size_t i = 0; i < std::size(kFelder); ++i) {
-        const Adressfeld& f = kFelder[i];
-        auto* e = new QLineEdit(boxen[f.box]);
-        e->setObjectName(QString::fromLatin1(f.name));
-        *ziele[i] = e;
-        felder_[i] = {e, f.member};
-        if (f.label) {
-            auto* l = new QLabel(QString::fromUtf8(f.caption), boxen[f.box]);
-            l->setObjectName(QString::fromLatin1(f.label));
-            l->setBuddy(e);
-            raster[f.box]->addWidget(l, f.zeile, 0);
-        }
-        // A name alone in its row takes the width of the row's pair (the
-        // short name stays short).
-        const bool allein = f.box == 0 && f.spalte == 0 && std::string_view(f.name) != "Kuerzel"
-            && std::none_of(std::begin(kFelder), std::end(kFelder),
-                            [&](const Adressfeld& g) { return g.box == f.box && g.zeile == f.zeile && g.spalte == 1; });
-        raster[f.box]->addWidget(e, f.zeile, 1 + f.spalte, 1, allein ? 2 : 1);
+        QLineEdit* e = this->*kFelder[i].edit;
+        felder_[i] = {e, kFelder[i].member};
         BeimBetreten(e, [this] { TextfeldEnter(); });
         BeimVerlassen(e, [this, e] { Verlassen(e); });
-        if (vorher)
-            QWidget::setTabOrder(vorher, e);
-        vorher = e;
     }
     TippenBegrenzen(Kuerzel, 3);
     // Letters typed into the short name become lower case.
@@ -145,20 +141,15 @@ TAddressformular::TAddressformular(QWidget* owner) : QDialog(owner), arbeitsadre
     });
     connect(Kuerzel, &QLineEdit::textChanged, this, &TAddressformular::KuerzelChange);
 
-    auto knopf = [this](const char* name, const char* hinweis, QStyle::StandardPixmap bild) {
-        auto* b = new QToolButton(this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setToolTip(QString::fromUtf8(hinweis));
-        b->setIcon(style()->standardIcon(bild));
-        b->setFocusPolicy(Qt::NoFocus);
-        return b;
+    const std::pair<QToolButton*, QStyle::StandardPixmap> bilder[] = {
+        {OpenEmail1, QStyle::SP_FileDialogContentsView},
+        {OpenEmail2, QStyle::SP_FileDialogContentsView},
+        {OpenWebsite, QStyle::SP_DriveNetIcon},
     };
-    OpenEmail1 = knopf("OpenEmail1", "Email schreiben", QStyle::SP_FileDialogContentsView);
-    OpenEmail2 = knopf("OpenEmail2", "Email schreiben", QStyle::SP_FileDialogContentsView);
-    OpenWebsite = knopf("OpenWebsite", "Webseite aufrufen", QStyle::SP_DriveNetIcon);
-    raster[2]->addWidget(OpenEmail1, 0, 3);
-    raster[2]->addWidget(OpenEmail2, 1, 3);
-    raster[2]->addWidget(OpenWebsite, 2, 3);
+    for (const auto& [knopf, bild] : bilder) {
+        knopf->setIcon(style()->standardIcon(bild));
+        knopf->setFocusPolicy(Qt::NoFocus);
+    }
     connect(OpenEmail1, &QToolButton::clicked, this, &TAddressformular::OpenEmail1Click);
     connect(OpenEmail2, &QToolButton::clicked, this, &TAddressformular::OpenEmail2Click);
     connect(OpenWebsite, &QToolButton::clicked, this, &TAddressformular::OpenWebsiteClick);
@@ -168,10 +159,7 @@ TAddressformular::TAddressformular(QWidget* owner) : QDialog(owner), arbeitsadre
     ButtonAbbrechen = Knopf(this, "ButtonAbbrechen", QStringLiteral("Abbrechen"));
     ButtonHilfe = Knopf(this, "ButtonHilfe", QStringLiteral("Hilfe"));
     knoepfe_ = Knopfzeile({ButtonOK, ButtonAbbrechen, ButtonHilfe});
-    haupt->addLayout(knoepfe_);
-    QWidget::setTabOrder(Webseite, ButtonOK);
-    QWidget::setTabOrder(ButtonOK, ButtonAbbrechen);
-    QWidget::setTabOrder(ButtonAbbrechen, ButtonHilfe);
+    plan.raster("Addressformular")->addLayout(knoepfe_, 3, 0);
     connect(ButtonOK, &QPushButton::clicked, this, &TAddressformular::ButtonOKClick);
     connect(ButtonAbbrechen, &QPushButton::clicked, this, &QDialog::reject);
     connect(ButtonHilfe, &QPushButton::clicked, this, &TAddressformular::ButtonHilfeClick);

@@ -44,6 +44,9 @@ public:
     std::int32_t Kuerzellaenge() const { return kuerzellaenge_; }
 
     QGroupBox *BoxPostanschrift, *BoxTelekommunikation, *BoxOnline;
+    QLabel *AnzeigenameText, *KuerzelText, *NameText, *StrasseText, *PostfachText, *PLZText, *LandText,
+        *AnsprechpartnerText, *TelefonText, *Telefon_2Text, *FaxText, *MobilfunkText, *EmailText, *Email_2Text,
+        *WebseiteText;
     QLineEdit *Anzeigename, *Kuerzel, *Name, *Strasse, *Hausnummer, *Postfach, *PLZ_Postfach, *PLZ, *Ort, *Land,
         *Ansprechpartner, *Telefon, *Telefon_2, *Fax, *Mobilfunk, *Email, *Email_2, *Webseite;
     QToolButton *OpenEmail1, *OpenEmail2, *OpenWebsite;

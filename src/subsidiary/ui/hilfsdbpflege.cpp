@@ -3,6 +3,8 @@
 #include "platform/ui/dialograhmen.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/guard.h"
+#include "platform/ui/knoepfe.h"
+#include "platform/ui/steuertabelle.h"
 #include "settings/ui/locale.h"
 #include "settings/sprachdatei.h"
 #include "subsidiary/ui/adressformular.h"
@@ -11,15 +13,12 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QGroupBox>
+#include <QGridLayout>
 #include <QGuiApplication>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
-#include <QVBoxLayout>
 
 namespace {
 // Puts the record at the index (appends it at -1), sorts, and gives where it went.
@@ -42,6 +41,47 @@ Pflegeeditoren& PflegeeditorenStandard()
     return editoren;
 }
 
+namespace {
+using namespace steuertabelle;
+using P = THilfsDBPflegeformular;
+
+// The chooser above the chosen list with its buttons, one row per control in
+// the order the focus follows; OK, Cancel and Help are the form's foot.
+const Zeile<P> Steuerelemente[] = {
+    {&P::Auswahlgruppe, {"Auswahlgruppe", "Zu pflegende Hilfsdatenbank", "HilfsDBPflegeformular", 0, 0}},
+    {&P::Auswahltext, {"Auswahltext", "Bitte wählen Sie die zu pflegende Hilfsdatenbank aus", "Auswahlgruppe", 0, 0}},
+    {&P::Auswahlbox, {"Auswahlbox", "", "Auswahlgruppe", 1, 0, 1, 1, Liste}},
+    {&P::Datengruppe, {"Datengruppe", "Daten der ausgewählten Hilfsdatenbank", "HilfsDBPflegeformular", 1, 0}},
+    {&P::Datenbox, {"Datenbox", "", "Datengruppe", 0, 0, 4, 1}},
+    {&P::ButtonNeu, {"ButtonNeu", "Neu", "Datengruppe", 0, 1}},
+    {&P::ButtonAendern, {"ButtonAendern", "Ändern", "Datengruppe", 1, 1}},
+    {&P::ButtonLoeschen, {"ButtonLoeschen", "Löschen", "Datengruppe", 2, 1}},
+};
+
+// The list takes the room; its buttons stay at its top.
+constexpr Dehnung Dehnungen[] = {
+    {"HilfsDBPflegeformular", 1, -1},
+    {"Datengruppe", 3, -1},
+    {"Datengruppe", -1, 0},
+};
+
+const Menuezeile<P> Menuepunkte[] = {
+    {nullptr, {Menueart::Menue, "Datei1", "&Datei", nullptr}},
+    {&P::MenuDateiSicherungLaden, {Menueart::Punkt, "MenuDateiSicherungLaden", "Sicherungskopie ö&ffnen...", "Datei1"}},
+    {&P::MenuDateiSicherungSpeichern,
+     {Menueart::Punkt, "MenuDateiSicherungSpeichern", "Sicherungskopie &speichern...", "Datei1"}},
+    {nullptr, {Menueart::Trenner, nullptr, nullptr, "Datei1"}},
+    {&P::AlteHilfsdatenbankenbernehmen1,
+     {Menueart::Punkt, "AlteHilfsdatenbankenbernehmen1", "Hilfsdatenbanken aus Versionen < 3.2 importieren...",
+      "Datei1"}},
+    {nullptr, {Menueart::Menue, "Einstellungen1", "&Einstellungen", nullptr}},
+    // Every new window asks before deleting.
+    {&P::MenuEinstellungenSicherungvorloeschen,
+     {Menueart::Punkt, "MenuEinstellungenSicherungvorloeschen", "&Sicherheitsabfrage vor Löschen", "Einstellungen1",
+      Haken | An}},
+};
+}  // namespace
+
 THilfsDBPflegeformular::THilfsDBPflegeformular(QWidget* owner) : QDialog(owner)
 {
     setObjectName(QStringLiteral("HilfsDBPflegeformular"));
@@ -49,76 +89,20 @@ THilfsDBPflegeformular::THilfsDBPflegeformular(QWidget* owner) : QDialog(owner)
     setModal(true);
     Dialograhmen(this, Schliessen::Abbrechen);
 
-    auto* haupt = new QVBoxLayout(this);
+    Bauplan plan(this, true);
     Menue = new QMenuBar(this);
     Menue->setObjectName(QStringLiteral("MainMenu1"));
-    haupt->setMenuBar(Menue);
-    QMenu* datei = Menue->addMenu(QStringLiteral("&Datei"));
-    datei->setObjectName(QStringLiteral("Datei1"));
-    auto aktion = [](QMenu* m, const char* name, const QString& text) {
-        QAction* a = m->addAction(text);
-        a->setObjectName(QLatin1String(name));
-        return a;
-    };
-    MenuDateiSicherungLaden = aktion(datei, "MenuDateiSicherungLaden", QStringLiteral("Sicherungskopie ö&ffnen..."));
-    MenuDateiSicherungSpeichern = aktion(datei, "MenuDateiSicherungSpeichern",
-                                         QStringLiteral("Sicherungskopie &speichern..."));
-    datei->addSeparator();
-    AlteHilfsdatenbankenbernehmen1 = aktion(datei, "AlteHilfsdatenbankenbernehmen1",
-                                            QStringLiteral("Hilfsdatenbanken aus Versionen < 3.2 importieren..."));
-    QMenu* einstellungen = Menue->addMenu(QStringLiteral("&Einstellungen"));
-    einstellungen->setObjectName(QStringLiteral("Einstellungen1"));
-    MenuEinstellungenSicherungvorloeschen = aktion(einstellungen, "MenuEinstellungenSicherungvorloeschen",
-                                                   QStringLiteral("&Sicherheitsabfrage vor Löschen"));
-    MenuEinstellungenSicherungvorloeschen->setCheckable(true);
-    MenuEinstellungenSicherungvorloeschen->setChecked(true);
-
-    Auswahlgruppe = new QGroupBox(QStringLiteral("Zu pflegende Hilfsdatenbank"), this);
-    Auswahlgruppe->setObjectName(QStringLiteral("Auswahlgruppe"));
-    auto* a = new QVBoxLayout(Auswahlgruppe);
-    Auswahltext = new QLabel(QStringLiteral("Bitte wählen Sie die zu pflegende Hilfsdatenbank aus"), Auswahlgruppe);
-    Auswahltext->setObjectName(QStringLiteral("Auswahltext"));
-    Auswahlbox = new QComboBox(Auswahlgruppe);
-    Auswahlbox->setObjectName(QStringLiteral("Auswahlbox"));
-    Auswahlbox->setEditable(false);
+    plan.raster("HilfsDBPflegeformular")->setMenuBar(Menue);
+    MenueBauen<THilfsDBPflegeformular>(*this, plan, Menue, Menuepunkte);
+    Bauen<THilfsDBPflegeformular>(*this, plan, Steuerelemente, Dehnungen);
     Auswahlbox->setMaxVisibleItems(20);
-    a->addWidget(Auswahltext);
-    a->addWidget(Auswahlbox);
-    haupt->addWidget(Auswahlgruppe);
-
-    Datengruppe = new QGroupBox(QStringLiteral("Daten der ausgewählten Hilfsdatenbank"), this);
-    Datengruppe->setObjectName(QStringLiteral("Datengruppe"));
-    auto* d = new QHBoxLayout(Datengruppe);
-    Datenbox = new QListWidget(Datengruppe);
-    Datenbox->setObjectName(QStringLiteral("Datenbox"));
     Datenbox->setUniformItemSizes(true);
-    auto* knoepfe = new QVBoxLayout;
-    auto knopf = [this](const char* name, const QString& text) {
-        auto* b = new QPushButton(text, this);
-        b->setObjectName(QLatin1String(name));
-        return b;
-    };
-    ButtonNeu = knopf("ButtonNeu", QStringLiteral("Neu"));
-    ButtonAendern = knopf("ButtonAendern", QStringLiteral("Ändern"));
-    ButtonLoeschen = knopf("ButtonLoeschen", QStringLiteral("Löschen"));
-    knoepfe->addWidget(ButtonNeu);
-    knoepfe->addWidget(ButtonAendern);
-    knoepfe->addWidget(ButtonLoeschen);
-    knoepfe->addStretch();
-    d->addWidget(Datenbox, 1);
-    d->addLayout(knoepfe);
-    haupt->addWidget(Datengruppe, 1);
 
-    auto* unten = new QHBoxLayout;
-    ButtonOK = knopf("ButtonOK", QStringLiteral("OK"));
+    ButtonOK = Knopf(this, "ButtonOK", QStringLiteral("OK"));
     ButtonOK->setDefault(true);
-    ButtonAbbruch = knopf("ButtonAbbruch", QStringLiteral("Abbrechen"));
-    ButtonHelp = knopf("ButtonHelp", QStringLiteral("Hilfe"));
-    unten->addStretch();
-    unten->addWidget(ButtonOK);
-    unten->addWidget(ButtonAbbruch);
-    unten->addWidget(ButtonHelp);
-    haupt->addLayout(unten);
+    ButtonAbbruch = Knopf(this, "ButtonAbbruch", QStringLiteral("Abbrechen"));
+    ButtonHelp = Knopf(this, "ButtonHelp", QStringLiteral("Hilfe"));
+    plan.raster("HilfsDBPflegeformular")->addLayout(Knopfzeile({ButtonOK, ButtonAbbruch, ButtonHelp}), 2, 0);
     setFixedSize(420, 460);
     if (QScreen* s = QGuiApplication::primaryScreen())
         move(s->availableGeometry().center() - QPoint(width() / 2, height() / 2));

@@ -3,7 +3,9 @@
 # ./build-asan holding the program, the tests, the benchmarks (built so they
 # keep compiling, not run here) and the libFuzzer targets; runs every test
 # there. Use after free, reads past the end and calls into half-destroyed
-# objects fail here though a plain build passes. Warnings are errors.
+# objects fail here though a plain build passes; the item slabs and the
+# shared text blocks are the plain build's own, with what they have not
+# handed out poisoned for AddressSanitizer. Warnings are errors.
 # Without ccache (a fresh machine) the Qt, standard and test headers are
 # precompiled; lld links when it is installed.
 #   scripts/sanitize.sh [configure|build|test|all]   (default all)

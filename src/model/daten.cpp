@@ -1,5 +1,6 @@
 #include "model/daten.h"
 #include "model/kategorie.h"
+#include "platform/speicherwaechter.h"
 
 #include <sys/mman.h>
 
@@ -8,15 +9,6 @@
 #include <mutex>
 #include <new>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define RAZU_ITEMS_FROM_MALLOC 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define RAZU_ITEMS_FROM_MALLOC 1
-#endif
-#endif
-
-#ifndef RAZU_ITEMS_FROM_MALLOC
 namespace {
 // Items are allocated from slabs of 1 MB aligned to their size: malloc
 // would add its header and rounding to each of a collection's items, and a
@@ -24,6 +16,7 @@ namespace {
 // its slab by its address. A slab that empties stays for the next items, as
 // malloc keeps its heap: opening the next file then writes to pages already
 // at hand instead of fresh ones, which cost far more than the writes.
+// Under AddressSanitizer every slot but the live items is poisoned.
 constexpr std::size_t kPlatte = std::size_t(1) << 20;
 
 struct Platte {
@@ -38,6 +31,7 @@ constexpr std::size_t kKopf = (sizeof(Platte) + alignof(std::max_align_t) - 1) &
 constexpr std::size_t kSlot = (sizeof(TDaten) + alignof(TDaten) - 1) & ~(alignof(TDaten) - 1);
 constexpr std::uint32_t kPlaetze = std::uint32_t((kPlatte - kKopf) / kSlot);
 static_assert(alignof(TDaten) <= alignof(std::max_align_t));
+static_assert(kKopf % AsanKoernung == 0 && kSlot % AsanKoernung == 0, "slots poisoned whole");
 
 class Plattenspeicher {
 public:
@@ -50,9 +44,11 @@ public:
         void* slot;
         if (p->frei) {
             slot = p->frei;
+            AsanFreigeben(slot, kSlot);
             p->frei = *static_cast<void**>(slot);
         } else {
             slot = reinterpret_cast<char*>(p) + kKopf + std::size_t(p->benutzt++) * kSlot;
+            AsanFreigeben(slot, kSlot);
         }
         if (++p->belegt == kPlaetze)
             Aushaengen(p);
@@ -64,6 +60,7 @@ public:
         std::lock_guard<std::mutex> sperre(m_);
         Platte* p = reinterpret_cast<Platte*>(reinterpret_cast<std::uintptr_t>(slot) & ~(kPlatte - 1));
         *static_cast<void**>(slot) = p->frei;
+        AsanSperren(slot, kSlot);
         p->frei = slot;
         if (!p->offen)
             Einhaengen(p);
@@ -88,6 +85,9 @@ private:
         if (const std::uintptr_t rest = anfang + 2 * kPlatte - (ausgerichtet + kPlatte))
             munmap(reinterpret_cast<void*>(ausgerichtet + kPlatte), rest);
         Platte* p = new (reinterpret_cast<void*>(ausgerichtet)) Platte;
+        AsanSperren(reinterpret_cast<char*>(p) + kKopf, kPlatte - kKopf);
+        // the live items' texts are on the heap
+        LsanDurchsuchen(p, kPlatte);
         Einhaengen(p);
         return p;
     }
@@ -120,31 +120,21 @@ Plattenspeicher& Artikelspeicher()
     return *speicher;
 }
 }  // namespace
-#endif
 
 void* TDaten::operator new(std::size_t n)
 {
-#ifdef RAZU_ITEMS_FROM_MALLOC
-    // the sanitizers see every item's life on their own heap
-    return ::operator new(n);
-#else
     if (n != sizeof(TDaten))
         return ::operator new(n);
     return Artikelspeicher().Nehmen();
-#endif
 }
 
-void TDaten::operator delete(void* p, [[maybe_unused]] std::size_t n) noexcept
+void TDaten::operator delete(void* p, std::size_t n) noexcept
 {
     if (!p)
         return;
-#ifdef RAZU_ITEMS_FROM_MALLOC
-    ::operator delete(p);
-#else
     if (n != sizeof(TDaten))
         return ::operator delete(p);
     Artikelspeicher().Geben(p);
-#endif
 }
 
 TDaten::TDaten()

@@ -1,5 +1,6 @@
 #include "platform/ansistring.h"
 #include "platform/codepage.h"
+#include "platform/speicherwaechter.h"
 
 #include <malloc.h>
 #include <sys/mman.h>
@@ -58,19 +59,12 @@ AnsiString AnsiString::uninitialized(std::size_t n)
 }
 
 namespace {
-#if defined(__SANITIZE_ADDRESS__)
-#define RAZU_FAECHER_FROM_MALLOC 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define RAZU_FAECHER_FROM_MALLOC 1
-#endif
-#endif
-
-#ifndef RAZU_FAECHER_FROM_MALLOC
 // Blocks of a Blockvorrat, aligned to their size, cut from regions of
 // 1 MB that are mapped as needed. Freed blocks wait for the next reading,
 // as malloc keeps its heap; malloc itself would leave a hole beside each
-// aligned block.
+// aligned block. A block is handed out poisoned for AddressSanitizer: its
+// filler unpoisons the head and each text as it is laid down, so a read
+// past the last text or into a freed block is reported.
 class Faecher {
 public:
     static constexpr std::size_t kGroesse = 32768;
@@ -81,7 +75,9 @@ public:
         std::lock_guard<std::mutex> sperre(m_);
         if (frei_) {
             void* f = frei_;
+            AsanFreigeben(f, sizeof(void*));
             frei_ = *static_cast<void**>(f);
+            AsanSperren(f, sizeof(void*));
             return f;
         }
         if (naechster_ == ende_) {
@@ -92,6 +88,7 @@ public:
             const std::uintptr_t ausgerichtet = (anfang + kGroesse - 1) & ~std::uintptr_t(kGroesse - 1);
             naechster_ = reinterpret_cast<char*>(ausgerichtet);
             ende_ = naechster_ + kBereich;
+            AsanSperren(naechster_, kBereich);
         }
         void* f = naechster_;
         naechster_ += kGroesse;
@@ -100,7 +97,9 @@ public:
     void Geben(void* f) noexcept
     {
         std::lock_guard<std::mutex> sperre(m_);
+        AsanFreigeben(f, sizeof(void*));
         *static_cast<void**>(f) = frei_;
+        AsanSperren(f, kGroesse);
         frei_ = f;
     }
 
@@ -117,30 +116,17 @@ Faecher& AlleFaecher()
     static Faecher* f = new Faecher;
     return *f;
 }
-#endif
 }  // namespace
 
 void* AnsiString::FachNehmen()
 {
-#ifdef RAZU_FAECHER_FROM_MALLOC
-    // the sanitizers see every block's life on their own heap
-    void* f = std::aligned_alloc(kFachgroesse, kFachgroesse);
-    if (!f)
-        throw std::bad_alloc();
-    return f;
-#else
     static_assert(Faecher::kGroesse == kFachgroesse);
     return AlleFaecher().Nehmen();
-#endif
 }
 
 void AnsiString::FachGeben(void* fach) noexcept
 {
-#ifdef RAZU_FAECHER_FROM_MALLOC
-    std::free(fach);
-#else
     AlleFaecher().Geben(fach);
-#endif
 }
 
 void AnsiString::loslassen(Rep* r) noexcept
@@ -294,6 +280,7 @@ bool AnsiString::Textblock::InsFach(std::size_t groesse, std::size_t anzahl)
             FachGeben(fach);
             return false;
         }
+        AsanFreigeben(fach, sizeof(Rep));
         Rep* kopf = new (fach) Rep;
         kopf->refs.store(1, std::memory_order_relaxed);
         kopf->len = kFachMarke;
@@ -308,6 +295,7 @@ bool AnsiString::Textblock::InsFach(std::size_t groesse, std::size_t anzahl)
     for (std::size_t i = 0; i < anzahl; ++i) {
         const Eintrag& e = eintraege_[i];
         char* ziel = block + v.belegt_;
+        AsanFreigeben(ziel, e.laenge + 1);
         std::memcpy(ziel, gesammelt + e.stelle, e.laenge);
         ziel[e.laenge] = '\0';
         v.belegt_ += e.laenge + 1;

@@ -1,9 +1,11 @@
 #include "model/daten.h"
 #include "model/feldcodes.h"
 #include "model/kategorie.h"
+#include "platform/speicherwaechter.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <set>
 #include <string>
@@ -208,6 +210,44 @@ TEST(Daten, ItemsFreedAndMadeAroundOthersKeepTheirData)
         danach.push_back(machen(i));
     for (int i = 0; i < kAnzahl; ++i)
         EXPECT_TRUE(pruefen(danach[std::size_t(i)].get(), i)) << i;
+}
+
+// Every build takes items from the allocator's slabs: a freed item's slot is
+// the next one handed out, whole. Under AddressSanitizer the slabs are
+// checked as malloc's heap is: a freed item and a slot never handed out are
+// out of bounds.
+TEST(Daten, SlotsOfFreedItemsServeAgainAndAreCheckedMeanwhile)
+{
+    TDaten* a = new TDaten;
+    a->Inventarnummer = AnsiString("ein langer Text");
+    const auto stelle = reinterpret_cast<std::uintptr_t>(a);
+    delete a;
+    auto b = std::make_unique<TDaten>();
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(b.get()), stelle);
+    EXPECT_TRUE(b->Inventarnummer.empty());
+    TDaten kopie;
+    kopie.Zuweisen(*b);  // reads every data member
+#ifdef RAZU_ASAN
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    auto lesen = [](std::uintptr_t d, std::size_t stelle) {
+        static_cast<void>(reinterpret_cast<const volatile char*>(d)[stelle]);
+    };
+    EXPECT_DEATH(
+        {
+            TDaten* d = new TDaten;
+            const auto frei = reinterpret_cast<std::uintptr_t>(d);
+            delete d;
+            lesen(frei, sizeof(TDaten) / 2);
+        },
+        "AddressSanitizer: use-after-poison");
+    EXPECT_DEATH(
+        {
+            const auto d = reinterpret_cast<std::uintptr_t>(new TDaten);
+            lesen(d, sizeof(TDaten) - 1);
+            lesen(d, sizeof(TDaten));  // the next slot
+        },
+        "AddressSanitizer: use-after-poison");
+#endif
 }
 
 TEST(Daten, FlagWordByFormat)

@@ -1,5 +1,6 @@
 #include "platform/ansistring.h"
 #include "platform/codepage.h"
+#include "platform/speicherwaechter.h"
 
 #include <gtest/gtest.h>
 
@@ -181,6 +182,74 @@ TEST(AnsiString, GatheringsOfAReadingShareBlocksAndOutliveTheStore)
     t.clear();
     for (std::size_t i = 0; i < kopien.size(); ++i)
         EXPECT_EQ(kopien[i].view(), text(i * 5, 1)) << i;
+}
+
+namespace {
+// The text alone in a store's block.
+void ImVorrat(AnsiString& ziel, std::string_view text)
+{
+    AnsiString::Blockvorrat vorrat;
+    AnsiString::Textblock b(&vorrat);
+    Sammeln(b, ziel, text);
+    b.Abgeben();
+}
+}  // namespace
+
+// A store's block that all its texts have left is the next one handed out:
+// the new texts are whole, and nothing of the old ones stays readable.
+TEST(AnsiString, AStoresBlockServesTheNextReadingWhole)
+{
+    AnsiString alt;
+    ImVorrat(alt, std::string(300, 'a'));
+    const char* stelle = alt.data();
+    alt.clear();
+    AnsiString neu;
+    ImVorrat(neu, "Modellbahn Schmidt");
+    EXPECT_EQ(neu.data(), stelle);
+    EXPECT_EQ(std::string(neu.data(), neu.size() + 1), std::string("Modellbahn Schmidt", 19));
+#ifdef RAZU_ASAN
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(
+        {
+            AnsiString a;
+            ImVorrat(a, std::string(300, 'a'));
+            a.clear();
+            AnsiString b;
+            ImVorrat(b, "Modellbahn Schmidt");
+            static_cast<void>(static_cast<const volatile char*>(b.data())[b.size() + 1]);
+        },
+        "AddressSanitizer: use-after-poison");
+#endif
+}
+
+// Under AddressSanitizer a store's blocks are checked as malloc's heap is:
+// the bytes past the last text laid down and a block whose texts are all
+// gone are out of bounds.
+TEST(AnsiString, ReadsPastTheTextsOfAStoreAreReported)
+{
+#ifndef RAZU_ASAN
+    GTEST_SKIP() << "needs AddressSanitizer";
+#else
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    auto lesen = [](const char* p) { static_cast<void>(*static_cast<const volatile char*>(p)); };
+    EXPECT_DEATH(
+        {
+            AnsiString s;
+            ImVorrat(s, "ein langer Text");
+            lesen(s.data() + s.size());  // its NUL
+            lesen(s.data() + s.size() + 1);
+        },
+        "AddressSanitizer: use-after-poison");
+    EXPECT_DEATH(
+        {
+            AnsiString s;
+            ImVorrat(s, "ein langer Text");
+            const char* p = s.data();
+            s.clear();
+            lesen(p);
+        },
+        "AddressSanitizer: use-after-poison");
+#endif
 }
 
 TEST(AnsiString, KeepsEmbeddedNulAndHighBytes)

@@ -2,8 +2,12 @@
 # Installs what is missing, checks the sources' layout, then builds once with clang, AddressSanitizer and
 # UndefinedBehaviorSanitizer (warnings are errors): the program, the tests,
 # the benchmarks (compiled only) and the libFuzzer targets. Runs every test
-# there and gives each fuzz target a short run. The plain build
-# (scripts/build.sh) is for scripts/run.sh and for benchmark figures.
+# there and gives each fuzz target a short run. The sanitized build runs the
+# item slabs and shared text blocks that users run, with AddressSanitizer
+# told which of their bytes are handed out. Where Xvfb, openbox, xdotool,
+# xwininfo and xprop are installed, a window test whose X session does not
+# start fails instead of being skipped. The plain build (scripts/build.sh)
+# is for scripts/run.sh and for benchmark figures.
 # Each stage says how long it took, in wall-clock and CPU time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -17,6 +21,15 @@ stage() {
 }
 
 stage install scripts/install-deps.sh
+fenstertests=1
+for w in Xvfb openbox xdotool xwininfo xprop; do
+  command -v "$w" >/dev/null || fenstertests=
+done
+if [ -n "$fenstertests" ]; then
+  export RAZU_FENSTERTESTS_PFLICHT=1
+else
+  echo "== window tests will be skipped: Xvfb, openbox, xdotool, xwininfo or xprop is missing"
+fi
 stage format scripts/format.sh
 stage build scripts/sanitize.sh build
 stage tests scripts/sanitize.sh test

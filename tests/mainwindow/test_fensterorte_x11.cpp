@@ -168,7 +168,7 @@ protected:
         Programmordner::SetUp();
         const QString warum = x_.Starten(ordner_ + QStringLiteral("heim"), Bildschirm);
         if (!warum.isEmpty())
-            GTEST_SKIP() << warum.toStdString();
+            RAZU_OHNE_XSITZUNG(warum);
         programm_ = QString::fromLocal8Bit(qgetenv("RAZU_BIN_DIR")) + QStringLiteral("/Razu");
         ASSERT_TRUE(QFileInfo(programm_).isExecutable()) << programm_.toStdString();
 

@@ -38,7 +38,7 @@ protected:
         ASSERT_TRUE(QFileInfo(programm_).isExecutable()) << programm_.toStdString();
         const QString warum = x_.Starten(ordner_ + QStringLiteral("heim"), QSize(1024, 768));
         if (!warum.isEmpty())
-            GTEST_SKIP() << warum.toStdString();
+            RAZU_OHNE_XSITZUNG(warum);
 
         Einstellungsspeicher::SetzeDatei(x_.Heim("XDG_CONFIG_HOME") + QStringLiteral("/Razu/settings.ini"));
         Einstellungsform().Hilfsdatenbanken->setText(HilfsDBStandarddatei());
@@ -81,11 +81,22 @@ protected:
             return false;
         })) << "no main window";
         ASSERT_TRUE(QFileInfo::exists(Sperrdatei())) << "the running program holds its lock";
-        // The keys wait while the file is still being read.
+        // The keys wait while the file is still being read. They are handled
+        // in order: the item's sheet (F8), once shown, says the paste is done;
+        // it is closed again before the program is ended.
         x_.Xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), fenster});
         x_.Xdotool({QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("200"), QStringLiteral("Home"),
-                    QStringLiteral("ctrl+c"), QStringLiteral("ctrl+v")});
-        QTest::qWait(3000);
+                    QStringLiteral("ctrl+c"), QStringLiteral("ctrl+v"), QStringLiteral("F8")});
+        QString blatt;
+        ASSERT_TRUE(Warten([&] {
+            for (quint64 w : x_.Fenster(razu_.processId()))
+                if (QString::number(w) != fenster && x_.Titel(w).contains(QStringLiteral("Lok")))
+                    blatt = QString::number(w);
+            return !blatt.isEmpty();
+        })) << "no item sheet after the paste";
+        x_.Xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), blatt});
+        x_.Xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+        ASSERT_TRUE(Warten([&] { return x_.Fenster(razu_.processId()).size() == 1; })) << "the item sheet stays";
         ASSERT_EQ(razu_.state(), QProcess::Running);
     }
 

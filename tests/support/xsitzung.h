@@ -11,6 +11,7 @@
 #include <QStandardPaths>
 #include <QStringList>
 #include <QTest>
+#include <gtest/gtest.h>
 
 #include <csignal>
 #include <fcntl.h>
@@ -58,6 +59,22 @@ inline bool Warten(const std::function<bool()>& bedingung, int ms = 60000)
     }
     return true;
 }
+
+// Set by scripts/test.sh where Xvfb, openbox and the X tools are installed:
+// a window test that cannot have its session there fails, as a skip would
+// pass unseen.
+inline bool FenstertestsPflicht()
+{
+    return qEnvironmentVariableIntValue("RAZU_FENSTERTESTS_PFLICHT") != 0;
+}
+
+// Ends a fixture's SetUp whose session did not start (warum: why not).
+#define RAZU_OHNE_XSITZUNG(warum)                                                                                      \
+    do {                                                                                                               \
+        if (FenstertestsPflicht())                                                                                     \
+            GTEST_FAIL() << "no X session, though required: " << (warum).toStdString();                                \
+        GTEST_SKIP() << (warum).toStdString();                                                                         \
+    } while (false)
 
 class XSitzung {
 public:
@@ -115,8 +132,20 @@ public:
         wm_.setProcessEnvironment(umgebung_);
         wm_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         wm_.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
-        if (!Warten([this] { return Aufruf("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id"); }))
-            return QStringLiteral("openbox did not start");
+        // openbox names its check window on the root once it manages the
+        // screen; one that ends or never does so is reported as it is.
+        QString antwort;
+        const bool bereit = Warten([&] {
+            antwort = Aufruf("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"});
+            return antwort.contains(QStringLiteral("window id")) || wm_.state() == QProcess::NotRunning
+                || x_.state() == QProcess::NotRunning;
+        });
+        if (x_.state() == QProcess::NotRunning)
+            return QStringLiteral("Xvfb ended (exit code %1)").arg(x_.exitCode());
+        if (wm_.state() == QProcess::NotRunning)
+            return QStringLiteral("openbox ended at its start (exit code %1)").arg(wm_.exitCode());
+        if (!bereit)
+            return QStringLiteral("openbox did not take the screen in 60 s; xprop said: %1").arg(antwort.trimmed());
         return {};
     }
 

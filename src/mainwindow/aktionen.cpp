@@ -147,7 +147,8 @@ const Befehl Befehle[] = {
     {&A::MenuAnsichtArtikelOeffnen, Menue::Ansicht, "MenuAnsichtArtikelOeffnen", "Artikel öffnen... (&Detailansicht)", "F8", {}, {}, &THauptfenster::DatenPopUpOeffnenClick, Normal, Immer, Ohne, Da},
     Trenner(Menue::Ansicht),
     {&A::MenuAnsichtSortierung, Menue::Ansicht, "MenuAnsichtSortierung", "&Sortierung...", "Ctrl+T", {Leiste::Extras, 5, "SpeedSortieren", "Sortieren", QStyle::SP_ArrowDown}, {}, &THauptfenster::MenuAnsichtSortierungClick, Normal, D, Ohne, Da},
-    {&A::MenuAnsichtFelder, Menue::Ansicht, "MenuAnsichtFelder", "&Angezeigte Felder...", "", {}, {}, &THauptfenster::MenuAnsichtFelderClick, Schreibt, D|S, Ohne, Da},
+    // Changes the view only (a read-only document is never marked changed): offered read-only too.
+    {&A::MenuAnsichtFelder, Menue::Ansicht, "MenuAnsichtFelder", "&Angezeigte Felder...", "", {}, {}, &THauptfenster::MenuAnsichtFelderClick, Normal, D, Ohne, Da},
     Trenner(Menue::Ansicht),
     {&A::MenuAnsichtInformationen, Menue::Ansicht, "MenuAnsichtInformationen", "&Informationen zur Kategorie", "", {Leiste::Extras, 6, "SpeedInformation", "Information", QStyle::SP_MessageBoxInformation}, {}, &THauptfenster::MenuAnsichtInformationenClick, Normal, D, Ohne, Da},
     {&A::MenuAnsichtGesamt, Menue::Ansicht, "MenuAnsichtGesamt", "&Gesamtstatistik...", "Ctrl+G", {Leiste::Extras, 7, "SpeedGesamt", "Gesamt", QStyle::SP_FileDialogInfoView}, {}, &THauptfenster::MenuAnsichtGesamtClick, Normal, D, Ohne, Da},

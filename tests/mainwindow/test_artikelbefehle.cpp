@@ -571,8 +571,8 @@ TEST_F(Artikelbefehle, ReadOnlyDocumentRefusesEveryCommandThatChangesItems)
     Waehlen("Lok BR 01");
     const char* const befehle[] = {
         "MenuBearbeitenPreisaendern", "MenuBearbeitenEinfuegen", "DatenPopupEinfuegen", "SpeedEinfuegen",
-        "MenuExtrasKategorien",       "MenuExtrasDatenstruktur", "MenuAnsichtFelder",   "MenuBearbeitenNeu",
-        "MenuBearbeitenAendern",      "MenuBearbeitenLoeschen",  "SpeedAusschneiden"};
+        "MenuExtrasKategorien",       "MenuExtrasDatenstruktur", "MenuBearbeitenNeu",   "MenuBearbeitenAendern",
+        "MenuBearbeitenLoeschen",     "SpeedAusschneiden"};
     for (const char* n : befehle) {
         QAction* a = Aktion(*w, n);
         ASSERT_NE(a, nullptr) << n;

@@ -157,16 +157,17 @@ const Zustand Pseudo{"opened, pseudo-category", Alle.aus};
 const Zustand AlleKopiert{"all items after Copy", "MenuBearbeitenNeu MenuDateiSpeichern MenuExtrasWeitersuchen"};
 const Zustand Suche{"search with more to find", "MenuDateiSpeichern"};
 const Zustand Geaendert{"changed", ""};
-// Read-only right after opening: as in every other view.
+// Read-only right after opening: as in every other view. The field chooser
+// changes the view only and stays on.
 const Zustand NurLesen{"read-only, category with items",
-    "MenuAnsichtFelder MenuBearbeitenAendern MenuBearbeitenAusschneiden MenuBearbeitenEinfuegen "
+    "MenuBearbeitenAendern MenuBearbeitenAusschneiden MenuBearbeitenEinfuegen "
     "MenuBearbeitenKopieren MenuBearbeitenLoeschen MenuBearbeitenNeu MenuBearbeitenPreisaendern "
     "MenuDateiSpeichern MenuExtrasDatenstruktur MenuExtrasKategorien MenuExtrasWeitersuchen "
     "SpeedEinfuegen"};
 // All items read-only: off as in a category with items.
 const Zustand NurLesenAlle{"read-only, all items", NurLesen.aus};
 const Zustand NurLesenLeer{"read-only, category without items",
-    "DatenPopUpOeffnen MenuAnsichtFelder MenuBearbeitenAendern MenuBearbeitenAusschneiden "
+    "DatenPopUpOeffnen MenuBearbeitenAendern MenuBearbeitenAusschneiden "
     "MenuBearbeitenEinfuegen MenuBearbeitenKopieren MenuBearbeitenLoeschen MenuBearbeitenNeu "
     "MenuBearbeitenPreisaendern MenuDateiSpeichern MenuExtrasDatenstruktur MenuExtrasKategorien "
     "MenuExtrasWeitersuchen SpeedEinfuegen"};

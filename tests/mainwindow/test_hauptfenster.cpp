@@ -10,6 +10,7 @@
 #include "mainwindow/dialoge/vorlagekategorien.h"
 
 #include "mainwindow/dateimeldungen.h"
+#include "mainwindow/feldwahldialog.h"
 #include "model/dokument.h"
 #include "platform/ui/dialogs.h"
 #include "platform/exceptions.h"
@@ -257,6 +258,37 @@ TEST_F(Hauptfenster, StatusModesFromThePopupMenu)
     Aktion(w, "SpeedKategorie3")->trigger();
     EXPECT_EQ(w.Panel(2), QStringLiteral("W(S): 0.00 %"));
     EXPECT_EQ(w.Panel(1), QStringLiteral("10 pcs."));
+}
+
+// The field chooser changes the view only: a document opened read-only
+// offers it, and choosing other columns leaves the document unchanged.
+TEST_F(Hauptfenster, FieldChooserChangesTheViewOfAReadOnlyDocument)
+{
+    const QString datei = SammlungSchreiben(QStringLiteral("s.swd"));
+    THauptfenster& w = Starten({});
+    ScriptedDialogs dialoge;
+    FileDialogResult r{true, datei, 0};
+    r.readOnly = true;
+    dialoge.file(r);
+    Aktion(w, "MenuDateiOeffnen")->trigger();
+    ASSERT_FALSE(w.Dok.Bearbeitbar);
+    ASSERT_EQ(w.Dok.AktuelleKategorie, 1);
+    QAction* felder = w.Aktionen.MenuAnsichtFelder;
+    EXPECT_TRUE(felder->isEnabled());
+    dialoge.answer(mrYes);  // equalise the layouts, if asked
+    {
+        ScopedDialogausfuehrung s([](QDialog& d) {
+            auto& dlg = static_cast<TDatAnz&>(d);
+            dlg.findChild<QCheckBox*>(QStringLiteral("CheckBox10"))->click();  // description off
+            dlg.OK->click();
+            return dlg.result();
+        });
+        felder->trigger();
+    }
+    EXPECT_EQ(Titel(w), (QStringList{"Mf.", "Art-Number", "Quantity", "Price", "Increase in value"}));
+    EXPECT_FALSE(w.Dok.Geaendert);
+    EXPECT_EQ(w.Panel(4), QString());
+    EXPECT_TRUE(w.windowTitle().endsWith(QLatin1String(TxtSchreibgeschuetzt))) << w.windowTitle().toStdString();
 }
 
 TEST_F(Hauptfenster, ItemWithACategoryOutsideTheArrayIsNoIndex)

@@ -84,6 +84,7 @@ constexpr unsigned Z = BrauchtZeile;
 constexpr unsigned S = BrauchtSchreibrecht;
 constexpr unsigned K = BrauchtKategorie;
 constexpr unsigned KK = BrauchtKategorieOderKopie;
+constexpr unsigned E = BrauchtEinzelansicht;
 constexpr unsigned W = BrauchtWeitersuchen;
 constexpr unsigned G = BrauchtAenderung;
 constexpr Haken Ohne = Haken::Keiner;
@@ -102,9 +103,9 @@ constexpr Sichtbarkeit Nie = Sichtbarkeit::Nie;
 // (aktionen.h) and the captions in resources/english.lng. The condition
 // column says when it is offered (D a document, Z a current item, S a
 // writable document, K a category view, KK a category view or a copied
-// item, W a search to go on, G unsaved changes), the check column where its
-// check mark comes from; BefehleFreigeben applies them whenever the state
-// changes.
+// item, E not the view of all items, W a search to go on, G unsaved
+// changes), the check column where its check mark comes from;
+// BefehleFreigeben applies them whenever the state changes.
 const Befehl Befehle[] = {
     // clang-format off
     {&A::MenuDateiNeu, Menue::Datei, "MenuDateiNeu", "&Neu", "Ctrl+N", {Leiste::Datei, 1, "SpeedNeueDatei", "Neu", QStyle::SP_FileIcon}, {}, &THauptfenster::MenuDateiNeuClick, Normal, Immer, Ohne, Da},
@@ -133,8 +134,8 @@ const Befehl Befehle[] = {
     PopupTrenner(),
     {&A::MenuBearbeitenAusschneiden, Menue::Bearbeiten, "MenuBearbeitenAusschneiden", "&Ausschneiden...", "Ctrl+X", {Leiste::Zwischenablage, 1, "SpeedAusschneiden", "Ausschneiden", KeinBild}, {"DatenPopupAusschneiden", "A&usschneiden..."}, &THauptfenster::MenuBearbeitenAusschneidenClick, Schreibt, D|Z|S, Ohne, Da},
     {&A::MenuBearbeitenKopieren, Menue::Bearbeiten, "MenuBearbeitenKopieren", "&Kopieren", "Ctrl+C", {Leiste::Zwischenablage, 2, "SpeedKopieren", "Kopieren", KeinBild}, {"DatenPopUpKopieren", "&Kopieren"}, &THauptfenster::MenuBearbeitenKopierenClick, Normal, D|Z|S, Ohne, Da},
-    // The Paste button is offered in every view.
-    {&A::MenuBearbeitenEinfuegen, Menue::Bearbeiten, "MenuBearbeitenEinfuegen", "&Einfügen", "Ctrl+V", {}, {"DatenPopupEinfuegen", "Ein&fügen"}, &THauptfenster::MenuBearbeitenEinfuegenClick, Schreibt, D|S|KK, Ohne, Da},
+    // The menu and popup entry paste into a single view only, the button in every view.
+    {&A::MenuBearbeitenEinfuegen, Menue::Bearbeiten, "MenuBearbeitenEinfuegen", "&Einfügen", "Ctrl+V", {}, {"DatenPopupEinfuegen", "Ein&fügen"}, &THauptfenster::MenuBearbeitenEinfuegenClick, Schreibt, D|S|KK|E, Ohne, Da},
     {&A::SpeedEinfuegen, Menue::Keins, "SpeedEinfuegen", "Einfügen", "", {Leiste::Zwischenablage, 3, "SpeedEinfuegen", "Einfügen", KeinBild}, {}, &THauptfenster::MenuBearbeitenEinfuegenClick, Schreibt, D|S, Ohne, Da},
 
     {&A::MenuKategorieAlleartikel, Menue::Kategorie, "MenuKategorieAlleartikel", "&Alle Artikel", "Ctrl+A", {Leiste::Kategorie, 1, "SpeedAlles", "Alle", KeinBild}, {}, &THauptfenster::MenuKategorieAlleartikelClick, Normal, D, Haken::AlleArtikel, Da},

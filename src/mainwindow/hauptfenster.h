@@ -314,7 +314,7 @@ private:
     // takes it away until the next New or Open.
     bool dokumentGezeigt_ = false;
     bool gesperrt_ = false;
-    bool kopiert_ = false;  // an item was copied: Paste is offered in every view
+    bool kopiert_ = false;  // an item was copied: Paste is offered without a category view too
 
     class Fensterdienste;
     friend class Fensterdienste;

@@ -613,6 +613,35 @@ TEST_F(Artikelbefehle, ReadOnlyDocumentRefusesEveryCommandThatChangesItems)
 
 // ---------------------------------------------------------------- clipboard
 
+// Paste from the Edit menu and from the list's popup goes into the category
+// shown: in the view of all items or of a pseudo-category it is off, also
+// after a Copy. The Paste button pastes in every view.
+TEST_F(Artikelbefehle, PasteFromTheMenuOnlyIntoACategoryView)
+{
+    Waehlen("Lok BR 01");
+    w->Aktionen.MenuBearbeitenKopieren->trigger();
+    QAction* menue = w->Aktionen.MenuBearbeitenEinfuegen;
+    ASSERT_EQ(Aktion(*w, "DatenPopupEinfuegen"), menue);
+    QToolButton* knopf = Knopf(*w, "SpeedEinfuegen");
+    const struct {
+        const char* ansicht;
+        bool menue;
+    } faelle[] = {{"SpeedAlles", false},     {"SpeedLoks", false},
+                  {"SpeedKategorie2", true}, {"MenuKategorieAllesZubehoer", false},
+                  {"SpeedKategorie1", true}, {"MenuKategorieAlleartikel", false}};
+    for (const auto& f : faelle) {
+        Aktion(*w, f.ansicht)->trigger();
+        EXPECT_EQ(menue->isEnabled(), f.menue) << f.ansicht;
+        EXPECT_TRUE(knopf->isEnabled()) << f.ansicht;
+    }
+    // Copied in the view of all items: the menu stays off there, the button pastes.
+    Waehlen("Gleis");
+    w->Aktionen.MenuBearbeitenKopieren->trigger();
+    EXPECT_FALSE(menue->isEnabled());
+    knopf->click();
+    EXPECT_EQ(w->Dok.Artikelanzahl, 5);
+}
+
 TEST_F(Artikelbefehle, CopyAndPasteBetweenDocumentsWithAndWithoutPasswords)
 {
     struct Fall {
@@ -689,7 +718,7 @@ TEST_F(Artikelbefehle, PasteSortsTheItemInAsASortOfTheWholeDocumentDoes)
         w->Aktionen.MenuBearbeitenKopieren->trigger();
         // A hint left in the status bar goes as the sort's mark took it away.
         w->Panels[0]->setText(QStringLiteral("hint"));
-        w->Aktionen.MenuBearbeitenEinfuegen->trigger();
+        Knopf(*w, "SpeedEinfuegen")->click();  // the view of all items pastes by the button
         EXPECT_EQ(w->Panels[0]->text(), QString()) << vorherSortiert;
         QStringList zeilen, speicherfolge;
         for (int r = 0; r < w->Modell->rowCount(); ++r)

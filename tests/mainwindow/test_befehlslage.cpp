@@ -57,17 +57,22 @@ TEST(Befehlslage, EachConditionHoldsBackOnItsOwn)
     }
 }
 
+// The Edit menu's Paste: into a category view, or with a copied item into a
+// view that is no category (a document without one), never into the view of
+// all items.
 TEST(Befehlslage, PasteWantsACategoryViewOrACopiedItem)
 {
-    const unsigned einfuegen = BrauchtDokument | BrauchtSchreibrecht | BrauchtKategorieOderKopie;
+    const unsigned einfuegen = BrauchtDokument | BrauchtSchreibrecht | BrauchtKategorieOderKopie | BrauchtEinzelansicht;
     struct {
-        bool kategorie, kopiert, frei;
-    } const faelle[] = {{true, false, true}, {false, true, true}, {false, false, false}, {true, true, true}};
+        bool kategorie, kopiert, alleArtikel, frei;
+    } const faelle[] = {{true, false, false, true}, {false, true, false, true}, {false, false, false, false},
+                        {true, true, false, true},  {false, true, true, false}, {false, false, true, false}};
     for (const auto& f : faelle) {
         Befehlslage l = Alles();
         l.kategorie = f.kategorie;
         l.kopiert = f.kopiert;
-        EXPECT_EQ(Freigegeben(einfuegen, l), f.frei) << f.kategorie << f.kopiert;
+        l.alleArtikel = f.alleArtikel;
+        EXPECT_EQ(Freigegeben(einfuegen, l), f.frei) << f.kategorie << f.kopiert << f.alleArtikel;
         l.schreibrecht = false;
         EXPECT_FALSE(Freigegeben(einfuegen, l)) << "read-only";
     }

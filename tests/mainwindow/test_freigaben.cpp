@@ -154,7 +154,8 @@ const Zustand Alle{"opened, all items",
     "MenuBearbeitenEinfuegen MenuBearbeitenNeu MenuDateiSpeichern MenuExtrasWeitersuchen"};
 // A pseudo-category (all locomotives) offers what all items do.
 const Zustand Pseudo{"opened, pseudo-category", Alle.aus};
-const Zustand AlleKopiert{"all items after Copy", "MenuBearbeitenNeu MenuDateiSpeichern MenuExtrasWeitersuchen"};
+// A copied item is pasted into all items by the button only, as before a Copy.
+const Zustand AlleKopiert{"all items after Copy", Alle.aus};
 const Zustand Suche{"search with more to find", "MenuDateiSpeichern"};
 const Zustand Geaendert{"changed", ""};
 // Read-only right after opening: as in every other view. The field chooser
@@ -209,7 +210,7 @@ TEST_F(Freigaben, EveryCommandInEveryState)
     Aktion(w, "SpeedAlles")->trigger();
     Aktion(w, "MenuBearbeitenKopieren")->trigger();
     Pruefen(w, AlleKopiert);
-    // The copied item stays on offer after the view changed and came back.
+    // Nor after the view changed and came back.
     Aktion(w, "SpeedKategorie2")->trigger();
     Aktion(w, "MenuKategorieAlleartikel")->trigger();
     Pruefen(w, AlleKopiert);

@@ -15,6 +15,7 @@ enum Bedingung : unsigned {
     BrauchtKategorieOderKopie = 16,  // a category is shown, or an item was copied
     BrauchtWeitersuchen = 32,        // a search can go on
     BrauchtAenderung = 64,           // there are unsaved changes
+    BrauchtEinzelansicht = 128,      // not the view of all items (nor of a pseudo-category)
 };
 
 // Where an entry's check mark comes from.

@@ -87,6 +87,7 @@ constexpr unsigned KK = BrauchtKategorieOderKopie;
 constexpr unsigned E = BrauchtEinzelansicht;
 constexpr unsigned W = BrauchtWeitersuchen;
 constexpr unsigned G = BrauchtAenderung;
+constexpr unsigned L = BrauchtListenpflege;
 constexpr Haken Ohne = Haken::Keiner;
 constexpr Sichtbarkeit Da = Sichtbarkeit::Immer;
 constexpr Sichtbarkeit Nie = Sichtbarkeit::Nie;
@@ -104,8 +105,8 @@ constexpr Sichtbarkeit Nie = Sichtbarkeit::Nie;
 // column says when it is offered (D a document, Z a current item, S a
 // writable document, K a category view, KK a category view or a copied
 // item, E not the view of all items, W a search to go on, G unsaved
-// changes), the check column where its check mark comes from;
-// BefehleFreigeben applies them whenever the state changes.
+// changes, L the lookup lists editable), the check column where its check
+// mark comes from; BefehleFreigeben applies them whenever the state changes.
 const Befehl Befehle[] = {
     // clang-format off
     {&A::MenuDateiNeu, Menue::Datei, "MenuDateiNeu", "&Neu", "Ctrl+N", {Leiste::Datei, 1, "SpeedNeueDatei", "Neu", QStyle::SP_FileIcon}, {}, &THauptfenster::MenuDateiNeuClick, Normal, Immer, Ohne, Da},
@@ -161,7 +162,8 @@ const Befehl Befehle[] = {
     {&A::MenuExtrasWartung, Menue::Extras, "MenuExtrasWartung", "W&artung überprüfen...", "Ctrl+W", {Leiste::Extras, 4, "SpeedWartung", "Wartung", QStyle::SP_BrowserReload}, {}, &THauptfenster::MenuExtrasWartungClick, Normal, D, Haken::Wartung, Da},
     Trenner(Menue::Extras),
     {&A::MenuExtrasOptionen, Menue::Extras, "MenuExtrasOptionen", "&Einstellungen...", "", {}, {}, &THauptfenster::MenuExtrasOptionenClick, Normal, Immer, Ohne, Da},
-    {&A::MenuExtrasHilfsDB, Menue::Extras, "MenuExtrasHilfsDB", "&Hilfsdatenbanken bearbeiten...", "Ctrl+H", {}, {}, &THauptfenster::MenuExtrasHilfsDBClick, Normal, D, Ohne, Da},
+    // The lists are shared by all documents: offered while the commands are locked too.
+    {&A::MenuExtrasHilfsDB, Menue::Extras, "MenuExtrasHilfsDB", "&Hilfsdatenbanken bearbeiten...", "Ctrl+H", {}, {}, &THauptfenster::MenuExtrasHilfsDBClick, Normal, L, Ohne, Da},
     {&A::MenuExtrasKategorien, Menue::Extras, "MenuExtrasKategorien", "&Kategorien definieren...", "Ctrl+K", {}, {}, &THauptfenster::MenuExtrasKategorienClick, Schreibt, D|S, Ohne, Da},
     {&A::MenuExtrasKategorienUebernahme, Menue::Extras, "MenuExtrasKategorienUebernahme", "&Neue Kategorien übernehmen...", "", {}, {}, &THauptfenster::MenuExtrasKategorienUebernahmeClick, Schreibt, D|S, Ohne, Sichtbarkeit::VorlagenFehlen},
     {&A::MenuExtrasDatenstruktur, Menue::Extras, "MenuExtrasDatenstruktur", "Datenstruktur überarbeiten", "", {}, {}, &THauptfenster::MenuExtrasDatenstrukturClick, Schreibt, D|S, Ohne, Da},
@@ -549,6 +551,7 @@ Befehlslage THauptfenster::Lage() const
     l.kopiert = kopiert_;
     l.weitersuchen = Suche.WeitersuchenAktiv();
     l.geaendert = Dok.Geaendert;
+    l.listenpflege = listenpflege_;
     l.filter = Filter.Aktiv() && !Filter.Wartungsmodus();
     l.wartung = Filter.Aktiv() && Filter.Wartungsmodus();
     l.vorlagenFehlen = !Dok.FehlendeVorlagekategorien.empty();

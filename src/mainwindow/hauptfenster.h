@@ -315,6 +315,9 @@ private:
     bool dokumentGezeigt_ = false;
     bool gesperrt_ = false;
     bool kopiert_ = false;  // an item was copied: Paste is offered without a category view too
+    // The lookup lists may be edited: not at the start before the first
+    // document, but once a document was shown or the commands were locked.
+    bool listenpflege_ = false;
 
     class Fensterdienste;
     friend class Fensterdienste;

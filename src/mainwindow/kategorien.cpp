@@ -221,6 +221,7 @@ void THauptfenster::AktionenFreigeben()
 {
     if (!gesperrt_)
         dokumentGezeigt_ = true;
+    listenpflege_ = true;
     BefehleFreigeben();
 }
 
@@ -228,6 +229,8 @@ void THauptfenster::AktionenSperren()
 {
     dokumentGezeigt_ = false;
     gesperrt_ = true;
+    // The lookup lists belong to no document: they stay open to editing.
+    listenpflege_ = true;
     BefehleFreigeben();
 }
 

@@ -179,6 +179,9 @@ void THauptfenster::FormActivate()
     KategorienLeeren();
     KategorieMenueLeeren();
     AktionenSperren();
+    // Not the lookup lists yet: they wait for the first document.
+    listenpflege_ = false;
+    BefehleFreigeben();
     setWindowTitle(gemerkterTitel_);
     // The template's stored view must not outlive its categories, and without
     // a template the New command's "[unknown]" must not stay as the name.

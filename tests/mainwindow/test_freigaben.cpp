@@ -10,6 +10,7 @@
 #include "mainwindow/dialoge/spurwahl.h"
 #include "mainwindow/core/filter.h"
 #include "mainwindow/hauptfenster.h"
+#include "subsidiary/ui/hilfsdbpflege.h"
 
 #include "model/dokument.h"
 #include "storage/datei.h"
@@ -23,6 +24,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTableView>
+#include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -176,8 +179,17 @@ const Zustand NurLesenLeer{"read-only, category without items",
 const Zustand NeuLeerKopiert{"new document without categories, an item copied before",
     "DatenPopUpOeffnen MenuBearbeitenAendern MenuBearbeitenAusschneiden MenuBearbeitenKopieren "
     "MenuBearbeitenLoeschen MenuBearbeitenNeu MenuDateiSpeichern MenuExtrasWeitersuchen"};
-// A refused password leaves nothing of a document to work on.
-const Zustand FalschesPasswort{"wrong password", Gestartet.aus};
+// A refused password leaves nothing of a document to work on; the lookup
+// lists, which belong to no document, stay open.
+const Zustand FalschesPasswort{"wrong password",
+    "DatenPopUpOeffnen Datenbereich MenuAnsichtFelder MenuAnsichtGesamt MenuAnsichtInformationen "
+    "MenuAnsichtSortierung MenuBearbeiten MenuBearbeitenAendern MenuBearbeitenAusschneiden "
+    "MenuBearbeitenEinfuegen MenuBearbeitenKopieren MenuBearbeitenLoeschen MenuBearbeitenNeu "
+    "MenuBearbeitenPreisaendern MenuDateiDrucken MenuDateiExportieren MenuDateiImportieren "
+    "MenuDateiSpeichern MenuDateiSpeichernunter MenuExtrasDatenstruktur MenuExtrasFilter "
+    "MenuExtrasKategorien MenuExtrasSuchen MenuExtrasWartung MenuExtrasWeitersuchen "
+    "MenuKategorie MenuKategorieAlleFahrzeuge MenuKategorieAlleLoks MenuKategorieAlleWagen "
+    "MenuKategorieAlleartikel MenuKategorieAllesZubehoer SpeedDruck SpeedEinfuegen"};
 // clang-format on
 
 TEST_F(Freigaben, EveryCommandInEveryState)
@@ -249,6 +261,36 @@ TEST_F(Freigaben, EveryCommandInEveryState)
     // New brings a document back.
     Aktion(w, "MenuDateiNeu")->trigger();
     Pruefen(w, NeuLeerKopiert);
+}
+
+// The lookup lists belong to no document: before the first document they
+// wait, but a refused password locks the document's commands, not them.
+TEST_F(Freigaben, LookupListsStayOpenAfterARefusedPassword)
+{
+    const QString geschuetzt = SammlungSchreiben(QStringLiteral("p.swd"), "Gleis");
+    THauptfenster& w = Starten();
+    QAction* listen = Aktion(w, "MenuExtrasHilfsDB");
+    EXPECT_FALSE(listen->isEnabled());
+
+    ScopedDialogausfuehrung antworten(Antworten(QStringLiteral("falsch")));
+    ScriptedDialogs dialoge;
+    dialoge.file({true, geschuetzt, 0});
+    Aktion(w, "SpeedLaden")->trigger();
+    ASSERT_EQ(w.Dok.Artikelanzahl, 0);
+    ASSERT_FALSE(w.Aktionen.MenuBearbeiten->isEnabled());
+    EXPECT_TRUE(listen->isEnabled());
+    bool gezeigt = false;
+    QTimer::singleShot(0, [&] {
+        auto* pflege = OffenesFenster<THilfsDBPflegeformular>("HilfsDBPflegeformular");
+        gezeigt = pflege != nullptr;
+        if (pflege)
+            QTest::mouseClick(pflege->ButtonAbbruch, Qt::LeftButton);
+    });
+    listen->trigger();
+    EXPECT_TRUE(gezeigt);
+    // A new document keeps them open.
+    Aktion(w, "MenuDateiNeu")->trigger();
+    EXPECT_TRUE(listen->isEnabled());
 }
 
 }  // namespace

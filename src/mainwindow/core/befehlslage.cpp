@@ -6,7 +6,8 @@ bool Freigegeben(unsigned b, const Befehlslage& l)
     return !fehlt(BrauchtDokument, l.dokument) && !fehlt(BrauchtZeile, l.zeile)
         && !fehlt(BrauchtSchreibrecht, l.schreibrecht) && !fehlt(BrauchtKategorie, l.kategorie)
         && !fehlt(BrauchtKategorieOderKopie, l.kategorie || l.kopiert) && !fehlt(BrauchtWeitersuchen, l.weitersuchen)
-        && !fehlt(BrauchtAenderung, l.geaendert) && !fehlt(BrauchtEinzelansicht, !l.alleArtikel);
+        && !fehlt(BrauchtAenderung, l.geaendert) && !fehlt(BrauchtEinzelansicht, !l.alleArtikel)
+        && !fehlt(BrauchtListenpflege, l.listenpflege);
 }
 
 bool Abgehakt(Haken h, const Befehlslage& l)

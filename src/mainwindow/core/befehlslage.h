@@ -16,6 +16,7 @@ enum Bedingung : unsigned {
     BrauchtWeitersuchen = 32,        // a search can go on
     BrauchtAenderung = 64,           // there are unsaved changes
     BrauchtEinzelansicht = 128,      // not the view of all items (nor of a pseudo-category)
+    BrauchtListenpflege = 256,       // the lookup lists may be edited (not at the start, before any document)
 };
 
 // Where an entry's check mark comes from.
@@ -47,6 +48,7 @@ struct Befehlslage {
     bool kopiert = false;
     bool weitersuchen = false;
     bool geaendert = false;
+    bool listenpflege = false;
     bool filter = false;
     bool wartung = false;
     bool vorlagenFehlen = false;

@@ -307,38 +307,45 @@ void THauptfenster::MenuBearbeitenLoeschenClick()
 
 // ---------------------------------------------------------------- prices
 
+namespace {
+// The price dialog as the quick price change's dialogs.
+class Preisfensterdialoge final : public Preisdialoge {
+public:
+    Preisfensterdialoge(THauptfenster& w, TPreisfenster& f) : w_(w), f_(f) {}
+
+    Antwort Zeigen(const TDaten& a, bool naechste) override
+    {
+        f_.Kurzbeschreibung->setText(a.Kurztext.toQString());
+        f_.Art->setText((a.Art + " " + a.Baureihe).toQString());
+        f_.Hersteller->setText(a.Firma.toQString());
+        f_.Preis->setText(Format("%.2n", {a.Katalogwert}));
+        f_.PreisC->setText(w_.Dok.Dateiwaehrung.toQString());
+        f_.Naechste->setEnabled(naechste);
+        const int r = DialogAusfuehren(f_);
+        Antwort antwort;
+        antwort.knopf = r == mrOk ? Knopf::Ok : r == mrRetry ? Knopf::Naechste : Knopf::Abbruch;
+        antwort.preis = AnsiString::fromQString(GruppierungAlsApostroph(f_.Preis->text(), formatLocale()));
+        return antwort;
+    }
+    void Ungueltig() override { MessageDlg(QString::fromLatin1(TxtPreisUngueltig), MsgDlgType::Warning, mbOK); }
+    void Geaendert() override { w_.SetzeGeaendert(true); }
+    void Weiter(ArtikelHandle a) override
+    {
+        w_.DatenAnzeigen();
+        w_.ZeigeArtikel(a);
+    }
+
+private:
+    THauptfenster& w_;
+    TPreisfenster& f_;
+};
+}  // namespace
+
 void THauptfenster::MenuBearbeitenPreisaendernClick()
 {
-    TPreisfenster d(this);
-    ArtikelHandle a = AktuellerArtikel();
-    while (a) {
-        d.Kurzbeschreibung->setText(a->Kurztext.toQString());
-        d.Art->setText((a->Art + " " + a->Baureihe).toQString());
-        d.Hersteller->setText(a->Firma.toQString());
-        d.Preis->setText(Format("%.2n", {a->Katalogwert}));
-        d.PreisC->setText(Dok.Dateiwaehrung.toQString());
-        d.Naechste->setEnabled(a->Nachfolger() != nullptr);
-        const int r = DialogAusfuehren(d);
-        if (r != mrOk && r != mrRetry)
-            break;
-        double preis = a->Katalogwert;
-        if (PreistextLesen(AnsiString::fromQString(GruppierungAlsApostroph(d.Preis->text(), formatLocale())), preis)) {
-            a->Katalogwert = preis;
-            SetzeGeaendert(true);
-        } else {
-            MessageDlg(QString::fromLatin1(TxtPreisUngueltig), MsgDlgType::Warning, mbOK);
-        }
-        if (r != mrRetry)
-            break;
-        const std::int32_t k = Dok.AktuelleKategorie;
-        ArtikelHandle n = NaechsterPassender(
-            a->Nachfolger(), true, [k](const TDaten& x) { return k == KategorieAlle || x.Kategorienummer == k; });
-        if (!n)
-            break;
-        a = n;
-        DatenAnzeigen();
-        ZeigeArtikel(a);
-    }
+    TPreisfenster f(this);
+    Preisfensterdialoge d(*this, f);
+    ArtikelHandle a = ArtikelBefehle.Preisaendern(AktuellerArtikel(), Dok.AktuelleKategorie, d);
     DatenAnzeigen();
     if (a) {
         if (a->Kategorienummer != Dok.AktuelleKategorie && Dok.AktuelleKategorie != KategorieAlle)
@@ -404,13 +411,8 @@ void THauptfenster::MenuOnlineBildsucheClick()
 
 void THauptfenster::OnlineBildErhalten(const QString& datei, ArtikelHandle a)
 {
-    if (datei.isEmpty() || !a || !QFileInfo::exists(Dok.Bilderverzeichnis + datei))
+    if (!ArtikelBefehle.OnlineBildUebernehmen(a, datei))
         return;
-    const AnsiString name = AnsiString::fromQString(datei);
-    if (a->Bild1.empty())
-        a->Bild1 = name;
-    else if (a->Bild2.empty())
-        a->Bild2 = name;
     SetzeGeaendert(true);
     ArtikelHandle aktuell = AktuellerArtikel();
     DatenAnzeigen();

@@ -6,6 +6,8 @@
 #include "mainwindow/core/sortierung.h"
 #include "support/dokumentbau.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <deque>
 #include <gtest/gtest.h>
 #include <string>
@@ -283,6 +285,151 @@ TEST_F(Artikelablauf, PasteNumbersAndPlacesTheItem)
         EXPECT_EQ(dok.Anzeigeliste, a);
     }
     EXPECT_EQ(dok.Artikelanzahl, 10);
+}
+
+// ---------------------------------------------------------------- quick price change
+
+// The price dialog as a script: each show takes the next button and text.
+class Preisskript final : public Preisdialoge {
+public:
+    std::deque<Antwort> antworten;
+    std::vector<std::string> gezeigt;  // short text, "+" when Next was offered
+    std::vector<std::string> weiter;   // the items Next went on to
+    int ungueltig = 0, geaendert = 0;
+
+    Antwort Zeigen(const TDaten& a, bool naechste) override
+    {
+        gezeigt.push_back(std::string(a.Kurztext.view()) + (naechste ? "+" : ""));
+        EXPECT_FALSE(antworten.empty()) << "a price dialog more than scripted";
+        if (antworten.empty())
+            return {};
+        Antwort r = antworten.front();
+        antworten.pop_front();
+        return r;
+    }
+    void Ungueltig() override { ++ungueltig; }
+    void Geaendert() override { ++geaendert; }
+    void Weiter(ArtikelHandle a) override { weiter.emplace_back(a->Kurztext.view()); }
+};
+
+// Next walks the storage successors to the next item of the shown category
+// (any item when all are shown); a text that is no number keeps the price
+// and is told; Next is offered only where a storage successor follows.
+TEST_F(Artikelablauf, QuickPriceChangeWalksTheShownCategoryAndKeepsPricesThatAreNoNumber)
+{
+    using Knopf = Preisdialoge::Knopf;
+    const auto preis = [](Knopf k, const char* t) { return Preisdialoge::Antwort{k, AnsiString(t)}; };
+    struct Fall {
+        const char* name;
+        std::int32_t ansicht;
+        const char* start;
+        std::vector<Preisdialoge::Antwort> antworten;
+        Texte gezeigt, weiter;
+        std::vector<double> preise;  // BR 01, Gbs, V 100, Gleis, E 10 afterwards
+        int ungueltig, geaendert;
+        const char* letzter;
+    };
+    const std::vector<Fall> faelle = {
+        {"all items",
+         KategorieAlle,
+         "BR 01",
+         {preis(Knopf::Naechste, "1'234.50"), preis(Knopf::Naechste, "12,5"), preis(Knopf::Naechste, "abc"),
+          preis(Knopf::Ok, "3")},
+         {"BR 01+", "Gbs+", "V 100+", "Gleis+"},
+         {"Gbs", "V 100", "Gleis"},
+         {1234.5, 12.5, 1.0, 3.0, 1.0},
+         1,
+         3,
+         "Gleis"},
+        {"one category, to its last item",
+         1,
+         "BR 01",
+         {preis(Knopf::Naechste, "5"), preis(Knopf::Naechste, "6"), preis(Knopf::Naechste, "7")},
+         {"BR 01+", "V 100+", "E 10"},
+         {"V 100", "E 10"},
+         {5.0, 1.0, 6.0, 1.0, 7.0},
+         0,
+         3,
+         "E 10"},
+        {"the last item of a category that has more in storage order",
+         2,
+         "Gbs",
+         {preis(Knopf::Naechste, "8")},
+         {"Gbs+"},
+         {},
+         {1.0, 8.0, 1.0, 1.0, 1.0},
+         0,
+         1,
+         "Gbs"},
+        {"Cancel",
+         KategorieAlle,
+         "V 100",
+         {preis(Knopf::Abbruch, "9")},
+         {"V 100+"},
+         {},
+         {1.0, 1.0, 1.0, 1.0, 1.0},
+         0,
+         0,
+         "V 100"},
+    };
+    const char* const namen[] = {"BR 01", "Gbs", "V 100", "Gleis", "E 10"};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        for (const char* n : namen)
+            Suchen(n)->Katalogwert = 1.0;
+        Preisskript d;
+        d.antworten.assign(f.antworten.begin(), f.antworten.end());
+        EXPECT_EQ(befehle.Preisaendern(Suchen(f.start), f.ansicht, d), Suchen(f.letzter));
+        EXPECT_EQ(d.gezeigt, f.gezeigt);
+        EXPECT_EQ(d.weiter, f.weiter);
+        for (std::size_t i = 0; i < std::size(namen); ++i)
+            EXPECT_DOUBLE_EQ(Suchen(namen[i])->Katalogwert, f.preise[i]) << namen[i];
+        EXPECT_EQ(d.ungueltig, f.ungueltig);
+        EXPECT_EQ(d.geaendert, f.geaendert);
+        EXPECT_TRUE(d.antworten.empty());
+    }
+    Preisskript keiner;
+    EXPECT_EQ(befehle.Preisaendern(nullptr, KategorieAlle, keiner), nullptr);
+    EXPECT_TRUE(keiner.gezeigt.empty());
+}
+
+// ---------------------------------------------------------------- online picture
+
+// A picture that a lookup stored goes into the first empty picture field;
+// with both filled nothing is stored, yet the document counts as changed; a
+// name without its file, or no name, changes nothing.
+TEST_F(Artikelablauf, OnlinePictureGoesIntoTheFirstEmptyPictureField)
+{
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    dok.Bilderverzeichnis = ordner.path() + QLatin1Char('/');
+    QFile datei(dok.Bilderverzeichnis + QStringLiteral("r1.jpg"));
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.close();
+    struct Fall {
+        const char* name;
+        const char *bild1, *bild2, *datei;
+        bool geaendert;
+        const char *bild1Danach, *bild2Danach;
+    };
+    const Fall faelle[] = {
+        {"both empty", "", "", "r1.jpg", true, "r1.jpg", ""},
+        {"picture 1 filled", "a.jpg", "", "r1.jpg", true, "a.jpg", "r1.jpg"},
+        {"only picture 2 filled", "", "b.jpg", "r1.jpg", true, "r1.jpg", "b.jpg"},
+        {"both filled", "a.jpg", "b.jpg", "r1.jpg", true, "a.jpg", "b.jpg"},
+        {"no such file", "", "", "r2.jpg", false, "", ""},
+        {"no name", "", "", "", false, "", ""},
+    };
+    TDaten* a = Suchen("Gbs");
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        a->Bild1 = f.bild1;
+        a->Bild2 = f.bild2;
+        EXPECT_EQ(befehle.OnlineBildUebernehmen(a, QString::fromLatin1(f.datei)), f.geaendert);
+        EXPECT_EQ(a->Bild1.view(), f.bild1Danach);
+        EXPECT_EQ(a->Bild2.view(), f.bild2Danach);
+    }
+    EXPECT_FALSE(befehle.OnlineBildUebernehmen(nullptr, QStringLiteral("r1.jpg")));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "model/dokument.h"
 #include "model/texte.h"
 
+#include <QFileInfo>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -247,4 +248,43 @@ ArtikelHandle TArtikelbefehle::Einfuegen(std::unique_ptr<TDaten> neu, std::int32
     ++dok_.Artikelanzahl;
     d.Geaendert();
     return a;
+}
+
+ArtikelHandle TArtikelbefehle::Preisaendern(ArtikelHandle a, std::int32_t ansicht, Preisdialoge& d)
+{
+    const auto inAnsicht = [ansicht](const TDaten& x) {
+        return ansicht == KategorieAlle || x.Kategorienummer == ansicht;
+    };
+    while (a) {
+        const Preisdialoge::Antwort r = d.Zeigen(*a, a->Nachfolger() != nullptr);
+        if (r.knopf == Preisdialoge::Knopf::Abbruch)
+            break;
+        double preis = a->Katalogwert;
+        if (PreistextLesen(r.preis, preis)) {
+            a->Katalogwert = preis;
+            d.Geaendert();
+        } else {
+            d.Ungueltig();
+        }
+        if (r.knopf != Preisdialoge::Knopf::Naechste)
+            break;
+        const ArtikelHandle n = NaechsterPassender(a->Nachfolger(), true, inAnsicht);
+        if (!n)
+            break;
+        a = n;
+        d.Weiter(a);
+    }
+    return a;
+}
+
+bool TArtikelbefehle::OnlineBildUebernehmen(ArtikelHandle a, const QString& datei)
+{
+    if (!a || datei.isEmpty() || !QFileInfo::exists(dok_.Bilderverzeichnis + datei))
+        return false;
+    const AnsiString name = AnsiString::fromQString(datei);
+    if (a->Bild1.empty())
+        a->Bild1 = name;
+    else if (a->Bild2.empty())
+        a->Bild2 = name;
+    return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Widget-free parts of the item commands: the two item orders, numbering,
-// finding the next item of a view, price texts and the currency conversion.
+// finding the next item of a view, price texts, the quick price change, the
+// currency conversion and the result of an online picture lookup.
 
 #include "model/dokument.h"
 #include "platform/ansistring.h"
@@ -86,6 +87,27 @@ public:
     virtual double Jetzt() const = 0;
 };
 
+// ---- Quick price change
+
+// The price dialog as the quick price change sees it; the main window
+// answers through its widgets, a test from a script.
+class Preisdialoge {
+public:
+    virtual ~Preisdialoge() = default;
+    enum class Knopf { Ok, Naechste, Abbruch };
+    struct Antwort {
+        Knopf knopf = Knopf::Abbruch;
+        AnsiString preis;  // as typed, the locale's grouping marks as apostrophes
+    };
+    // Shows the item's price; naechste: "Next" is offered.
+    virtual Antwort Zeigen(const TDaten& a, bool naechste) = 0;
+    // The typed price is no number: the old one is kept.
+    virtual void Ungueltig() = 0;
+    virtual void Geaendert() = 0;
+    // Next went on to a: the list shows the document with a current.
+    virtual void Weiter(ArtikelHandle a) = 0;
+};
+
 // The item commands over one document. Owns the cut state and keeps the
 // document's highest inventory number in step; returns what the window has
 // to show.
@@ -120,6 +142,17 @@ public:
     // the paste rules (angezeigt: the shown category, 0 for none), the next
     // number, sorted in. Returns the item.
     ArtikelHandle Einfuegen(std::unique_ptr<TDaten> neu, std::int32_t angezeigt, Artikeldialoge& d);
+    // The quick price change from a on, while Next is pressed: along the
+    // display order from the storage successor to the next item of the
+    // category ansicht (any item for all items; the filter is not asked).
+    // Returns the item shown last, nullptr when there was none.
+    ArtikelHandle Preisaendern(ArtikelHandle a, std::int32_t ansicht, Preisdialoge& d);
+    // A picture that an online lookup stored in the picture folder, named
+    // bare: it goes into the first empty picture field of a (into none when
+    // both are filled). False, nothing changed, without an item, a name or
+    // such a file; true when the document counts as changed, which it does
+    // even when both fields were filled.
+    bool OnlineBildUebernehmen(ArtikelHandle a, const QString& datei);
 
 private:
     Dokument& dok_;

@@ -112,7 +112,7 @@ public:
         w_.ZeigeArtikel(a);
         bool gewechselt = false;
         // The entry window enables "Further article" with OK as the user
-        // types; after the last item of the view the command ends quietly.
+        // types; after the last item of the view the command says so.
         (void)weiterMoeglich;
         f.EingabeNaechster->setEnabled(true);
         for (;;) {
@@ -177,12 +177,13 @@ public:
     bool ImBlick(const TDaten& a) const override { return w_.IstZeile(a); }
     void Sortieren() override { w_.DatenSortieren(); }
     void Einordnen(ArtikelHandle neu) override { w_.DatenEinordnen(neu); }
-    void ListeAuffrischen() override
+    void ListeAuffrischen(ArtikelHandle aktuell) override
     {
         if (w_.Dok.AktuelleKategorie == KategorieAlle)
             w_.DatenAnzeigen();
         else
             w_.ZeigeKategorie(w_.Dok.AktuelleKategorie);
+        w_.ZeigeArtikel(aktuell);
     }
     void Geaendert() override { w_.SetzeGeaendert(true); }
     double Jetzt() const override { return ::Jetzt(); }
@@ -257,6 +258,10 @@ void THauptfenster::MenuBearbeitenAendernClick()
     Eingabedialoge d(*this, &f);
     const TArtikelbefehle::Ausgang aus = ArtikelBefehle.Aendern(a, d);
     a = aus.aktuell;
+    if (aus.keinWeiterer)
+        MessageDlg(
+            Sprachdateitext("Hauptfenster", "TxtArtikelNichtGefunden", QString::fromLatin1(TxtArtikelNichtGefunden)),
+            MsgDlgType::Warning, mbOK);
     // A Cancel that changed nothing leaves the list as it is: no sort, no refill.
     if (!aus.geaendert && !aus.ansichtBewegt) {
         ZeigeArtikel(a);

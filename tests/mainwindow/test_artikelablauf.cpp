@@ -27,8 +27,10 @@ public:
         std::int32_t kategorie = 0;           // a category switch in the window (0: none)
     };
     std::deque<Schritt> schritte;
-    std::vector<std::string> gezeigt;   // short texts of the items shown
-    std::vector<bool> weiterAngeboten;  // "Further article" offered, per window
+    std::vector<std::string> gezeigt;          // short texts of the items shown
+    std::vector<bool> weiterAngeboten;         // "Further article" offered, per window
+    std::vector<std::size_t> zeilen;           // items in the display order, per window shown
+    std::vector<std::string> aufgefrischtMit;  // the current item of each refresh
     int sortiert = 0, aufgefrischt = 0, geaendert = 0, zurueck = 0;
     bool kategorieFragen = false;
     std::int32_t ansicht = KategorieAlle;
@@ -52,7 +54,11 @@ public:
         ++sortiert;
         Sortierung::Sortieren(dok_->Sortierfelder, dok_->Artikelliste, dok_->Anzeigeliste);
     }
-    void ListeAuffrischen() override { ++aufgefrischt; }
+    void ListeAuffrischen(ArtikelHandle a) override
+    {
+        ++aufgefrischt;
+        aufgefrischtMit.emplace_back(a->Kurztext.view());
+    }
     void Geaendert() override { ++geaendert; }
     double Jetzt() const override { return 46000.5; }
 
@@ -69,6 +75,10 @@ private:
     Antwort Zeigen(TDaten& a, const std::function<bool()>* weiterMoeglich)
     {
         gezeigt.emplace_back(a.Kurztext.view());
+        std::size_t n = 0;
+        for (ArtikelHandle x = dok_->Anzeigeliste; x; x = x->AnzeigeNachfolger())
+            ++n;
+        zeilen.push_back(n);
         Schritt s = Naechster();
         if (s.kategorie) {
             a.Kategorienummer = s.kategorie;
@@ -161,13 +171,59 @@ TEST_F(Artikelablauf, ChangeWithFurtherArticleWalksTheViewAndMovesEachChangedIte
     EXPECT_EQ(Anzeigefolge(), Speicherfolge());
     EXPECT_EQ(skript.sortiert, 2);
     // Refreshed before each round that followed a change; "Further
-    // article" on the last item ends the command quietly.
+    // article" on the last item ends the command, and the window says why.
     EXPECT_EQ(skript.aufgefrischt, 2);
+    EXPECT_EQ(skript.aufgefrischtMit, (Texte{"BR 01", "E 10"}));
+    EXPECT_TRUE(aus.keinWeiterer);
     EXPECT_EQ(skript.geaendert, 2);
     EXPECT_EQ(dok.HoechsteArtikelnummer, 77);
     EXPECT_EQ(Suchen("BR 01")->Aenderungsdatum, 46000.5);
     EXPECT_EQ(Suchen("V 100")->Aenderungsdatum, ungeaendert);  // cancelled
     EXPECT_TRUE(skript.schritte.empty());
+}
+
+// "Further article" after the last item of the view ends the command with
+// the window's "not found"; anywhere else it goes on, and OK or Cancel end
+// without it.
+TEST_F(Artikelablauf, FurtherArticleAfterTheLastItemOfTheViewEndsAsNotFound)
+{
+    // Every round moves the changed item in front: each case starts from the
+    // list as the cases before have left it.
+    const auto letzter = [this](std::int32_t kategorie) {
+        ArtikelHandle l = nullptr, vorletzter = nullptr;
+        for (ArtikelHandle a = dok.Anzeigeliste; a; a = a->AnzeigeNachfolger())
+            if (kategorie == KategorieAlle || a->Kategorienummer == kategorie) {
+                vorletzter = l;
+                l = a;
+            }
+        return kategorie == KategorieAlle ? vorletzter : l;
+    };
+    struct Fall {
+        const char* name;
+        std::int32_t ansicht;  // the start is its last item (all items: the last but one)
+        std::vector<Schritt> schritte;
+        std::size_t runden;
+        bool keinWeiterer;
+    };
+    const std::vector<Fall> faelle = {
+        {"followed only by items of other categories", 2, {Schritt{Weiter, {}}}, 1, true},
+        {"the last item of its category", 1, {Schritt{Weiter, {}}}, 1, true},
+        {"one before the last of all items", KategorieAlle, {Schritt{Weiter, {}}, Schritt{OK, {}}}, 2, false},
+        {"OK on the last item", 1, {Schritt{OK, {}}}, 1, false},
+        {"Cancel on the last item", 1, {Schritt{Abbruch, {}}}, 1, false},
+    };
+    ASSERT_NE(Suchen("Gbs")->AnzeigeNachfolger(), nullptr);
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        skript = Skript(dok);
+        skript.ansicht = f.ansicht;
+        skript.schritte.assign(f.schritte.begin(), f.schritte.end());
+        const TArtikelbefehle::Ausgang aus = befehle.Aendern(letzter(f.ansicht), skript);
+        ASSERT_EQ(skript.gezeigt.size(), f.runden);
+        EXPECT_EQ(aus.keinWeiterer, f.keinWeiterer);
+        EXPECT_EQ(aus.aktuell, Suchen(skript.gezeigt.back().c_str()));
+        EXPECT_TRUE(skript.schritte.empty());
+    }
 }
 
 // Cancel without a change: nothing sorted, nothing marked, the list left alone.
@@ -231,6 +287,27 @@ TEST_F(Artikelablauf, NewNumbersItemsInARowAndCancelAddsNothing)
     EXPECT_FALSE(nichts.geaendert);
     EXPECT_EQ(dok.Artikelanzahl, 7);
     EXPECT_EQ(skript.geaendert, 2);
+}
+
+// Each new item that "Further article" stores is in the list, in its place,
+// before the next round; the last round's item is left to the window's
+// closing sort.
+TEST_F(Artikelablauf, NewWithFurtherArticleShowsEachNewItemBeforeTheNextRound)
+{
+    const auto text = [](const char* t) { return [t](TDaten& a) { a.Kurztext = t; }; };
+    skript.schritte = {Schritt{Weiter, text("N1")}, Schritt{Weiter, text("N2")}, Schritt{Weiter, text("N3")},
+                       Schritt{Abbruch, {}}};
+    befehle.Neu(1, skript);
+    EXPECT_EQ(skript.zeilen, (std::vector<std::size_t>{5, 6, 7, 8}));
+    EXPECT_EQ(skript.aufgefrischtMit, (Texte{"N1", "N2", "N3"}));
+    EXPECT_EQ(skript.sortiert, 3);
+    EXPECT_EQ(Anzeigefolge().size(), 8u);
+
+    skript = Skript(dok);
+    skript.schritte = {Schritt{Weiter, text("N4")}, Schritt{OK, text("N5")}};
+    befehle.Neu(1, skript);
+    EXPECT_EQ(skript.aufgefrischtMit, (Texte{"N4"}));
+    EXPECT_EQ(dok.Artikelanzahl, 10);
 }
 
 // Delete counts the highest number again every time; Cut confirms as Cut

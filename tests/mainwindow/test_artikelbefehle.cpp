@@ -18,6 +18,7 @@
 #include "model/texte.h"
 #include "platform/ui/dialogs.h"
 #include "platform/binstream.h"
+#include "platform/inifile.h"
 #include "platform/ui/fensterrahmen.h"
 #include "settings/einstellungswerte.h"
 #include "platform/ui/modaldialog.h"
@@ -330,12 +331,24 @@ TEST_F(Artikelbefehle, DeleteAndCutLeaveTheListAsAFullRefillDoes)
 
 TEST_F(Artikelbefehle, ChangeWithNextWalksTheViewToItsEnd)
 {
+    // The box's text comes from the language file in the program folder.
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    ASSERT_TRUE(WriteFileBytes(ordner.path() + QStringLiteral("/english.lng"),
+                               "[Hauptfenster]\r\nTxtArtikelNichtGefunden=No item follows\r\n"));
+    struct Zurueck {
+        QString alt = Programmverzeichnis;
+        ~Zurueck() { Programmverzeichnis = alt; }
+    } zurueck;
+    Programmverzeichnis = ordner.path() + QLatin1Char('/');
+
     // Category 1 shows "Lok BR 01" and "Lok V 100".
     w->ZeigeArtikel(w->Modell->Artikel(0));
     const QString erster = w->AktuellerArtikel()->Kurztext.toQString();
     QStringList gesehen;
     auto merken = [&](TFensterEingabeFenster& f) {
         gesehen << f.Edit("EingabeBeschreibung")->text();
+        Tippen(f, "EingabeStueck", "3");
         f.EingabeNaechster->click();
     };
     schritte = {Eingabe(merken), Eingabe(merken)};
@@ -344,9 +357,55 @@ TEST_F(Artikelbefehle, ChangeWithNextWalksTheViewToItsEnd)
     ASSERT_EQ(gesehen.size(), 2);
     EXPECT_EQ(gesehen[0], erster);
     EXPECT_NE(gesehen[1], erster);
-    // "Further article" on the last item stores it and ends quietly: no
-    // box tells of the end after the change was made.
-    EXPECT_TRUE(dialoge.texts().isEmpty()) << dialoge.texts().join('\n').toStdString();
+    // "Further article" on the last item stores it, says that no item
+    // follows, and the command ends there.
+    ASSERT_EQ(dialoge.shown().size(), 1u) << dialoge.texts().join('\n').toStdString();
+    EXPECT_EQ(dialoge.shown()[0].text, QStringLiteral("No item follows"));
+    EXPECT_EQ(dialoge.shown()[0].type, MsgDlgType::Warning);
+    EXPECT_EQ(dialoge.shown()[0].buttons, mbOK);
+    EXPECT_EQ(Suchen("Lok BR 01")->Stueck, 3);
+    EXPECT_EQ(Suchen("Lok V 100")->Stueck, 3);
+    EXPECT_EQ(w->AktuellerArtikel()->Kurztext.toQString(), gesehen[1]);
+    // The shipped language file says it in English.
+    const auto ini = IniFile::load(SourceDir() + QStringLiteral("/resources/english.lng"));
+    ASSERT_TRUE(ini.has_value());
+    const IniFile::Section* abschnitt = ini->section("Hauptfenster");
+    ASSERT_NE(abschnitt, nullptr);
+    const IniFile::Entry* text = abschnitt->find("TxtArtikelNichtGefunden");
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->value.view(), "Item not found");
+}
+
+// Each item that "Further article" stores is in the list, counted in the
+// status bar and current, while the entry window is open for the next one.
+TEST_F(Artikelbefehle, NewWithFurtherArticleShowsEachNewItemBeforeTheNextRound)
+{
+    // Category 1 shows "Lok BR 01" and "Lok V 100", one piece each.
+    ASSERT_EQ(w->Modell->rowCount(), 2);
+    QStringList runden;
+    auto runde = [&](const char* text) {
+        return Eingabe([&runden, this, text](TFensterEingabeFenster& f) {
+            const ArtikelHandle a = w->AktuellerArtikel();
+            runden << QStringLiteral("%1 rows, %2, current %3")
+                          .arg(w->Modell->rowCount())
+                          .arg(w->Panel(1), a ? a->Kurztext.toQString() : QString());
+            if (!*text) {
+                f.EingabeAbbruch->click();
+                return;
+            }
+            Tippen(f, "EingabeBeschreibung", text);
+            Tippen(f, "EingabeStueck", "2");
+            f.EingabeNaechster->click();
+        });
+    };
+    Waehlen("Lok BR 01");
+    schritte = {runde("Neu 1"), runde("Neu 2"), runde("Neu 3"), runde("")};
+    w->Aktionen.MenuBearbeitenNeu->trigger();
+    EXPECT_EQ(runden,
+              (QStringList{"2 rows, 2 pcs., current Lok BR 01", "3 rows, 4 pcs., current Neu 1",
+                           "4 rows, 6 pcs., current Neu 2", "5 rows, 8 pcs., current Neu 3"}));
+    EXPECT_EQ(w->Modell->rowCount(), 5);
+    EXPECT_EQ(w->Panel(1), QStringLiteral("8 pcs."));
 }
 
 // A changed item goes in front of the items it sorts equal with, in the list

@@ -149,6 +149,9 @@ TArtikelbefehle::Ausgang TArtikelbefehle::Neu(std::int32_t kategorie, Artikeldia
         aus.geaendert = true;
         if (!r.weiterer)
             break;
+        // The list shows the new item in its place before the next round.
+        d.Einordnen(a);
+        d.ListeAuffrischen(a);
     }
     return aus;
 }
@@ -181,18 +184,19 @@ TArtikelbefehle::Ausgang TArtikelbefehle::Aendern(ArtikelHandle a, Artikeldialog
             aus.geaendert = true;
             // The list shows the change before the next round.
             if (r.weiterer)
-                d.ListeAuffrischen();
+                d.ListeAuffrischen(a);
         } else if (a->Kategorienummer != alteKategorie) {
             a->Kategorienummer = alteKategorie;
             d.KategorieZurueck(alteKategorie);
         }
         if (!r.weiterer)
             break;
-        // None left: the command ends with the item stored; no box tells of
-        // the end after the change was made.
+        // None left: the command ends, and the window tells the user why.
         const ArtikelHandle naechster = NaechsterPassender(nachfolger, true, imBlick);
-        if (!naechster)
+        if (!naechster) {
+            aus.keinWeiterer = true;
             break;
+        }
         a = naechster;
         aus.aktuell = a;
     }

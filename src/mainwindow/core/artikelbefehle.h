@@ -81,8 +81,9 @@ public:
     virtual void Sortieren() = 0;
     // A new item stands in front of the others: the same order as Sortieren.
     virtual void Einordnen(ArtikelHandle /*neu*/) { Sortieren(); }
-    // The list shows the document as it is now.
-    virtual void ListeAuffrischen() = 0;
+    // The list shows the document as it is now, with aktuell as its current
+    // row.
+    virtual void ListeAuffrischen(ArtikelHandle aktuell) = 0;
     virtual void Geaendert() = 0;
     virtual double Jetzt() const = 0;
 };
@@ -127,6 +128,7 @@ public:
         ArtikelHandle aktuell = nullptr;  // the item to make current (nullptr: none)
         bool geaendert = false;           // the document changed: sort and refill
         bool ansichtBewegt = false;       // a category switch moved the view
+        bool keinWeiterer = false;        // "Further article" found no item after the last: the window says so
     };
     // New items in category, one per round while "Further article" is pressed.
     Ausgang Neu(std::int32_t kategorie, Artikeldialoge& d);

@@ -22,7 +22,11 @@ void THauptfenster::DatenPopUpOeffnenClick()
         return;
     TAnsicht sheet(Dok, this, AnsichteinstellungenAusProgramm());
     while (a) {
-        ZeigeArtikel(a);
+        {
+            // Its pictures go to the sheet's windows, not the main window's.
+            const Bilderhalt halt(bilderHalten_);
+            ZeigeArtikel(a);
+        }
         sheet.Kategorienummer = a->Kategorienummer;
         sheet.Next->show();
         sheet.Prev->show();

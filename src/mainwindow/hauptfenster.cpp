@@ -14,6 +14,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -27,6 +28,7 @@
 #include <QTableView>
 #include <QTimer>
 #include <QToolBar>
+#include <utility>
 
 // ---------------------------------------------------------------- components
 
@@ -153,7 +155,21 @@ void THauptfenster::DatenbereichVerbinden()
     });
     connect(Datenbereich, &QAbstractItemView::doubleClicked, this,
             [this] { Guarded([&] { DatenPopUpOeffnenClick(); }); });
-    connect(Datenbereich, &QAbstractItemView::clicked, this, [this] { Guarded([&] { ArtikelbilderZeigen(); }); });
+    // The picture windows follow the current row however it moves: keys,
+    // mouse, commands.
+    connect(Datenbereich->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
+        if (bilderHalten_)
+            return;
+        zeileGedrueckt_ = true;
+        Guarded([&] { ArtikelbilderZeigen(); });
+    });
+    Datenbereich->viewport()->installEventFilter(this);
+    // A click on the current row shows its pictures again; one that moved
+    // the row has shown them.
+    connect(Datenbereich, &QAbstractItemView::clicked, this, [this] {
+        if (!std::exchange(zeileGedrueckt_, false))
+            Guarded([&] { ArtikelbilderZeigen(); });
+    });
 }
 
 // ---------------------------------------------------------------- events
@@ -166,6 +182,8 @@ bool THauptfenster::eventFilter(QObject* o, QEvent* e)
         Guarded([&] { StatuszeileDblClick(p.x()); });
         return true;
     }
+    if (o == Datenbereich->viewport() && e->type() == QEvent::MouseButtonPress)
+        zeileGedrueckt_ = false;
     // A disabled list still passes its mouse events through this filter.
     if (o == Datenbereich->horizontalHeader()->viewport() && Datenbereich->isEnabled()
         && (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonRelease)) {

@@ -367,6 +367,15 @@ private:
     int pumpt_ = 0;
     QElapsedTimer letztesPumpen_;
     bool ueberKopf_ = false;
+    // While set, the picture windows do not follow the current row: a refill
+    // shows them once at its end, and the viewer's sheet has a pair of its own.
+    int bilderHalten_ = 0;
+    struct Bilderhalt {
+        int& n;
+        explicit Bilderhalt(int& z) : n(++z) {}
+        ~Bilderhalt() { --n; }
+    };
+    bool zeileGedrueckt_ = false;               // the last mouse press moved the current row
     std::vector<QAction*> kategorieEintraege_;  // the category entries of MenuKategorie
     std::vector<QAction*> kategorieButtons_;
     bool autoSpeichernAngehaengt_ = true;  // Save detaches the timer's handler

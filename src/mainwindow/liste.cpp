@@ -169,8 +169,10 @@ void THauptfenster::DatenAnzeigen()
     BefehleFreigeben();  // rows, view and write protection may all have changed
     SpaltentitelSetzen();
     if (anzahl > 0) {
-        // The current row stays where it was, as far as the rows reach.
+        // The current row stays where it was, as far as the rows reach; its
+        // pictures come below.
         const int zeile = std::clamp(alteZeile, 0, int(anzahl) - 1);
+        const Bilderhalt halt(bilderHalten_);
         Datenbereich->setCurrentIndex(Modell->index(zeile, 0));
     }
 

@@ -40,6 +40,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QFile>
+#include <QImage>
 #include <QPointer>
 #include <deque>
 #include <gtest/gtest.h>
@@ -1088,6 +1089,98 @@ TEST_F(Artikelbefehle, ViewerWalksTheShownItemsAndEndsAfterTheLast)
 }  // namespace
 
 namespace {
+// With pictures shown always, the picture windows show the pictures of the
+// current row however it moves: keys, a click, a command that selects an
+// item.
+TEST_F(Artikelbefehle, PictureWindowsFollowTheCurrentRow)
+{
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    w->Dok.Bilderverzeichnis = ordner.path() + QLatin1Char('/');
+    // Each item a picture of a size of its own; two of them a second one.
+    struct Bilder {
+        const char* artikel;
+        QSize eins, zwei;
+    };
+    const Bilder bilder[] = {{"Lok BR 01", {31, 21}, {}},
+                             {"Wagen Gbs", {32, 22}, {42, 12}},
+                             {"Lok V 100", {33, 23}, {}},
+                             {"Gleis", {34, 24}, {44, 14}}};
+    const auto speichern = [&](QSize g, const QString& name) {
+        QImage b(g, QImage::Format_RGB32);
+        b.fill(Qt::darkGreen);
+        EXPECT_TRUE(b.save(w->Dok.Bilderverzeichnis + name, "BMP"));
+        return AnsiString::fromQString(name);
+    };
+    for (const Bilder& b : bilder) {
+        TDaten* a = Suchen(b.artikel);
+        a->Bild1 = speichern(b.eins, QString::fromLatin1(b.artikel) + QStringLiteral(" 1.bmp"));
+        if (b.zwei.isValid())
+            a->Bild2 = speichern(b.zwei, QString::fromLatin1(b.artikel) + QStringLiteral(" 2.bmp"));
+    }
+    struct Zurueck {
+        Einstellungswerte::Bildanzeige alt = Programmeinstellungen.Bildanzeigemodus;
+        ~Zurueck() { Programmeinstellungen.Bildanzeigemodus = alt; }
+    } zurueck;
+    Programmeinstellungen.Bildanzeigemodus = Einstellungswerte::Bildanzeige::Immer;
+    BildfensterpaarErzeugen(w.get());
+    w->show();
+    w->ZeigeKategorie(KategorieAlle);
+    w->ZeigeArtikel(w->Modell->Artikel(0));
+    w->Datenbereich->setFocus();
+    ASSERT_EQ(w->Modell->rowCount(), 4);
+
+    QTableView* liste = w->Datenbereich;
+    const auto taste = [liste](Qt::Key k, Qt::KeyboardModifiers m = {}) {
+        return [liste, k, m] { QTest::keyClick(liste, k, m); };
+    };
+    const auto klick = [liste](int zeile) {
+        return [liste, zeile] {
+            QTest::mouseClick(liste->viewport(), Qt::LeftButton, {},
+                              liste->visualRect(liste->model()->index(zeile, 1)).center());
+        };
+    };
+    struct Schritt {
+        const char* name;
+        std::function<void()> tun;
+        int zeile;
+    };
+    const Schritt folge[] = {
+        {"Down", taste(Qt::Key_Down), 1},
+        {"Down again", taste(Qt::Key_Down), 2},
+        {"Up", taste(Qt::Key_Up), 1},
+        {"Ctrl+End", taste(Qt::Key_End, Qt::ControlModifier), 3},
+        {"Ctrl+Home", taste(Qt::Key_Home, Qt::ControlModifier), 0},
+        {"PageDown", taste(Qt::Key_PageDown), 3},
+        {"PageUp", taste(Qt::Key_PageUp), 0},
+        {"a click on another row", klick(2), 2},
+        {"a click on the current row after the windows were closed",
+         [&] {
+             Bildfenster1->hide();
+             Bildfenster2->hide();
+             klick(2)();
+         },
+         2},
+        {"a command that selects an item", [&] { w->ZeigeArtikel(w->Modell->Artikel(1)); }, 1},
+    };
+    for (const Schritt& s : folge) {
+        SCOPED_TRACE(s.name);
+        s.tun();
+        ASSERT_EQ(liste->currentIndex().row(), s.zeile);
+        const ArtikelHandle a = w->Modell->Artikel(s.zeile);
+        const Bilder& b = *std::find_if(std::begin(bilder), std::end(bilder),
+                                        [a](const Bilder& x) { return a->Kurztext == std::string_view(x.artikel); });
+        ASSERT_NE(Bildfenster1, nullptr);
+        EXPECT_TRUE(Bildfenster1->isVisible());
+        EXPECT_TRUE(Bildfenster1->windowTitle().endsWith(QString::fromLatin1(b.artikel)))
+            << Bildfenster1->windowTitle().toStdString();
+        EXPECT_EQ(Bildfenster1->Bildkopie.size(), b.eins);
+        EXPECT_EQ(Bildfenster2->isVisible(), b.zwei.isValid());
+        if (b.zwei.isValid())
+            EXPECT_EQ(Bildfenster2->Bildkopie.size(), b.zwei);
+    }
+}
+
 // The viewer's sheet, from the menu and from the popup menu: spread over the
 // 800 x 600 test screen at its first show (its button row alone is wider than
 // that screen); after the user has moved and narrowed it, the next item's show

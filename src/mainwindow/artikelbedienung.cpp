@@ -42,6 +42,9 @@ inline constexpr const char* TxtOffline = "Offline";
 inline constexpr const char* TxtKeineBilder =
     "These files named by the pasted article could not be read as pictures and were not copied into the "
     "picture folder; the article keeps their names:";
+inline constexpr const char* TxtKeineBilderEingabe =
+    "These files could not be read as pictures and were not copied into the picture folder; the article keeps "
+    "their names:";
 
 // The entry window, shown through the test seam.
 void EingabeZeigen(TFensterEingabeFenster& f)
@@ -63,17 +66,7 @@ Bildkopie THauptfenster::BildkopieEinstellungen()
     };
     k.Kopieren = [](const QString& quelle, const QString& ziel) { return DateiKopieren(quelle, ziel); };
     // What the picture windows can show: the program's own picture loading.
-    k.IstBild = [](const QString& datei) {
-        if (!QFileInfo(datei).isFile())
-            return false;
-        QImage bild;
-        try {
-            BildLaden(bild, datei, QString());
-        } catch (const std::exception&) {
-            return false;
-        }
-        return !bild.isNull();
-    };
+    k.IstBild = [](const QString& datei) { return IstBilddatei(datei); };
     return k;
 }
 
@@ -223,10 +216,11 @@ void THauptfenster::ArtikelUebernehmen(TFensterEingabeFenster& f, ArtikelHandle 
     f.ArtikelFreigeben();
     if (!Dok.DateiBenannt)
         return;
-    const Bildkopie k = BildkopieEinstellungen();
-    for (AnsiString* bild : {&a->Bild1, &a->Bild2})
-        if (!bild->empty())
-            *bild = BildUebernehmen(*bild, k, false);
+    const QStringList keineBilder = BilderUebernehmen(*a, BildkopieEinstellungen(), false);
+    if (!keineBilder.isEmpty())
+        MessageDlg(Sprachdateitext("Hauptfenster", "TxtKeineBilderEingabe", QString::fromLatin1(TxtKeineBilderEingabe))
+                       + QLatin1Char('\n') + keineBilder.join(QLatin1Char('\n')),
+                   MsgDlgType::Warning, mbOK);
 }
 
 // ---------------------------------------------------------------- New

@@ -5,6 +5,7 @@
 #include "mainwindow/dialoge/spurwahl.h"
 #include "model/dokument.h"
 #include "model/texte.h"
+#include "pictures/bildladen.h"
 #include "platform/ui/dialogs.h"
 #include "platform/format.h"
 #include "platform/ui/modaldialog.h"
@@ -349,7 +350,7 @@ void DateiSpeichernUnter(Dokument& z, Hauptfensterdienste& d, QWidget* fenster, 
     const QString neuesBilderverzeichnis = info.path() + QLatin1Char('/') + info.completeBaseName() + QLatin1Char('/');
     if (!kopieren) {
         BildpfadeAbsolut(z, d, z.VorigesBilderverzeichnis);
-    } else if (!BilderKopieren(z, d, z.VorigesBilderverzeichnis, neuesBilderverzeichnis)) {
+    } else if (!BilderKopieren(z, d, z.VorigesBilderverzeichnis, neuesBilderverzeichnis, IstBilddatei)) {
         // Aborted: the pictures keep their names and the document its name.
         z.Dateiversion = alteVersion;
         return;
@@ -384,7 +385,8 @@ void BildpfadeAbsolut(Dokument& z, Statusanzeige& d, const QString& vorher)
     d.StatuszeileEinzeltext(false);
 }
 
-bool BilderKopieren(Dokument& z, Statusanzeige& d, const QString& vorher, const QString& neu)
+bool BilderKopieren(Dokument& z, Statusanzeige& d, const QString& vorher, const QString& neu,
+                    const std::function<bool(const QString&)>& istBild)
 {
     const Dateibefehl laeuft;
     if (GleicherOrdner(vorher, neu))
@@ -400,7 +402,7 @@ bool BilderKopieren(Dokument& z, Statusanzeige& d, const QString& vorher, const 
     std::vector<Aenderung> aenderungen;
     std::map<QString, QString> kopiert;  // canonical source -> name in the new folder
     QSet<QString> vergeben;              // lower-cased: the file system may ignore case
-    QStringList fehlend;
+    QStringList fehlend, keineBilder;
     bool abgebrochen = false;
 
     d.StatuszeileEinzeltext(true);
@@ -422,6 +424,10 @@ bool BilderKopieren(Dokument& z, Statusanzeige& d, const QString& vorher, const 
             if (quelle.isEmpty() || name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")
                 || !QFileInfo(quelle).isFile()) {
                 fehlend << gespeichert;
+                continue;
+            }
+            if (istBild && !istBild(quelle)) {
+                keineBilder << gespeichert;
                 continue;
             }
             d.Statustext(Format(TxtBildKopieren, {zaehler, h->Kurztext, h->Nummer, h->Kurztext}));
@@ -451,8 +457,14 @@ bool BilderKopieren(Dokument& z, Statusanzeige& d, const QString& vorher, const 
             it->artikel->*(it->feld) = it->alt;
         return false;
     }
+    // Everything skipped in one note.
+    QStringList hinweis;
     if (!fehlend.isEmpty())
-        ShowMessage(QString::fromLatin1(TxtBilderFehlen) + QLatin1Char('\n') + fehlend.join(QLatin1Char('\n')));
+        hinweis << QString::fromLatin1(TxtBilderFehlen) << fehlend;
+    if (!keineBilder.isEmpty())
+        hinweis << QString::fromLatin1(TxtKeineBilderKopiert) << keineBilder;
+    if (!hinweis.isEmpty())
+        ShowMessage(hinweis.join(QLatin1Char('\n')));
     return true;
 }
 

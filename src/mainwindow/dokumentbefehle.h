@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class QWidget;
 
@@ -59,12 +60,17 @@ bool AltesFormatBestaetigen();
 bool BilderKopierenFragen();
 void KategorienLeeren(Dokument& z);
 
+// Our own: files that Save As did not copy because they are no pictures.
+inline constexpr const char* TxtKeineBilderKopiert =
+    "These files could not be read as pictures and were not copied; the items keep their picture names:";
+
 // Copies the pictures of every item from the previous picture folder into
 // the new one and stores each copy's name in its item. False when the user
-// aborted: then every item keeps the name it had. Missing pictures are
-// skipped and named in one note at the end; two different pictures of the
-// same file name get distinct names.
-bool BilderKopieren(Dokument& z, Statusanzeige& d, const QString& vorher, const QString& neu);
+// aborted: then every item keeps the name it had. Missing pictures, and
+// files istBild refuses (when given), are skipped and named in one note at
+// the end; two different pictures of the same file name get distinct names.
+bool BilderKopieren(Dokument& z, Statusanzeige& d, const QString& vorher, const QString& neu,
+                    const std::function<bool(const QString&)>& istBild = {});
 // Bare picture names become full names in the previous picture folder.
 void BildpfadeAbsolut(Dokument& z, Statusanzeige& d, const QString& vorher);
 

@@ -205,6 +205,20 @@ void BildLaden(QImage& picture, const AnsiString& name, const QString& bilderver
     BildLaden(picture, name.toQString(), bilderverzeichnis);
 }
 
+bool IstBilddatei(const QString& datei)
+{
+    const QFileInfo info(datei);
+    if (!info.isFile() || info.size() <= 0)
+        return false;
+    QImage bild;
+    try {
+        BildLaden(bild, datei, QString());
+    } catch (const std::exception&) {
+        return false;
+    }
+    return !bild.isNull();
+}
+
 void BildLaden(QImage& picture, const QString& name, const QString& bilderverzeichnis)
 {
     if (name.isEmpty() || name == QLatin1String("."))

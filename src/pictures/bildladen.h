@@ -18,6 +18,10 @@
 // change nothing.
 void BildLaden(QImage& picture, const QString& name, const QString& bilderverzeichnis);
 void BildLaden(QImage& picture, const AnsiString& name, const QString& bilderverzeichnis);
+// Whether the file (a full name) loads as a picture the way BildLaden loads
+// it. Only a regular file with content is read: a pipe, a device or a file
+// of the system's process folder (size 0) could block the reading for good.
+bool IstBilddatei(const QString& datei);
 
 // The optional outside picture library: reads picture formats the program
 // cannot read itself.

@@ -32,6 +32,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QImage>
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QLabel>
@@ -841,7 +842,9 @@ namespace {
 TEST_F(Dateibefehle, SaveAsGivesABareNameTheExtensionOfTheChosenType)
 {
     THauptfenster& w = GespeichertesDokument("start.swd");
-    ASSERT_TRUE(WriteFileBytes(ordner_ + "lok.png", "PNG"));
+    QImage lok(8, 6, QImage::Format_RGB32);
+    lok.fill(Qt::darkGreen);
+    ASSERT_TRUE(lok.save(ordner_ + "lok.png", "PNG"));  // only pictures are copied
     w.Dok.Artikelliste->Bild1 = AnsiString::fromQString(ordner_ + "lok.png");
     struct Fall {
         const char* getippt;
@@ -1012,6 +1015,74 @@ TEST_F(Dateibefehle, TheRealSaveDialogAddsTheChosenTypesExtension)
         EXPECT_TRUE(QFileInfo(ordner_ + f.gespeichert).isFile()) << QDir(ordner_).entryList().join(' ').toStdString();
         EXPECT_FALSE(QFileInfo::exists(ordner_ + f.getippt));
     }
+}
+
+// Save As copying the pictures, through the real file dialog and boxes: only
+// files that load as pictures go into the new picture folder; a text that
+// calls itself a picture, a notes file and a system file are not copied,
+// keep their names and are named in one note.
+TEST_F(Dateibefehle, SaveAsCopiesOnlyPicturesAndNamesTheOthersOnce)
+{
+    THauptfenster& w = GespeichertesDokument("alt.swd");
+    const QString alt = ordner_ + "alt/";
+    ASSERT_TRUE(QDir().mkpath(alt));
+    QImage bild(8, 6, QImage::Format_RGB32);
+    bild.fill(Qt::darkGreen);
+    ASSERT_TRUE(bild.save(alt + "lok.bmp", "BMP"));
+    ASSERT_TRUE(WriteFileBytes(alt + "fake.jpg", "hostname\n"));
+    ASSERT_TRUE(WriteFileBytes(alt + "notes.txt", "Wagen 3\n"));
+    QTemporaryDir draussen;
+    const QString passwd = draussen.filePath("passwd");
+    ASSERT_TRUE(WriteFileBytes(passwd, "root:x:0:0:root:/root:/bin/bash\n"));
+    TDaten* lok = w.Dok.Artikelliste;
+    lok->Bild1 = "lok.bmp";
+    lok->Bild2 = "fake.jpg";
+    TDaten* wagen = ArtikelAnhaengen(w.Dok, 1, "Alba", "43002", "Coach");
+    wagen->Bild1 = "notes.txt";
+    wagen->Bild2 = AnsiString::fromQString(passwd);
+    w.Dok.Anzeigeliste = w.Dok.Artikelliste;
+
+    QStringList fragen, meldungen;
+    bool benannt = false;
+    QTimer hand;
+    hand.setInterval(20);
+    QObject::connect(&hand, &QTimer::timeout, [&] {
+        QWidget* oben = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(oben)) {
+            const QString text = box->toolTip().isEmpty() ? box->text() : box->toolTip();
+            if (QAbstractButton* ja = box->button(QMessageBox::Yes)) {
+                fragen << text;  // copy the pictures: Yes
+                ja->click();
+            } else {
+                meldungen << text;
+                box->button(QMessageBox::Ok)->click();
+            }
+            return;
+        }
+        auto* dlg = qobject_cast<QFileDialog*>(oben);
+        if (!dlg || std::exchange(benannt, true))
+            return;
+        auto* name = dlg->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        name->setFocus();
+        QTest::keyClicks(name, "neu");
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    hand.start();
+    Aktion(w, "MenuDateiSpeichernunter")->trigger();
+    hand.stop();
+
+    EXPECT_TRUE(benannt);
+    EXPECT_EQ(fragen.size(), 1) << fragen.join('|').toStdString();
+    EXPECT_EQ(QDir(ordner_ + "neu").entryList(QDir::Files | QDir::Hidden), QStringList{"lok.bmp"});
+    EXPECT_EQ(lok->Bild1, std::string_view("lok.bmp"));
+    EXPECT_EQ(lok->Bild2, std::string_view("fake.jpg"));
+    EXPECT_EQ(wagen->Bild1, std::string_view("notes.txt"));
+    EXPECT_EQ(wagen->Bild2.toQString(), passwd);
+    ASSERT_EQ(meldungen.size(), 1) << meldungen.join('|').toStdString();
+    EXPECT_EQ(meldungen[0].split('\n'), (QStringList{TxtKeineBilderKopiert, "fake.jpg", "notes.txt", passwd}));
+    EXPECT_TRUE(QFileInfo(ordner_ + "neu.swd").isFile());
+    EXPECT_EQ(ReadFileBytes(passwd), "root:x:0:0:root:/root:/bin/bash\n");
 }
 
 }  // namespace

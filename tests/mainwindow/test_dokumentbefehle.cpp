@@ -20,11 +20,13 @@
 #include "settings/programm.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -354,6 +356,18 @@ TEST_F(Befehle, SaveAsWithoutCopyingMakesBarePictureNamesAbsolute)
     EXPECT_TRUE(QFileInfo::exists(Pfad("neu.swd")));
 }
 
+// A small JPEG picture of one colour: Save As copies only pictures.
+QByteArray Jpeg(QRgb farbe)
+{
+    QImage bild(8, 6, QImage::Format_RGB32);
+    bild.fill(farbe);
+    QByteArray b;
+    QBuffer puffer(&b);
+    puffer.open(QIODevice::WriteOnly);
+    bild.save(&puffer, "JPEG");
+    return b;
+}
+
 class Bilder : public Befehle {
 protected:
     void SetUp() override
@@ -362,11 +376,14 @@ protected:
         Einstellen({false, false, Dokumenteinstellungen::Bildkopieren::Immer, {}});
         QDir(dir.path()).mkpath("alt");
         QDir(dir.path()).mkpath("anderswo");
-        WriteFileBytes(Pfad("alt/lok.jpg"), "LOK");
-        WriteFileBytes(Pfad("anderswo/lok.jpg"), "ANDERE");
-        WriteFileBytes(Pfad("anderswo/wagen.jpg"), "WAGEN");
+        ASSERT_NE(LOK, ANDERE);
+        WriteFileBytes(Pfad("alt/lok.jpg"), LOK);
+        WriteFileBytes(Pfad("anderswo/lok.jpg"), ANDERE);
+        WriteFileBytes(Pfad("anderswo/wagen.jpg"), WAGEN);
         Benannt(Pfad("alt.swd"));
     }
+    const QByteArray LOK = Jpeg(qRgb(200, 0, 0)), ANDERE = Jpeg(qRgb(0, 200, 0)), WAGEN = Jpeg(qRgb(0, 0, 200)),
+                     SCHON_DA = Jpeg(qRgb(200, 200, 0));
 };
 
 TEST_F(Bilder, SameFileNameFromTwoFoldersGetsTwoNames)
@@ -382,9 +399,9 @@ TEST_F(Bilder, SameFileNameFromTwoFoldersGetsTwoNames)
     EXPECT_EQ(artikel[0]->Bild1, std::string_view("lok.jpg"));
     EXPECT_EQ(artikel[1]->Bild1, std::string_view("lok_2.jpg"));
     EXPECT_EQ(artikel[1]->Bild2, std::string_view("lok.jpg"));
-    EXPECT_EQ(ReadFileBytes(Pfad("neu/lok.jpg")), "LOK");
-    EXPECT_EQ(ReadFileBytes(Pfad("neu/lok_2.jpg")), "ANDERE");
-    EXPECT_EQ(ReadFileBytes(Pfad("alt/lok.jpg")), "LOK");
+    EXPECT_EQ(ReadFileBytes(Pfad("neu/lok.jpg")), LOK);
+    EXPECT_EQ(ReadFileBytes(Pfad("neu/lok_2.jpg")), ANDERE);
+    EXPECT_EQ(ReadFileBytes(Pfad("alt/lok.jpg")), LOK);
     EXPECT_EQ(z.AktuelleDatei, Pfad("neu.swd"));
     EXPECT_EQ(z.Bilderverzeichnis, dir.path() + "/neu/");
     EXPECT_TRUE(QFileInfo::exists(Pfad("neu.swd")));
@@ -397,15 +414,15 @@ TEST_F(Bilder, AFileAlreadyInTheNewFolderIsNeverOverwritten)
 {
     // an item points straight into the new folder, another brings the same name
     QDir(dir.path()).mkpath("neu");
-    WriteFileBytes(Pfad("neu/lok.jpg"), "SCHON DA");
+    WriteFileBytes(Pfad("neu/lok.jpg"), SCHON_DA);
     Artikel(z, "1", "lok.jpg");
     Artikel(z, "2", Pfad("neu/lok.jpg").toLatin1().constData());
     ScriptedDialogs dialoge;
     dialoge.file({true, Pfad("neu.swd"), 0});
     DateiSpeichernUnter(z, d, nullptr);
     const auto artikel = ArtikelDesDokuments(z);
-    EXPECT_EQ(ReadFileBytes(Pfad("neu/") + artikel[0]->Bild1.toQString()), "LOK");
-    EXPECT_EQ(ReadFileBytes(Pfad("neu/") + artikel[1]->Bild1.toQString()), "SCHON DA");
+    EXPECT_EQ(ReadFileBytes(Pfad("neu/") + artikel[0]->Bild1.toQString()), LOK);
+    EXPECT_EQ(ReadFileBytes(Pfad("neu/") + artikel[1]->Bild1.toQString()), SCHON_DA);
     EXPECT_NE(artikel[0]->Bild1, artikel[1]->Bild1);
 }
 

@@ -112,20 +112,27 @@ AnsiString BildUebernehmen(const AnsiString& pfad, const Bildkopie& k, bool nurF
     return AnsiString::fromQString(ziel);
 }
 
-QStringList EinfuegebilderUebernehmen(TDaten& a, const Bildkopie& k)
+QStringList BilderUebernehmen(TDaten& a, const Bildkopie& k, bool nurFremderOrdner)
 {
     QStringList uebersprungen;
     for (AnsiString* bild : {&a.Bild1, &a.Bild2}) {
         if (bild->empty())
             continue;
-        const QString quelle = Kopierquelle(*bild, k, true);
+        const QString quelle = Kopierquelle(*bild, k, nurFremderOrdner);
         // Checked before the question: nothing is offered that is no picture.
         if (!quelle.isEmpty() && (k.Immer || k.Nachfragen) && k.IstBild && !k.IstBild(quelle))
             uebersprungen << bild->toQString();
         else
-            *bild = BildUebernehmen(*bild, k, true);
-        if (BareFileName(bild->toQString()).trimmed().isEmpty())
-            *bild = AnsiString();
+            *bild = BildUebernehmen(*bild, k, nurFremderOrdner);
     }
+    return uebersprungen;
+}
+
+QStringList EinfuegebilderUebernehmen(TDaten& a, const Bildkopie& k)
+{
+    const QStringList uebersprungen = BilderUebernehmen(a, k, true);
+    for (AnsiString* bild : {&a.Bild1, &a.Bild2})
+        if (!bild->empty() && BareFileName(bild->toQString()).trimmed().isEmpty())
+            *bild = AnsiString();
     return uebersprungen;
 }

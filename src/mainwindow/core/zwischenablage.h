@@ -52,10 +52,13 @@ struct Bildkopie {
 // folder part (New, Change). A different file of the same name in the picture
 // folder is never replaced: the copy gets a free name, which is returned.
 AnsiString BildUebernehmen(const AnsiString& pfad, const Bildkopie& k, bool nurFremderOrdner);
-// The pictures of a pasted item. The clipboard is outside input: a file it
-// names is copied (or offered for copying) only when it loads as a picture.
-// Returns the picture names skipped for that; the item keeps them as they
-// were. A name without a file-name part is cleared.
+// Both pictures of an item, as BildUebernehmen takes each: a file is copied
+// (or offered for copying) only when it loads as a picture. Returns the
+// picture names skipped for that; the item keeps them as they were.
+QStringList BilderUebernehmen(TDaten& a, const Bildkopie& k, bool nurFremderOrdner);
+// The pictures of a pasted item (the clipboard is outside input), as
+// BilderUebernehmen with nurFremderOrdner; a name without a file-name part
+// is cleared.
 QStringList EinfuegebilderUebernehmen(TDaten& a, const Bildkopie& k);
 // A name in ordner for the file quelle: the bare name itself when it is free
 // or already holds the same bytes, else name_2, name_3 ...

@@ -4,6 +4,7 @@
 #include "model/texte.h"
 #include "platform/ui/dialogs.h"
 #include "platform/exceptions.h"
+#include "platform/format.h"
 #include "settings/sprachdatei.h"
 #include "storage/altdatei.h"
 
@@ -189,13 +190,22 @@ void ImportergebnisMelden(const Importergebnis& e)
         MessageDlg(QString::fromLatin1(TxtQuelleNichtLesbar2), MsgDlgType::Error, mbOK);
         break;
     case Importergebnis::NichtGelesen:
-        MessageDlg(QString::fromLatin1(TxtQuelleNichtLesbar1), MsgDlgType::Error, mbOK);
+        MessageDlg(QString::fromLatin1(TxtQuelleNichtLesbar1) + (e.Ursache.isEmpty() ? QString() : '\n' + e.Ursache),
+                   MsgDlgType::Error, mbOK);
         break;
     case Importergebnis::Leer: MessageDlg(QString::fromLatin1(TxtImportLeer), MsgDlgType::Error, mbOK); break;
     case Importergebnis::KopfzeileZuLang:
         MessageDlg(QString::fromLatin1(TxtKopfzeileZuLang), MsgDlgType::Error, mbOK);
         break;
-    case Importergebnis::KeinText: MessageDlg(QString::fromLatin1(TxtKeinText), MsgDlgType::Error, mbOK); break;
+    case Importergebnis::KeinText:
+        MessageDlg(e.Zeile > 1 ? QString::fromLatin1(TxtNulZeile).arg(e.Zeile) : QString::fromLatin1(TxtKeinText),
+                   MsgDlgType::Error, mbOK);
+        break;
+    case Importergebnis::Geaendert:
+        MessageDlg(QString::fromLatin1(TxtDateiGeaendert)
+                       .arg(Format("%.0n", {double(e.Vorher)}), Format("%.0n", {double(e.Nachher)})),
+                   MsgDlgType::Error, mbOK);
+        break;
     case Importergebnis::Abgebrochen:
         MessageDlg(QString::fromLatin1(TxtImportAbgebrochen), MsgDlgType::Information, mbOK);
         break;

@@ -129,7 +129,7 @@ const std::vector<std::string_view>& Zeilenleser::Naechste(std::size_t laengste)
         while (!ende_ && p.laenge < p.groesse) {
             const qint64 n = quelle_.read(p.daten.get() + p.laenge, qint64(p.groesse - p.laenge));
             if (n < 0)
-                throw Lesefehler();
+                throw Lesefehler{quelle_.errorString()};
             if (n == 0)
                 ende_ = true;
             p.laenge += std::size_t(n);
@@ -820,6 +820,56 @@ struct Fortschrittsende {
 
 class Abbruch {};
 
+// A file that grew or shrank while it was read.
+struct Dateigeaendert {
+    std::uint64_t vorher, nachher;
+};
+
+// A NUL byte in line zeile (from 1) of the file.
+struct Nulzeile {
+    std::uint64_t zeile;
+};
+
+Importlesehaken& Lesehaken()
+{
+    static Importlesehaken h;
+    return h;
+}
+
+// The number (from 1) of the first line of a piece that holds a NUL byte,
+// 0 when none does. The lines lie one after the other in one buffer.
+std::size_t ZeileMitNul(const std::vector<std::string_view>& zeilen)
+{
+    if (zeilen.empty())
+        return 0;
+    const char* anfang = zeilen.front().data();
+    const char* ende = zeilen.back().data() + zeilen.back().size();
+    const void* nul = std::memchr(anfang, '\0', std::size_t(ende - anfang));
+    if (!nul)
+        return 0;
+    const auto danach = std::upper_bound(zeilen.begin(), zeilen.end(), static_cast<const char*>(nul),
+                                         [](const char* p, std::string_view z) { return p < z.data(); });
+    return std::size_t(danach - zeilen.begin());
+}
+
+// The file as it stands once every byte was read: the bytes read must be
+// those it held at the start, and it must still hold as many. A pipe has
+// no size to hold to.
+void UnveraendertPruefen(const QFileDevice& f, std::uint64_t vorher, std::uint64_t gelesen)
+{
+    if (f.isSequential())
+        return;
+    const std::uint64_t jetzt = std::uint64_t(std::max<qint64>(f.size(), 0));
+    if (gelesen != vorher || jetzt != vorher)
+        throw Dateigeaendert{vorher, jetzt != vorher ? jetzt : gelesen};
+}
+
+void NachStueck(const QFileDevice& f, std::uint64_t gelesen)
+{
+    if (Lesehaken().nachStueck)
+        Lesehaken().nachStueck(f.fileName(), gelesen);
+}
+
 void Fragen(const Importabfrage& weiter, std::uint64_t fertig, std::uint64_t gesamt)
 {
     if (weiter && !weiter(fertig, gesamt))
@@ -849,6 +899,8 @@ public:
     }
     bool ZuLang() const { return false; }
     void VorDemLesen() {}
+    // The lines of the pieces before the one given last.
+    std::uint64_t ZeilenVorher() const { return 0; }
 
 private:
     std::string_view daten_;
@@ -860,18 +912,24 @@ private:
 // The progress of reading a file, in pieces of Lesestueck bytes; asked
 // before every piece whether to go on.
 constexpr std::size_t Lesestueck = std::size_t(8) << 20;
+std::size_t Stueckgroesse()
+{
+    return Lesehaken().stueck > 0 ? Lesehaken().stueck : Lesestueck;
+}
 class Leseanzeige {
 public:
     Leseanzeige(const QFileDevice& f, Dokument& z, Statusanzeige& d, const Importabfrage& weiter)
         : z_(z), d_(d), weiter_(weiter), groesse_(std::uint64_t(std::max<qint64>(f.size(), 0)))
     {
         FortschrittStarten(z, d, QString::fromLatin1(TxtDateiLesen));
-        FortschrittGesamtSetzen(z, std::int32_t(std::min<std::uint64_t>(groesse_ / Lesestueck + 1, INT32_MAX)));
+        FortschrittGesamtSetzen(z, std::int32_t(std::min<std::uint64_t>(groesse_ / Stueckgroesse() + 1, INT32_MAX)));
         FortschrittZeigen(z, d, 0);
     }
     // a file that grew while it was read counts to what was read
     void Vor(std::uint64_t gelesen) { Fragen(weiter_, gelesen, std::max(groesse_, gelesen)); }
     void Nach() { FortschrittSchritt(z_, d_); }
+    // The file's size when the reading began.
+    std::uint64_t Groesse() const { return groesse_; }
 
 private:
     Dokument& z_;
@@ -880,28 +938,38 @@ private:
     std::uint64_t groesse_;
 };
 
-// A file's lines as they are read.
+// A file's lines as they are read. The end is taken only from a file that
+// held as many bytes throughout as were read.
 class Dateizeilen {
 public:
     Dateizeilen(QFileDevice& f, Dokument& z, Statusanzeige& d, const Importabfrage& weiter)
-        : leser_(f, Lesestueck), f_(f), anzeige_(f, z, d, weiter)
+        : leser_(f, Stueckgroesse()), f_(f), anzeige_(f, z, d, weiter)
     {
     }
     const std::vector<std::string_view>& Naechste(std::size_t laengste = SIZE_MAX)
     {
+        zeilenVorher_ += letzte_;
         const std::vector<std::string_view>& zeilen = leser_.Naechste(laengste);
         if (f_.error() != QFileDevice::NoError)
-            throw Zeilenleser::Lesefehler();
+            throw Zeilenleser::Lesefehler{f_.errorString()};
         anzeige_.Nach();
+        letzte_ = zeilen.size();
+        if (zeilen.empty())
+            UnveraendertPruefen(f_, anzeige_.Groesse(), leser_.Gelesen());
+        else
+            NachStueck(f_, leser_.Gelesen());
         return zeilen;
     }
     bool ZuLang() const { return leser_.ZuLang(); }
     void VorDemLesen() { anzeige_.Vor(leser_.Gelesen()); }
+    std::uint64_t ZeilenVorher() const { return zeilenVorher_; }
 
 private:
     Zeilenleser leser_;
     QFileDevice& f_;
     Leseanzeige anzeige_;
+    std::uint64_t zeilenVorher_ = 0;
+    std::size_t letzte_ = 0;
 };
 
 // How the cells go into the items, by the names of the first line; the
@@ -948,8 +1016,13 @@ Importergebnis Einlesen(Dokument& z, Statusanzeige& d, Quelle& quelle, Importzuo
     const std::string_view kopf = (*zeilen)[0];
     if (kopf.size() > GroessteKopfzeile)
         return Misslungen(Importergebnis::KopfzeileZuLang);
-    if (kopf.find('\0') != std::string_view::npos)
-        return Misslungen(Importergebnis::KeinText);
+    // A file that is no text says so before any question is asked; a NUL
+    // further on refuses it once that piece is read.
+    const auto nulPruefen = [&] {
+        if (const std::size_t n = ZeileMitNul(*zeilen))
+            throw Nulzeile{quelle.ZeilenVorher() + n};
+    };
+    nulPruefen();
 
     const Zeilenplan plan = Planen(kopf, zuordnung);
 
@@ -976,6 +1049,7 @@ Importergebnis Einlesen(Dokument& z, Statusanzeige& d, Quelle& quelle, Importzuo
         zeilen = &quelle.Naechste();
         if (zeilen->empty())
             break;
+        nulPruefen();
     }
     bau.AbwartenBis(bau.Anzahl());
 
@@ -1057,8 +1131,17 @@ Importergebnis Geschuetzt(F&& f)
         return f();
     } catch (const Abbruch&) {
         return Misslungen(Importergebnis::Abgebrochen);
-    } catch (const Zeilenleser::Lesefehler&) {
-        return Misslungen(Importergebnis::NichtGelesen);
+    } catch (const Zeilenleser::Lesefehler& e) {
+        return Misslungen(Importergebnis::NichtGelesen, e.grund);
+    } catch (const Nulzeile& n) {
+        Importergebnis e = Misslungen(Importergebnis::KeinText);
+        e.Zeile = n.zeile;
+        return e;
+    } catch (const Dateigeaendert& g) {
+        Importergebnis e = Misslungen(Importergebnis::Geaendert);
+        e.Vorher = g.vorher;
+        e.Nachher = g.nachher;
+        return e;
     } catch (const std::bad_alloc&) {
         return Misslungen(Importergebnis::Fehlgeschlagen, QString::fromLatin1(TxtSpeicherVoll));
     } catch (const std::exception& e) {
@@ -1075,13 +1158,16 @@ bool GanzLesen(QFileDevice& f, Dokument& z, Statusanzeige& d, const Importabfrag
     bool kopfGeprueft = false;
     for (;;) {
         anzeige.Vor(std::uint64_t(daten.size()));
-        const QByteArray mehr = f.read(qint64(Lesestueck));
+        const QByteArray mehr = f.read(qint64(Stueckgroesse()));
         if (f.error() != QFileDevice::NoError)
-            throw Zeilenleser::Lesefehler();
+            throw Zeilenleser::Lesefehler{f.errorString()};
         anzeige.Nach();
-        if (mehr.isEmpty())
+        if (mehr.isEmpty()) {
+            UnveraendertPruefen(f, anzeige.Groesse(), std::uint64_t(daten.size()));
             return true;
+        }
         daten += mehr;
+        NachStueck(f, std::uint64_t(daten.size()));
         if (!kopfGeprueft) {
             // UTF-16 takes two bytes a character
             const qsizetype grenze = qsizetype(GroessteKopfzeile) * 2 + 4;
@@ -1094,6 +1180,11 @@ bool GanzLesen(QFileDevice& f, Dokument& z, Statusanzeige& d, const Importabfrag
     }
 }
 }  // namespace
+
+void SetzeImportlesehaken(Importlesehaken h)
+{
+    Lesehaken() = std::move(h);
+}
 
 QByteArray TextInCodepage(const QByteArray& daten)
 {

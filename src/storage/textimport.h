@@ -64,7 +64,9 @@ std::size_t GanzeZeilenZerlegen(std::string_view daten, bool ende, std::vector<s
 // whole lines read so far, the unfinished one goes on in the next.
 class Zeilenleser {
 public:
-    struct Lesefehler {};
+    struct Lesefehler {
+        QString grund;  // the device's, may be empty
+    };
 
     explicit Zeilenleser(QIODevice& quelle, std::size_t stueck = std::size_t(8) << 20);
     Zeilenleser(const Zeilenleser&) = delete;
@@ -137,6 +139,11 @@ inline constexpr const char* TxtKopfzeileZuLang =
     "Nothing has been imported.";
 inline constexpr const char* TxtKeinText =
     "The first line of the file holds NUL bytes: the file is no text file. Nothing has been imported.";
+inline constexpr const char* TxtNulZeile =
+    "Line %1 of the file holds NUL bytes: the file is no text file. Nothing has been imported.";
+inline constexpr const char* TxtDateiGeaendert =
+    "The file changed while it was read: it held %1 bytes when the import began and %2 bytes at its end. "
+    "Nothing has been imported.";
 inline constexpr const char* TxtImportAbgebrochen = "The import was cancelled. Nothing has been imported.";
 inline constexpr const char* TxtImportFehler =
     "The import failed: %1. Nothing has been imported; the document is as it was.";
@@ -152,26 +159,40 @@ struct Importergebnis {
         NichtGelesen,     // (Err 1)
         Leer,             // no line at all
         KopfzeileZuLang,  // first line over GroessteKopfzeile
-        KeinText,         // NUL bytes in the first line
+        KeinText,         // NUL bytes in line Zeile
+        Geaendert,        // the file grew or shrank while it was read
         Abgebrochen,      // the user cancelled
         Fehlgeschlagen,   // Ursache says why
     } Status = Importiert;
-    std::int32_t Artikel = 0;       // items added
-    bool DatumNichtLesbar = false;  // some dates became missing dates
-    QString Ursache;                // of Fehlgeschlagen
+    std::int32_t Artikel = 0;               // items added
+    bool DatumNichtLesbar = false;          // some dates became missing dates
+    QString Ursache;                        // of Fehlgeschlagen; of NichtGelesen when the system gave one
+    std::uint64_t Zeile = 0;                // of KeinText, from 1
+    std::uint64_t Vorher = 0, Nachher = 0;  // of Geaendert: the file's bytes at the start and at the end
 };
 
 // Asked now and then while the file is read and while its items are built,
 // with the work done and the whole of that stage; false cancels the import.
 using Importabfrage = std::function<bool(std::uint64_t fertig, std::uint64_t gesamt)>;
 
+// Test seam: stueck > 0 reads a file in pieces of that many bytes instead
+// of 8 MB, and nachStueck is called after each piece with the file's name
+// and the bytes read so far (a test changes the file there). Empty: the
+// plain reading.
+struct Importlesehaken {
+    std::size_t stueck = 0;
+    std::function<void(const QString& datei, std::uint64_t gelesen)> nachStueck;
+};
+void SetzeImportlesehaken(Importlesehaken h);
+
 // Reads the file and adds its items to the document (a file that starts
 // with a UTF-8 or UTF-16 byte order mark is converted to the code page first): header matching,
 // values, categories (a new "Without category" when the user asks for it),
 // the highest item number; the display order follows the storage order.
-// All or nothing: the items are built apart and joined to the document only
-// when the whole file has been taken; a failure or a cancel leaves the
-// document as it was. Shows the status-bar progress and ends it on every way
+// A NUL byte anywhere, a read error and a file that grows or shrinks while
+// it is read refuse the whole file. All or nothing: the items are built
+// apart and joined to the document only when the whole file has been taken;
+// a failure or a cancel leaves the document as it was. Shows the status-bar progress and ends it on every way
 // out. Leaves sorting and the view to the caller.
 Importergebnis TextImportieren(Dokument& z, Statusanzeige& d, const QString& datei, Importzuordnung& zuordnung,
                                const Importabfrage& weiter = {});

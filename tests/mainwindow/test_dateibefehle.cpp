@@ -26,6 +26,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -628,6 +629,88 @@ TEST_F(Dateibefehle, ImportThatFailsOrIsNoTextLeavesTheDocumentAsItWas)
         EXPECT_EQ(w.Modell->rowCount(), zeilenImBild);
         EXPECT_EQ(w.Dok.AktuelleDatei, ordner_ + "t.swd");
         EXPECT_TRUE(vorher() == dokument) << "the document would save differently";
+        EXPECT_TRUE(ReadFileBytes(ordner_ + "t.swd") == gespeichert);
+    }
+}
+
+// Import through File > Open of files that are no text or change while they
+// are read: a PNG renamed .txt, a NUL line late in a text, a file cut and a
+// file that grows while it is read (through the reader's seam). Nothing is
+// imported, the document and its saved file stay as they were, and the box
+// names the cause.
+TEST_F(Dateibefehle, ImportOfAFileThatChangesOrHoldsNulAddsNothing)
+{
+    THauptfenster& w = GespeichertesDokument("t.swd");
+    {
+        ScriptedDialogs dialoge;
+        dialoge.file({true, ordner_ + "export.txt", 2});
+        Aktion(w, "MenuDateiExportieren")->trigger();
+    }
+    const QByteArray gespeichert = ReadFileBytes(ordner_ + "t.swd");
+    const QList<QByteArray> zeilen = ReadFileBytes(ordner_ + "export.txt").split('\n');
+    QByteArray text = zeilen[0] + "\n";
+    for (int i = 0; i < 200; ++i)
+        text += zeilen[1] + "\n";
+    QByteArray nul = text;
+    nul += '\0';
+    nul += '\n';
+    nul += zeilen[1] + "\n";
+    QByteArray png;
+    {
+        QBuffer puffer(&png);
+        puffer.open(QIODevice::WriteOnly);
+        QImage bild(16, 16, QImage::Format_RGB32);
+        bild.fill(Qt::red);
+        ASSERT_TRUE(bild.save(&puffer, "PNG"));
+    }
+    const auto kuerzen = [](const QString& pfad, std::uint64_t) { QFile(pfad).resize(5000); };
+    const auto wachsen = [&](const QString& pfad, std::uint64_t gelesen) {
+        QFile f(pfad);
+        if (gelesen <= 4096 && f.open(QIODevice::Append))
+            f.write(zeilen[1] + "\n");
+    };
+    const auto groesse = [](qsizetype n) { return Format("%.0n", {double(n)}); };
+    struct Fall {
+        const char* datei;
+        QByteArray inhalt;
+        Importlesehaken haken;
+        QString meldung;
+    };
+    const Fall faelle[] = {
+        {"bild.txt", png, {}, QString::fromLatin1(TxtNulZeile).arg(3)},
+        {"nul.txt", nul, {4096, {}}, QString::fromLatin1(TxtNulZeile).arg(202)},
+        {"gekuerzt.txt",
+         text,
+         {4096, kuerzen},
+         QString::fromLatin1(TxtDateiGeaendert).arg(groesse(text.size()), groesse(5000))},
+        {"gewachsen.txt",
+         text,
+         {4096, wachsen},
+         QString::fromLatin1(TxtDateiGeaendert).arg(groesse(text.size()), groesse(text.size() + zeilen[1].size() + 1))},
+    };
+    struct HakenWeg {
+        ~HakenWeg() { SetzeImportlesehaken({}); }
+    } hakenWeg;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.datei);
+        ASSERT_TRUE(WriteFileBytes(ordner_ + f.datei, f.inhalt));
+        SetzeImportlesehaken(f.haken);
+        // no matching question comes up: the file is refused before
+        QStringList gezeigt;
+        ScopedDialogausfuehrung s([&](QDialog& dlg) {
+            gezeigt << dlg.objectName();
+            return int(QDialog::Rejected);
+        });
+        ScriptedDialogs dialoge;
+        dialoge.file({true, ordner_ + f.datei, 1});
+        dialoge.answer(mrYes);
+        Aktion(w, "MenuDateiOeffnen")->trigger();
+        EXPECT_EQ(gezeigt.join('|').toStdString(), "");
+        EXPECT_EQ(dialoge.texts().join('|').toStdString(),
+                  (QString::fromLatin1(TxtImportFrage) + '|' + f.meldung).toStdString());
+        EXPECT_EQ(w.Dok.Artikelanzahl, 1);
+        EXPECT_FALSE(w.Dok.Geaendert);
+        EXPECT_EQ(w.Dok.AktuelleDatei, ordner_ + "t.swd");
         EXPECT_TRUE(ReadFileBytes(ordner_ + "t.swd") == gespeichert);
     }
 }

@@ -9,6 +9,8 @@
 #include <QBuffer>
 #include <QCryptographicHash>
 #include <QFile>
+#include <QFileInfo>
+#include <QImage>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -839,6 +841,94 @@ TEST_F(AllesOderNichts, CancelWhileTheFileIsRead)
     EXPECT_EQ(d.aufrufe.last(), "Einzeltext aus");
 }
 
+// A file that holds a NUL byte anywhere, or grows or shrinks while it is
+// read, is refused whole: nothing is added and the message names the cause.
+// The reader's seam reads in small pieces and changes the file between them.
+TEST_F(AllesOderNichts, FileThatChangesWhileReadOrHoldsNulIsRefusedWhole)
+{
+    const Stand vorher = Stand::Von(z);
+    QByteArray png;
+    {
+        QBuffer puffer(&png);
+        puffer.open(QIODevice::WriteOnly);
+        QImage bild(16, 16, QImage::Format_RGB32);
+        bild.fill(Qt::red);
+        ASSERT_TRUE(bild.save(&puffer, "PNG"));
+    }
+    ASSERT_TRUE(png.startsWith(QByteArray("\x89PNG\r\n\x1a\n\0\0\0\r", 12)));  // a NUL in its third line
+    QByteArray nulSpaet = datei;
+    nulSpaet += QByteArray("4000\tLoks\tx") + '\0' + "y\tz\r\n";
+    nulSpaet += "4001\tLoks\tWagen\tx\r\n";
+    const qint64 gekuerzt = 10000;
+    const QByteArray dazu = "5000\tLoks\tWagen\tx\r\n";
+    const auto kuerzen = [&](const QString& pfad, std::uint64_t) { QFile(pfad).resize(gekuerzt); };
+    const auto wachsen = [&](const QString& pfad, std::uint64_t gelesen) {
+        QFile f(pfad);
+        if (gelesen <= 4096 && f.open(QIODevice::Append))
+            f.write(dazu);
+    };
+    struct Fall {
+        const char* name;
+        QByteArray inhalt;
+        Importlesehaken haken;
+        enum Importergebnis::Status status;
+        QString meldung;
+    };
+    const QString geaendert = QString::fromLatin1(TxtDateiGeaendert);
+    const Fall faelle[] = {
+        {"a PNG renamed .txt", png, {}, Importergebnis::KeinText, QString::fromLatin1(TxtNulZeile).arg(3)},
+        {"a NUL late in a text file",
+         nulSpaet,
+         {},
+         Importergebnis::KeinText,
+         QString::fromLatin1(TxtNulZeile).arg(3002)},
+        {"a NUL in a later piece",
+         nulSpaet,
+         {4096, {}},
+         Importergebnis::KeinText,
+         QString::fromLatin1(TxtNulZeile).arg(3002)},
+        {"cut while it is read",
+         datei,
+         {4096, kuerzen},
+         Importergebnis::Geaendert,
+         geaendert.arg(Format("%.0n", {double(datei.size())}), Format("%.0n", {double(gekuerzt)}))},
+        {"cut while a UTF-8 file is read",
+         "\xEF\xBB\xBF" + datei,
+         {4096, kuerzen},
+         Importergebnis::Geaendert,
+         geaendert.arg(Format("%.0n", {double(datei.size() + 3)}), Format("%.0n", {double(gekuerzt)}))},
+        {"grows while it is read",
+         datei,
+         {4096, wachsen},
+         Importergebnis::Geaendert,
+         geaendert.arg(Format("%.0n", {double(datei.size())}), Format("%.0n", {double(datei.size() + dazu.size())}))},
+    };
+    struct HakenWeg {
+        ~HakenWeg() { SetzeImportlesehaken({}); }
+    } hakenWeg;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        ASSERT_TRUE(WriteFileBytes(Pfad("import.txt"), f.inhalt));
+        SetzeImportlesehaken(f.haken);
+        Stoerung stoerung;
+        const Importergebnis e = TextImportieren(z, d, Pfad("import.txt"), stoerung);
+        SetzeImportlesehaken({});
+        EXPECT_EQ(e.Status, f.status);
+        EXPECT_EQ(e.Artikel, 0);
+        vorher.Vergleichen(z);
+        EXPECT_EQ(d.aufrufe.last(), "Einzeltext aus") << "the status bar shows its panels again";
+        ScriptedDialogs dialoge;
+        ImportergebnisMelden(e);
+        EXPECT_EQ(dialoge.texts(), QStringList{f.meldung});
+    }
+    // the same bytes read in the same small pieces, left alone, are taken
+    SetzeImportlesehaken({4096, {}});
+    ASSERT_TRUE(WriteFileBytes(Pfad("import.txt"), datei));
+    Stoerung keine;
+    EXPECT_EQ(TextImportieren(z, d, Pfad("import.txt"), keine).Status, Importergebnis::Importiert);
+    EXPECT_EQ(z.Artikelanzahl, vorher.anzahl + 3000);
+}
+
 // A file read in pieces gives the document its bytes give, wherever a line
 // end meets the end of the first piece: CR LF across it, a CR or LF as its
 // last byte or as the next piece's first.
@@ -986,6 +1076,17 @@ TEST_F(Import, FileThatCannotBeOpenedChangesNothing)
     gelesen.Status = Importergebnis::NichtGelesen;
     ImportergebnisMelden(gelesen);
     EXPECT_EQ(dialoge.texts(), (QStringList{TxtQuelleNichtLesbar2, TxtQuelleNichtLesbar1}));
+
+    // A file whose reading fails: the message names the system's cause
+    // (reading a process's memory at address 0 is refused).
+    if (QFileInfo::exists(QStringLiteral("/proc/self/mem"))) {
+        const Importergebnis fehler = TextImportieren(z, d, QStringLiteral("/proc/self/mem"), antworten);
+        EXPECT_EQ(fehler.Status, Importergebnis::NichtGelesen);
+        EXPECT_EQ(fehler.Ursache, QStringLiteral("Input/output error"));
+        EXPECT_EQ(z.Artikelanzahl, 0);
+        ImportergebnisMelden(fehler);
+        EXPECT_EQ(dialoge.texts().last(), TxtQuelleNichtLesbar1 + QStringLiteral("\nInput/output error"));
+    }
 }
 
 TEST_F(Import, ConfirmationAndProgress)
@@ -1053,8 +1154,8 @@ std::vector<Importfall> Importfaelle()
 {
     std::vector<Importfall> f;
     // Tab, mostly CR LF; no quoting, so quoted separators and line ends split
-    // as they stand; high code-page bytes, control and NUL bytes, short and
-    // long rows, every date and number spelling, unknown columns.
+    // as they stand; high code-page bytes, control bytes, short and long
+    // rows, every date and number spelling, unknown columns.
     QByteArray tab =
         "Item No.\tCategory\tMf.\tDealer\tDescription\tQuantity\tPrice\tPurch. price\tPurch. date\t"
         "Last maintenance\tCreated\tChanged\tk\tAvailable\tCondition\tOriginal packing\tLength\tCirculation\t"
@@ -1070,7 +1171,7 @@ std::vector<Importfall> Importfaelle()
     tab += "-5\tDAMPFLOKS\tFleischmann\tH\xE4ndler B\tdaten\t\t1.2.3,4\tabc\t13/45/2000\t2/29/2001\t1/2/-0\t"
            "10/10/99\tx\t\tunbekannt\tGrown old\t1e3\t2147483648\r";
     tab += " 2147483647\tgleise\t\x80\x9F\xFF\tDealer\tNUL";
-    tab += QByteArray("a\0b", 3);
+    tab += "a\x02b";
     tab += "\t1\t1,000,000.25\r\n";
     tab += "8\t\tRoco\r\n";
     tab += "9\tBahnhof\tRoco\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t2\r\n";
@@ -1114,6 +1215,12 @@ std::vector<Importfall> Importfaelle()
             for (const char* c : laengen)
                 doppelt += QByteArray(a) + "\t\t\t\t\tLoks\t" + b + "\t" + c + "\tt\n";
     f.push_back({"doppelt", "mm/dd/yyyy", '/', doppelt, {{"Hersteller", 3}}, {}});
+
+    // A NUL byte in a late row: the file is refused before any question.
+    QByteArray nul = tab.left(tab.indexOf('\n') + 1) + "1\tLoks\tRoco\r\n2\tLoks\tNUL";
+    nul += QByteArray("a\0b", 3);
+    nul += "\r\n3\tLoks\tRoco\r\n";
+    f.push_back({"NUL in a late row", "mm/dd/yyyy", '/', nul, {{"Farbton", 18}, {"Bemerkung", 104}}, {}});
     return f;
 }
 

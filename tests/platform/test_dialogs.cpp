@@ -8,12 +8,23 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <thread>
+
+#include <sys/stat.h>
 
 TEST(Dialogs, ScriptedAnswersAreTakenInOrder)
 {
@@ -123,5 +134,112 @@ TEST(Dialogs, ABoxStandsOverTheWindowThatAsked)
         EXPECT_EQ(boxEltern, fragend);
         const QPoint mitte = fragend->frameGeometry().center();
         EXPECT_LE((boxOrt.center() - mitte).manhattanLength(), 40) << boxOrt.center().x() << ',' << boxOrt.center().y();
+    }
+}
+
+namespace {
+// Ends the test program when the scope is not left in time: a dialog that
+// blocks the program for good would otherwise hold the whole run.
+class Wachhund {
+public:
+    explicit Wachhund(const char* was) : was_(was)
+    {
+        faden_ = std::thread([this] {
+            std::unique_lock l(m_);
+            if (!fertig_cv_.wait_for(l, std::chrono::seconds(120), [this] { return fertig_; })) {
+                std::fprintf(stderr, "FAILED: %s blocked the program\n", was_);
+                std::_Exit(1);
+            }
+        });
+    }
+    ~Wachhund()
+    {
+        {
+            std::lock_guard l(m_);
+            fertig_ = true;
+        }
+        fertig_cv_.notify_all();
+        faden_.join();
+    }
+
+private:
+    const char* was_;
+    std::mutex m_;
+    std::condition_variable fertig_cv_;
+    bool fertig_ = false;
+    std::thread faden_;
+};
+}  // namespace
+
+// The real file dialog over a folder holding pipes (one named like a
+// picture), and over /proc: it opens and lists the folder, and typing the name of
+// a pipe, of a folder and of /proc/kmsg (whose reading never ends) leaves
+// the program answering. The dialog's icons and types come from names only.
+TEST(Dialogs, FileDialogOverPipesAndProcNeverBlocks)
+{
+    QTemporaryDir dir;
+    for (const char* rohr : {"rohr", "rohr.jpg"})
+        ASSERT_EQ(mkfifo(QFile::encodeName(dir.filePath(rohr)).constData(), 0600), 0);
+    QFile liste(dir.filePath(QStringLiteral("liste.txt")));
+    ASSERT_TRUE(liste.open(QIODevice::WriteOnly));
+    liste.close();
+    struct Fall {
+        QString ordner;
+        QString eintrag;      // listed in the dialog (a pipe is a system entry, not listed)
+        QStringList getippt;  // typed into its name field, one after the other
+    };
+    std::vector<Fall> faelle{{dir.path(), "liste.txt", {"rohr", "rohr.jpg", "/proc/"}}};
+    if (QFileInfo(QStringLiteral("/proc/self")).isDir())
+        faelle.push_back({"/proc", "self", {"/proc/", "/proc/kmsg", "kmsg"}});
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.ordner.toStdString());
+        const Wachhund hund("the file dialog");
+        bool gelistet = false, getippt = false;
+        int geprueft = 0;
+        QTimer hand;
+        hand.setInterval(20);
+        QObject::connect(&hand, &QTimer::timeout, [&] {
+            auto* dlg = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dlg)
+                return;
+            auto* model = dlg->findChild<QFileSystemModel*>();
+            auto* name = dlg->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (!model || !name) {
+                ADD_FAILURE() << "not the dialog expected";
+                dlg->reject();
+                return;
+            }
+            if (!gelistet) {
+                // the entry is listed once the folder has been read
+                const QModelIndex i = model->index(f.ordner + QLatin1Char('/') + f.eintrag);
+                gelistet = i.isValid() && model->rowCount(model->index(f.ordner)) > 0;
+                if (gelistet)
+                    EXPECT_FALSE(model->data(i, Qt::DisplayRole).toString().isEmpty());
+                return;
+            }
+            if (!getippt) {
+                getippt = true;
+                for (const QString& t : f.getippt) {
+                    name->setFocus();
+                    name->clear();
+                    QTest::keyClicks(name, t);
+                    QApplication::processEvents();
+                }
+                return;
+            }
+            // a few rounds of the event loop with the typed names' listings under way
+            if (++geprueft < 10)
+                return;
+            dlg->reject();
+        });
+        hand.start();
+        FileDialogRequest r;
+        r.folder = f.ordner;
+        r.filter = "All (*)";
+        const FileDialogResult e = RunFileDialog(nullptr, r);
+        hand.stop();
+        EXPECT_TRUE(gelistet);
+        EXPECT_TRUE(getippt);
+        EXPECT_FALSE(e.accepted);
     }
 }

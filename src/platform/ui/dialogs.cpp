@@ -1,6 +1,7 @@
 #include "platform/ui/dialogs.h"
 
 #include "platform/ui/aussentext.h"
+#include "platform/ui/dateidialog.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -243,7 +244,9 @@ FileDialogResult RunFileDialog(QWidget* parent, const FileDialogRequest& r)
     const OffeneBox offen;
     if (ScriptedDialogs* s = scripted())
         return s->takeFile(r);
-    QFileDialog dlg(parent ? parent : FragendesFenster(), r.caption, r.folder, r.filter);
+    const std::unique_ptr<QFileDialog> dialog = DateidialogErzeugen(parent ? parent : FragendesFenster(), r.caption,
+                                                                    r.folder, r.filter);
+    QFileDialog& dlg = *dialog;
     dlg.setAcceptMode(r.kind == FileDialogRequest::Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dlg.setFileMode(r.kind == FileDialogRequest::Save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     const QStringList filters = r.filter.split(QStringLiteral(";;"));
@@ -264,8 +267,6 @@ FileDialogResult RunFileDialog(QWidget* parent, const FileDialogRequest& r)
     }
     QCheckBox* nurLesen = nullptr;
     if (r.readOnlyOption) {
-        // The native dialogs have no room for a box of our own.
-        dlg.setOption(QFileDialog::DontUseNativeDialog);
         if (auto* raster = qobject_cast<QGridLayout*>(dlg.layout())) {
             nurLesen = new QCheckBox(QStringLiteral("Open read-only"), &dlg);
             nurLesen->setObjectName(QStringLiteral("NurLesen"));

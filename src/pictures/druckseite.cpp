@@ -54,7 +54,32 @@ std::filesystem::path Pfad(const QString& name)
     return std::filesystem::path(name.toStdU16String());
 }
 
+// Why a printout to a file could not be written: the printer's writes say
+// nothing of failing, but a few more bytes written to the same file meet
+// the same error of the disk (full, failing). Empty when they are written.
+QString Schreibfehler(const QString& datei)
+{
+    QFile f(datei);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Append))
+        return f.errorString();
+    const QByteArray probe(4096, '\n');
+    if (f.write(probe) != probe.size() || !f.flush())
+        return f.errorString();
+    return QString();
+}
+
+std::function<void(const QString&)>& ZwischendateiHaken()
+{
+    static std::function<void(const QString&)> f;
+    return f;
+}
+
 }  // namespace
+
+void SetzeZwischendateiHaken(std::function<void(const QString& datei)> f)
+{
+    ZwischendateiHaken() = std::move(f);
+}
 
 bool TDruckseite::Beginnen(const QString& titel)
 {
@@ -79,6 +104,8 @@ bool TDruckseite::Beginnen(const QString& titel)
         }
         zwischen_ = zwischen.fileName();
         zwischen.close();
+        if (ZwischendateiHaken())
+            ZwischendateiHaken()(zwischen_);
         drucker_.setOutputFileName(zwischen_);
     }
     if (!maler_.begin(&drucker_)) {
@@ -95,10 +122,15 @@ bool TDruckseite::Beginnen(const QString& titel)
 
 void TDruckseite::NeueSeite()
 {
-    if (!offen_ || !drucker_.newPage())
-        throw Druckfehler("The printer did not start a new page");
-    ++seite_;
-    Einrichten();
+    if (offen_ && drucker_.newPage()) {
+        ++seite_;
+        Einrichten();
+        return;
+    }
+    if (offen_ && !zwischen_.isEmpty())
+        if (const QString fehler = Schreibfehler(zwischen_); !fehler.isEmpty())
+            throw Druckfehler(QStringLiteral("%1 could not be written: %2").arg(name_, fehler).toStdString());
+    throw Druckfehler("The printer did not start a new page");
 }
 
 bool TDruckseite::Beenden()
@@ -111,10 +143,10 @@ bool TDruckseite::Beenden()
         return true;
     const QString zwischen = zwischen_, ziel = ziel_;
     if (!PdfVollstaendig(zwischen)) {
-        // The printer's writes say nothing of failing; a full disk is the
-        // likely cause, and it can be told.
         grund_ = QStringLiteral("%1 was not written to its end").arg(name_);
-        if (QStorageInfo(QFileInfo(zwischen).absolutePath()).bytesAvailable() == 0)
+        if (const QString fehler = Schreibfehler(zwischen); !fehler.isEmpty())
+            grund_ += QStringLiteral(": ") + fehler;
+        else if (QStorageInfo(QFileInfo(zwischen).absolutePath()).bytesAvailable() == 0)
             grund_ += QStringLiteral(": the disk is full");
         Verwerfen();
         return false;

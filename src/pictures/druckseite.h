@@ -10,6 +10,7 @@
 #include <QFont>
 #include <QPainter>
 #include <QString>
+#include <functional>
 #include <new>
 #include <stdexcept>
 #include <utility>
@@ -47,7 +48,8 @@ public:
     // A printout to a file is written beside it under a passing name.
     bool Beginnen(const QString& titel);
     // Starts the next page and sets it up as the first; throws Druckfehler
-    // when the printer refuses.
+    // when the printer refuses, naming the disk's error when a printout to
+    // a file could not be written.
     void NeueSeite();
     // Ends the job; a printout to a file then takes the file's place. False,
     // with Grund() telling why, when that fails: the earlier file stays.
@@ -92,6 +94,11 @@ private:
     QString ziel_, zwischen_;  // the file it names, and the one written meanwhile
     QString grund_;
 };
+
+// Test seam: called with the name of the file a printout to a file is
+// written to meanwhile, once it is made and before the printer opens it
+// (a test puts a failing device there). Empty: nothing is called.
+void SetzeZwischendateiHaken(std::function<void(const QString& datei)> f);
 
 // A printer that fails in the middle of a run.
 class Druckfehler : public std::runtime_error {

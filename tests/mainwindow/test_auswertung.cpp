@@ -8,6 +8,7 @@
 #include "itemwindows/gesamtfenster.h"
 #include "model/dokument.h"
 #include "model/texte.h"
+#include "pictures/druckseite.h"
 #include "pictures/ui/druckdialog.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/modaldialog.h"
@@ -22,6 +23,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QPrinter>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -164,6 +166,36 @@ TEST_F(LangeListe, PrintToAFileCancelledOrFailingKeepsTheEarlierFile)
     EXPECT_TRUE(seiten[0].contains(QStringLiteral("QX Trenvora 3.8.6: ") + ordner_ + QStringLiteral("lang.swd")));
     EXPECT_TRUE(ziel.daneben().isEmpty()) << ziel.daneben().join(QLatin1Char(' ')).toStdString();
     EXPECT_EQ(dialoge.texts().size(), 1);
+}
+
+// File > Print to a file on a disk that fails: the box names the disk's
+// error and says that the earlier file stays, and it does.
+TEST_F(Auswertung, PrintToAFailingDiskNamesTheDisksErrorAndKeepsTheEarlierFile)
+{
+    const QString voll = QStringLiteral("/dev/full");
+    if (!QFileInfo::exists(voll))
+        GTEST_SKIP() << "no /dev/full here";
+    THauptfenster& w = *fenster_;
+    Druckziel ziel;
+    SetzeDruckdialog([&](QPrinter& p, QWidget*) {
+        ziel.einrichten(p);
+        return true;
+    });
+    struct HakenWeg {
+        ~HakenWeg() { SetzeZwischendateiHaken({}); }
+    } hakenWeg;
+    SetzeZwischendateiHaken([&](const QString& datei) {
+        QFile::remove(datei);
+        QFile::link(voll, datei);
+    });
+    ScriptedDialogs dialoge;
+    Aktion(w, "MenuDateiDrucken")->trigger();
+    EXPECT_EQ(dialoge.texts(),
+              QStringList{QStringLiteral("The printout could not be finished: %1 was not written to its end: No space "
+                                         "left on device.\n%1 was left as it was.")
+                              .arg(ziel.datei())});
+    EXPECT_TRUE(ziel.unveraendert());
+    EXPECT_TRUE(ziel.daneben().isEmpty()) << ziel.daneben().join(QLatin1Char(' ')).toStdString();
 }
 
 TEST_F(Auswertung, PrintCommandPrintsTheShownCategory)

@@ -435,3 +435,38 @@ TEST(Listendruck, ToAFileOnlyWhenComplete)
     EXPECT_TRUE(QFileInfo(ziel.datei()).isDir());
     EXPECT_TRUE(ziel.daneben().isEmpty()) << ziel.daneben().join(QLatin1Char(' ')).toStdString();
 }
+
+// A printout to a file on a disk that fails (the file written meanwhile is a
+// device that refuses every write, as a full disk does): the report names
+// the disk's error, whether it shows at a new page or at the end, and an
+// earlier file of the name stays as it was.
+TEST(Listendruck, ToAFailingDiskNamesTheDisksError)
+{
+    const QString voll = QStringLiteral("/dev/full");
+    if (!QFileInfo::exists(voll))
+        GTEST_SKIP() << "no /dev/full here";
+    struct HakenWeg {
+        ~HakenWeg() { SetzeZwischendateiHaken({}); }
+    } hakenWeg;
+    SetzeZwischendateiHaken([&](const QString& datei) {
+        QFile::remove(datei);
+        QFile::link(voll, datei);
+    });
+    struct Fall {
+        int zeilen;
+        const char* grund;  // after the file's name
+    };
+    for (const Fall& f : {Fall{3, " was not written to its end: "}, Fall{2000, " could not be written: "}}) {
+        SCOPED_TRACE(f.zeilen);
+        Liste l(f.zeilen);
+        Druckziel ziel;
+        QPrinter p(QPrinter::HighResolution);
+        ziel.einrichten(p);
+        const Druckbericht b = ListeDrucken(p, l.a);
+        EXPECT_EQ(b.Ergebnis, Druckergebnis::Fehler);
+        EXPECT_EQ(b.Grund, ziel.datei() + QLatin1String(f.grund) + QStringLiteral("No space left on device"));
+        EXPECT_TRUE(ziel.unveraendert());
+        EXPECT_TRUE(ziel.daneben().isEmpty()) << ziel.daneben().join(QLatin1Char(' ')).toStdString();
+        EXPECT_EQ(p.outputFileName(), ziel.datei());
+    }
+}

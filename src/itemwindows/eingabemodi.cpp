@@ -336,8 +336,16 @@ void TFensterEingabeFenster::KategoriewahlChange()
         return;
     GewaehlteKategorie = treffer + 1;
     KategorieGewechselt = true;
-    // Stored while the layout is still that of the category shown.
+    // Stored while the layout is still that of the category shown. Where
+    // the page is not loaded again (New), the tender field keeps its text
+    // and OK stores it by the new category's layout: the member the old
+    // layout showed must not keep a copy of it.
+    const AnsiString tender = Eingabeartikel->Tendertyp, pantograph = Eingabeartikel->Pantographentyp;
     EingabenUebernehmen();
+    if (!(Aendermodus || Loeschmodus)) {
+        Eingabeartikel->Tendertyp = tender;
+        Eingabeartikel->Pantographentyp = pantograph;
+    }
     // Closes even while a lookup runs: the window is shown again, not freed.
     FormClose();
     QDialog::done(QDialog::Rejected);

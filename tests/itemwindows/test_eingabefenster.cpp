@@ -454,7 +454,9 @@ TEST_F(Eingabefenster, KategoriewechselSpeichertDenTenderUnterDerGezeigtenKatego
     EXPECT_FALSE(f.Bestaetigt);
     EXPECT_EQ(f.GewaehlteKategorie, 1);
     EXPECT_EQ(f.Eingabeartikel->Kategorienummer, 1);
-    EXPECT_EQ(f.Eingabeartikel->Pantographentyp, "Schere");
+    // The field keeps what was typed and goes, on OK, to the member the new
+    // category shows; the member of the old one takes no copy of it.
+    EXPECT_EQ(f.Eingabeartikel->Pantographentyp, "");
     EXPECT_EQ(f.Eingabeartikel->Tendertyp, "alt");
     EXPECT_EQ(f.Feld("EingabeTendertypText")->property("text").toString(), QStringLiteral("Tender:"));
 
@@ -471,6 +473,8 @@ TEST_F(Eingabefenster, KategoriewechselSpeichertDenTenderUnterDerGezeigtenKatego
     EXPECT_TRUE(f.Weiterer);
     EXPECT_EQ(f.HoleArtikel()->Nummer, "99");
     EXPECT_EQ(f.HoleArtikel()->Firma, "zz");
+    EXPECT_EQ(f.HoleArtikel()->Tendertyp, "Schere");
+    EXPECT_EQ(f.HoleArtikel()->Pantographentyp, "");
 }
 
 TEST_F(Eingabefenster, RelativeMengeUnterNullWarntUndBehaeltDieAlte)

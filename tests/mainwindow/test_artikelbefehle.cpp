@@ -497,6 +497,67 @@ TEST_F(Artikelbefehle, DeleteCountsTheHighestNumberAgainEveryTime)
     EXPECT_EQ(gezeigt, 3);
 }
 
+// A category switch in the window between a category that shows the tender
+// type and one that shows the pantograph type in the same field: New stores
+// the text left in the field only in the member of the category chosen last;
+// Change loads the field again for the new category, so what was typed
+// stays in the member it was typed for.
+TEST_F(Artikelbefehle, CategorySwitchStoresTheTenderFieldInOneMemberOnly)
+{
+    TKategorie& wagen = *w->Dok.Kategorien[1];  // shows the pantograph type
+    wagen.Feldschalter[fsPantographentyp] = 1;
+    wagen.Feldschalter[fsTendertyp] = 0;
+    TKategorie& loks = *w->Dok.Kategorien[0];  // shows the tender type
+    loks.Feldschalter[fsTendertyp] = 1;
+    loks.Feldschalter[fsPantographentyp] = 0;
+    struct Fall {
+        const char* was;
+        bool neu;
+        std::int32_t von, nach;
+        const char* getippt;
+        const char* danach;  // the field once the window is back
+        const char *tender, *pantograph;
+    };
+    const Fall faelle[] = {
+        {"New, tender to pantograph", true, 1, 2, "T1", "T1", "", "T1"},
+        {"New, pantograph to tender", true, 2, 1, "P1", "P1", "P1", ""},
+        {"Change, tender to pantograph", false, 1, 2, "T2", "P0", "T2", "P0"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        TDaten* alt = nullptr;
+        if (f.neu) {
+            w->ZeigeKategorie(f.von);
+        } else {
+            alt = Neu(f.von, "50", f.was, 1.0);
+            alt->Tendertyp = "T0";
+            alt->Pantographentyp = "P0";
+            w->ZeigeKategorie(f.von);
+            Waehlen(f.was);
+        }
+        schritte = {Eingabe([&](TFensterEingabeFenster& e) {
+                        if (f.neu)
+                            Tippen(e, "EingabeBeschreibung", f.was);
+                        Tippen(e, "EingabeTendertyp", f.getippt);
+                        // the next or the previous category, chosen with the keys
+                        e.Kategoriewahl->setFocus();
+                        QTest::keyClick(e.Kategoriewahl, f.nach > f.von ? Qt::Key_Down : Qt::Key_Up);
+                    }),
+                    Eingabe([&](TFensterEingabeFenster& e) {
+                        EXPECT_EQ(e.Kategoriewahl->currentIndex(), f.nach - 1);
+                        EXPECT_EQ(e.Edit("EingabeTendertyp")->text(), QString::fromLatin1(f.danach));
+                        e.EingabeOk->click();
+                    })};
+        (f.neu ? w->Aktionen.MenuBearbeitenNeu : w->Aktionen.MenuBearbeitenAendern)->trigger();
+        EXPECT_TRUE(schritte.empty());
+        TDaten* a = Suchen(f.was);
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->Kategorienummer, f.nach);
+        EXPECT_EQ(a->Tendertyp, std::string_view(f.tender));
+        EXPECT_EQ(a->Pantographentyp, std::string_view(f.pantograph));
+    }
+}
+
 TEST_F(Artikelbefehle, ChangeStoresTheTypedValues)
 {
     Waehlen("Lok V 100");

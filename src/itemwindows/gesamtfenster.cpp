@@ -143,6 +143,8 @@ TGesamtfenster::TGesamtfenster(const Dokument& dok, QWidget* owner) : QDialog(ow
     GridEinrichten(GesamtGrid);
     GridEinrichten(SummeGrid);
     GesamtGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Tab leaves the grid: its rows are walked with the arrow keys.
+    GesamtGrid->setTabKeyNavigation(false);
     SummeGrid->horizontalHeader()->hide();
     // Not selectable, yet drawn in the normal colours.
     SummeGrid->setSelectionMode(QAbstractItemView::NoSelection);

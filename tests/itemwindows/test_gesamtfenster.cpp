@@ -329,6 +329,13 @@ TEST_F(GesamtfensterTest, ControlsCaptionsTabOrderAndLayout)
     // Tab: the buttons in their order, then the grid (the sums take no focus).
     w->ButtonOption->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(TabFolge(), (QStringList{"ButtonOption", "ButtonDrucken", "ButtonOk", "GesamtGrid"}));
+    // The keyboard leaves the grid both ways, as from every other control.
+    w->GesamtGrid->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(w->GesamtGrid, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), w->ButtonOption);
+    w->GesamtGrid->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(w->GesamtGrid, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), w->ButtonOk);
 
     // Grids and panel: the window's width within a margin of 4, one below the other.
     const QRect grid = Lage(w->GesamtGrid), summe = Lage(w->SummeGrid), panel = Lage(w->Panel1);

@@ -2,6 +2,7 @@
 
 #include "itemwindows/wartefenster.h"
 #include "model/dokument.h"
+#include "model/feldtabelle.h"
 #include "pictures/pcx.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/fokus.h"
@@ -34,105 +35,23 @@
 
 namespace {
 
-enum Seite { Allgemein, Weitere, Ersatzteile };
-
 struct Feldeintrag {
     int schalter;
-    const char* text;  // design caption
-    Seite seite;
+    const char* text;  // design caption (Windows-1252)
+    Editorseite seite;
 };
 
-// The field boxes in the order their pages show them; each box is named like
-// its switch. The extra fields have rows of their own on "Weitere".
-constexpr Feldeintrag Feldboxen[] = {
-    {fsFirma, "Firma", Allgemein},
-    {fsNummer, "Nummer", Allgemein},
-    {fsNummerSuffix, "Nummer Suffix", Allgemein},
-    {fsNummerPraefix, "Nummer Praefix", Allgemein},
-    {fsKinematik, "Kinematik", Allgemein},
-    {fsKollnummer, "Sammlerkatalognummer", Allgemein},
-    {fsStueck, "Stückzahl", Allgemein},
-    {fsHaendler, "Händler", Allgemein},
-    {fsBahngesell, "Bahngesellschaft", Allgemein},
-    {fsBaureihe, "Baureihe", Allgemein},
-    {fsBetriebsnr, "Betriebsnummer", Allgemein},
-    {fsKurztext, "Kurzbeschreibung", Allgemein},
-    {fsArt, "Art", Allgemein},
-    {fsFarbgebung, "Farbgebung", Allgemein},
-    {fsKatalogwert, "Preis", Allgemein},
-    {fsKaufpreis, "Kaufpreis", Allgemein},
-    {fsKaufdatum, "Kaufdatum", Allgemein},
-    {fsWartung, "Letzte Wartung", Allgemein},
-    {fsLieferbarkeit, "Lieferbarkeit", Allgemein},
-    {fsLieferbarAb, "Lieferbar seit", Allgemein},
-    {fsLieferbarBis, "Lieferbar bis", Allgemein},
-    {fsModellart, "Modellart", Allgemein},
-    {fsAchsfolge, "Achsfolge", Allgemein},
-    {fsLaenge, "Länge", Allgemein},
-    {fsGewicht, "Gewicht", Allgemein},
-    {fsEpoche, "Epoche", Allgemein},
-    {fsZugnummer, "Zugnummer", Allgemein},
-    {fsAufbewahrungsort, "Lagerort", Allgemein},
-    {fsDigitalschnittstelle, "Digitalschnittstelle", Allgemein},
-    {fsDigitaladresse, "Digitaladresse", Allgemein},
-    {fsBild1, "Bild 1", Allgemein},
-    {fsBild2, "Bild 2", Allgemein},
-    {fsTendertyp, "Tendertyp*", Allgemein},
-    {fsPantographentyp, "Pantographentyp*", Allgemein},
-    {fsSchaetzwert, "Schätzwert", Allgemein},
-    {fsKatalogjahr, "Katalogjahr", Allgemein},
-    {fsKatalogseite, "Katalogseite", Allgemein},
-    {fsAchsfolgeTender, "Achsfolge Tender", Allgemein},
-    {fsBreite, "Breite", Allgemein},
-    {fsHoehe, "Höhe", Allgemein},
-    {fsInventarnummer, "Inventarnummer", Allgemein},
-
-    {fsOriginalverpackung, "Originalverpackung vorhanden", Weitere},
-    {fsGealtert, "Gealtert / Betriebsverschmutzt", Weitere},
-    {fsIstRauchgenerator, "Rauchgenerator vorhanden", Weitere},
-    {fsIstIB, "Innenbeleuchtung vorhanden", Weitere},
-    {fsIstSB, "Schlussbeleuchtung vorhanden", Weitere},
-    {fsLichtwechsel, "Lichtwechsel", Weitere},
-    {fsModellzustand, "Modellzustand", Weitere},
-    {fsWappen, "Wappen", Weitere},
-    {fsModellname, "Modellname", Weitere},
-    {fsSeriennummer, "Seriennummer", Weitere},
-    {fsAnzahlHaftreifen, "Anzahl Haftreifen", Weitere},
-    {fsKupplungsart, "Kupplungsart", Weitere},
-    {fsAuflage, "Auflage", Weitere},
-    {fsVerbesserungen, "Verbesserungen", Weitere},
-    {fsBahngesell_Ur, "Ursprgl. Bahngesellschaft", Weitere},
-    {fsBetriebsnr_Ur, "Ursprgl. Betriebsnummer", Weitere},
-    {fsSignalbegriffe, "Signalbegriffe", Weitere},
-    {fsVorsignalbegriffe, "Vorsignalbegriffe", Weitere},
-
-    {fsInnenbeleuchtung, "Innenbeleuchtung", Ersatzteile},
-    {fsErsatzIB, "Ersatzbirne", Ersatzteile},
-    {fsSchlussbeleuchtung, "Schlussbeleuchtung", Ersatzteile},
-    {fsErsatzSB, "Ersatzbirne für Schlussbeleuchtung", Ersatzteile},
-    {fsMittelschleifer, "Mittelschleifer", Ersatzteile},
-    {fsErsatzmotor, "Ersatzmotor", Ersatzteile},
-    {fsHaftreifen, "Haftreifen", Ersatzteile},
-    {fsKohle, "Kohlebürsten", Ersatzteile},
-    {fsKupplung, "Kupplung", Ersatzteile},
-    {fsPlatine, "Platine", Ersatzteile},
-    {fsGehaeuse, "Gehäuse", Ersatzteile},
-    {fsFahrgestell, "Fahrgestell", Ersatzteile},
-    {fsBodenplatte, "Bodenplatte", Ersatzteile},
-    {fsGewichte, "Gewichte", Ersatzteile},
-    {fsFenstereinsatz, "Fenstereinsatz", Ersatzteile},
-    {fsKardanwelle, "Kardanwelle", Ersatzteile},
-    {fsGetriebe, "Getriebe", Ersatzteile},
-    {fsSchneckensatz, "Schneckensatz", Ersatzteile},
-    {fsRadsatz, "Radsatz", Ersatzteile},
-    {fsRadsatzHaftreifen, "Radsatz mit  Haftreifen", Ersatzteile},
-    {fsDrehgestell, "Drehgestell", Ersatzteile},
-    {fsKupplungskammer, "Kupplungskammer", Ersatzteile},
-    {fsStromabnehmer, "Stromabnehmer", Ersatzteile},
-    {fsRauchgenerator, "Rauchgenerator", Ersatzteile},
-    {fsReedkontakt, "Reedkontakt", Ersatzteile},
-    {fsDigitaldecoder, "Digitaldecoder", Ersatzteile},
-};
+// The field boxes in the order their pages show them, as the field table
+// gives them; each box is named like its switch. The extra fields have rows
+// of their own on "Weitere".
+constexpr auto Feldboxen = [] {
+    std::array<Feldeintrag, AnzahlEditorboxen> boxen{};
+    for (std::size_t i = 0; i < boxen.size(); ++i) {
+        const FeldInfo& f = *feldtabelle::Editorboxen[i];
+        boxen[i] = {f.schalter, f.editortext, f.editorseite};
+    }
+    return boxen;
+}();
 static_assert(std::size(Feldboxen) + 11 == AnzahlFeldschalter, "one box per field switch");
 
 struct Artbox {
@@ -327,7 +246,7 @@ void TDefKat::FeldseitenAufbauen()
     }
     for (const Feldeintrag& f : Feldboxen) {
         const auto s = std::size_t(f.seite);
-        auto* b = new QCheckBox(utf8(f.text));
+        auto* b = new QCheckBox(AnsiString(f.text).toQString());
         b->setObjectName(QString::fromLatin1(FeldschalterName(f.schalter)));
         const int zeilen = (anzahl[s] + Feldseiten[s].spalten - 1) / Feldseiten[s].spalten;
         raster[s]->addWidget(b, platz[s] % zeilen, platz[s] / zeilen);

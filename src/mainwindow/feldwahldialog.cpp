@@ -74,9 +74,9 @@ void TDatAnz::ZusatzfeldnamenSetzen(const std::array<AnsiString, 11>& namen)
             Boxen[i]->setText(namen[std::size_t(boxen[i].feldcode - 101)].toQString());
 }
 
-std::array<bool, 100> TDatAnz::Angehakt() const
+std::array<bool, AnzahlWahlboxen> TDatAnz::Angehakt() const
 {
-    std::array<bool, 100> a{};
+    std::array<bool, AnzahlWahlboxen> a{};
     for (std::size_t i = 0; i < Boxen.size(); ++i)
         a[i] = Boxen[i]->isChecked();
     return a;

@@ -2,6 +2,7 @@
 // The field chooser: one check box per field code; the checked ones become
 // the columns of the shown layout.
 
+#include "model/feldcodes.h"
 #include "model/kategorie.h"
 #include "platform/ansistring.h"
 
@@ -18,13 +19,13 @@ public:
     explicit TDatAnz(QWidget* owner = nullptr, const AnsiString& sammlerkatalog = {});
 
     // In the order of Feldwahlboxen(); each box's "Tag" property is its code.
-    std::array<QCheckBox*, 100> Boxen{};
+    std::array<QCheckBox*, AnzahlWahlboxen> Boxen{};
     QPushButton *OK = nullptr, *Abbruch = nullptr;
 
     // Checks the boxes of the layout's codes.
     void LayoutAnhaken(const TZellen& layout);
     void ZusatzfeldnamenSetzen(const std::array<AnsiString, 11>& namen);
-    std::array<bool, 100> Angehakt() const;
+    std::array<bool, AnzahlWahlboxen> Angehakt() const;
 
 public slots:
     void CheckBox1Click();

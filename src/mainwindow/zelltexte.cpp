@@ -16,120 +16,6 @@ namespace {
 // The time-stamp pattern "mm/dd/yyyy hh:MM" with its separators as literals.
 constexpr const char* Zeitstempelmuster = "mm'/'dd'/'yyyy hh':'nn";
 
-struct Titel {
-    std::int32_t code;
-    const char* text;
-};
-
-// Headings of the list columns; 6 and 101..111 are built from the settings.
-constexpr Titel Titeltabelle[] = {
-    {1, "Mf."},
-    {2, "Pre-No."},
-    {3, "Art-Number"},
-    {4, "Suffix"},
-    {5, "K"},
-    {7, "Quantity"},
-    {8, "Dealer"},
-    {9, "Railroad"},
-    {10, "Type"},
-    {11, "Operat. no."},
-    {12, "Description"},
-    {13, "Kind"},
-    {14, "Tender type"},
-    {15, "Collector type"},
-    {16, "Color"},
-    {17, "Price"},
-    {18, "Total price"},
-    {19, "Purch. price"},
-    {20, "Purch. date"},
-    {21, "Last maintenance"},
-    {22, "Available"},
-    {23, "Available since"},
-    {24, "Available til"},
-    {25, "Kind of model"},
-    {27, "Axis order"},
-    {28, "Length"},
-    {29, "Weight"},
-    {30, "Epoch"},
-    {31, "Train number"},
-    {32, "Storage place"},
-    {33, "Interface"},
-    {34, "Decoder"},
-    {35, "Address"},
-    {36, "Image (model)"},
-    {37, "Image (original)"},
-    {38, "Original packing"},
-    {39, "Grown old"},
-    {40, "Steam generator?"},
-    {41, "Internal lighting?"},
-    {42, "Rear lighting?"},
-    {43, "Headlight change"},
-    {44, "Condition"},
-    {45, "Estimate price"},
-    {46, "Coat of arms"},
-    {47, "Name"},
-    {48, "S/N"},
-    {49, "Interiour light"},
-    {50, "Substitute bulb"},
-    {51, "Taillight"},
-    {52, "Subst. bulb for tl"},
-    {53, "Middle wiper"},
-    {54, "Motor"},
-    {55, "Outer cover"},
-    {56, "Carbon brush"},
-    {57, "Coupling"},
-    {58, "Board"},
-    {59, "Cabinet"},
-    {60, "Chassis"},
-    {61, "Base-plate"},
-    {62, "Weights"},
-    {63, "Window-inset"},
-    {64, "Cardan shaft"},
-    {65, "Gearing"},
-    {66, "Screws"},
-    {67, "Wheel set"},
-    {68, "Covered wheel set"},
-    {69, "Bogie"},
-    {70, "Coupling chamber"},
-    {71, "Collector"},
-    {72, "Steam generator"},
-    {73, "Reed contact"},
-    {74, "Increase in value"},
-    {75, "Total purch. price"},
-    {76, "Total est. price"},
-    {77, "Axis Order Engine Tender"},
-    {78, "Circulation"},
-    {79, "Width"},
-    {80, "Height"},
-    {81, "Created"},
-    {82, "Changed"},
-    {83, "Revised"},
-    {84, "Item No."},
-    {85, "Catalogue"},
-    {86, "Page"},
-    {87, "Signal Concepts"},
-    {88, "Distant Signal Concepts"},
-    {89, "First railroad"},
-    {90, "First Operat. No."},
-    {91, "Cnt. Outer Cover"},
-    {92, "Type Of Coupling"},
-};
-
-// Flag words of the flag columns.
-const char* Flagtext(std::int32_t code)
-{
-    switch (code) {
-    case 5: return "K";
-    case 22: return "Lieferbar";
-    case 38: return "OVP";
-    case 39: return "Gealtert";
-    case 40: return "Rauchgenerator";
-    case 41: return "Beleuchtet";
-    case 42: return "Schlussbeleuchtet";
-    default: return "";
-    }
-}
-
 AnsiString Laengentext(double v, const Listenoptionen& o)
 {
     if (o.metrisch)
@@ -189,11 +75,10 @@ std::optional<AnsiString> Spaltentitel(std::int32_t code, const Listenoptionen& 
             return AnsiString(TxtKatalogNr);
         return o.Sammlerkatalog + TxtNummer;
     }
-    if (code >= 101 && code <= 111)
+    if (IstZusatzfeld(code))
         return o.Zusatzfeldnamen[std::size_t(code - 101)];
-    for (const Titel& t : Titeltabelle)
-        if (t.code == code)
-            return AnsiString(t.text);
+    if (const FeldInfo* f = FeldInfoZu(code); f && f->titel)
+        return AnsiString(f->titel);
     return std::nullopt;
 }
 
@@ -248,7 +133,7 @@ AnsiString ZellText(const Dokument& dok, const TZelle& spalte, const TDaten& a, 
     case 39:
     case 40:
     case 41:
-    case 42: return a.*(info->flag) ? AnsiString(Flagtext(code)) : AnsiString();
+    case 42: return a.*(info->flag) ? AnsiString(info->listenflag) : AnsiString();
     default: break;
     }
     if (info->text)

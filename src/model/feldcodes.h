@@ -4,6 +4,7 @@
 
 #include "model/daten.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
@@ -123,15 +124,92 @@ enum class FeldTyp : std::uint8_t {
     Berechnet,    // computed by the list from other members (18, 74, 75, 76)
 };
 
+// How a column of the separated text export is written and read back.
+enum class Textart : std::uint8_t {
+    Text,            // as stored
+    Bild,            // picture name: the picture folder before a bare name; read as written
+    Ganzzahl,        // "%d"
+    Auflage,         // decimal, empty below 1
+    Betrag,          // "%.2n"
+    Datum,           // short date, "?" for the missing date
+    Tag,             // the date part of a time stamp
+    Flag,            // the field's flag texts
+    Zustand,         // the condition text
+    Gesamt,          // quantity times the value per piece; not read back
+    Wertsteigerung,  // increase in percent, "---" without a purchase price; not read back
+    // The three columns that name no field:
+    Kategorie,        // the category's name
+    Kategorienummer,  // its number
+    Notiz,            // the notes, line breaks as blanks
+};
+
+// How an imported flag column sets its flag.
+enum class Flaglesen : std::uint8_t {
+    Gleich,     // the text equals the set text, letter case counts
+    Gross,      // equal after upper-casing a to z
+    NichtNein,  // neither empty nor the unset text
+};
+
+// Page of the category editor that holds a field's box.
+enum class Editorseite : std::uint8_t { Allgemein, Weitere, Ersatzteile };
+
+// How many of a field's parts the table holds: the columns of the text
+// export (the notes last), the field chooser's boxes, the sort list's fixed
+// entries (the extra fields follow them) and the category editor's field
+// boxes (the extra fields have rows of their own).
+inline constexpr int AnzahlTextspalten = 105;
+inline constexpr std::size_t AnzahlWahlboxen = 100;
+inline constexpr std::size_t AnzahlSortierfelder = 89;
+inline constexpr std::size_t AnzahlEditorboxen = 85;
+
+// What a field is: one row per field code (model/feldtabelle.h holds the
+// rows). The item list, the sort dialog, the text export and import, the
+// field chooser, the category editor and the entry window take what they
+// show of a field from its row.
 struct FeldInfo {
-    std::int32_t code;
-    const char* name;  // member name, or a name of the computed value
-    FeldTyp typ;
-    std::int16_t schalter;  // Feldschalter index, or -1: always shown (81, 82)
+    std::int32_t code = 0;
+    const char* name = "";  // member name, or a name of the computed value
+    FeldTyp typ = FeldTyp::Text;
+    std::int16_t schalter = -1;  // Feldschalter index, or -1: always shown (81, 82)
     AnsiString TDaten::*text = nullptr;
     std::int32_t TDaten::*ganzzahl = nullptr;
     double TDaten::*zahl = nullptr;
     std::uint8_t TDaten::*flag = nullptr;
+    double TDaten::*einzelwert = nullptr;  // totals (18, 75, 76): the value per piece
+    bool nummernartig = false;             // sorts as a number-like text (shorter first)
+
+    // Text export and import: the column and its header, which is also the
+    // import's name of the column and the field's entry in the sort list.
+    std::int8_t textspalte = -1;
+    const char* kopf = "";
+    Textart textart = Textart::Text;
+    const char* flagJa = "";  // flag texts of the export and import
+    const char* flagNein = "";
+    Flaglesen flaglesen = Flaglesen::Gleich;
+
+    // Item list: the heading (nullptr: from the settings, codes 6 and
+    // 101..111), the default alignment (0 left, 1 right, 2 centred) and the
+    // word a set flag shows.
+    const char* titel = nullptr;
+    std::int8_t ausrichtung = 0;
+    const char* listenflag = nullptr;
+
+    std::int8_t sortplatz = 0;  // position in the sort dialog's lists, 0: not offered
+
+    // Field chooser: position in the dialog's order (0: no box), caption
+    // (Windows-1252) and component name.
+    std::int8_t wahlplatz = 0;
+    const char* wahltext = nullptr;
+    const char* wahlname = nullptr;
+
+    // Category editor: the box of the field's switch, by position (0: none;
+    // the extra fields have rows of their own), page and caption
+    // (Windows-1252); the box is named like the switch.
+    std::int8_t editorplatz = 0;
+    Editorseite editorseite = Editorseite::Allgemein;
+    const char* editortext = nullptr;
+
+    const char* eingabe = nullptr;  // the entry window's control that edits the field
 };
 
 // Every assigned code, ascending: 1..92 without 26, then 101..111.
@@ -152,3 +230,8 @@ inline constexpr std::int32_t FeldAenderungsdatum = 82;
 inline constexpr std::int32_t FeldBild1 = 36;
 inline constexpr std::int32_t FeldBild2 = 37;
 inline constexpr std::int32_t KeinSortierfeld = 0xFFFF;
+// The extra fields 1 to 11 are the codes 101 to 111.
+inline constexpr bool IstZusatzfeld(std::int32_t code)
+{
+    return code >= 101 && code <= 111;
+}

@@ -11,13 +11,8 @@ void StandardSpalten(TZellen& spalten)
 
 std::int32_t SpaltenAusrichtung(std::int32_t code)
 {
-    static constexpr std::int32_t zentriert[] = {1, 5, 20, 21, 22, 25, 38, 39, 40, 41, 42, 44};
-    static constexpr std::int32_t rechts[] = {2, 3, 6, 7, 17, 18, 19, 28, 29, 35, 45, 48, 74, 75, 76};
-    if (std::find(std::begin(zentriert), std::end(zentriert), code) != std::end(zentriert))
-        return 2;
-    if (std::find(std::begin(rechts), std::end(rechts), code) != std::end(rechts))
-        return 1;
-    return 0;
+    const FeldInfo* f = FeldInfoZu(code);
+    return f ? f->ausrichtung : 0;
 }
 
 bool TKatMarke::Hat(std::int32_t code) const

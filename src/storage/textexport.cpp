@@ -1,6 +1,7 @@
 #include "storage/textexport.h"
 
 #include "model/dokument.h"
+#include "model/feldtabelle.h"
 #include "model/texte.h"
 #include "platform/codepage.h"
 #include "platform/datetime.h"
@@ -26,151 +27,29 @@
 #include <utility>
 #include <vector>
 
-const std::array<const char*, AnzahlTextspalten> Importspalten = {
-    "Item No.",
-    "Category As Number",
-    "Category",
-    "Mf.",
-    "Pre-No.",
-    "Art-Number",
-    "Suffix",
-    "K",
-    "Coll. Number",
-    "Quantity",
-    "Dealer",
-    "Railroad",
-    "Type",
-    "Operat. no.",
-    "Description",
-    "Kind",
-    "Tender type",
-    "Collector type",
-    "Color",
-    "Price",
-    "Total price",
-    "Estimate price",
-    "Total est. price",
-    "Purch. price",
-    "Total purch. price",
-    "Increase in value",
-    "Purch. date",
-    "Last maintenance",
-    "Available",
-    "Available since",
-    "Available til",
-    "Special model",
-    "Axis order",
-    "Axis Order Engine Tender",
-    "Length",
-    "Width",
-    "Height",
-    "Weight",
-    "Epoch",
-    "Train number",
-    "Storage place",
-    "Interface",
-    "Decoder",
-    "Address",
-    "Original packing",
-    "Grown old",
-    "Steam generator?",
-    "Internal lighting?",
-    "Rear lighting?",
-    "Headlight change",
-    "Condition",
-    "Coat of arms",
-    "Name",
-    "Circulation",
-    "S/N",
-    "Revised",
-    "Catalogue",
-    "Page",
-    "Signal Concepts",
-    "Distant Signal Concepts",
-    "First railroad",
-    "First Operat. No.",
-    "Cnt. Outer Cover",
-    "Type Of Coupling",
-    "Interiour light",
-    "Substitute bulb",
-    "Taillight",
-    "Subst. bulb for tl",
-    "Middle wiper",
-    "Motor",
-    "Outer cover",
-    "Carbon brush",
-    "Coupling",
-    "Board",
-    "Cabinet",
-    "Chassis",
-    "Base-plate",
-    "Weights",
-    "Window-inset",
-    "Cardan shaft",
-    "Gearing",
-    "Screws",
-    "Wheel set",
-    "Covered wheel set",
-    "Bogie",
-    "Coupling chamber",
-    "Collector",
-    "Steam generator",
-    "Reed contact",
-    "Created",
-    "Changed",
-    "Extra 1",
-    "Extra 2",
-    "Extra 3",
-    "Extra 4",
-    "Extra 5",
-    "Extra 6",
-    "Extra 7",
-    "Extra 8",
-    "Extra 9",
-    "Extra 10",
-    "Extra 11",
-    "Image 1",
-    "Image 2",
-    "Text",
-};
+const std::array<const char*, AnzahlTextspalten> Importspalten = [] {
+    std::array<const char*, AnzahlTextspalten> namen{};
+    for (std::size_t s = 0; s < namen.size(); ++s)
+        namen[s] = feldtabelle::Textspalten[s].kopf;
+    std::swap(namen[1], namen[2]);
+    return namen;
+}();
 
-const std::array<AnsiString TDaten::*, 25> Ersatzteilfelder = {
-    &TDaten::Innenbeleuchtung,
-    &TDaten::ErsatzIB,
-    &TDaten::Schlussbeleuchtung,
-    &TDaten::ErsatzSB,
-    &TDaten::Mittelschleifer,
-    &TDaten::Ersatzmotor,
-    &TDaten::Haftreifen,
-    &TDaten::Kohle,
-    &TDaten::Kupplung,
-    &TDaten::Platine,
-    &TDaten::Gehaeuse,
-    &TDaten::Fahrgestell,
-    &TDaten::Bodenplatte,
-    &TDaten::Gewichte,
-    &TDaten::Fenstereinsatz,
-    &TDaten::Kardanwelle,
-    &TDaten::Getriebe,
-    &TDaten::Schneckensatz,
-    &TDaten::Radsatz,
-    &TDaten::RadsatzHaftreifen,
-    &TDaten::Drehgestell,
-    &TDaten::Kupplungskammer,
-    &TDaten::Stromabnehmer,
-    &TDaten::Rauchgenerator,
-    &TDaten::Reedkontakt,
-};
+const std::array<AnsiString TDaten::*, 25> Ersatzteilfelder = [] {
+    std::array<AnsiString TDaten::*, 25> felder{};
+    for (std::size_t i = 0; i < felder.size(); ++i)
+        felder[i] = feldtabelle::Textspalten[64 + i].feld->text;
+    return felder;
+}();
 
 std::string_view ExportspaltenName(int spalte)
 {
-    if (spalte < 0 || spalte >= AnzahlTextspalten || (spalte >= 91 && spalte <= 101))
+    if (spalte < 0 || spalte >= AnzahlTextspalten)
         return {};
-    if (spalte == 1)
-        return Importspalten[2];
-    if (spalte == 2)
-        return Importspalten[1];
-    return Importspalten[std::size_t(spalte)];
+    const feldtabelle::Textspalte& t = feldtabelle::Textspalten[std::size_t(spalte)];
+    if (t.feld && IstZusatzfeld(t.feld->code))
+        return {};
+    return t.kopf;
 }
 
 namespace {
@@ -291,10 +170,11 @@ public:
     void kopf()
     {
         for (int s = 0; s < AnzahlTextspalten; ++s) {
-            if (s >= 91 && s <= 101)
-                wert(format_.Zusatzfeldnamen[std::size_t(s - 91)].view());
+            const feldtabelle::Textspalte& t = feldtabelle::Textspalten[std::size_t(s)];
+            if (t.feld && IstZusatzfeld(t.feld->code))
+                wert(format_.Zusatzfeldnamen[std::size_t(t.feld->code - 101)].view());
             else
-                wert(ExportspaltenName(s));
+                wert(t.kopf);
             ende(s);
         }
     }
@@ -305,10 +185,7 @@ public:
         if (!dok_.KategorienummerGueltig(a.Kategorienummer) || a.Modellzustand < 0
             || a.Modellzustand >= std::int32_t(Zustandstexte.size()))
             return false;
-        for (int s = 0; s < AnzahlTextspalten; ++s) {
-            spalte(a, s);
-            ende(s);
-        }
+        spalten(a, std::make_integer_sequence<int, AnzahlTextspalten>());
         return true;
     }
 
@@ -466,123 +343,58 @@ private:
         wert(b.view());
     }
 
-    void spalte(const TDaten& a, int s)
+    // One column of an item's line, as the field table says; each column
+    // gets code of its own, so no table is read while a line is built.
+    template <int S>
+    void spalte(const TDaten& a)
     {
-        switch (s) {
-        case 0: wert(a.Inventarnummer); break;
-        case 1: wert(dok_.Kategorien[std::size_t(a.Kategorienummer - 1)]->Name); break;
-        case 2: ganzzahl(a.Kategorienummer); break;
-        case 3: wert(a.Firma); break;
-        case 4: wert(a.NummerPraefix); break;
-        case 5: wert(a.Nummer); break;
-        case 6: wert(a.NummerSuffix); break;
-        case 7:
-            if (a.Kinematik)
-                wert("K");
-            break;
-        case 8: wert(a.Kollnummer); break;
-        case 9: ganzzahl(a.Stueck); break;
-        case 10: wert(a.Haendler); break;
-        case 11: wert(a.Bahngesell); break;
-        case 12: wert(a.Baureihe); break;
-        case 13: wert(a.Betriebsnr); break;
-        case 14: wert(a.Kurztext); break;
-        case 15: wert(a.Art); break;
-        case 16: wert(a.Tendertyp); break;
-        case 17: wert(a.Pantographentyp); break;
-        case 18: wert(a.Farbgebung); break;
-        case 19: geld(a.Katalogwert); break;
-        case 20: geld(a.Katalogwert * a.Stueck); break;
-        case 21: geld(a.Schaetzwert); break;
-        case 22: geld(a.Stueck * a.Schaetzwert); break;
-        case 23: geld(a.Kaufpreis); break;
-        case 24: geld(a.Stueck * a.Kaufpreis); break;
-        case 25:
+        constexpr feldtabelle::Textspalte t = feldtabelle::Textspalten[S];
+        if constexpr (t.art == Textart::Text)
+            wert(a.*(t.feld->text));
+        else if constexpr (t.art == Textart::Bild)
+            bild(a.*(t.feld->text));
+        else if constexpr (t.art == Textart::Ganzzahl)
+            ganzzahl(a.*(t.feld->ganzzahl));
+        else if constexpr (t.art == Textart::Auflage) {
+            if (a.*(t.feld->ganzzahl) >= 1)
+                ganzzahl(a.*(t.feld->ganzzahl));
+        } else if constexpr (t.art == Textart::Betrag)
+            geld(a.*(t.feld->zahl));
+        else if constexpr (t.art == Textart::Datum) {
+            const TDateTime d = a.*(t.feld->zahl);
+            if (IstFehlendesDatum(d))
+                wert("?");
+            else
+                datum(d);
+        } else if constexpr (t.art == Textart::Tag)
+            datum(std::trunc(a.*(t.feld->zahl)));
+        else if constexpr (t.art == Textart::Flag)
+            wert(a.*(t.feld->flag) ? t.feld->flagJa : t.feld->flagNein);
+        else if constexpr (t.art == Textart::Zustand)
+            wert(Zustandstexte[std::size_t(a.*(t.feld->ganzzahl))]);
+        else if constexpr (t.art == Textart::Gesamt)
+            geld(a.*(t.feld->einzelwert) * a.Stueck);
+        else if constexpr (t.art == Textart::Wertsteigerung) {
             if (a.Kaufpreis > 0) {
                 geld((a.Katalogwert - a.Kaufpreis) * 100 / a.Kaufpreis);
                 wert(" %");
             } else {
                 wert("---");
             }
-            break;
-        case 26:
-        case 27: {
-            const TDateTime d = s == 26 ? a.Kaufdatum : a.Wartung;
-            if (IstFehlendesDatum(d))
-                wert("?");
-            else
-                datum(d);
-            break;
+        } else if constexpr (t.art == Textart::Kategorie)
+            wert(dok_.Kategorien[std::size_t(a.Kategorienummer - 1)]->Name);
+        else if constexpr (t.art == Textart::Kategorienummer)
+            ganzzahl(a.Kategorienummer);
+        else if constexpr (t.art == Textart::Notiz) {
+            if (const TText* n = a.Notiz())
+                wert(n->Text);
         }
-        case 28: wert(a.Lieferbarkeit ? "Lieferbar" : "-"); break;
-        case 29: wert(a.LieferbarAb); break;
-        case 30: wert(a.LieferbarBis); break;
-        case 31: wert(a.Modellart); break;
-        case 32: wert(a.Achsfolge); break;
-        case 33: wert(a.AchsfolgeTender); break;
-        case 34: geld(a.Laenge); break;
-        case 35: geld(a.Breite); break;
-        case 36: geld(a.Hoehe); break;
-        case 37: geld(a.Gewicht); break;
-        case 38: wert(a.Epoche); break;
-        case 39: wert(a.Zugnummer); break;
-        case 40: wert(a.Aufbewahrungsort); break;
-        case 41: wert(a.Digitalschnittstelle); break;
-        case 42: wert(a.Digitaldecoder); break;
-        case 43: wert(a.Digitaladresse); break;
-        case 44:
-            if (a.Originalverpackung)
-                wert("Original box existing");
-            break;
-        case 45:
-            if (a.Gealtert)
-                wert("Grown old");
-            break;
-        case 46:
-            if (a.IstRauchgenerator)
-                wert("Steam generator existing");
-            break;
-        case 47:
-            if (a.IstIB)
-                wert("Interiour lights existing");
-            break;
-        case 48:
-            if (a.IstSB)
-                wert("Tail-lights existing");
-            break;
-        case 49: wert(a.Lichtwechsel); break;
-        case 50: wert(Zustandstexte[std::size_t(a.Modellzustand)]); break;
-        case 51: wert(a.Wappen); break;
-        case 52: wert(a.Modellname); break;
-        case 53:
-            if (a.Auflage >= 1)
-                ganzzahl(a.Auflage);
-            break;
-        case 54: wert(a.Seriennummer); break;
-        case 55: wert(a.Verbesserungen); break;
-        case 56: wert(a.Katalogjahr); break;
-        case 57: wert(a.Katalogseite); break;
-        case 58: wert(a.Signalbegriffe); break;
-        case 59: wert(a.Vorsignalbegriffe); break;
-        case 60: wert(a.Bahngesell_Ur); break;
-        case 61: wert(a.Betriebsnr_Ur); break;
-        case 62: ganzzahl(a.AnzahlHaftreifen); break;
-        case 63: wert(a.Kupplungsart); break;
-        case 89: datum(std::trunc(a.Anlagedatum)); break;
-        case 90: datum(std::trunc(a.Aenderungsdatum)); break;
-        case 102: bild(a.Bild1); break;
-        case 103: bild(a.Bild2); break;
-        case 104:
-            if (const TText* t = a.Notiz())
-                wert(t->Text);
-            break;
-        default:
-            if (s >= 64 && s <= 88)
-                wert(a.*(Ersatzteilfelder[std::size_t(s - 64)]));
-            else if (s >= 91 && s <= 101)
-                wert(a.Zusatz(s - 90));
-            break;
-        }
+    }
+
+    template <int... S>
+    void spalten(const TDaten& a, std::integer_sequence<int, S...>)
+    {
+        ((spalte<S>(a), ende(S)), ...);
     }
 
     const Dokument& dok_;

@@ -4,6 +4,7 @@
 // each line, no quoting. Widget-free: the window asks the password question
 // and shows the outcome (mainwindow/dateimeldungen.h).
 
+#include "model/feldcodes.h"
 #include "storage/dokumentzustand.h"
 
 #include <QByteArray>
@@ -13,11 +14,10 @@
 #include <optional>
 #include <string_view>
 
-inline constexpr int AnzahlTextspalten = 105;
-
 // The import columns (Importspalte): position = column number. The export
 // writes the same names but for "Category" before "Category As Number" and
-// the extra fields under their captions.
+// the extra fields under their captions. Both follow the field table
+// (model/feldtabelle.h).
 extern const std::array<const char*, AnzahlTextspalten> Importspalten;
 // The spare-part texts of columns 64 to 88 (field codes 49 to 73), in order.
 extern const std::array<AnsiString TDaten::*, 25> Ersatzteilfelder;

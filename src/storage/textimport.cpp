@@ -1,6 +1,7 @@
 #include "storage/textimport.h"
 
 #include "model/dokument.h"
+#include "model/feldtabelle.h"
 #include "model/texte.h"
 #include "platform/codepage.h"
 #include "platform/datetime.h"
@@ -356,9 +357,6 @@ bool Datumsleser::Lesen(std::string_view roh, TDateTime& datum) const
 // ---- the command
 
 namespace {
-constexpr const char* kFlagtexte[5] = {"Original box existing", "Grown old", "Steam generator existing",
-                                       "Interiour lights existing", "Tail-lights existing"};
-
 // The category dialog's list with what the user chose for unknown names:
 // an entry keeps its name and remembers the texts it stands for.
 class Kategoriezuordner {
@@ -436,62 +434,23 @@ private:
     std::int32_t ohneKategorie_ = 0;
 };
 
-constexpr AnsiString TDaten::*kZusatzfelder[11] = {
-    &TDaten::Zusatz1, &TDaten::Zusatz2, &TDaten::Zusatz3, &TDaten::Zusatz4,  &TDaten::Zusatz5,  &TDaten::Zusatz6,
-    &TDaten::Zusatz7, &TDaten::Zusatz8, &TDaten::Zusatz9, &TDaten::Zusatz10, &TDaten::Zusatz11,
-};
-
 // The text member an import column fills, null for every other column.
 AnsiString TDaten::*Textfeld(int spalte)
 {
-    switch (spalte) {
-    case 0: return &TDaten::Inventarnummer;
-    case 3: return &TDaten::Firma;
-    case 4: return &TDaten::NummerPraefix;
-    case 5: return &TDaten::Nummer;
-    case 6: return &TDaten::NummerSuffix;
-    case 8: return &TDaten::Kollnummer;
-    case 10: return &TDaten::Haendler;
-    case 11: return &TDaten::Bahngesell;
-    case 12: return &TDaten::Baureihe;
-    case 13: return &TDaten::Betriebsnr;
-    case 14: return &TDaten::Kurztext;
-    case 15: return &TDaten::Art;
-    case 16: return &TDaten::Tendertyp;
-    case 17: return &TDaten::Pantographentyp;
-    case 18: return &TDaten::Farbgebung;
-    case 29: return &TDaten::LieferbarAb;
-    case 30: return &TDaten::LieferbarBis;
-    case 31: return &TDaten::Modellart;
-    case 32: return &TDaten::Achsfolge;
-    case 33: return &TDaten::AchsfolgeTender;
-    case 38: return &TDaten::Epoche;
-    case 39: return &TDaten::Zugnummer;
-    case 40: return &TDaten::Aufbewahrungsort;
-    case 41: return &TDaten::Digitalschnittstelle;
-    case 42: return &TDaten::Digitaldecoder;
-    case 43: return &TDaten::Digitaladresse;
-    case 49: return &TDaten::Lichtwechsel;
-    case 51: return &TDaten::Wappen;
-    case 52: return &TDaten::Modellname;
-    case 54: return &TDaten::Seriennummer;
-    case 55: return &TDaten::Verbesserungen;
-    case 56: return &TDaten::Katalogjahr;
-    case 57: return &TDaten::Katalogseite;
-    case 58: return &TDaten::Signalbegriffe;
-    case 59: return &TDaten::Vorsignalbegriffe;
-    case 60: return &TDaten::Bahngesell_Ur;
-    case 61: return &TDaten::Betriebsnr_Ur;
-    case 63: return &TDaten::Kupplungsart;
-    case 102: return &TDaten::Bild1;
-    case 103: return &TDaten::Bild2;
-    default:
-        if (spalte >= 64 && spalte <= 88)
-            return Ersatzteilfelder[std::size_t(spalte - 64)];
-        if (spalte >= 91 && spalte <= 101)
-            return kZusatzfelder[std::size_t(spalte - 91)];
+    if (spalte < 0 || spalte >= AnzahlTextspalten)
         return nullptr;
+    const feldtabelle::Textspalte& t = feldtabelle::Textspalten[std::size_t(spalte)];
+    return t.art == Textart::Text || t.art == Textart::Bild ? t.feld->text : nullptr;
+}
+
+bool FlagGelesen(const FeldInfo& f, std::string_view text)
+{
+    switch (f.flaglesen) {
+    case Flaglesen::Gleich: return text == f.flagJa;
+    case Flaglesen::Gross: return GleichGross(text, f.flagJa);
+    case Flaglesen::NichtNein: return !text.empty() && text != f.flagNein;
     }
+    return false;
 }
 
 class Werteleser {
@@ -509,51 +468,37 @@ public:
     // go through Setzen.
     void Speichern(TDaten& a, int spalte, std::string_view text, std::string_view& kategorie)
     {
-        switch (spalte) {
-        case 1:
-        case 2: kategorie = text; break;
-        case 7: a.Kinematik = GleichGross(text, "K") ? 1 : 0; break;
-        case 9: a.Stueck = GanzzahlLesen(text); break;
-        case 19: a.Katalogwert = ZahlLesen(text); break;
-        case 20:
-        case 22:
-        case 24:
-        case 25: break;  // computed
-        case 21: a.Schaetzwert = ZahlLesen(text); break;
-        case 23: a.Kaufpreis = ZahlLesen(text); break;
-        case 26: datum(a.Kaufdatum, text); break;
-        case 27: datum(a.Wartung, text); break;
-        case 28: a.Lieferbarkeit = (!text.empty() && text != "-") ? 1 : 0; break;
-        case 34: a.Laenge = ZahlLesen(text); break;
-        case 35: a.Breite = ZahlLesen(text); break;
-        case 36: a.Hoehe = ZahlLesen(text); break;
-        case 37: a.Gewicht = ZahlLesen(text); break;
-        case 44: a.Originalverpackung = text == kFlagtexte[0] ? 1 : 0; break;
-        case 45: a.Gealtert = text == kFlagtexte[1] ? 1 : 0; break;
-        case 46: a.IstRauchgenerator = text == kFlagtexte[2] ? 1 : 0; break;
-        case 47: a.IstIB = text == kFlagtexte[3] ? 1 : 0; break;
-        case 48: a.IstSB = text == kFlagtexte[4] ? 1 : 0; break;
-        case 50:
+        // every column the user sent to the notes, also one without a number
+        const Textart art = spalte >= 0 && spalte < AnzahlTextspalten
+            ? feldtabelle::Textspalten[std::size_t(spalte)].art
+            : Textart::Notiz;
+        const FeldInfo* f = art == Textart::Notiz ? nullptr : feldtabelle::Textspalten[std::size_t(spalte)].feld;
+        switch (art) {
+        case Textart::Kategorie:
+        case Textart::Kategorienummer: kategorie = text; break;
+        case Textart::Text:
+        case Textart::Bild: Setzen(a.*(f->text), text); break;
+        case Textart::Ganzzahl:
+        case Textart::Auflage: a.*(f->ganzzahl) = GanzzahlLesen(text); break;
+        case Textart::Betrag: a.*(f->zahl) = ZahlLesen(text); break;
+        case Textart::Datum:
+        case Textart::Tag: datum(a.*(f->zahl), text); break;
+        case Textart::Flag: a.*(f->flag) = FlagGelesen(*f, text) ? 1 : 0; break;
+        case Textart::Zustand:
             for (std::size_t i = 0; i < Zustandstexte.size(); ++i)
                 if (GleichGross(text, Zustandstexte[i])) {
-                    a.Modellzustand = std::int32_t(i);
+                    a.*(f->ganzzahl) = std::int32_t(i);
                     break;
                 }
             break;
-        case 53: a.Auflage = GanzzahlLesen(text); break;
-        case 62: a.AnzahlHaftreifen = GanzzahlLesen(text); break;
-        case 89: datum(a.Anlagedatum, text); break;
-        case 90: datum(a.Aenderungsdatum, text); break;
-        default:
-            if (AnsiString TDaten::*t = Textfeld(spalte)) {
-                Setzen(a.*t, text);
-            } else {
-                // 104 and every column the user sent to the notes
-                AnsiString& n = a.NotizAnlegen()->Text;
-                n += text;
-                n += std::string_view("\r\n", 2);
-            }
+        case Textart::Gesamt:
+        case Textart::Wertsteigerung: break;  // computed
+        case Textart::Notiz: {
+            AnsiString& n = a.NotizAnlegen()->Text;
+            n += text;
+            n += std::string_view("\r\n", 2);
             break;
+        }
         }
     }
 
@@ -990,7 +935,7 @@ Zeilenplan Planen(std::string_view kopf, Importzuordnung& zuordnung)
     bool doppelt = false;
     for (int s = 0; s < plan.spaltenzahl; ++s) {
         const int nr = plan.spalten[std::size_t(s)];
-        if (nr >= 0 && nr < AnzahlTextspalten - 1 && nr != 1 && nr != 2)
+        if (nr >= 0 && nr < AnzahlTextspalten && feldtabelle::Textspalten[std::size_t(nr)].feld)
             doppelt = doppelt || std::exchange(belegt[std::size_t(nr)], true);
     }
     plan.gemeinsam = !doppelt;

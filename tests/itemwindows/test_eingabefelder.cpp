@@ -7,6 +7,7 @@
 
 #include <map>
 #include <set>
+#include <span>
 #include <string>
 
 namespace {
@@ -55,6 +56,134 @@ TEST(Eingabefelder, TabelleIstStimmig)
     EXPECT_EQ(EingabefeldZu("EingabeReedkontakt")->hilfe, 1326);
     EXPECT_EQ(EingabefeldZu("EingabeZusatz7")->hilfe, 1219);
     EXPECT_EQ(EingabefeldZu("EingabeAuflage")->hilfe, 1209);
+}
+
+TEST(Eingabefelder, ControlsEditTheMembersAndFollowTheSwitchesTheyAlwaysDid)
+{
+    // Each control, in tab order, with the switch that shows it and the
+    // member it edits, as the window's own table named them before the
+    // field table gave them.
+    struct Soll {
+        const char* name;
+        int schalter;
+        const char* mitglied;  // nullptr: edits no member
+    };
+    const Soll soll[] = {
+        {"Kategoriewahl", -1, nullptr},
+        {"EingabeInventarnummer", fsInventarnummer, "Inventarnummer"},
+        {"EingabeFirma", fsFirma, "Firma"},
+        {"EingabeFirmaLang", fsFirma, nullptr},
+        {"EingabeNummerPraefix", fsNummerPraefix, "NummerPraefix"},
+        {"EingabeNummer", fsNummer, "Nummer"},
+        {"EingabeNummerSuffix", fsNummerSuffix, "NummerSuffix"},
+        {"EingabeKinematik", fsKinematik, "Kinematik"},
+        {"EingabeKoll", fsKollnummer, "Kollnummer"},
+        {"EingabeStueck", fsStueck, "Stueck"},
+        {"EingabeHaendler", fsHaendler, "Haendler"},
+        {"EingabeBahngesell", fsBahngesell, "Bahngesell"},
+        {"EingabeRazuGesellLang", fsBahngesell, nullptr},
+        {"EingabeBaureihe", fsBaureihe, "Baureihe"},
+        {"EingabeBetriebsnr", fsBetriebsnr, "Betriebsnr"},
+        {"EingabeBeschreibung", fsKurztext, "Kurztext"},
+        {"EingabeType", fsArt, "Art"},
+        {"EingabeTendertyp", fsTendertyp, "Tendertyp"},
+        {"EingabeFarbe", fsFarbgebung, "Farbgebung"},
+        {"EingabePreis", fsKatalogwert, "Katalogwert"},
+        {"EingabeSchaetzwert", fsSchaetzwert, "Schaetzwert"},
+        {"EingabeKaufpreis", fsKaufpreis, "Kaufpreis"},
+        {"EingabeDatum", fsKaufdatum, "Kaufdatum"},
+        {"EingabeWartung", fsWartung, "Wartung"},
+        {"EingabeModellart", fsModellart, "Modellart"},
+        {"EingabeLieferbar", fsLieferbarkeit, "Lieferbarkeit"},
+        {"EingabeLieferbarAb", fsLieferbarAb, "LieferbarAb"},
+        {"EingabeLieferbarBis", fsLieferbarBis, "LieferbarBis"},
+        {"EingabeKatalogJahr", fsKatalogjahr, "Katalogjahr"},
+        {"EingabeKatalogseite", fsKatalogseite, "Katalogseite"},
+        {"EingabeAchsfolge", fsAchsfolge, "Achsfolge"},
+        {"EingabeAchsfolgeTender", fsAchsfolgeTender, "AchsfolgeTender"},
+        {"EingabeLaenge", fsLaenge, "Laenge"},
+        {"EingabeBreite", fsBreite, "Breite"},
+        {"EingabeHoehe", fsHoehe, "Hoehe"},
+        {"EingabeGewicht", fsGewicht, "Gewicht"},
+        {"EingabeEpoche", fsEpoche, "Epoche"},
+        {"EingabeZugnummer", fsZugnummer, "Zugnummer"},
+        {"EingabeAufbewahrungsort", fsAufbewahrungsort, "Aufbewahrungsort"},
+        {"EingabeDigitaladresse", fsDigitaladresse, "Digitaladresse"},
+        {"EingabeDigitalschnittstelle", fsDigitalschnittstelle, "Digitalschnittstelle"},
+        {"EingabeBild1", fsBild1, "Bild1"},
+        {"EingabeBild2", fsBild2, "Bild2"},
+        {"EingabeOriginalverpackung", fsOriginalverpackung, "Originalverpackung"},
+        {"EingabeAlterung", fsGealtert, "Gealtert"},
+        {"EingabeIstRauchgenerator", fsIstRauchgenerator, "IstRauchgenerator"},
+        {"EingabeIBVorhanden", fsIstIB, "IstIB"},
+        {"EingabeSBVorhanden", fsIstSB, "IstSB"},
+        {"EingabeAnzHaftreifen", fsAnzahlHaftreifen, "AnzahlHaftreifen"},
+        {"EingabeKupplungsart", fsKupplungsart, "Kupplungsart"},
+        {"EingabeSeriennummer", fsSeriennummer, "Seriennummer"},
+        {"EingabeAuflage", fsAuflage, "Auflage"},
+        {"EingabeVerbesserung", fsVerbesserungen, "Verbesserungen"},
+        {"EingabeZustandbox", fsModellzustand, "Modellzustand"},
+        {"EingabeWappen", fsWappen, "Wappen"},
+        {"EingabeName", fsModellname, "Modellname"},
+        {"EingabeBahngesellschaft_Ur", fsBahngesell_Ur, "Bahngesell_Ur"},
+        {"EingabeBetriebsnummer_Ur", fsBetriebsnr_Ur, "Betriebsnr_Ur"},
+        {"EingabeLichtwechsel", fsLichtwechsel, "Lichtwechsel"},
+        {"EingabeSignalbegriffe", fsSignalbegriffe, "Signalbegriffe"},
+        {"EingabeVorsignalbegriffe", fsVorsignalbegriffe, "Vorsignalbegriffe"},
+        {"EingabeZusatz1", fsZusatz1, "Zusatz1"},
+        {"EingabeZusatz2", fsZusatz2, "Zusatz2"},
+        {"EingabeZusatz3", fsZusatz3, "Zusatz3"},
+        {"EingabeZusatz4", fsZusatz4, "Zusatz4"},
+        {"EingabeZusatz5", fsZusatz5, "Zusatz5"},
+        {"EingabeZusatz6", fsZusatz6, "Zusatz6"},
+        {"EingabeZusatz7", fsZusatz7, "Zusatz7"},
+        {"EingabeZusatz8", fsZusatz8, "Zusatz8"},
+        {"EingabeZusatz9", fsZusatz9, "Zusatz9"},
+        {"EingabeZusatz10", fsZusatz10, "Zusatz10"},
+        {"EingabeZusatz11", fsZusatz11, "Zusatz11"},
+        {"EingabeIB", fsInnenbeleuchtung, "Innenbeleuchtung"},
+        {"EingabeIBErs", fsErsatzIB, "ErsatzIB"},
+        {"EingabeSB", fsSchlussbeleuchtung, "Schlussbeleuchtung"},
+        {"EingabeSBErs", fsErsatzSB, "ErsatzSB"},
+        {"EingabeMittelschleifer", fsMittelschleifer, "Mittelschleifer"},
+        {"EingabeMotor", fsErsatzmotor, "Ersatzmotor"},
+        {"EingabeHaftreifen", fsHaftreifen, "Haftreifen"},
+        {"EingabeKohle", fsKohle, "Kohle"},
+        {"EingabeKupplung", fsKupplung, "Kupplung"},
+        {"EingabeDecoder", fsDigitaldecoder, "Digitaldecoder"},
+        {"EingabePlatine", fsPlatine, "Platine"},
+        {"EingabeGehaeuse", fsGehaeuse, "Gehaeuse"},
+        {"EingabeFahrgestell", fsFahrgestell, "Fahrgestell"},
+        {"EingabeBodenplatte", fsBodenplatte, "Bodenplatte"},
+        {"EingabeGewichte", fsGewichte, "Gewichte"},
+        {"EingabeFenstereinsatz", fsFenstereinsatz, "Fenstereinsatz"},
+        {"EingabeKardanwelle", fsKardanwelle, "Kardanwelle"},
+        {"EingabeGetriebe", fsGetriebe, "Getriebe"},
+        {"EingabeSchneckensatz", fsSchneckensatz, "Schneckensatz"},
+        {"EingabeRadsatz", fsRadsatz, "Radsatz"},
+        {"EingabeRadsatzHaftreifen", fsRadsatzHaftreifen, "RadsatzHaftreifen"},
+        {"EingabeDrehgestell", fsDrehgestell, "Drehgestell"},
+        {"EingabeKupplungskammer", fsKupplungskammer, "Kupplungskammer"},
+        {"EingabePantographen", fsStromabnehmer, "Stromabnehmer"},
+        {"EingabeRauchgenerator", fsRauchgenerator, "Rauchgenerator"},
+        {"EingabeReedkontakt", fsReedkontakt, "Reedkontakt"},
+    };
+    const std::span<const Eingabefeld> felder = Eingabefelder();
+    ASSERT_EQ(felder.size(), std::size(soll));
+    for (std::size_t i = 0; i < felder.size(); ++i) {
+        const Eingabefeld& e = felder[i];
+        EXPECT_STREQ(e.name, soll[i].name) << i;
+        EXPECT_EQ(e.schalter, soll[i].schalter) << e.name;
+        // The member, found by the field that has it.
+        const FeldInfo* feld = nullptr;
+        for (const FeldInfo& f : Feldcodes())
+            if ((e.textfeld && f.text == e.textfeld) || (e.ganzzahl && f.ganzzahl == e.ganzzahl)
+                || (e.zahl && f.zahl == e.zahl) || (e.flag && f.flag == e.flag))
+                feld = &f;
+        EXPECT_EQ(feld ? std::string(feld->name) : std::string("-"),
+                  soll[i].mitglied ? std::string(soll[i].mitglied) : std::string("-"))
+            << e.name;
+    }
 }
 
 TEST(Eingabefelder, JedesMitgliedGenauEinmal)

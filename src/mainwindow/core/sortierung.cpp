@@ -1,6 +1,7 @@
 #include "mainwindow/core/sortierung.h"
 
 #include "model/feldcodes.h"
+#include "model/feldtabelle.h"
 #include "platform/ansistring.h"
 
 #include <algorithm>
@@ -63,13 +64,11 @@ double Wertsteigerung(const TDaten& a)
 
 double Betragswert(const TDaten& a, std::int32_t feldcode, const FeldInfo& info)
 {
-    switch (feldcode) {
-    case FeldGesamtKatalogwert: return a.Katalogwert * a.Stueck;
-    case FeldGesamtKaufpreis: return a.Kaufpreis * a.Stueck;
-    case FeldGesamtSchaetzwert: return a.Schaetzwert * a.Stueck;
-    case FeldWertsteigerung: return Wertsteigerung(a);
-    default: return a.*info.zahl;
-    }
+    if (info.einzelwert)  // a total: quantity times the value per piece
+        return a.*info.einzelwert * a.Stueck;
+    if (feldcode == FeldWertsteigerung)
+        return Wertsteigerung(a);
+    return a.*info.zahl;
 }
 
 // One item's key for the entry being applied, computed once per item.
@@ -303,29 +302,17 @@ private:
 
 Sortierart SortierartVon(std::int32_t feldcode)
 {
-    switch (feldcode) {
-    case 2:
-    case 3:
-    case 4:
-    case 84:
-    case 86: return Sortierart::Nummer;
-    case FeldGesamtKatalogwert:
-    case FeldWertsteigerung:
-    case FeldGesamtKaufpreis:
-    case FeldGesamtSchaetzwert: return Sortierart::Betrag;
-    default: break;
-    }
     const FeldInfo* info = FeldInfoZu(feldcode);
     if (!info)
         return Sortierart::Keine;
     switch (info->typ) {
-    case FeldTyp::Text: return Sortierart::Text;
+    case FeldTyp::Text: return info->nummernartig ? Sortierart::Nummer : Sortierart::Text;
     case FeldTyp::Ganzzahl: return Sortierart::Ganzzahl;
     case FeldTyp::Zahl: return Sortierart::Betrag;
     case FeldTyp::Datum:
     case FeldTyp::Zeitstempel: return Sortierart::Datum;
     case FeldTyp::Flag: return Sortierart::Schalter;
-    case FeldTyp::Berechnet: return Sortierart::Betrag;
+    case FeldTyp::Berechnet: return Sortierart::Betrag;  // totals and the increase in value
     }
     return Sortierart::Keine;
 }
@@ -669,100 +656,15 @@ void Sortierung::ArtikelTauschen(ArtikelHandle a, ArtikelHandle& artikelliste, A
 }
 
 namespace {
-constexpr std::array<Sortierlisteneintrag, 89> kSortierfelder = {{
-    {"Mf.", 1},
-    {"Pre-No.", 2},
-    {"Art-Number", 3},
-    {"Suffix", 4},
-    {"K", 5},
-    {"Coll. Number", 6},
-    {"Quantity", 7},
-    {"Dealer", 8},
-    {"Railroad", 9},
-    {"Type", 10},
-    {"Operat. no.", 11},
-    {"First railroad", 89},
-    {"First Operat. No.", 90},
-    {"Description", 12},
-    {"Kind", 13},
-    {"Tender type", 14},
-    {"Collector type", 15},
-    {"Color", 16},
-    {"Price", 17},
-    {"Total price", 18},
-    {"Estimate price", 45},
-    {"Total est. price", 76},
-    {"Purch. price", 19},
-    {"Total purch. price", 75},
-    {"Increase in value", 74},
-    {"Purch. date", 20},
-    {"Last maintenance", 21},
-    {"Catalogue", 85},
-    {"Page", 86},
-    {"Available", 22},
-    {"Available since", 23},
-    {"Available til", 24},
-    {"Special model", 25},
-    {"Circulation", 78},
-    {"S/N", 48},
-    {"Axis order", 27},
-    {"Axis Order Engine Tender", 77},
-    {"Length", 28},
-    {"Width", 79},
-    {"Height", 80},
-    {"Weight", 29},
-    {"Epoch", 30},
-    {"Train number", 31},
-    {"Storage place", 32},
-    {"Interface", 33},
-    {"Decoder", 34},
-    {"Address", 35},
-    {"Original packing", 38},
-    {"Grown old", 39},
-    {"Cnt. Outer Cover", 91},
-    {"Revised", 83},
-    {"Steam generator?", 40},
-    {"Internal lighting?", 41},
-    {"Rear lighting?", 42},
-    {"Headlight change", 43},
-    {"Signal Concepts", 87},
-    {"Distant Signal Concepts", 88},
-    {"Condition", 44},
-    {"Type Of Coupling", 92},
-    {"Coat of arms", 46},
-    {"Name", 47},
-    {"Interiour light", 49},
-    {"Substitute bulb", 50},
-    {"Taillight", 51},
-    {"Subst. bulb for tl", 52},
-    {"Middle wiper", 53},
-    {"Motor", 54},
-    {"Outer cover", 55},
-    {"Carbon brush", 56},
-    {"Coupling", 57},
-    {"Board", 58},
-    {"Cabinet", 59},
-    {"Chassis", 60},
-    {"Base-plate", 61},
-    {"Weights", 62},
-    {"Window-inset", 63},
-    {"Cardan shaft", 64},
-    {"Gearing", 65},
-    {"Screws", 66},
-    {"Wheel set", 67},
-    {"Covered wheel set", 68},
-    {"Bogie", 69},
-    {"Coupling chamber", 70},
-    {"Collector", 71},
-    {"Steam generator", 72},
-    {"Reed contact", 73},
-    {"Created", 81},
-    {"Changed", 82},
-    {"Item No.", 84},
-}};
+constexpr std::array<Sortierlisteneintrag, AnzahlSortierfelder> kSortierfelder = [] {
+    std::array<Sortierlisteneintrag, AnzahlSortierfelder> liste{};
+    for (std::size_t i = 0; i < liste.size(); ++i)
+        liste[i] = {feldtabelle::Sortierliste[i]->kopf, feldtabelle::Sortierliste[i]->code};
+    return liste;
+}();
 }  // namespace
 
-const std::array<Sortierlisteneintrag, 89>& Sortierfeldliste()
+const std::array<Sortierlisteneintrag, AnzahlSortierfelder>& Sortierfeldliste()
 {
     return kSortierfelder;
 }
@@ -770,20 +672,16 @@ const std::array<Sortierlisteneintrag, 89>& Sortierfeldliste()
 int FeldcodeZuIndex(std::int32_t feldcode)
 {
     const std::int64_t code = feldcode < 0 ? -std::int64_t(feldcode) : std::int64_t(feldcode);
-    if (code >= 101 && code <= 111)
-        return SortierlisteExtrafelder + int(code - 101);
-    for (std::size_t i = 0; i < kSortierfelder.size(); ++i)
-        if (kSortierfelder[i].feldcode == code)
-            return int(i) + 1;
-    return 0;
+    if (code > 111)
+        return 0;
+    const FeldInfo* f = FeldInfoZu(std::int32_t(code));
+    return f ? f->sortplatz : 0;
 }
 
 std::int32_t IndexZuFeldcode(int index)
 {
-    if (index >= 1 && index <= int(kSortierfelder.size()))
-        return kSortierfelder[std::size_t(index - 1)].feldcode;
-    if (index >= SortierlisteExtrafelder && index < SortierlisteExtrafelder + 11)
-        return 101 + (index - SortierlisteExtrafelder);
+    if (index >= 1 && index <= int(feldtabelle::Sortierliste.size()))
+        return feldtabelle::Sortierliste[std::size_t(index - 1)]->code;
     return 0;
 }
 

@@ -4,6 +4,7 @@
 // order equal to it. No widgets here.
 
 #include "model/daten.h"
+#include "model/feldcodes.h"
 
 #include <QString>
 #include <array>
@@ -106,8 +107,8 @@ struct Sortierlisteneintrag {
     const char* text;
     std::int32_t feldcode;
 };
-const std::array<Sortierlisteneintrag, 89>& Sortierfeldliste();
-inline constexpr int SortierlisteExtrafelder = 90;
+const std::array<Sortierlisteneintrag, AnzahlSortierfelder>& Sortierfeldliste();
+inline constexpr int SortierlisteExtrafelder = int(AnzahlSortierfelder) + 1;
 // List position of a field code (its sign is ignored); 0 for a code without
 // an entry, 0xFFFF and anything read from a damaged file included.
 int FeldcodeZuIndex(std::int32_t feldcode);
